@@ -1,0 +1,79 @@
+#include "platform/AppBundle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <mutex>
+
+namespace qb {
+namespace {
+
+std::mutex& pathMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+QString& overridePath() {
+    static QString path;
+    return path;
+}
+
+QString defaultResourcesPath() {
+    const QString fromEnvironment = qEnvironmentVariable("QUENTERBLOOM_RESOURCES_DIR");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    if (QCoreApplication::instance()) {
+        const QDir prefix(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+        const QString installed = prefix.filePath(QStringLiteral(QB_INSTALL_RESOURCES_DIR));
+        if (QFile::exists(installed + QStringLiteral("/app-info.json"))) {
+            return QDir::cleanPath(installed);
+        }
+    }
+    return QStringLiteral(QB_BUILD_RESOURCES_DIR);
+}
+
+} // namespace
+
+QString AppBundle::resourcesPath() {
+    std::lock_guard lock(pathMutex());
+    if (!overridePath().isEmpty()) {
+        return overridePath();
+    }
+    return defaultResourcesPath();
+}
+
+void AppBundle::setResourcesPath(const QString& path) {
+    std::lock_guard lock(pathMutex());
+    overridePath() = path;
+}
+
+QString AppBundle::resourcePath(const QString& relativePath) {
+    return QDir(resourcesPath()).filePath(relativePath);
+}
+
+QJsonObject AppBundle::infoDictionary() {
+    QFile file(resourcePath(QStringLiteral("app-info.json")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QVariant AppBundle::infoValue(const QString& key) {
+    const QJsonObject info = infoDictionary();
+    if (!info.contains(key)) {
+        return {};
+    }
+    return info.value(key).toVariant();
+}
+
+QString AppBundle::shortVersion() {
+    return infoDictionary().value(QStringLiteral("CFBundleShortVersionString")).toString();
+}
+QString AppBundle::buildVersion() {
+    return infoDictionary().value(QStringLiteral("CFBundleVersion")).toString();
+}
+
+} // namespace qb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qb {
+
+// The system's language settings: preferred languages (first is most preferred), the current
+// locale identifier such as "zh_CN", and the locale's region when it has one. Tests inject values.
+struct SystemLocaleSettings {
+    QStringList preferredLanguages;
+    QString identifier;
+    std::optional<QString> region;
+};
+
+class SystemLocale {
+public:
+    static SystemLocaleSettings current();
+    static QStringList preferredLanguages() { return current().preferredLanguages; }
+    static QString identifier() { return current().identifier; }
+
+    // Replaces the system's values until clearOverride(). Thread-safe.
+    static void setOverride(const SystemLocaleSettings& settings);
+    static void clearOverride();
+};
+
+} // namespace qb

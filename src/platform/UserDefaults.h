@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace qb {
+
+// Typed settings store kept as one JSON file. Values are strings, bools, numbers, string lists and
+// data (bytes, kept as base64 in {"$data": ...}). Every change is written at once and atomically;
+// a failed write is ignored, as the stored state is only ever a convenience. A value of the wrong
+// type reads as missing. A file that cannot be read is moved aside and never overwritten.
+class UserDefaults : public QObject {
+    Q_OBJECT
+public:
+    // An empty path keeps the store in memory only.
+    explicit UserDefaults(const QString& filePath = QString(), QObject* parent = nullptr);
+
+    // The store at $XDG_CONFIG_HOME/Quenterbloom/defaults.json, made on first use.
+    static UserDefaults& standard();
+    // Drops the standard store so the next standard() reads the configuration folder afresh.
+    static void resetStandard();
+    static QString standardFilePath();
+
+    QString filePath() const { return m_filePath; }
+    // Where an unreadable file was moved, or empty.
+    QString movedAsidePath() const { return m_movedAsidePath; }
+
+    bool contains(const QString& key) const;
+    std::optional<QString> string(const QString& key) const;
+    std::optional<bool> boolean(const QString& key) const;
+    std::optional<double> number(const QString& key) const;
+    std::optional<QStringList> stringList(const QString& key) const;
+    std::optional<QByteArray> data(const QString& key) const;
+
+    void setString(const QString& key, const QString& value);
+    void setBool(const QString& key, bool value);
+    void setNumber(const QString& key, double value);
+    void setStringList(const QString& key, const QStringList& value);
+    void setData(const QString& key, const QByteArray& value);
+    void remove(const QString& key);
+
+    // True when the last write reached the disk (always true in memory).
+    bool lastWriteSucceeded() const;
+
+Q_SIGNALS:
+    void valueChanged(const QString& key);
+
+private:
+    void load();
+    void store(const QString& key, const QJsonValue& value);
+    QJsonValue valueFor(const QString& key) const;
+    bool writeLocked() const;
+
+    QString m_filePath;
+    QString m_movedAsidePath;
+    mutable std::mutex m_mutex;
+    QJsonObject m_values;
+    bool m_lastWriteSucceeded = true;
+};
+
+} // namespace qb
