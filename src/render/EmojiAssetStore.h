@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/CostCache.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace qb {
+
+// The process-wide store of picture files shown by the application: full-size sticker images and
+// small thumbnails, each in a bounded cache keyed by file path. Not bound to a thread: both caches are
+// thread-safe and thumbnails are decoded on the thread pool.
+class EmojiAssetStore {
+public:
+    using ImageCache = CostCache<QString, QImage>;
+
+    static constexpr qsizetype kImageCacheCountLimit = 4;
+    static constexpr qint64 kImageCacheCostLimit = 16 * 1024 * 1024;
+    static constexpr qsizetype kThumbnailCacheCountLimit = 640;
+    static constexpr qint64 kThumbnailCacheCostLimit = 96 * 1024 * 1024;
+
+    static EmojiAssetStore& shared();
+
+    // The full-size picture of the file, or none when it cannot be read. Cached by path.
+    std::optional<QImage> image(const QString& path);
+
+    // The thumbnail of the file with its longer side at most the ceiling of maxPixel, decoded on the
+    // thread pool and left in the thumbnail cache. A cached thumbnail gives a finished future at
+    // once. None for an unreadable file or a refused maxPixel.
+    QFuture<std::optional<QImage>> loadThumbnail(const QString& path, double maxPixel);
+
+    // The whole-number pixel size of a thumbnail request: the ceiling of maxPixel. None when maxPixel
+    // is not finite, not positive, or too large for an int.
+    static std::optional<int> thumbnailPixelSize(double maxPixel);
+    // "<path>-<pixel size>", so 95.2 and 96 share one key. None when the size is refused.
+    static std::optional<QString> thumbnailCacheKey(const QString& path, double maxPixel);
+    // The thumbnail itself, made on the calling thread.
+    static std::optional<QImage> makeThumbnail(const QString& path, int maxPixel);
+
+    // Cache cost: width × height × 4, or 1 MiB for an empty size.
+    static qint64 estimatedCost(QSize size);
+    static qint64 estimatedCost(const QImage& image) { return estimatedCost(image.size()); }
+
+    ImageCache& imageCache() { return m_imageCache; }
+    ImageCache& thumbnailCache() { return m_thumbnailCache; }
+
+private:
+    EmojiAssetStore();
+
+    ImageCache m_imageCache;
+    ImageCache m_thumbnailCache;
+};
+
+} // namespace qb

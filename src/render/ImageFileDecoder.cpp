@@ -1,0 +1,61 @@
+#include "render/ImageFileDecoder.h"
+
+#include <QColorSpace>
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+namespace qb {
+namespace {
+
+std::optional<QImage> read(QImageReader& reader, int maxLongestSide) {
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(ImageFileDecoder::kAllocationLimitMiB);
+    if (maxLongestSide > 0) {
+        // The reader's size is the stored size, before orientation; the longer side is the same.
+        const QSize stored = reader.size();
+        if (stored.isValid() && std::max(stored.width(), stored.height()) > maxLongestSide) {
+            reader.setScaledSize(ImageFileDecoder::fittingSize(stored, maxLongestSide));
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    if (maxLongestSide > 0 && std::max(image.width(), image.height()) > maxLongestSide) {
+        // Formats that cannot tell their size before decoding.
+        image = image.scaled(ImageFileDecoder::fittingSize(image.size(), maxLongestSide),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const QColorSpace colorSpace = image.colorSpace();
+    if (colorSpace.isValid() && colorSpace != QColorSpace(QColorSpace::SRgb)) {
+        image.convertToColorSpace(QColorSpace::SRgb);
+    }
+    image.setDevicePixelRatio(1.0);
+    return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+} // namespace
+
+std::optional<QImage> ImageFileDecoder::decode(const QString& path) {
+    QImageReader reader(path);
+    return read(reader, 0);
+}
+
+std::optional<QImage> ImageFileDecoder::decodeFitting(const QString& path, int maxLongestSide) {
+    QImageReader reader(path);
+    return read(reader, std::max(maxLongestSide, 1));
+}
+
+QSize ImageFileDecoder::fittingSize(QSize size, int maxLongestSide) {
+    const int longest = std::max(size.width(), size.height());
+    if (longest <= maxLongestSide || longest <= 0) {
+        return size;
+    }
+    const double scale = double(maxLongestSide) / longest;
+    const int width = std::max(1, int(std::lround(size.width() * scale)));
+    const int height = std::max(1, int(std::lround(size.height() * scale)));
+    return {std::min(width, maxLongestSide), std::min(height, maxLongestSide)};
+}
+
+} // namespace qb
