@@ -1,8 +1,8 @@
 #include "model/FolderStyleConfiguration.h"
 
+#include "model/HashSupport.h"
 #include "model/JsonCoding.h"
 
-#include <QHashFunctions>
 #include <cmath>
 
 namespace qb {
@@ -14,24 +14,6 @@ namespace {
 
 double finiteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
-}
-
-// Zero and negative zero compare equal, so they must hash alike.
-size_t hashNumber(double value, size_t seed) noexcept {
-    return qHash(value == 0.0 ? 0.0 : value, seed);
-}
-
-size_t hashOptionalText(const std::optional<QString>& text, size_t seed) noexcept {
-    seed = qHash(text.has_value(), seed);
-    return text ? qHash(*text, seed) : seed;
-}
-
-template <typename Element> size_t hashList(const QList<Element>& list, size_t seed) noexcept {
-    seed = qHash(qsizetype(list.size()), seed);
-    for (const auto& element : list) {
-        seed = qHash(element, seed);
-    }
-    return seed;
 }
 
 } // namespace
@@ -143,21 +125,21 @@ QJsonObject FolderStyleConfiguration::toJson() const {
 
 size_t qHash(const EmojiStickerConfiguration& sticker, size_t seed) noexcept {
     seed = qHash(sticker.id, seed);
-    seed = hashOptionalText(sticker.assetPath, seed);
-    seed = hashOptionalText(sticker.systemEmoji, seed);
-    seed = hashOptionalText(sticker.themeID, seed);
-    seed = hashNumber(sticker.normalizedCenterX, seed);
-    seed = hashNumber(sticker.normalizedCenterY, seed);
-    seed = hashNumber(sticker.scale, seed);
-    return hashNumber(sticker.rotationDegrees, seed);
+    seed = hashing::optional(sticker.assetPath, seed);
+    seed = hashing::optional(sticker.systemEmoji, seed);
+    seed = hashing::optional(sticker.themeID, seed);
+    seed = hashing::number(sticker.normalizedCenterX, seed);
+    seed = hashing::number(sticker.normalizedCenterY, seed);
+    seed = hashing::number(sticker.scale, seed);
+    return hashing::number(sticker.rotationDegrees, seed);
 }
 
 size_t qHash(const ShapeTextOverlayConfiguration& label, size_t seed) noexcept {
     seed = qHash(label.id, seed);
     seed = qHash(label.text, seed);
-    seed = hashNumber(label.normalizedCenterX, seed);
-    seed = hashNumber(label.normalizedCenterY, seed);
-    return hashNumber(label.scale, seed);
+    seed = hashing::number(label.normalizedCenterX, seed);
+    seed = hashing::number(label.normalizedCenterY, seed);
+    return hashing::number(label.scale, seed);
 }
 
 size_t qHash(const FolderStyleConfiguration& style, size_t seed) noexcept {
@@ -165,8 +147,8 @@ size_t qHash(const FolderStyleConfiguration& style, size_t seed) noexcept {
     seed = qHash(style.material, seed);
     seed = qHash(style.border, seed);
     seed = qHash(style.decoration, seed);
-    seed = hashList(style.emojiStickers, seed);
-    seed = hashList(style.textOverlays, seed);
+    seed = hashing::list(style.emojiStickers, seed);
+    seed = hashing::list(style.textOverlays, seed);
     return qHash(style.usesSystemShape, seed);
 }
 

@@ -16,10 +16,6 @@ namespace {
 const QUuid kStickerID = QUuid::fromString(u"6F1C2A3B-4D5E-4F60-8172-93A4B5C6D7E8");
 const QUuid kLabelID = QUuid::fromString(u"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9");
 
-QJsonObject objectFrom(const char* json) {
-    return QJsonDocument::fromJson(json).object();
-}
-
 QStringList sortedKeys(const QJsonObject& object) {
     QStringList keys = object.keys();
     keys.sort();
