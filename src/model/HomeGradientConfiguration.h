@@ -3,6 +3,7 @@
 #include "model/ColorSwatch.h"
 #include "model/HomeGradientEnums.h"
 #include "model/HomeGradientPoint.h"
+#include "render/ColorSupport.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -10,6 +11,21 @@
 #include <optional>
 
 namespace qb {
+
+// One colour stop of a linear band; locations never decrease along a gradient.
+struct HomeGradientStop {
+    ColorSwatch swatch;
+    double location = 0;
+    friend bool operator==(const HomeGradientStop&, const HomeGradientStop&) = default;
+};
+
+// One soft bloom of a diffuse gradient.
+struct HomeGradientAnchor {
+    ColorSwatch swatch;
+    HomeGradientPoint point;
+    double spread = 0;
+    friend bool operator==(const HomeGradientAnchor&, const HomeGradientAnchor&) = default;
+};
 
 // A gradient as stored and edited: any number of colours, weights, points and spreads, possibly
 // damaged. Nothing reads the lists directly; consumers go through sanitized() or the derived values,
@@ -49,6 +65,20 @@ struct HomeGradientConfiguration {
     QList<double> normalizedSegmentWeights() const;
     // Where one colour's segment of a linear band ends and the next begins; empty for diffuse.
     QList<double> boundaryLocations() const;
+
+    // What is drawn. Two-colour bands get a softened seven-stop blend through a warm centre "Blend";
+    // longer bands hold each colour flat and blend briefly at the boundaries. Diffuse: first to last.
+    QList<HomeGradientStop> renderedStops() const;
+    // One bloom per colour of a diffuse gradient; empty for linear.
+    QList<HomeGradientAnchor> diffuseAnchors() const;
+    // One colour for the whole gradient: segment shares for linear, spread shares for diffuse.
+    Color averageColor() const;
+
+    // Texts that identify how a gradient looks (colour names take no part), at full precision and
+    // rounded to the steps at which previews stop differing visibly.
+    QString cacheKey() const;
+    QString previewCacheKey() const;
+    QString interactivePreviewCacheKey() const;
 
     // Every key is optional on reading (absent or null takes a fixed default, not the default
     // gradient's values); a present value of the wrong type fails. Writing gives all six keys.

@@ -71,8 +71,12 @@ private Q_SLOTS:
         QTest::newRow("invalid region stops at US") << QStringList{"en-GB"} << "de_DE"
                                                     << "ZZ"
                                                     << "US";
-        QTest::newRow("from identifier") << QStringList{"en-GB"} << "en_AT" << "" << "AT";
-        QTest::newRow("language subtag that is a region") << QStringList{"en-GB"} << "de_AT" << "" << "DE";
+        QTest::newRow("from identifier") << QStringList{"en-GB"} << "en_AT"
+                                         << ""
+                                         << "AT";
+        QTest::newRow("language subtag that is a region") << QStringList{"en-GB"} << "de_AT"
+                                                          << ""
+                                                          << "DE";
         QTest::newRow("from languages") << QStringList{"en-GB"} << "C"
                                         << ""
                                         << "GB";
