@@ -25,6 +25,13 @@ struct Color {
     QString hexRGB() const;
     QColor toQColor(double alpha = 1.0) const;
 
+    // Each component moved by `fraction` toward the other colour: 0 keeps this one, 1 gives the other.
+    Color blended(const Color& other, double fraction) const {
+        const double keep = 1.0 - fraction;
+        return {keep * red + fraction * other.red, keep * green + fraction * other.green,
+                keep * blue + fraction * other.blue};
+    }
+
     // The colour used wherever colour text does not parse in the gradient arithmetic.
     static Color systemBlue() { return fromRgb255(0x00, 0x7A, 0xFF); }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace qb {
+
+// Why a folder cannot take or give back a custom icon. Only the folder check and the apply workflow
+// raise these; the renderer itself never fails.
+enum class FolderIconError {
+    missingFolder,
+    notWritable,
+    applyFailed,
+    restoreFailed,
+};
+
+// The description in the language in force.
+QString localizedDescription(FolderIconError error);
+
+} // namespace qb

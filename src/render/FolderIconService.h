@@ -1,0 +1,67 @@
+#pragma once
+
+#include "render/ColorSupport.h"
+#include "render/ColorTransfer.h"
+#include "render/InsertionOrderCache.h"
+
+#include <QImage>
+#include <QSize>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace qb {
+
+// Turns colours, gradients and folder styles into 512-point folder icons for previews and for the
+// icons written onto folders. One instance lives as long as the application model; everything runs on
+// the GUI thread, so the caches need no lock. Rendered previews are kept in a bounded cache that
+// forgets in order of storing (reads do not refresh an entry).
+class FolderIconService {
+public:
+    static constexpr qsizetype previewCacheLimit = 32;
+    static constexpr qsizetype emojiCanvasCacheLimit = 16;
+
+    FolderIconService();
+    FolderIconService(const FolderIconService&) = delete;
+    FolderIconService& operator=(const FolderIconService&) = delete;
+
+    // The shadow colour shared by sticker shadows, label plates, shape drawers and paper sheets.
+    static const Color& brandShadowColor();
+
+    // The plain folder icon, shown as the preview when a folder's icon is being restored.
+    const QImage& baseFolderIcon() const { return m_baseFolderIcon; }
+
+    // The system-shaped folder in one colour, cached under "system-" and the colour's hex text.
+    QImage previewSystemIcon(const Color& color);
+
+    // The reference values every system-shaped icon is made from, built at first use.
+    const std::optional<QImage>& referenceFolderIcon();
+    const QImage& systemTintSourceIcon();
+    const Color& systemTintBaseColor();
+    const QImage& neutralShadowReferenceFolderIcon();
+    const QImage& neutralHighlightReferenceFolderIcon();
+
+    // Uncached: the system-shaped folder in one colour, by the neutral path for near-neutral colours.
+    QImage makeSystemTintedIcon(const Color& color);
+
+    const InsertionOrderCache<QString, QImage>& previewCache() const { return m_cache; }
+
+private:
+    void setPreviewCache(const QImage& image, const QString& key);
+    // The per-pixel work for systemTintSourceIcon at one pixel size, done once per size.
+    const ColorTransferSource& tintSourceAtPixelSize(QSize pixelSize);
+
+    QImage m_baseFolderIcon;
+    InsertionOrderCache<QString, QImage> m_cache{previewCacheLimit};
+    // Icons made from image files, keyed by file path.
+    InsertionOrderCache<QString, QImage> m_emojiCanvasCache{emojiCanvasCacheLimit};
+
+    std::optional<std::optional<QImage>> m_referenceFolderIcon;
+    std::optional<QImage> m_systemTintSourceIcon;
+    std::optional<Color> m_systemTintBaseColor;
+    std::optional<QImage> m_neutralShadowReferenceFolderIcon;
+    std::optional<QImage> m_neutralHighlightReferenceFolderIcon;
+    std::map<std::pair<int, int>, ColorTransferSource> m_tintSources;
+};
+
+} // namespace qb

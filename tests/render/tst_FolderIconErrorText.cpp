@@ -1,0 +1,44 @@
+#include "model/AppLocalization.h"
+#include "platform/UserDefaults.h"
+#include "render/FolderIconError.h"
+#include "support/IsolatedHome.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace qb;
+
+class FolderIconErrorTextTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void describesEachCaseInTheLanguageInForce_data() {
+        QTest::addColumn<FolderIconError>("error");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("missingFolder")
+            << FolderIconError::missingFolder << QStringLiteral("文件夹不存在，或已经被移动。")
+            << QStringLiteral("The folder no longer exists or has been moved.");
+        QTest::newRow("notWritable") << FolderIconError::notWritable
+                                     << QStringLiteral("没有写入这个文件夹的权限。")
+                                     << QStringLiteral("There is no permission to write to this folder.");
+        QTest::newRow("applyFailed") << FolderIconError::applyFailed
+                                     << QStringLiteral("系统没有成功写入自定义图标。")
+                                     << QStringLiteral("The system failed to write the custom icon.");
+        QTest::newRow("restoreFailed")
+            << FolderIconError::restoreFailed << QStringLiteral("系统没有成功恢复原始图标。")
+            << QStringLiteral("The system failed to restore the original icon.");
+    }
+    void describesEachCaseInTheLanguageInForce() {
+        QFETCH(FolderIconError, error);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        test::IsolatedHome home;
+        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, QStringLiteral("chinese"));
+        QCOMPARE(localizedDescription(error), chinese);
+        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, QStringLiteral("english"));
+        QCOMPARE(localizedDescription(error), english);
+    }
+};
+
+QB_REGISTER_TEST(FolderIconErrorTextTest);
+#include "tst_FolderIconErrorText.moc"

@@ -1,0 +1,106 @@
+#include "platform/AppBundle.h"
+#include "render/FolderIconService.h"
+#include "render/InsertionOrderCache.h"
+#include "support/TestRegistry.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qb;
+
+namespace {
+
+// Thirty-three distinct, clearly coloured (never near-neutral) colours.
+QList<Color> distinctColours(int count, int salt = 0) {
+    QList<Color> colours;
+    for (int i = 0; i < count; ++i) {
+        colours << Color::fromRgb255(40 + (i * 7 + salt) % 200, 200 - (i * 3) % 150, 90 + salt);
+    }
+    return colours;
+}
+
+} // namespace
+
+class FolderIconServiceCacheTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void insertionOrderCacheForgetsOldestStoredFirst() {
+        InsertionOrderCache<QString, int> cache(3);
+        cache.insert("a", 1);
+        cache.insert("b", 2);
+        cache.insert("c", 3);
+        QCOMPARE(*cache.find("a"), 1); // a read does not refresh "a"
+        cache.insert("d", 4);
+        QVERIFY(!cache.contains("a"));
+        QCOMPARE(cache.keysInInsertionOrder(), (QList<QString>{"b", "c", "d"}));
+
+        cache.insert("b", 20); // storing again replaces and moves to the end
+        QCOMPARE(cache.keysInInsertionOrder(), (QList<QString>{"c", "d", "b"}));
+        QCOMPARE(*cache.find("b"), 20);
+        cache.insert("e", 5);
+        QCOMPARE(cache.keysInInsertionOrder(), (QList<QString>{"d", "b", "e"}));
+        QCOMPARE(cache.size(), 3);
+        QVERIFY(!cache.find("c"));
+    }
+
+    void thirtyThreeColoursLeaveThirtyTwoEntries() {
+        FolderIconService service;
+        const QList<Color> colours = distinctColours(33);
+        const QImage first = service.previewSystemIcon(colours[0]);
+        for (int i = 1; i < 33; ++i) {
+            service.previewSystemIcon(colours[i]);
+        }
+        const auto& cache = service.previewCache();
+        QCOMPARE(cache.size(), 32);
+        QVERIFY(!cache.contains("system-" + colours[0].hexRGB()));
+        QCOMPARE(cache.keysInInsertionOrder().first(), "system-" + colours[1].hexRGB());
+
+        // Rendering it again stores it anew, at the end.
+        const QImage again = service.previewSystemIcon(colours[0]);
+        QCOMPARE(cache.keysInInsertionOrder().last(), "system-" + colours[0].hexRGB());
+        QVERIFY(again.cacheKey() != first.cacheKey());
+        QCOMPARE(again, first);
+    }
+
+    void hitsReturnTheStoredImageAndDoNotRefresh() {
+        FolderIconService service;
+        const Color kept = Color::fromRgb255(0xF0, 0x5A, 0x3C);
+        const QImage stored = service.previewSystemIcon(kept);
+        QCOMPARE(service.previewSystemIcon(kept).cacheKey(), stored.cacheKey());
+        for (const Color& colour : distinctColours(31, 5)) {
+            service.previewSystemIcon(colour);
+        }
+        QVERIFY(service.previewCache().contains("system-#F05A3C"));
+        service.previewSystemIcon(kept); // a hit, not a refresh
+        service.previewSystemIcon(Color::fromRgb255(0x12, 0x88, 0x44));
+        QVERIFY(!service.previewCache().contains("system-#F05A3C"));
+    }
+
+    void systemIconsRecolourTheReferencePicture() {
+        FolderIconService service;
+        QVERIFY(service.referenceFolderIcon().has_value());
+        QCOMPARE(service.systemTintSourceIcon().cacheKey(), service.referenceFolderIcon()->cacheKey());
+        QCOMPARE(service.baseFolderIcon().size(), QSize(512, 512));
+        // The reference is a saturated blue: its estimated colour must be too.
+        const QColor base = service.systemTintBaseColor().toQColor();
+        QVERIFY(base.hsvSaturationF() > 0.4);
+        QVERIFY(base.hsvHueF() > 0.5 && base.hsvHueF() < 0.65);
+    }
+
+    void missingReferenceFallsBackToTheBaseFolderIcon() {
+        QTemporaryDir emptyResources;
+        AppBundle::setResourcesPath(emptyResources.path());
+        FolderIconService service;
+        const bool hasReference = service.referenceFolderIcon().has_value();
+        const qint64 sourceKey = service.systemTintSourceIcon().cacheKey();
+        const qint64 baseKey = service.baseFolderIcon().cacheKey();
+        const QImage icon = service.previewSystemIcon(Color::fromRgb255(0xF0, 0x5A, 0x3C));
+        AppBundle::setResourcesPath({});
+        QVERIFY(!hasReference);
+        QCOMPARE(sourceKey, baseKey);
+        QCOMPARE(icon.deviceIndependentSize(), QSizeF(512, 512));
+    }
+};
+
+QB_REGISTER_TEST(FolderIconServiceCacheTest);
+#include "tst_FolderIconServiceCache.moc"
