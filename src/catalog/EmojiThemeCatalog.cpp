@@ -1,0 +1,279 @@
+#include "catalog/EmojiThemeCatalog.h"
+
+#include "catalog/EmojiThemeDescriptions.h"
+#include "catalog/EmojiThemeIconNaming.h"
+#include "catalog/EmojiThemeTables.h"
+#include "model/AppLocalization.h"
+#include "platform/AppBundle.h"
+#include "platform/LocalizedStandardOrder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+namespace tables = EmojiThemeTables;
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+template <std::size_t N> QSet<QString> nameSet(const std::array<const char*, N>& names) {
+    QSet<QString> set;
+    for (const char* name : names) {
+        set.insert(utf8(name));
+    }
+    return set;
+}
+
+const QHash<QString, int>& featuredPositions() {
+    static const QHash<QString, int> positions = [] {
+        QHash<QString, int> result;
+        for (int i = 0; i < int(tables::featuredThemeOrder.size()); ++i) {
+            result.insert(utf8(tables::featuredThemeOrder[i]), i);
+        }
+        return result;
+    }();
+    return positions;
+}
+
+// Hidden entries (dot files) are left out by not asking for them.
+QFileInfoList listVisible(const QString& path, QDir::Filters kinds) {
+    return QDir(path).entryInfoList(kinds | QDir::NoDotAndDotDot | QDir::System, QDir::Unsorted);
+}
+
+QString resolvedRootPath() {
+    const QString resources = AppBundle::resourcesPath();
+    if (resources.isEmpty()) {
+        return {};
+    }
+    const QDir resourcesDir(QFileInfo(resources).absoluteFilePath());
+    const QString root = utf8(tables::themeRootFolderName);
+    for (const QString& candidate :
+         {resourcesDir.filePath(utf8(tables::themesFolderName) + QLatin1Char('/') + root),
+          resourcesDir.filePath(root)}) {
+        if (QFileInfo(candidate).isDir()) {
+            return QDir::cleanPath(candidate);
+        }
+    }
+    return {};
+}
+
+// The first title map that reads as a JSON object of texts; a broken one lets the next take over.
+QHash<QString, QString> loadTitleMap(const QDir& folder) {
+    for (const char* fileName : tables::titleMapFileNames) {
+        QFile file(folder.filePath(utf8(fileName)));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        if (!document.isObject()) {
+            continue;
+        }
+        const QJsonObject object = document.object();
+        QHash<QString, QString> titles;
+        bool allTexts = true;
+        for (auto it = object.begin(); it != object.end() && allTexts; ++it) {
+            allTexts = it.value().isString();
+            titles.insert(it.key(), it.value().toString());
+        }
+        if (allTexts) {
+            return titles;
+        }
+    }
+    return {};
+}
+
+QList<EmojiThemeIcon> loadIcons(const QString& folderPath, const QString& folderName,
+                                const QString& themeTitle, const LocalizedStandardOrder& order) {
+    static const QSet<QString> extensions = nameSet(tables::imageExtensions);
+    const QDir folder(folderPath);
+    QStringList fileNames;
+    for (const QFileInfo& entry : listVisible(folderPath, QDir::Files)) {
+        if (extensions.contains(entry.suffix().toLower())) {
+            fileNames << entry.fileName();
+        }
+    }
+    if (fileNames.isEmpty()) {
+        return {};
+    }
+    std::sort(fileNames.begin(), fileNames.end(),
+              [&](const QString& lhs, const QString& rhs) { return order.lessThan(lhs, rhs); });
+
+    const QHash<QString, QString> overrides = loadTitleMap(folder);
+    QList<EmojiThemeIcon> icons;
+    icons.reserve(fileNames.size());
+    for (int index = 0; index < fileNames.size(); ++index) {
+        const QString& fileName = fileNames[index];
+        const QString stem = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+        const QString path = folder.filePath(fileName);
+        icons.append(
+            {path, EmojiThemeIconNaming::iconTitle(stem, index, themeTitle, overrides), path, folderName});
+    }
+    return icons;
+}
+
+QString representativeIconPath(const QList<EmojiThemeIcon>& icons, const QString& rootPath) {
+    const QString& folderName = icons.first().categoryID;
+    for (const tables::PinnedFile& pin : tables::pinnedRepresentativeFiles) {
+        if (folderName == utf8(pin.theme)) {
+            const QString pinned =
+                rootPath + QLatin1Char('/') + folderName + QLatin1Char('/') + utf8(pin.fileName);
+            if (QFileInfo::exists(pinned)) {
+                return pinned;
+            }
+            break;
+        }
+    }
+    return icons.first().imagePath;
+}
+
+QString normalizedCoverName(QString text) {
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('-'));
+    return text.toLower();
+}
+
+std::optional<QString> matchingCoverPath(const QString& folderName, const QFileInfoList& covers) {
+    QString target = folderName;
+    for (const tables::CoverAlias& alias : tables::coverAliases) {
+        if (folderName == utf8(alias.theme)) {
+            target = utf8(alias.coverStem);
+            break;
+        }
+    }
+    for (const QFileInfo& cover : covers) {
+        if (cover.completeBaseName() == target) {
+            return cover.filePath();
+        }
+    }
+    // An empty name would be contained in every other one and match anything.
+    const QString wanted = normalizedCoverName(target);
+    if (wanted.isEmpty()) {
+        return std::nullopt;
+    }
+    for (const QFileInfo& cover : covers) {
+        const QString stem = normalizedCoverName(cover.completeBaseName());
+        if (!stem.isEmpty() && (stem.contains(wanted) || wanted.contains(stem))) {
+            return cover.filePath();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<EmojiThemeCategory> loadTheme(const QString& rootPath, const QString& folderName,
+                                            const QFileInfoList& covers, const LocalizedStandardOrder& order,
+                                            bool chinese) {
+    const QString folderPath = rootPath + QLatin1Char('/') + folderName;
+    const QString title = AppLocalization::localizedThemeName(folderName);
+    QList<EmojiThemeIcon> icons = loadIcons(folderPath, folderName, title, order);
+    if (icons.isEmpty()) {
+        return std::nullopt;
+    }
+    EmojiThemeCategory theme;
+    theme.representativeIconPath = representativeIconPath(icons, rootPath);
+    theme.id = folderName;
+    theme.title = title;
+    theme.subtitle = QString::number(icons.size()) +
+                     (chinese ? QStringLiteral(" 个 emoji 图标") : QStringLiteral(" emoji icons"));
+    theme.description = emojiThemeDescription(title, chinese);
+    theme.directoryPath = folderPath;
+    theme.coverImagePath = matchingCoverPath(folderName, covers);
+    theme.items = std::move(icons);
+    return theme;
+}
+
+} // namespace
+
+const QSet<QString>& EmojiThemeCatalog::unauthorizedIPFolderNames() {
+    static const QSet<QString> none;
+    return none;
+}
+
+bool EmojiThemeCatalog::canLoadUnauthorizedIPThemes() {
+    if (qEnvironmentVariableIsSet(unauthorizedIPEnvironmentVariable)) {
+        const QByteArray value = qgetenv(unauthorizedIPEnvironmentVariable);
+        if (value == "0") {
+            return false;
+        }
+        if (value == "1") {
+            return true;
+        }
+    }
+    const QVariant info = AppBundle::infoValue(QString::fromLatin1(unauthorizedIPInfoKey));
+    switch (info.typeId()) {
+    case QMetaType::Bool:
+        return info.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: {
+        const double number = info.toDouble();
+        if (number == 0 || number == 1) {
+            return number == 1;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+QList<EmojiThemeCategory> EmojiThemeCatalog::load() {
+    return load(unauthorizedIPFolderNames());
+}
+
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthorizedIPFolderNames) {
+    const QString rootPath = resolvedRootPath();
+    if (rootPath.isEmpty()) {
+        return {};
+    }
+    const QFileInfoList covers =
+        listVisible(rootPath + QLatin1Char('/') + utf8(tables::coverFolderName), QDir::AllEntries);
+    const QFileInfoList entries = listVisible(rootPath, QDir::AllEntries);
+    if (entries.isEmpty()) {
+        return {};
+    }
+
+    static const QSet<QString> skipped = nameSet(tables::skippedFolderNames);
+    const bool withholdBrandThemes = !unauthorizedIPFolderNames.isEmpty() && !canLoadUnauthorizedIPThemes();
+    QStringList folderNames;
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (skipped.contains(name) || (withholdBrandThemes && unauthorizedIPFolderNames.contains(name))) {
+            continue;
+        }
+        if (entry.isDir()) {
+            folderNames << name;
+        }
+    }
+
+    const LocalizedStandardOrder order;
+    const QHash<QString, int>& featured = featuredPositions();
+    std::sort(folderNames.begin(), folderNames.end(), [&](const QString& lhs, const QString& rhs) {
+        const int lhsPosition = featured.value(lhs, -1);
+        const int rhsPosition = featured.value(rhs, -1);
+        if (lhsPosition >= 0 && rhsPosition >= 0) {
+            return lhsPosition < rhsPosition;
+        }
+        if (lhsPosition >= 0 || rhsPosition >= 0) {
+            return lhsPosition >= 0;
+        }
+        return order.lessThan(lhs, rhs);
+    });
+
+    const bool chinese = AppLocalization::usesChinese();
+    QList<EmojiThemeCategory> themes;
+    for (const QString& name : folderNames) {
+        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, chinese)) {
+            themes.append(std::move(*theme));
+        }
+    }
+    return themes;
+}
+
+} // namespace qb

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace qb::test {
+
+// A resources folder in a temporary directory holding an emoji theme library, made active through
+// AppBundle for the fixture's lifetime. Image files are empty: the catalogue never opens them.
+class ThemeLibraryFixture {
+public:
+    ThemeLibraryFixture();
+    ~ThemeLibraryFixture();
+    ThemeLibraryFixture(const ThemeLibraryFixture&) = delete;
+    ThemeLibraryFixture& operator=(const ThemeLibraryFixture&) = delete;
+
+    QString resourcesPath() const { return m_dir.path(); }
+    // <resources>/EmojiThemes/拆分结果_按色系, made on first use of addFile.
+    QString rootPath() const;
+
+    // A file at a path relative to the theme root; folders on the way are made.
+    QString addFile(const QString& relativePath, const QByteArray& content = {});
+    // A theme folder holding the given files.
+    void addTheme(const QString& name, const QStringList& fileNames);
+    QString addCover(const QString& fileName);
+    void writeInfoDictionary(const QByteArray& json);
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Sets (or, with no value, unsets) an environment variable and puts the old state back on exit.
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char* name, const std::optional<QByteArray>& value);
+    ~ScopedEnvironmentVariable();
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_previous;
+};
+
+// While it lives, the calling thread obeys file permissions even when it runs as root: the
+// capabilities that override them are dropped from its effective set and raised again on exit.
+class ScopedFilePermissionChecks {
+public:
+    ScopedFilePermissionChecks();
+    ~ScopedFilePermissionChecks();
+    ScopedFilePermissionChecks(const ScopedFilePermissionChecks&) = delete;
+    ScopedFilePermissionChecks& operator=(const ScopedFilePermissionChecks&) = delete;
+
+private:
+    bool m_lowered = false;
+};
+
+// "chinese" or "english", stored as the user's language preference.
+void setLanguagePreference(const QString& language);
+
+} // namespace qb::test
