@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/HashSupport.h"
+
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -39,10 +41,9 @@ inline size_t qHash(const EmojiThemeIcon& icon, size_t seed = 0) {
 inline size_t qHash(const EmojiThemeCategory& category, size_t seed = 0) {
     seed = qHashMulti(seed, category.id, category.title, category.subtitle, category.description,
                       category.directoryPath);
-    for (const std::optional<QString>& path : {category.coverImagePath, category.representativeIconPath}) {
-        seed = path ? qHashMulti(seed, true, *path) : qHashMulti(seed, false);
-    }
-    return qHashRange(category.items.cbegin(), category.items.cend(), seed);
+    seed = hashing::optional(category.coverImagePath, seed);
+    seed = hashing::optional(category.representativeIconPath, seed);
+    return hashing::list(category.items, seed);
 }
 
 } // namespace qb
