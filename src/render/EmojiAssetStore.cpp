@@ -2,8 +2,8 @@
 
 #include "render/ImageFileDecoder.h"
 
-#include <QtConcurrent/qtconcurrenttask.h>
 #include <QFuture>
+#include <QtConcurrent/qtconcurrenttask.h>
 #include <cmath>
 #include <limits>
 

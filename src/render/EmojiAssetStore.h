@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -43,6 +44,30 @@ public:
     // Cache cost: width × height × 4, or 1 MiB for an empty size.
     static qint64 estimatedCost(QSize size);
     static qint64 estimatedCost(const QImage& image) { return estimatedCost(image.size()); }
+
+    // My Assets: imported pictures become 512 × 512 sticker PNGs named "Asset-<UUID>.png" in
+    // $XDG_DATA_HOME/Quenterbloom/My Assets. Pictures are decoded with their longer side at most
+    // kImportMaxLongestSide, so a huge file can neither exhaust memory nor stall the window.
+    static constexpr int kImportMaxLongestSide = 2048;
+    static constexpr QRectF kStickerContentRect{42, 42, 428, 428}; // y-up icon space
+
+    // The full path of the new sticker file, or none when the picture cannot be read or the file
+    // cannot be written (nothing is left behind then).
+    std::optional<QString> importCustomAsset(const QString& filePath);
+    // Removes the path's cached image and 512 px thumbnail. The file itself is deleted only when it
+    // is a regular file directly inside My Assets named "Asset-<UUID>.png": the path comes from
+    // stored settings and must not be able to point the delete anywhere else.
+    void deleteCustomAsset(const QString& path);
+
+    // The My Assets folder, created when missing; none when it cannot be made.
+    static std::optional<QString> customAssetDirectory();
+    // The My Assets folder's path, without creating it.
+    static QString customAssetDirectoryPath();
+    static bool isCustomAssetFileName(const QString& fileName);
+    static bool isDeletableCustomAsset(const QString& path);
+    // Where a picture of this size lands on the sticker canvas (y-up).
+    static QRectF stickerPlacement(QSizeF pictureSize);
+    static QImage renderStickerCanvas(const QImage& picture);
 
     ImageCache& imageCache() { return m_imageCache; }
     ImageCache& thumbnailCache() { return m_thumbnailCache; }
