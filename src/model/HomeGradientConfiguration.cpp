@@ -1,5 +1,6 @@
 #include "model/HomeGradientConfiguration.h"
 
+#include "model/HashSupport.h"
 #include "model/HomeGradientRepair.h"
 #include "model/JsonCoding.h"
 
@@ -148,21 +149,15 @@ QJsonObject HomeGradientConfiguration::toJson() const {
 }
 
 size_t qHash(const HomeGradientConfiguration& c, size_t seed) {
-    QtPrivate::QHashCombine combine;
-    seed = combine(seed, rawValue(c.style));
-    seed = combine(seed, c.swatches.size());
-    for (const ColorSwatch& swatch : c.swatches) {
-        seed = combine(seed, swatch);
-    }
+    seed = qHash(rawValue(c.style), seed);
+    seed = hashing::list(c.swatches, seed);
     for (double weight : c.segmentWeights) {
-        seed = combine(seed, weight + 0.0);
+        seed = hashing::number(weight, seed);
     }
-    seed = combine(seed, rawValue(c.direction));
-    for (const HomeGradientPoint& point : c.diffusePoints) {
-        seed = combine(seed, point);
-    }
+    seed = qHash(rawValue(c.direction), seed);
+    seed = hashing::list(c.diffusePoints, seed);
     for (double spread : c.diffuseSpreads) {
-        seed = combine(seed, spread + 0.0);
+        seed = hashing::number(spread, seed);
     }
     return seed;
 }

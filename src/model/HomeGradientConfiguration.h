@@ -80,6 +80,32 @@ struct HomeGradientConfiguration {
     QString previewCacheKey() const;
     QString interactivePreviewCacheKey() const;
 
+    // Editing: each operation returns a new sanitised configuration; an index out of range, the wrong
+    // style or a wanted value that is not finite gives the sanitised input back.
+
+    // Linear: 2 to 5 colours; diffuse: 3 or 4. Kept colours keep their share of the band, added ones
+    // (padded from `fallbackSwatches`) get weight 1.
+    HomeGradientConfiguration updatingColorCount(int count, const QList<ColorSwatch>& fallbackSwatches) const;
+    // Moves the boundary between colours `index` and `index + 1` of a linear band. Only those two
+    // segments change, and neither gets narrower than 0.06 (or a third of their joint width).
+    HomeGradientConfiguration updatingBoundary(int index, double location) const;
+    HomeGradientConfiguration updatingSwatch(const ColorSwatch& swatch, int index) const;
+    // Switching discards custom weights, bloom centres and spreads.
+    HomeGradientConfiguration updatingStyle(HomeGradientStyle newStyle,
+                                            const QList<ColorSwatch>& fallbackSwatches) const;
+    // Diffuse only; the spread is clamped into [0.28, 0.92].
+    HomeGradientConfiguration updatingDiffuseSpread(int index, double spread) const;
+    // The palette's first and last colours (diffuse: first, middle and last), equal weights; keeps
+    // only the style and direction of this configuration.
+    HomeGradientConfiguration applyingPalette(const QList<ColorSwatch>& palette,
+                                              const QList<ColorSwatch>& fallbackSwatches) const;
+
+    // Texts in the language in force.
+    QString localizedBadgeText() const;
+    QString localizedDetailText() const;
+    // The display names of the first two (diffuse: three) stored colours.
+    QString localizedPresetSummary() const;
+
     // Every key is optional on reading (absent or null takes a fixed default, not the default
     // gradient's values); a present value of the wrong type fails. Writing gives all six keys.
     static std::optional<HomeGradientConfiguration> fromJson(const QJsonObject& object);

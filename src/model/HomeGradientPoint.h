@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/HashSupport.h"
+
 #include <QHashFunctions>
 #include <QJsonObject>
 #include <optional>
@@ -20,8 +22,7 @@ struct HomeGradientPoint {
 };
 
 inline size_t qHash(const HomeGradientPoint& point, size_t seed = 0) {
-    // Adding +0.0 turns -0.0 into 0.0 so equal points hash alike.
-    return qHashMulti(seed, point.x + 0.0, point.y + 0.0);
+    return hashing::number(point.y, hashing::number(point.x, seed));
 }
 
 } // namespace qb
