@@ -1,5 +1,6 @@
 #include "render/FolderIconService.h"
 
+#include "model/FixedNumberText.h"
 #include "render/GrayscaleImage.h"
 #include "render/IconBitmap.h"
 #include "render/NeutralTint.h"
@@ -26,6 +27,92 @@ QImage FolderIconService::previewSystemIcon(const Color& color) {
     return icon;
 }
 
+QImage FolderIconService::previewIcon(const Color& color, const FolderStyleConfiguration& style) {
+    if (isPlainSystemStyle(style)) {
+        return previewSystemIcon(color);
+    }
+    const QString key = color.hexRGB() + QLatin1Char('-') + styleCacheKey(style);
+    if (const QImage* cached = m_cache.find(key)) {
+        return *cached;
+    }
+    const QImage icon = withStyleLayers(makeTintedIcon(color, style), style);
+    setPreviewCache(icon, key);
+    return icon;
+}
+
+QImage FolderIconService::previewSystemGradientIcon(const HomeGradientConfiguration& gradient,
+                                                    bool prefersInteractiveResolution) {
+    const HomeGradientConfiguration sanitized =
+        gradient.sanitized(HomeGradientConfiguration::defaultSwatches());
+    const QString key =
+        prefersInteractiveResolution
+            ? QStringLiteral("system-gradient-interactive-") + sanitized.interactivePreviewCacheKey()
+            : QStringLiteral("system-gradient-") + sanitized.previewCacheKey();
+    if (const QImage* cached = m_cache.find(key)) {
+        return *cached;
+    }
+    const QImage icon = makeSystemGradientIcon(sanitized, prefersInteractiveResolution ? 224 : 512);
+    setPreviewCache(icon, key);
+    return icon;
+}
+
+QImage FolderIconService::previewStyledSystemGradientIcon(const HomeGradientConfiguration& gradient,
+                                                          const FolderStyleConfiguration& style) {
+    const HomeGradientConfiguration sanitized =
+        gradient.sanitized(HomeGradientConfiguration::defaultSwatches());
+    if (isPlainSystemStyle(style)) {
+        return previewSystemGradientIcon(sanitized, false);
+    }
+    if (!style.usesSystemShape) {
+        return previewIcon(sanitized.averageColor(), style);
+    }
+    const QString key = QStringLiteral("system-gradient-style-") + sanitized.previewCacheKey() +
+                        QLatin1Char('-') + styleCacheKey(style);
+    if (const QImage* cached = m_cache.find(key)) {
+        return *cached;
+    }
+    const QImage icon = withStyleLayers(makeSystemGradientIcon(sanitized, 512), style);
+    setPreviewCache(icon, key);
+    return icon;
+}
+
+QString FolderIconService::styleCacheKey(const FolderStyleConfiguration& style) {
+    const auto uuidText = [](const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); };
+    QStringList stickers;
+    for (const EmojiStickerConfiguration& sticker : style.emojiStickers) {
+        stickers << QStringList{uuidText(sticker.id),
+                                sticker.assetPath.value_or(QString()),
+                                sticker.systemEmoji.value_or(QString()),
+                                fixedNumberText(sticker.normalizedCenterX, 3),
+                                fixedNumberText(sticker.normalizedCenterY, 3),
+                                fixedNumberText(sticker.scale, 3),
+                                fixedNumberText(sticker.rotationDegrees, 3)}
+                        .join(QLatin1Char('|'));
+    }
+    QStringList overlays;
+    for (const ShapeTextOverlayConfiguration& overlay : style.textOverlays) {
+        overlays << QStringList{uuidText(overlay.id), overlay.text,
+                                fixedNumberText(overlay.normalizedCenterX, 3),
+                                fixedNumberText(overlay.normalizedCenterY, 3),
+                                fixedNumberText(overlay.scale, 3)}
+                        .join(QLatin1Char('|'));
+    }
+    return QStringList{rawValue(style.shape),
+                       rawValue(style.material),
+                       rawValue(style.border),
+                       rawValue(style.decoration),
+                       style.usesSystemShape ? QStringLiteral("true") : QStringLiteral("false"),
+                       stickers.join(QStringLiteral("||")),
+                       overlays.join(QStringLiteral("||"))}
+        .join(QLatin1Char('-'));
+}
+
+bool FolderIconService::isPlainSystemStyle(const FolderStyleConfiguration& style) {
+    return style.shape == FolderShapeOption::defaultFolder && style.material == FolderMaterialOption::none &&
+           style.border == FolderBorderOption::none && style.decoration == FolderDecorationOption::none &&
+           style.emojiStickers.isEmpty() && style.textOverlays.isEmpty() && style.usesSystemShape;
+}
+
 QImage FolderIconService::makeSystemTintedIcon(const Color& color) {
     if (shouldUseNeutralSystemTint(color)) {
         return tintNeutralReferenceIcon(systemTintSourceIcon(), neutralShadowReferenceFolderIcon(),
@@ -34,6 +121,18 @@ QImage FolderIconService::makeSystemTintedIcon(const Color& color) {
     }
     const QImage& source = systemTintSourceIcon();
     return tintReferenceIcon(source, tintSourceAtPixelSize(source.size()), color, systemTintBaseColor());
+}
+
+QImage FolderIconService::makeSystemGradientIcon(const HomeGradientConfiguration& sanitizedGradient,
+                                                 int pixelSize) {
+    const int side = gradientTintPixelSide(pixelSize);
+    return tintReferenceIcon(systemTintSourceIcon(), tintSourceAtPixelSize(QSize(side, side)),
+                             sanitizedGradient);
+}
+
+QImage FolderIconService::withStyleLayers(const QImage& icon, const FolderStyleConfiguration& style) {
+    return applyTextOverlaysIfNeeded(style.textOverlays,
+                                     applyEmojiStickersIfNeeded(style.emojiStickers, icon));
 }
 
 void FolderIconService::setPreviewCache(const QImage& image, const QString& key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FolderStyleConfiguration.h"
+#include "model/HomeGradientConfiguration.h"
 #include "render/ColorSupport.h"
 #include "render/ColorTransfer.h"
 #include "render/InsertionOrderCache.h"
@@ -33,6 +35,20 @@ public:
 
     // The system-shaped folder in one colour, cached under "system-" and the colour's hex text.
     QImage previewSystemIcon(const Color& color);
+    // The styled icon in one colour. A plain system style shares the previewSystemIcon entry.
+    QImage previewIcon(const Color& color, const FolderStyleConfiguration& style);
+    // The system-shaped folder tinted with the gradient; while a gradient is being edited the caller
+    // asks for the interactive resolution (224 pixels, still 512 points), which has entries of its own.
+    QImage previewSystemGradientIcon(const HomeGradientConfiguration& gradient,
+                                     bool prefersInteractiveResolution);
+    // The styled icon for a gradient. A style with its own shape is drawn in the gradient's average colour.
+    QImage previewStyledSystemGradientIcon(const HomeGradientConfiguration& gradient,
+                                           const FolderStyleConfiguration& style);
+
+    // The style's part of a preview key; a sticker's theme takes no part.
+    static QString styleCacheKey(const FolderStyleConfiguration& style);
+    // The bare tinted system folder: system shape, no material, border, decoration, stickers or labels.
+    static bool isPlainSystemStyle(const FolderStyleConfiguration& style);
 
     // The reference values every system-shaped icon is made from, built at first use.
     const std::optional<QImage>& referenceFolderIcon();
@@ -43,11 +59,19 @@ public:
 
     // Uncached: the system-shaped folder in one colour, by the neutral path for near-neutral colours.
     QImage makeSystemTintedIcon(const Color& color);
+    // Uncached: the style's folder body in one colour (the system folder when the style uses it).
+    QImage makeTintedIcon(const Color& color, const FolderStyleConfiguration& style);
+    // The icon with the stickers or labels laid over it; the icon itself when there are none.
+    QImage applyEmojiStickersIfNeeded(const QList<EmojiStickerConfiguration>& stickers, const QImage& icon);
+    QImage applyTextOverlaysIfNeeded(const QList<ShapeTextOverlayConfiguration>& overlays,
+                                     const QImage& icon);
 
     const InsertionOrderCache<QString, QImage>& previewCache() const { return m_cache; }
 
 private:
     void setPreviewCache(const QImage& image, const QString& key);
+    QImage makeSystemGradientIcon(const HomeGradientConfiguration& sanitizedGradient, int pixelSize);
+    QImage withStyleLayers(const QImage& icon, const FolderStyleConfiguration& style);
     // The per-pixel work for systemTintSourceIcon at one pixel size, done once per size.
     const ColorTransferSource& tintSourceAtPixelSize(QSize pixelSize);
 

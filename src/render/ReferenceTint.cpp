@@ -1,7 +1,10 @@
 #include "render/ReferenceTint.h"
 
+#include "render/GradientField.h"
 #include "render/IconBitmap.h"
 #include "render/NeutralTint.h"
+
+#include <algorithm>
 
 namespace qb {
 
@@ -18,6 +21,31 @@ QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepar
         return source;
     }
     const QImage output = prepared.transferred(color);
+    return output.isNull() ? source : asIconImage(output);
+}
+
+int gradientTintPixelSide(int pixelSize) {
+    return std::max(pixelSize, 64);
+}
+
+QImage tintReferenceIcon(const QImage& source, const HomeGradientConfiguration& gradientConfiguration,
+                         const Color& baseColor, int pixelSize) {
+    if (source.isNull()) {
+        return source;
+    }
+    const int side = gradientTintPixelSide(pixelSize);
+    return tintReferenceIcon(source, ColorTransferSource(iconBitmap(source, QSize(side, side)), baseColor),
+                             gradientConfiguration);
+}
+
+QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared,
+                         const HomeGradientConfiguration& gradientConfiguration) {
+    const QImage field = makeGradientFieldImage(prepared.size(), gradientConfiguration);
+    if (field.isNull()) {
+        return source;
+    }
+    const Color veil = gradientConfiguration.averageColor().blended(Color::fromRgb255(0xF7, 0xEC, 0xE5), 0.2);
+    const QImage output = prepared.transferred(field, veil, 0.12);
     return output.isNull() ? source : asIconImage(output);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/HomeGradientConfiguration.h"
 #include "render/ColorSupport.h"
 #include "render/ColorTransfer.h"
 
@@ -13,5 +14,17 @@ QImage tintReferenceIcon(const QImage& source, const Color& color, const Color& 
 // The same with the per-pixel work already done for `source` against `baseColor`.
 QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared, const Color& color,
                          const Color& baseColor);
+
+// Gradients are tinted on a square bitmap of at least 64 pixels a side.
+int gradientTintPixelSide(int pixelSize);
+
+// The picture recoloured point by point from the gradient's field, lightly veiled toward a warm tone,
+// on a square bitmap of gradientTintPixelSide(pixelSize) pixels, as a 512-point icon. The picture
+// itself when no bitmap can be made.
+QImage tintReferenceIcon(const QImage& source, const HomeGradientConfiguration& gradientConfiguration,
+                         const Color& baseColor, int pixelSize);
+// The same with the per-pixel work already done for `source` at that bitmap size against `baseColor`.
+QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared,
+                         const HomeGradientConfiguration& gradientConfiguration);
 
 } // namespace qb

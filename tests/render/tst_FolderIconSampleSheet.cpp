@@ -46,17 +46,31 @@ private Q_SLOTS:
              {"#FFFFFF", "#F6F1E7", "#D9D6D2", "#9A9A9A", "#5A5A5F", "#222222", "#000000", "#B3A394"}) {
             icons << service.previewSystemIcon(*Color::fromHex(QString::fromLatin1(hex)));
         }
+        HomeGradientConfiguration linear = HomeGradientConfiguration::defaultConfiguration();
+        icons << service.previewSystemGradientIcon(linear, false);
+        linear.swatches = {{"a", "#F05A3C"}, {"b", "#F6C343"}, {"c", "#3FB6C6"}};
+        linear.direction = HomeGradientDirection::topToBottom;
+        icons << service.previewSystemGradientIcon(linear, false);
+        HomeGradientConfiguration diffuse;
+        diffuse.style = HomeGradientStyle::diffuse;
+        diffuse.swatches = {{"a", "#F49AC1"}, {"b", "#6A4CD6"}, {"c", "#3FB6C6"}, {"d", "#F6C343"}};
+        icons << service.previewSystemGradientIcon(diffuse, false);
+        icons << service.previewSystemGradientIcon(diffuse, true);
         for (const QImage& icon : icons) {
             QCOMPARE(icon.deviceIndependentSize(), QSizeF(512, 512));
         }
         QVERIFY(test::saveArtifact(sheetOf(icons, 8), QStringLiteral("render/folder-icon-samples.png")));
 
-        // Two icons at full size on the dark strip, for a close look at their edges.
-        QImage closeUp(1024, 512, QImage::Format_RGBA8888_Premultiplied);
+        // Four icons at full size on the dark strip, for a close look at edges and gradient banding.
+        QImage closeUp(1024, 1024, QImage::Format_RGBA8888_Premultiplied);
         closeUp.fill(QColor(0x2B, 0x2B, 0x30));
         QPainter painter(&closeUp);
         painter.drawImage(QRectF(0, 0, 512, 512), service.previewSystemIcon(*Color::fromHex(u"#F05A3C")));
         painter.drawImage(QRectF(512, 0, 512, 512), service.previewSystemIcon(*Color::fromHex(u"#FFFFFF")));
+        painter.drawImage(
+            QRectF(0, 512, 512, 512),
+            service.previewSystemGradientIcon(HomeGradientConfiguration::defaultConfiguration(), false));
+        painter.drawImage(QRectF(512, 512, 512, 512), service.previewSystemGradientIcon(diffuse, false));
         painter.end();
         QVERIFY(test::saveArtifact(closeUp, QStringLiteral("render/folder-icon-edges.png")));
     }
