@@ -7,8 +7,11 @@
 #include "render/InsertionOrderCache.h"
 
 #include <QImage>
+#include <QObject>
 #include <QSize>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -68,10 +71,20 @@ public:
 
     const InsertionOrderCache<QString, QImage>& previewCache() const { return m_cache; }
 
+    // A folder icon made from an image file, cached by the path text as given; none when the file
+    // cannot be read as a picture (nothing is cached then, so the next call tries again).
+    std::optional<QImage> previewEmojiIcon(const QString& path);
+    // The same with the file decoded on the thread pool. A cached icon is handed to `done` before this
+    // returns; otherwise `done` runs later on the GUI thread, and not at all once `context` is gone.
+    void previewEmojiIconAsync(const QString& path, QObject* context,
+                               std::function<void(const std::optional<QImage>&)> done);
+    const InsertionOrderCache<QString, QImage>& emojiCanvasCache() const { return m_emojiCanvasCache; }
+
 private:
     void setPreviewCache(const QImage& image, const QString& key);
     QImage makeSystemGradientIcon(const HomeGradientConfiguration& sanitizedGradient, int pixelSize);
     QImage withStyleLayers(const QImage& icon, const FolderStyleConfiguration& style);
+    void setEmojiCanvasCache(const QImage& image, const QString& path);
     // The per-pixel work for systemTintSourceIcon at one pixel size, done once per size.
     const ColorTransferSource& tintSourceAtPixelSize(QSize pixelSize);
 
@@ -79,6 +92,9 @@ private:
     InsertionOrderCache<QString, QImage> m_cache{previewCacheLimit};
     // Icons made from image files, keyed by file path.
     InsertionOrderCache<QString, QImage> m_emojiCanvasCache{emojiCanvasCacheLimit};
+    // Parent of the watchers of pending image-file decodes: results arriving after the service is
+    // gone are dropped with it.
+    std::unique_ptr<QObject> m_imageIconTasks = std::make_unique<QObject>();
 
     std::optional<std::optional<QImage>> m_referenceFolderIcon;
     std::optional<QImage> m_systemTintSourceIcon;
