@@ -41,6 +41,12 @@ QColor shownColor(const AsyncEmojiThumbnailView& view) {
     return image ? image->pixelColor(image->width() / 2, image->height() / 2) : QColor();
 }
 
+// While a load runs the view shows its placeholder, or already the new picture: the store caches the
+// thumbnail on the worker thread, and the view looks there too.
+bool showsPlaceholderOr(const AsyncEmojiThumbnailView& view, QColor loaded) {
+    return showsPlaceholder(view) || shownColor(view) == loaded;
+}
+
 } // namespace
 
 class AsyncEmojiThumbnailViewTest : public QObject {
@@ -114,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(showsPlaceholder(*view));
         QCOMPARE(EmojiAssetStore::shared().thumbnailCache().count(), 0); // nothing happens before shown
         view->show();
-        QVERIFY(showsPlaceholder(*view));
+        QVERIFY(showsPlaceholderOr(*view, Qt::darkGreen));
         QVERIFY(loaded.wait());
         QCOMPARE(shownColor(*view), QColor(Qt::darkGreen));
         QVERIFY(!view->placeholder()->isVisibleTo(view.get()));
@@ -134,7 +140,7 @@ private Q_SLOTS:
         view->setPath(blue); // cached: at once
         QCOMPARE(shownColor(*view), QColor(Qt::blue));
         view->setPath(green); // not cached: the blue picture goes, the placeholder shows
-        QVERIFY(showsPlaceholder(*view));
+        QVERIFY(showsPlaceholderOr(*view, Qt::green));
         QVERIFY(loaded.wait());
         QCOMPARE(shownColor(*view), QColor(Qt::green));
     }
