@@ -1,0 +1,46 @@
+#include "platform/FileSystemNotifier.h"
+
+#include "platform/SessionBus.h"
+
+#include <QDBusMessage>
+#include <QFile>
+#include <QUrl>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace qb {
+
+FileSystemNotifier::FileSystemNotifier(QObject* parent)
+    : QObject(parent) {}
+
+FileSystemNotifier& FileSystemNotifier::shared() {
+    static FileSystemNotifier notifier;
+    return notifier;
+}
+
+bool FileSystemNotifier::touch(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info {};
+    if (path.isEmpty() || ::stat(encoded.constData(), &info) != 0) {
+        return false;
+    }
+    // utimensat needs no open file, so folders and unreadable files can be touched too.
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    return ::utimensat(AT_FDCWD, encoded.constData(), times, 0) == 0;
+}
+
+void FileSystemNotifier::noteFileSystemChanged(const QString& path) {
+    if (path.isEmpty()) {
+        return;
+    }
+    touch(path);
+    if (const auto bus = SessionBus::connection()) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/"), QStringLiteral("org.kde.KDirNotify"), QStringLiteral("FilesChanged"));
+        signal << QStringList{QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded())};
+        bus->send(signal);
+    }
+    Q_EMIT noticed(path);
+}
+
+} // namespace qb

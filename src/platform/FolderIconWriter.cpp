@@ -1,0 +1,228 @@
+#include "platform/FolderIconWriter.h"
+
+#include "platform/DirectoryFileEditor.h"
+#include "platform/GioFileMetadata.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+#include <optional>
+
+namespace qb::FolderIconWriter {
+namespace {
+
+const QString kDirectoryFileName = QStringLiteral(".directory");
+const QString kIconFilePrefix = QStringLiteral(".quenterbloom-icon-");
+constexpr int kHashLength = 16;
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
+}
+
+// The folder itself, with symlinks resolved; empty when the path names no folder.
+QString resolvedFolder(const QString& folderPath) {
+    const QFileInfo info(folderPath);
+    if (folderPath.isEmpty() || !info.isDir()) {
+        return {};
+    }
+    return info.canonicalFilePath();
+}
+
+// Our icon files in the folder: files, symlinks (broken ones too) and other non-folders with our name.
+QStringList iconEntries(const QString& folder) {
+    QStringList entries;
+    const QStringList names = QDir(folder).entryList({kIconFilePrefix + QLatin1Char('*')},
+                                                     QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : names) {
+        if (isIconFileName(name)) {
+            entries << name;
+        }
+    }
+    return entries;
+}
+
+bool removeEntry(const QString& path) {
+    return QFile::remove(path) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+}
+
+// Writing never goes through a symlink, which could lead outside the folder.
+bool isPlainFileOrAbsent(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return false;
+    }
+    return !info.exists() || info.isFile();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(bytes);
+    return file.commit();
+}
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) {
+        return QByteArray();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool isOurIconValue(QByteArrayView value) {
+    QString text = QString::fromUtf8(value);
+    if (text.startsWith(QLatin1String("./"))) {
+        text = text.mid(2);
+    }
+    return isIconFileName(text);
+}
+
+// A custom-icon value names our file when it is our file name, relative to the folder or as a
+// path or file URL inside it.
+bool isOurMetadataValue(const QString& value, const QString& folder) {
+    QString path = value;
+    const QUrl url(value);
+    if (url.isLocalFile()) {
+        path = url.toLocalFile();
+    }
+    const QFileInfo info(path);
+    if (info.isRelative()) {
+        return !path.contains(QLatin1Char('/')) && isIconFileName(path);
+    }
+    return isIconFileName(info.fileName()) && QDir::cleanPath(info.path()) == folder;
+}
+
+bool updateDirectoryFile(const QString& folder, const QByteArray& iconValue) {
+    const QString path = QDir(folder).filePath(kDirectoryFileName);
+    const auto content = readFile(path);
+    if (!content) {
+        return false;
+    }
+    const QByteArray updated = DirectoryFileEditor::setIcon(*content, iconValue);
+    return updated == *content || writeFile(path, updated);
+}
+
+// True when `.directory` holds no entry of ours afterwards.
+bool clearDirectoryFile(const QString& folder) {
+    const QString path = QDir(folder).filePath(kDirectoryFileName);
+    if (!isPlainFileOrAbsent(path)) {
+        return true; // we never write through a symlink, so nothing in it is ours
+    }
+    const auto content = readFile(path);
+    if (!content) {
+        return false;
+    }
+    const QByteArray cleared = DirectoryFileEditor::removeIcon(*content, isOurIconValue);
+    if (cleared == *content) {
+        return true;
+    }
+    if (cleared.trimmed().isEmpty()) {
+        return QFile::remove(path);
+    }
+    return writeFile(path, cleared);
+}
+
+} // namespace
+
+QString iconFileName(const QByteArray& pngBytes) {
+    const QByteArray hash = QCryptographicHash::hash(pngBytes, QCryptographicHash::Sha256).toHex();
+    return kIconFilePrefix + QString::fromLatin1(hash.left(kHashLength)) + QStringLiteral(".png");
+}
+
+bool isIconFileName(const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("^\\.quenterbloom-icon-[0-9a-f]{8,64}\\.png$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+QString iconFilePath(const QString& folderPath) {
+    const QString folder = resolvedFolder(folderPath);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    for (const QString& name : iconEntries(folder)) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+            return QDir(folderPath).filePath(name);
+        }
+    }
+    return {};
+}
+
+bool setIcon(const QImage& image, const QString& folderPath) {
+    const QString folder = resolvedFolder(folderPath);
+    if (folder.isEmpty() || image.isNull()) {
+        return false;
+    }
+    const QDir dir(folder);
+    if (!isPlainFileOrAbsent(dir.filePath(kDirectoryFileName))) {
+        return false;
+    }
+    const QByteArray png = pngBytes(image);
+    if (png.isEmpty()) {
+        return false;
+    }
+    const QString name = iconFileName(png);
+    const QString pngPath = dir.filePath(name);
+    const QFileInfo existing(pngPath);
+    const bool hadPng = existing.isFile() && !existing.isSymLink();
+    if (existing.isSymLink() && !QFile::remove(pngPath)) {
+        return false;
+    }
+    if (!writeFile(pngPath, png)) {
+        return false;
+    }
+    if (!updateDirectoryFile(folder, "./" + name.toUtf8())) {
+        if (!hadPng) {
+            QFile::remove(pngPath);
+        }
+        return false;
+    }
+    if (GioFileMetadata::isAvailable(folder)) {
+        GioFileMetadata::setString(folder, GioFileMetadata::customIconKey, name);
+        GioFileMetadata::unset(folder, GioFileMetadata::customIconNameKey);
+    }
+    for (const QString& older : iconEntries(folder)) {
+        if (older != name) {
+            removeEntry(dir.filePath(older));
+        }
+    }
+    return true;
+}
+
+bool removeIcon(const QString& folderPath) {
+    const QString folder = resolvedFolder(folderPath);
+    if (folder.isEmpty()) {
+        return false;
+    }
+    if (GioFileMetadata::isAvailable(folder)) {
+        const auto value = GioFileMetadata::string(folder, GioFileMetadata::customIconKey);
+        if (value && isOurMetadataValue(*value, folder)) {
+            GioFileMetadata::unset(folder, GioFileMetadata::customIconKey);
+        }
+    }
+    const bool directoryCleared = clearDirectoryFile(folder);
+    bool iconsRemoved = true;
+    const QDir dir(folder);
+    for (const QString& name : iconEntries(folder)) {
+        iconsRemoved = removeEntry(dir.filePath(name)) && iconsRemoved;
+    }
+    return directoryCleared && iconsRemoved;
+}
+
+} // namespace qb::FolderIconWriter

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace qb {
+
+// Puts a custom icon on a local folder, or takes it off, where the common file managers look:
+// a hidden PNG in the folder named after its content, the GIO `metadata::custom-icon` attribute
+// (GNOME Files, Nemo, Caja; best effort, skipped without a session bus or gvfs) and the
+// `Icon=` entry of the folder's `.directory` file (Dolphin, PCManFM-Qt). A folder given through a
+// symlink gets the icon on the folder the link points to. Runs on the GUI thread.
+namespace FolderIconWriter {
+
+// Succeeds when the PNG and `.directory` are written; older icon files of ours are then removed.
+bool setIcon(const QImage& image, const QString& folderPath);
+// Removes only what setIcon() wrote; succeeds when nothing of ours is left in the folder.
+bool removeIcon(const QString& folderPath);
+
+// Our icon file in the folder, or an empty text when it has none.
+QString iconFilePath(const QString& folderPath);
+// `.quenterbloom-icon-<hash>.png`, the hash taken from the PNG bytes.
+QString iconFileName(const QByteArray& pngBytes);
+bool isIconFileName(const QString& fileName);
+
+} // namespace FolderIconWriter
+} // namespace qb

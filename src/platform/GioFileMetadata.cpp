@@ -1,0 +1,96 @@
+#include "platform/GioFileMetadata.h"
+
+#include "platform/SessionBus.h"
+
+#include <QFile>
+#include <gio/gio.h>
+#include <memory>
+
+namespace qb::GioFileMetadata {
+namespace {
+
+const QString kMetadataService = QStringLiteral("org.gtk.vfs.Metadata");
+
+struct GObjectDeleter {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
+
+GObjectPtr<GFile> fileFor(const QString& path) {
+    return GObjectPtr<GFile>(g_file_new_for_path(QFile::encodeName(path).constData()));
+}
+
+// GIO offers the metadata namespace for local files only when gvfs's client module is in use.
+bool gioWritesMetadata(GFile* file) {
+    GFileAttributeInfoList* namespaces = g_file_query_writable_namespaces(file, nullptr, nullptr);
+    if (!namespaces) {
+        return false;
+    }
+    bool found = false;
+    for (int i = 0; i < namespaces->n_infos; ++i) {
+        if (g_strcmp0(namespaces->infos[i].name, "metadata") == 0) {
+            found = true;
+            break;
+        }
+    }
+    g_file_attribute_info_list_unref(namespaces);
+    return found;
+}
+
+bool setAttribute(const QString& path, const QString& attribute, GFileAttributeType type, gpointer value) {
+    if (!isAvailable(path)) {
+        return false;
+    }
+    const auto file = fileFor(path);
+    GError* error = nullptr;
+    const bool ok = g_file_set_attribute(file.get(), attribute.toUtf8().constData(), type, value,
+                                         G_FILE_QUERY_INFO_NONE, nullptr, &error);
+    if (error) {
+        g_error_free(error);
+    }
+    return ok;
+}
+
+} // namespace
+
+bool isAvailable(const QString& path) {
+    // The bus checks come first: GIO connects to the session bus the first time it is used.
+    if (path.isEmpty() || !SessionBus::canReach(kMetadataService)) {
+        return false;
+    }
+    const auto file = fileFor(path);
+    return g_file_is_native(file.get()) && gioWritesMetadata(file.get());
+}
+
+std::optional<QString> string(const QString& path, const QString& attribute) {
+    if (!isAvailable(path)) {
+        return std::nullopt;
+    }
+    const auto file = fileFor(path);
+    const QByteArray name = attribute.toUtf8();
+    GError* error = nullptr;
+    GObjectPtr<GFileInfo> info(
+        g_file_query_info(file.get(), name.constData(), G_FILE_QUERY_INFO_NONE, nullptr, &error));
+    if (error) {
+        g_error_free(error);
+    }
+    if (!info || !g_file_info_has_attribute(info.get(), name.constData())) {
+        return std::nullopt;
+    }
+    const char* value = g_file_info_get_attribute_string(info.get(), name.constData());
+    if (!value) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(value);
+}
+
+bool setString(const QString& path, const QString& attribute, const QString& value) {
+    QByteArray bytes = value.toUtf8();
+    return setAttribute(path, attribute, G_FILE_ATTRIBUTE_TYPE_STRING, bytes.data());
+}
+
+bool unset(const QString& path, const QString& attribute) {
+    return setAttribute(path, attribute, G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
+}
+
+} // namespace qb::GioFileMetadata

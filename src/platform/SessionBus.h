@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <optional>
+
+namespace qb {
+
+// The user's session bus, asked for only when its address is known. Nothing connects before that,
+// so a machine without a bus never waits on an autolaunch attempt or a D-Bus time-out.
+namespace SessionBus {
+
+// True when DBUS_SESSION_BUS_ADDRESS is set or the per-user bus socket exists in XDG_RUNTIME_DIR.
+bool addressKnown();
+// The connected session bus, or nothing.
+std::optional<QDBusConnection> connection();
+// True when the bus has an owner for the name or can start one (a .service file names it).
+bool canReach(const QString& serviceName);
+
+} // namespace SessionBus
+} // namespace qb

@@ -1,0 +1,73 @@
+#include "platform/DirectoryFileEditor.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+namespace Editor = qb::DirectoryFileEditor;
+
+namespace {
+const QByteArray kOurs = "./.quenterbloom-icon-0123456789abcdef.png";
+bool isOurs(QByteArrayView value) {
+    return value == QByteArrayView(kOurs);
+}
+} // namespace
+
+class DirectoryFileEditorTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void setThenRemoveGivesBackTheFile_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("other groups only") << QByteArray("[Dolphin]\nTimestamp=2024,1,2\nVersion=4\n\n"
+                                                         "[Settings]\nHiddenFilesShown=true\n");
+        QTest::newRow("no final newline") << QByteArray("[Dolphin]\nViewMode=1");
+        QTest::newRow("group with other keys, then another group")
+            << QByteArray("# made by hand\n[Desktop Entry]\nName=Work\nIcon[de]=ordner\n#Icon=old\n\n"
+                          "[Dolphin]\nViewMode=1\n");
+        QTest::newRow("group last without final newline")
+            << QByteArray("[X]\na=1\n[Desktop Entry]\nName=Work");
+        QTest::newRow("group with a blank line only") << QByteArray("[Desktop Entry]\n\n[X]\nb=2\n");
+        QTest::newRow("CRLF") << QByteArray("[Desktop Entry]\r\nName=Work\r\n[X]\r\nb=2\r\n");
+        QTest::newRow("UTF-8 and odd spacing") << QByteArray("  [Desktop Entry]  \nName = 工作 \n");
+    }
+    void setThenRemoveGivesBackTheFile() {
+        QFETCH(QByteArray, original);
+        const QByteArray withIcon = Editor::setIcon(original, kOurs);
+        QCOMPARE(Editor::icon(withIcon), std::optional<QByteArray>(kOurs));
+        QCOMPARE(Editor::removeIcon(withIcon, isOurs), original);
+        // Setting again replaces the entry instead of adding another.
+        const QByteArray again = Editor::setIcon(withIcon, "./.quenterbloom-icon-ffffffffffffffff.png");
+        QCOMPARE(again.count("Icon="), withIcon.count("Icon="));
+    }
+
+    void setIconPlacesTheEntry_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty") << QByteArray() << "[Desktop Entry]\nIcon=" + kOurs + "\n";
+        QTest::newRow("replaces a foreign icon in place")
+            << QByteArray("[Desktop Entry]\nIcon=folder-red\nName=A\n")
+            << "[Desktop Entry]\nIcon=" + kOurs + "\nName=A\n";
+        QTest::newRow("after the last entry, before blank lines")
+            << QByteArray("[Desktop Entry]\nName=A\n\n[X]\nIcon=x\n")
+            << "[Desktop Entry]\nName=A\nIcon=" + kOurs + "\n\n[X]\nIcon=x\n";
+        QTest::newRow("keeps CRLF") << QByteArray("[Desktop Entry]\r\nName=A\r\n")
+                                    << "[Desktop Entry]\r\nName=A\r\nIcon=" + kOurs + "\r\n";
+        QTest::newRow("appends a group")
+            << QByteArray("[X]\nIcon=x") << "[X]\nIcon=x\n[Desktop Entry]\nIcon=" + kOurs;
+    }
+    void setIconPlacesTheEntry() {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Editor::setIcon(original, kOurs), expected);
+    }
+
+    void removeIconKeepsWhatIsNotOurs() {
+        const QByteArray foreign = "[Desktop Entry]\nIcon=folder-red\n[X]\nIcon=" + kOurs + "\n";
+        QCOMPARE(Editor::removeIcon(foreign, isOurs), foreign);
+        QCOMPARE(Editor::icon(foreign), std::optional<QByteArray>("folder-red"));
+        QCOMPARE(Editor::icon("[X]\nIcon=x\n"), std::nullopt);
+    }
+};
+
+QB_REGISTER_TEST(DirectoryFileEditorTest);
+#include "tst_DirectoryFileEditor.moc"

@@ -1,0 +1,184 @@
+#include "platform/DirectoryFileEditor.h"
+#include "platform/FolderIconWriter.h"
+#include "platform/GioFileMetadata.h"
+#include "support/FolderSnapshot.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace Writer = qb::FolderIconWriter;
+using qb::test::folderSnapshot;
+
+namespace {
+
+QImage solidImage(QColor color) {
+    QImage image(64, 64, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList iconFiles(const QString& folder) {
+    return QDir(folder).entryList({".quenterbloom-icon-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// Without a session bus: the metadata step is skipped and the rest still works.
+class FolderIconWriterTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_root;
+    QByteArray m_busAddress;
+
+    QString makeFolder(const QString& name) {
+        const QString path = QDir(m_root.path()).filePath(name);
+        QDir(path).removeRecursively();
+        return QDir().mkpath(path) ? path : QString();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_busAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    void cleanupTestCase() {
+        if (!m_busAddress.isEmpty()) {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
+        }
+    }
+
+    void roundTripLeavesTheFolderAsItWas_data() {
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QByteArray>("directoryFile"); // empty: none
+        const QByteArray otherGroups = "[Dolphin]\nTimestamp=2024,5,1,10,0,0\nVersion=4\n\n"
+                                       "[Settings]\nHiddenFilesShown=true\n";
+        QTest::newRow("plain") << "Plain" << QByteArray();
+        QTest::newRow("spaces and quotes") << "My \"quoted\" 'folder'" << otherGroups;
+        QTest::newRow("newline") << "two\nlines" << QByteArray("[Desktop Entry]\nName=Two\n");
+        QTest::newRow("CJK") << QString::fromUtf8("照片 二〇二四") << otherGroups;
+        QTest::newRow("no final newline") << "Ends" << QByteArray("[Dolphin]\nViewMode=1");
+    }
+    void roundTripLeavesTheFolderAsItWas() {
+        QFETCH(QString, folderName);
+        QFETCH(QByteArray, directoryFile);
+        const QString folder = makeFolder(folderName);
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
+        if (!directoryFile.isEmpty()) {
+            QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        }
+        const QStringList before = folderSnapshot(folder);
+
+        const QImage image = solidImage(QColor(182, 122, 148));
+        QVERIFY(Writer::setIcon(image, folder));
+        const QString iconPath = Writer::iconFilePath(folder);
+        QCOMPARE(iconFiles(folder), QStringList{QFileInfo(iconPath).fileName()});
+        const QImage written(iconPath);
+        QCOMPARE(written.size(), image.size());
+        QCOMPARE(written.pixelColor(10, 10), QColor(182, 122, 148));
+        const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
+        QCOMPARE(entry, std::optional<QByteArray>("./" + QFileInfo(iconPath).fileName().toUtf8()));
+        QVERIFY(!qb::GioFileMetadata::isAvailable(folder));
+
+        QVERIFY(Writer::removeIcon(folder));
+        QCOMPARE(folderSnapshot(folder), before);
+        QVERIFY(Writer::iconFilePath(folder).isEmpty());
+    }
+
+    void settingTwiceKeepsOneIconFile() {
+        const QString folder = makeFolder("Twice");
+        // Left-overs of ours from an earlier run, one of them a broken symlink.
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-icon-00000000.png"), "stale"));
+        QVERIFY(QFile::link("/nonexistent", QDir(folder).filePath(".quenterbloom-icon-11111111.png")));
+
+        QVERIFY(Writer::setIcon(solidImage(Qt::red), folder));
+        const QString red = Writer::iconFilePath(folder);
+        QCOMPARE(iconFiles(folder).size(), 1);
+        QVERIFY(Writer::setIcon(solidImage(Qt::blue), folder));
+        const QString blue = Writer::iconFilePath(folder);
+        QVERIFY(blue != red); // a new look gets a new name, so cached icons are not reused
+        QVERIFY(Writer::setIcon(solidImage(Qt::blue), folder));
+        QCOMPARE(iconFiles(folder), QStringList{QFileInfo(blue).fileName()});
+        QCOMPARE(readFile(QDir(folder).filePath(".directory")).count("Icon="), 1);
+        QCOMPARE(QImage(blue).pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void refusesWhatItCannotWrite_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("regular file") << "file";
+        QTest::newRow("null image") << "null image";
+        QTest::newRow(".directory is a symlink") << "linked .directory";
+        QTest::newRow(".directory is a folder") << "folder .directory";
+    }
+    void refusesWhatItCannotWrite() {
+        QFETCH(QString, kind);
+        const QString folder = makeFolder("Refused");
+        const QString outside = QDir(m_root.path()).filePath("outside.txt");
+        QVERIFY(writeFile(outside, "[Other]\nkey=value\n"));
+        QString target = folder;
+        QImage image = solidImage(Qt::green);
+        if (kind == "missing") {
+            target = QDir(folder).filePath("gone");
+        } else if (kind == "file") {
+            target = outside;
+        } else if (kind == "null image") {
+            image = QImage();
+        } else if (kind == "linked .directory") {
+            QVERIFY(QFile::link(outside, QDir(folder).filePath(".directory")));
+        } else {
+            QVERIFY(QDir(folder).mkdir(".directory"));
+        }
+        const QStringList before = folderSnapshot(folder);
+        QVERIFY(!Writer::setIcon(image, target));
+        QCOMPARE(folderSnapshot(folder), before);
+        QCOMPARE(readFile(outside), QByteArray("[Other]\nkey=value\n"));
+        QCOMPARE(Writer::removeIcon(target), kind != "missing" && kind != "file");
+    }
+
+    void removeLeavesWhatIsNotOursAlone() {
+        const QString folder = makeFolder("Foreign");
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), "[Desktop Entry]\nIcon=folder-red\n"));
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-icon-notes.png"), "a user's file"));
+        const QStringList before = folderSnapshot(folder);
+        QVERIFY(Writer::removeIcon(folder));
+        QCOMPARE(folderSnapshot(folder), before);
+    }
+
+    // A symlink to a folder: the icon goes onto the folder it points to; the link stays a link.
+    void symlinkFolderGetsTheIconOnItsTarget() {
+        const QString real = makeFolder("Real");
+        QVERIFY(writeFile(QDir(real).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
+        const QString link = QDir(m_root.path()).filePath("Link");
+        QFile::remove(link);
+        QVERIFY(QFile::link(real, link));
+        const QStringList before = folderSnapshot(real);
+
+        QVERIFY(Writer::setIcon(solidImage(Qt::yellow), link));
+        QCOMPARE(iconFiles(real).size(), 1);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        const QString iconPath = Writer::iconFilePath(link);
+        QVERIFY(iconPath.startsWith(link + '/'));
+        QVERIFY(QFileInfo(iconPath).isFile());
+
+        QVERIFY(Writer::removeIcon(link));
+        QCOMPARE(folderSnapshot(real), before);
+    }
+};
+
+QB_REGISTER_TEST(FolderIconWriterTest);
+#include "tst_FolderIconWriter.moc"
