@@ -4,11 +4,14 @@
 #include "model/HomeGradientConfiguration.h"
 #include "render/ColorSupport.h"
 #include "render/ColorTransfer.h"
+#include "render/FolderIconError.h"
 #include "render/InsertionOrderCache.h"
 
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +82,14 @@ public:
     void previewEmojiIconAsync(const QString& path, QObject* context,
                                std::function<void(const std::optional<QImage>&)> done);
     const InsertionOrderCache<QString, QImage>& emojiCanvasCache() const { return m_emojiCanvasCache; }
+
+    // Checks a folder before an icon is written onto it: nothing when it can take one.
+    static std::optional<FolderIconError> validate(const QUrl& folderURL);
+    // After a folder's icon was set or removed: notices for the folder, its parent and our icon file
+    // at once and again after 0.12 s and 0.35 s, through FileSystemNotifier::shared(). Never fails.
+    static void refreshFinderDisplay(const QUrl& folderURL);
+    // One notice for each non-empty path, in order.
+    static void broadcastFinderRefresh(const QStringList& paths);
 
 private:
     void setPreviewCache(const QImage& image, const QString& key);

@@ -1,6 +1,7 @@
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
 #include "render/FinderRefresh.h"
+#include "render/FolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -57,6 +58,16 @@ private Q_SLOTS:
         for (int i = 0; i < noticed.count(); ++i) {
             QCOMPARE(noticed.at(i).first().toString(), expected.at(i % 3));
         }
+    }
+
+    void serviceRefreshGoesThroughTheSharedNotifier() {
+        const QString folder = makeFolder("Through the service", true);
+        QSignalSpy noticed(&qb::FileSystemNotifier::shared(), &qb::FileSystemNotifier::noticed);
+        qb::FolderIconService::refreshFinderDisplay(QUrl::fromLocalFile(folder));
+        QTRY_COMPARE(noticed.count(), 9);
+        QCOMPARE(noticed.at(8).first().toString(), qb::FolderIconWriter::iconFilePath(folder));
+        qb::FolderIconService::broadcastFinderRefresh({folder, QString()});
+        QCOMPARE(noticed.count(), 10);
     }
 
     void broadcastSkipsEmptyPaths() {
