@@ -208,4 +208,13 @@ bool UserDefaults::lastWriteSucceeded() const {
     return m_lastWriteSucceeded;
 }
 
+bool UserDefaults::copyValue(const QString& from, const QString& to) {
+    const QJsonValue value = valueFor(from);
+    if (value.isUndefined()) {
+        return false;
+    }
+    store(to, value);
+    return true;
+}
+
 } // namespace qb

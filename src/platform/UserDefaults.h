@@ -44,6 +44,9 @@ public:
     void setStringList(const QString& key, const QStringList& value);
     void setData(const QString& key, const QByteArray& value);
     void remove(const QString& key);
+    // Copies the value under `from`, whatever its type, to `to`. False, and nothing written, when
+    // `from` holds nothing.
+    bool copyValue(const QString& from, const QString& to);
 
     // True when the last write reached the disk (always true in memory).
     bool lastWriteSucceeded() const;

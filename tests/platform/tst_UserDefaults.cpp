@@ -73,6 +73,19 @@ private Q_SLOTS:
         QVERIFY(!UserDefaults(storePath()).contains("flag"));
     }
 
+    void copiesAValueOfAnyType() {
+        UserDefaults store(storePath());
+        store.setStringList("list", {"a", "b"});
+        store.setData("bytes", QByteArray("\x00\x01", 2));
+        QVERIFY(store.copyValue("list", "list.copy"));
+        QVERIFY(store.copyValue("bytes", "bytes.copy"));
+        QVERIFY(!store.copyValue("missing", "missing.copy"));
+        QVERIFY(!store.contains("missing.copy"));
+        UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.stringList("list.copy"), (QStringList{"a", "b"}));
+        QCOMPARE(reloaded.data("bytes.copy"), QByteArray("\x00\x01", 2));
+    }
+
     void unreadableFileIsMovedAsideNeverOverwritten_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("truncated") << QByteArray(R"({"a": "b")");
