@@ -1,0 +1,114 @@
+#include "ThemeTreeWriter.h"
+
+#include "CoverComposer.h"
+#include "StickerRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <functional>
+
+namespace qb::themegen {
+
+ThemeTreeWriter::ThemeTreeWriter(const ThemeManifest& manifest, const IconifySet& icons)
+    : m_manifest(manifest)
+    , m_icons(icons) {}
+
+QString ThemeTreeWriter::themeRootPath(const QString& resourcesDir) {
+    return QDir(resourcesDir).filePath(QStringLiteral("EmojiThemes/拆分结果_按色系"));
+}
+
+QString ThemeTreeWriter::coverFolderName() {
+    return QStringLiteral("主题封面预览");
+}
+
+bool ThemeTreeWriter::validate(QStringList* errors) const {
+    const qsizetype before = errors->size();
+    for (const ManifestTheme& theme : m_manifest.themes) {
+        if (theme.folderName == coverFolderName())
+            errors->append(
+                QStringLiteral("%1: a theme cannot use the cover folder's name").arg(theme.folderName));
+        for (const ManifestIcon& icon : theme.icons) {
+            if (!m_icons.contains(icon.emoji)) {
+                errors->append(QStringLiteral("%1/%2: unknown emoji \"%3\"")
+                                   .arg(theme.folderName, icon.fileName, icon.emoji));
+            } else if (const QString feature = m_icons.unsupportedFeature(icon.emoji); !feature.isEmpty()) {
+                errors->append(QStringLiteral("%1/%2: emoji \"%3\" uses %4, which the renderer cannot draw")
+                                   .arg(theme.folderName, icon.fileName, icon.emoji, feature));
+            }
+        }
+    }
+    return errors->size() == before;
+}
+
+bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) const {
+    const QString rootPath = themeRootPath(resourcesDir);
+    QDir root(rootPath);
+    if (root.exists() && !root.removeRecursively()) {
+        errors->append(QStringLiteral("cannot clear %1").arg(rootPath));
+        return false;
+    }
+    const QString coverPath = root.filePath(coverFolderName());
+    if (!QDir().mkpath(coverPath)) {
+        errors->append(QStringLiteral("cannot create %1").arg(coverPath));
+        return false;
+    }
+
+    // Every image is an independent job; rendering dominates, so they run on all cores.
+    std::vector<std::function<QString()>> jobs;
+    for (const ManifestTheme& theme : m_manifest.themes) {
+        const QString themePath = root.filePath(theme.folderName);
+        if (!QDir().mkpath(themePath)) {
+            errors->append(QStringLiteral("cannot create %1").arg(themePath));
+            return false;
+        }
+        QJsonObject titles;
+        QHash<QString, QString> emojiByFile;
+        for (const ManifestIcon& icon : theme.icons) {
+            titles.insert(QFileInfo(icon.fileName).completeBaseName(), icon.title);
+            emojiByFile.insert(icon.fileName, icon.emoji);
+            const QString path = QDir(themePath).filePath(icon.fileName);
+            jobs.push_back([this, emoji = icon.emoji, path]() -> QString {
+                const QImage image = renderSticker(m_icons.svgDocument(emoji), stickerSize, stickerInset);
+                if (image.isNull() || !image.save(path, "PNG"))
+                    return QStringLiteral("cannot render %1 into %2").arg(emoji, path);
+                return {};
+            });
+        }
+        QSaveFile titleFile(QDir(themePath).filePath(QStringLiteral("display_names.json")));
+        if (!titleFile.open(QIODevice::WriteOnly) ||
+            titleFile.write(QJsonDocument(titles).toJson(QJsonDocument::Indented)) < 0 ||
+            !titleFile.commit()) {
+            errors->append(QStringLiteral("cannot write the titles of %1").arg(theme.folderName));
+            return false;
+        }
+
+        QList<QByteArray> coverDocuments;
+        for (const QString& file : theme.cover.iconFiles)
+            coverDocuments.append(m_icons.svgDocument(emojiByFile.value(file)));
+        const QString path = QDir(coverPath).filePath(theme.cover.fileStem + QStringLiteral(".png"));
+        jobs.push_back([cover = theme.cover, coverDocuments, path]() -> QString {
+            if (!composeCover(cover, coverDocuments).save(path, "PNG"))
+                return QStringLiteral("cannot write the cover %1").arg(path);
+            return {};
+        });
+    }
+
+    QMutex mutex;
+    QtConcurrent::blockingMap(jobs, [&](const std::function<QString()>& job) {
+        const QString error = job();
+        if (!error.isEmpty()) {
+            QMutexLocker lock(&mutex);
+            errors->append(error);
+        }
+    });
+    return errors->isEmpty();
+}
+
+} // namespace qb::themegen

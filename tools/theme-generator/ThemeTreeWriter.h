@@ -1,0 +1,33 @@
+#pragma once
+
+#include "IconifySet.h"
+#include "ThemeManifest.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qb::themegen {
+
+// Writes the theme tree under `resourcesDir`: EmojiThemes/拆分结果_按色系/<theme>/ with the sticker
+// PNGs and display_names.json, and 主题封面预览/ with one cover per theme. The theme root is
+// owned by the generator and rebuilt from scratch, so removed icons leave nothing behind.
+class ThemeTreeWriter {
+public:
+    static constexpr int stickerSize = 512;
+    static constexpr int stickerInset = 24;
+
+    ThemeTreeWriter(const ThemeManifest& manifest, const IconifySet& icons);
+
+    // Checks that every emoji exists and can be drawn; problems are appended to `errors`.
+    bool validate(QStringList* errors) const;
+    bool write(const QString& resourcesDir, QStringList* errors) const;
+
+    static QString themeRootPath(const QString& resourcesDir);
+    static QString coverFolderName();
+
+private:
+    const ThemeManifest& m_manifest;
+    const IconifySet& m_icons;
+};
+
+} // namespace qb::themegen
