@@ -72,9 +72,6 @@ ManifestTheme parseTheme(const QJsonObject& object, QStringList* errors) {
     }
 
     const QJsonObject cover = object.value("cover").toObject();
-    theme.cover.fileStem = cover.value("name").toString();
-    if (theme.cover.fileStem.isEmpty() || theme.cover.fileStem.contains(QLatin1Char('/')))
-        errors->append(QStringLiteral("%1: cover name is missing or not a plain name").arg(context));
     theme.cover.backgroundTop = colorValue(cover, "top", context, errors);
     theme.cover.backgroundBottom = colorValue(cover, "bottom", context, errors);
     theme.cover.accent = colorValue(cover, "accent", context, errors);
@@ -104,16 +101,11 @@ ThemeManifest ThemeManifest::fromJson(const QByteArray& json, QStringList* error
         return manifest;
     }
     QSet<QString> folders;
-    QSet<QString> coverStems;
     for (const QJsonValue& value : document.object().value("themes").toArray()) {
         ManifestTheme theme = parseTheme(value.toObject(), errors);
         if (folders.contains(theme.folderName))
             errors->append(QStringLiteral("%1: theme listed twice").arg(theme.folderName));
-        if (coverStems.contains(theme.cover.fileStem))
-            errors->append(QStringLiteral("%1: cover name \"%2\" is used twice")
-                               .arg(theme.folderName, theme.cover.fileStem));
         folders.insert(theme.folderName);
-        coverStems.insert(theme.cover.fileStem);
         manifest.themes.append(theme);
     }
     return manifest;

@@ -14,7 +14,6 @@ struct ManifestIcon {
 };
 
 struct ManifestCover {
-    QString fileStem;     // cover file name without extension, as the catalogue looks it up
     QColor backgroundTop; // soft gradient behind the stickers
     QColor backgroundBottom;
     QColor accent;          // corner glows and shadow tint

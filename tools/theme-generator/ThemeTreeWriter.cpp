@@ -2,6 +2,7 @@
 
 #include "CoverComposer.h"
 #include "StickerRenderer.h"
+#include "catalog/EmojiThemeTables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,20 +21,29 @@ ThemeTreeWriter::ThemeTreeWriter(const ThemeManifest& manifest, const IconifySet
     : m_manifest(manifest)
     , m_icons(icons) {}
 
+namespace tables = qb::EmojiThemeTables;
+
 QString ThemeTreeWriter::themeRootPath(const QString& resourcesDir) {
-    return QDir(resourcesDir).filePath(QStringLiteral("EmojiThemes/拆分结果_按色系"));
+    return QDir(QDir(resourcesDir).filePath(QString::fromUtf8(tables::themesFolderName)))
+        .filePath(QString::fromUtf8(tables::themeRootFolderName));
 }
 
-QString ThemeTreeWriter::coverFolderName() {
-    return QStringLiteral("主题封面预览");
+QString ThemeTreeWriter::coverStem(const QString& folderName) {
+    for (const tables::CoverAlias& alias : tables::coverAliases) {
+        if (folderName == QString::fromUtf8(alias.theme))
+            return QString::fromUtf8(alias.coverStem);
+    }
+    return folderName;
 }
 
 bool ThemeTreeWriter::validate(QStringList* errors) const {
     const qsizetype before = errors->size();
     for (const ManifestTheme& theme : m_manifest.themes) {
-        if (theme.folderName == coverFolderName())
-            errors->append(
-                QStringLiteral("%1: a theme cannot use the cover folder's name").arg(theme.folderName));
+        for (const char* skipped : tables::skippedFolderNames) {
+            if (theme.folderName == QString::fromUtf8(skipped))
+                errors->append(
+                    QStringLiteral("%1: the catalogue never lists this folder").arg(theme.folderName));
+        }
         for (const ManifestIcon& icon : theme.icons) {
             if (!m_icons.contains(icon.emoji)) {
                 errors->append(QStringLiteral("%1/%2: unknown emoji \"%3\"")
@@ -54,7 +64,7 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
         errors->append(QStringLiteral("cannot clear %1").arg(rootPath));
         return false;
     }
-    const QString coverPath = root.filePath(coverFolderName());
+    const QString coverPath = root.filePath(QString::fromUtf8(tables::coverFolderName));
     if (!QDir().mkpath(coverPath)) {
         errors->append(QStringLiteral("cannot create %1").arg(coverPath));
         return false;
@@ -92,7 +102,7 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
         QList<QByteArray> coverDocuments;
         for (const QString& file : theme.cover.iconFiles)
             coverDocuments.append(m_icons.svgDocument(emojiByFile.value(file)));
-        const QString path = QDir(coverPath).filePath(theme.cover.fileStem + QStringLiteral(".png"));
+        const QString path = QDir(coverPath).filePath(coverStem(theme.folderName) + QStringLiteral(".png"));
         jobs.push_back([cover = theme.cover, coverDocuments, path]() -> QString {
             if (!composeCover(cover, coverDocuments).save(path, "PNG"))
                 return QStringLiteral("cannot write the cover %1").arg(path);

@@ -23,7 +23,8 @@ public:
     bool write(const QString& resourcesDir, QStringList* errors) const;
 
     static QString themeRootPath(const QString& resourcesDir);
-    static QString coverFolderName();
+    // The cover's file name without extension: the theme's cover alias, else its folder name.
+    static QString coverStem(const QString& folderName);
 
 private:
     const ThemeManifest& m_manifest;

@@ -43,8 +43,6 @@ int main(int argc, char** argv) {
         return fail({QStringLiteral("cannot read %1").arg(manifestFile.fileName())});
     QStringList errors;
     const ThemeManifest manifest = ThemeManifest::fromJson(manifestFile.readAll(), &errors);
-    if (!errors.isEmpty())
-        return fail(errors);
 
     IconifySet icons;
     QString loadError;
@@ -52,7 +50,8 @@ int main(int argc, char** argv) {
         return fail({loadError, "run scripts/install-deps to install the emoji artwork"});
 
     const ThemeTreeWriter writer(manifest, icons);
-    if (!writer.validate(&errors) || !writer.write(parser.value(outputOption), &errors))
+    // Report every problem of the manifest at once, and write nothing unless it is sound.
+    if (!writer.validate(&errors) || !errors.isEmpty() || !writer.write(parser.value(outputOption), &errors))
         return fail(errors);
     return 0;
 }
