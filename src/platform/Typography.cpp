@@ -30,9 +30,13 @@ int emojiRasterSize(double pixelSize) {
 
 } // namespace
 
-QFont Typography::uiFont(double pixelSize) { return fontWithFamilies(uiFamilies(), pixelSize, QFont::Normal); }
+QFont Typography::uiFont(double pixelSize) {
+    return fontWithFamilies(uiFamilies(), pixelSize, QFont::Normal);
+}
 
-QFont Typography::boldUIFont(double pixelSize) { return fontWithFamilies(uiFamilies(), pixelSize, QFont::Bold); }
+QFont Typography::boldUIFont(double pixelSize) {
+    return fontWithFamilies(uiFamilies(), pixelSize, QFont::Bold);
+}
 
 QFont Typography::emojiFont(double pixelSize) {
     return fontWithFamilies({QString::fromLatin1(emojiFamily)}, pixelSize, QFont::Normal);
@@ -59,8 +63,8 @@ QImage Typography::emojiImage(const QString& text, double pixelSize, QRectF* box
     const QFont font = emojiFont(rasterSize);
     const QSizeF measured = measure(text, font);
     const int margin = (rasterSize + 3) / 4;
-    QImage image(int(std::ceil(measured.width())) + 2 * margin, int(std::ceil(measured.height())) + 2 * margin,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(measured.width())) + 2 * margin,
+                 int(std::ceil(measured.height())) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

@@ -44,8 +44,8 @@ void applyDecoration(IconCanvas& canvas, FolderDecorationOption decoration, cons
     case FolderDecorationOption::badge: {
         const QRectF circle(r.right() - 54, r.top() + 18, 34, 34);
         canvas.fillPath(ovalPath(circle), palette::towardWhite(color, 0.18).toQColor());
-        canvas.drawText({circle.left() + 9, circle.top() + 7}, QStringLiteral("✚"), Typography::boldUIFont(16),
-                        palette::white(0.80));
+        canvas.drawText({circle.left() + 9, circle.top() + 7}, QStringLiteral("✚"),
+                        Typography::boldUIFont(16), palette::white(0.80));
         return;
     }
     case FolderDecorationOption::corner: {

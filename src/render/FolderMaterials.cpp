@@ -13,7 +13,8 @@ QPainterPath rectPath(const QRectF& rect) {
 }
 
 // QRectF is read y-up: top() is minY, bottom() is maxY.
-void drawMaterialLayers(IconCanvas& canvas, FolderMaterialOption material, const Color& color, const QRectF& b) {
+void drawMaterialLayers(IconCanvas& canvas, FolderMaterialOption material, const Color& color,
+                        const QRectF& b) {
     using palette::white;
     const double minX = b.left(), maxX = b.right(), maxY = b.bottom();
     const double midY = b.center().y(), width = b.width(), height = b.height();
@@ -26,14 +27,15 @@ void drawMaterialLayers(IconCanvas& canvas, FolderMaterialOption material, const
         return;
     case FolderMaterialOption::pearl:
         canvas.fillGradient(rectPath(b), b, -32,
-                            {white(0.24), palette::mixed(color, palette::systemPink(), 0.22).toQColor(0.18),
-                             palette::mixed(color, Color::systemBlue(), 0.18).toQColor(0.14)});
+                            {white(0.24), color.blended(palette::systemPink(), 0.22).toQColor(0.18),
+                             color.blended(Color::systemBlue(), 0.18).toQColor(0.14)});
         canvas.fillPath(ovalPath({minX + 22, midY - 8, 0.74 * width, 0.42 * height}), white(0.09));
         return;
     case FolderMaterialOption::paper:
         canvas.fillGradient(rectPath(b), b, -90, {white(0.12), white(0.03)});
         canvas.fillPath(paperDotsPath(b), white(0.06));
-        canvas.strokePath(linePath({minX + 24, midY}, {maxX - 26, midY - 4}), strokePen(palette::shadow(0.06), 2));
+        canvas.strokePath(linePath({minX + 24, midY}, {maxX - 26, midY - 4}),
+                          strokePen(palette::shadow(0.06), 2));
         return;
     case FolderMaterialOption::glass: {
         const QRectF upper(minX, midY, width, 0.55 * height);
@@ -42,8 +44,9 @@ void drawMaterialLayers(IconCanvas& canvas, FolderMaterialOption material, const
         return;
     }
     case FolderMaterialOption::acrylic:
-        canvas.fillGradient(rectPath(b), b, -90,
-                            {white(0.28), palette::towardWhite(color, 0.18).toQColor(0.18), palette::clear()});
+        canvas.fillGradient(
+            rectPath(b), b, -90,
+            {white(0.28), palette::towardWhite(color, 0.18).toQColor(0.18), palette::clear()});
         canvas.fillPath(roundedRectPath({minX + 18, maxY - 58, width - 36, 16}, 8), white(0.14));
         return;
     case FolderMaterialOption::fabric:

@@ -13,7 +13,9 @@ using palette::towardBlack;
 using palette::towardWhite;
 
 // Panel shadows fall 8 points straight down.
-ShadowStyle panelShadow(double alpha, double blur) { return ShadowStyle::below(palette::shadow(alpha), blur, 8); }
+ShadowStyle panelShadow(double alpha, double blur) {
+    return ShadowStyle::below(palette::shadow(alpha), blur, 8);
+}
 
 void fillPanel(IconCanvas& canvas, const QPainterPath& path, const Color& top, const Color& bottom,
                const ShadowStyle& shadow) {
@@ -107,8 +109,8 @@ void drawSystemDesignCard(IconCanvas& canvas, const Color& base, const FolderSty
     canvas.withShadow(panelShadow(0.14, 18), [&] { canvas.fillPath(frontArea, palette::gray(0.98)); });
     // The card stays grey-white; the style colour shows only in its finishes, lightened.
     applyFinishes(canvas, style,
-                  {frontArea, shapepaths::systemCardPath(frontRect), frontRect, frontRect, towardWhite(base, 0.65),
-                   towardWhite(base, 0.55), base});
+                  {frontArea, shapepaths::systemCardPath(frontRect), frontRect, frontRect,
+                   towardWhite(base, 0.65), towardWhite(base, 0.55), base});
 }
 
 void drawDailyMemoFolder(IconCanvas& canvas, const Color& base, const FolderStyleConfiguration& style) {
@@ -145,8 +147,9 @@ void drawPocketSleeveFolder(IconCanvas& canvas, const Color& base, const FolderS
     drawPaper(canvas, {176, 252, 154, 88}, -6, 2);
     drawPaper(canvas, {138, 224, 206, 112}, 0, 2);
     drawPaper(canvas, {176, 208, 146, 122}, 0, 0);
-    applyFinishes(canvas, style,
-                  {sleeveArea, shapepaths::pocketSleevePath(sleeveRect), sleeveRect, sleeveRect, base, base, base});
+    applyFinishes(
+        canvas, style,
+        {sleeveArea, shapepaths::pocketSleevePath(sleeveRect), sleeveRect, sleeveRect, base, base, base});
     drawBottomLines(canvas, sleeveRect, base);
 }
 

@@ -53,7 +53,8 @@ void IconCanvas::fillGradient(const QPainterPath& yUpPath, const QRectF& yUpRect
     const double halfLength =
         (std::abs(yUpRect.width() * direction.x()) + std::abs(yUpRect.height() * direction.y())) / 2.0;
     const QPointF centre = yUpRect.center();
-    QLinearGradient gradient(toPainter(centre - direction * halfLength), toPainter(centre + direction * halfLength));
+    QLinearGradient gradient(toPainter(centre - direction * halfLength),
+                             toPainter(centre + direction * halfLength));
     for (qsizetype i = 0; i < colors.size(); ++i) {
         gradient.setColorAt(colors.size() == 1 ? 0.0 : double(i) / double(colors.size() - 1), colors[i]);
     }
@@ -91,22 +92,25 @@ void IconCanvas::withTransform(const QTransform& yUpTransform, const std::functi
     m_yUpTransform = outer;
 }
 
-void IconCanvas::drawText(const QPointF& yUpPoint, const QString& text, const QFont& font, const QColor& color) {
+void IconCanvas::drawText(const QPointF& yUpPoint, const QString& text, const QFont& font,
+                          const QColor& color) {
     const QSizeF size = Typography::measure(text, font);
     const QPointF bottomLeft = toPainter(yUpPoint);
     m_painter->save();
     m_painter->setFont(font);
     m_painter->setPen(color);
-    m_painter->drawText(QRectF(bottomLeft.x(), bottomLeft.y() - size.height(), size.width() + 1, size.height()),
-                        Qt::AlignLeft | Qt::AlignTop, text);
+    m_painter->drawText(
+        QRectF(bottomLeft.x(), bottomLeft.y() - size.height(), size.width() + 1, size.height()),
+        Qt::AlignLeft | Qt::AlignTop, text);
     m_painter->restore();
 }
 
 void IconCanvas::drawEmoji(const QPointF& yUpPoint, const QString& text, double pixelSize) {
     const QSizeF size = Typography::measureEmoji(text, pixelSize);
     const QPointF bottomLeft = toPainter(yUpPoint);
-    Typography::drawEmoji(*m_painter, text, pixelSize,
-                          QRectF(bottomLeft.x(), bottomLeft.y() - size.height(), size.width(), size.height()));
+    Typography::drawEmoji(
+        *m_painter, text, pixelSize,
+        QRectF(bottomLeft.x(), bottomLeft.y() - size.height(), size.width(), size.height()));
 }
 
 QImage IconCanvas::takeImage() {

@@ -1,8 +1,8 @@
 #include "render/ShadowRenderer.h"
 
 #include <QHashFunctions>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -50,7 +50,8 @@ std::array<int, 3> boxRadii(double sigma) {
     }
     const int upper = lower + 2;
     const double idealCount =
-        (12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) / (-4.0 * lower - 4.0);
+        (12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
+        (-4.0 * lower - 4.0);
     const int lowerCount = int(std::lround(idealCount));
     std::array<int, 3> radii{};
     for (int i = 0; i < passes; ++i) {
@@ -124,8 +125,8 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
         }
     }
 
-    const Key key{qHashBits(alpha.data(), alpha.size()), region, source.size(), int(std::lround(blurRadius * 1000)),
-                  color.rgba()};
+    const Key key{qHashBits(alpha.data(), alpha.size()), region, source.size(),
+                  int(std::lround(blurRadius * 1000)), color.rgba()};
     {
         std::lock_guard lock(m_mutex);
         for (const Entry& entry : m_entries) {
@@ -145,7 +146,9 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
         const float* in = values.data() + size_t(y) * width;
         for (int x = 0; x < width; ++x) {
             const int a = std::clamp(int(std::lround(in[x] * colorAlpha)), 0, 255);
-            row[x] = a == 0 ? 0 : qPremultiply(qRgba(qRed(opaqueColor), qGreen(opaqueColor), qBlue(opaqueColor), a));
+            row[x] = a == 0
+                         ? 0
+                         : qPremultiply(qRgba(qRed(opaqueColor), qGreen(opaqueColor), qBlue(opaqueColor), a));
         }
     }
 

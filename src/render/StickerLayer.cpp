@@ -53,7 +53,9 @@ bool isDrawable(const EmojiStickerConfiguration& sticker) {
     return (sticker.assetPath && !sticker.assetPath->isEmpty()) || !trimmedEmoji(sticker).isEmpty();
 }
 
-double stickerSide(double scale) { return std::clamp(scale, kMinScale, kMaxScale) * kIconCanvasSide; }
+double stickerSide(double scale) {
+    return std::clamp(scale, kMinScale, kMaxScale) * kIconCanvasSide;
+}
 
 QPointF stickerCentre(const EmojiStickerConfiguration& sticker) {
     return {std::clamp(sticker.normalizedCenterX, kMinCentre, kMaxCentre) * kIconCanvasSide,

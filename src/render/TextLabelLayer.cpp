@@ -14,11 +14,15 @@ constexpr double kPaddingX = 10;
 constexpr double kPaddingY = 6;
 } // namespace
 
-double labelFontSize(double scale) { return std::max(std::min(scale * kIconCanvasSide * 0.58, 34.0), 18.0); }
+double labelFontSize(double scale) {
+    return std::max(std::min(scale * kIconCanvasSide * 0.58, 34.0), 18.0);
+}
 
 QImage applyTextOverlays(const QList<ShapeTextOverlayConfiguration>& labels, const QImage& image) {
-    const bool anyText = std::any_of(labels.begin(), labels.end(),
-                                     [](const ShapeTextOverlayConfiguration& label) { return !label.text.trimmed().isEmpty(); });
+    const bool anyText =
+        std::any_of(labels.begin(), labels.end(), [](const ShapeTextOverlayConfiguration& label) {
+            return !label.text.trimmed().isEmpty();
+        });
     if (!anyText) {
         return image;
     }
@@ -31,7 +35,8 @@ QImage applyTextOverlays(const QList<ShapeTextOverlayConfiguration>& labels, con
         const QFont font = Typography::boldUIFont(labelFontSize(label.scale));
         const QSizeF textSize = Typography::measure(text, font);
         const QSizeF plateSize(textSize.width() + 2 * kPaddingX, textSize.height() + 2 * kPaddingY);
-        const QPointF centre(label.normalizedCenterX * kIconCanvasSide, label.normalizedCenterY * kIconCanvasSide);
+        const QPointF centre(label.normalizedCenterX * kIconCanvasSide,
+                             label.normalizedCenterY * kIconCanvasSide);
         const QRectF plate(centre - QPointF(plateSize.width() / 2, plateSize.height() / 2), plateSize);
         canvas.fillPath(roundedRectPath(plate, kPlateRadius), palette::shadow(0.1));
         // y-up: the rectangle's topLeft() is its lower-left corner.
