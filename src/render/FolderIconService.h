@@ -67,6 +67,9 @@ public:
     QImage makeSystemTintedIcon(const Color& color);
     // Uncached: the style's folder body in one colour (the system folder when the style uses it).
     QImage makeTintedIcon(const Color& color, const FolderStyleConfiguration& style);
+    // Uncached: the style's drawn shape in one colour, ignoring `usesSystemShape`; the system folder
+    // for `defaultFolder`. Stickers and labels are not drawn here.
+    QImage stylizeIcon(const Color& color, const FolderStyleConfiguration& style);
     // The icon with the stickers or labels laid over it; the icon itself when there are none.
     QImage applyEmojiStickersIfNeeded(const QList<EmojiStickerConfiguration>& stickers, const QImage& icon);
     QImage applyTextOverlaysIfNeeded(const QList<ShapeTextOverlayConfiguration>& overlays,

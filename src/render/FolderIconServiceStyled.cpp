@@ -1,25 +1,35 @@
 #include "render/FolderIconService.h"
 
-// Minimal styled path: the system folder for every style, without stickers or labels. The shape
-// drawers and the sticker and label layers replace this file.
+#include "render/FolderShapeDrawers.h"
+#include "render/StickerLayer.h"
+#include "render/TextLabelLayer.h"
+
+// The styled path: drawn folder shapes, and the sticker and label layers over every styled icon.
 
 namespace qb {
 
 QImage FolderIconService::makeTintedIcon(const Color& color, const FolderStyleConfiguration& style) {
-    Q_UNUSED(style);
-    return makeSystemTintedIcon(color);
+    if (style.usesSystemShape) {
+        return makeSystemTintedIcon(color);
+    }
+    return stylizeIcon(color, style);
+}
+
+QImage FolderIconService::stylizeIcon(const Color& color, const FolderStyleConfiguration& style) {
+    if (style.shape == FolderShapeOption::defaultFolder) {
+        return makeSystemTintedIcon(color);
+    }
+    return shapes::drawFolderShape(color, style);
 }
 
 QImage FolderIconService::applyEmojiStickersIfNeeded(const QList<EmojiStickerConfiguration>& stickers,
                                                      const QImage& icon) {
-    Q_UNUSED(stickers);
-    return icon;
+    return layers::applyEmojiStickers(stickers, icon);
 }
 
 QImage FolderIconService::applyTextOverlaysIfNeeded(const QList<ShapeTextOverlayConfiguration>& overlays,
                                                     const QImage& icon) {
-    Q_UNUSED(overlays);
-    return icon;
+    return layers::applyTextOverlays(overlays, icon);
 }
 
 } // namespace qb
