@@ -301,7 +301,7 @@ private Q_SLOTS:
         labels.material = FolderMaterialOption::glass;
         labels.emojiStickers = {emojiSticker(QStringLiteral("🎨"), 0.8, 0.8, 0.46)};
         labels.textOverlays = {label(QStringLiteral("设计稿"), 0.38, 0.34, 0.1),
-                               label(QStringLiteral("Design"), 0.6, 0.2, 0.04)};
+                               label(QStringLiteral("Design"), 0.62, 0.3, 0.04)};
         icons << service.previewIcon(*Color::fromHex(u"#4169E1"), labels);
         FolderStyleConfiguration system;
         system.emojiStickers = {emojiSticker(QStringLiteral("📁"), 0.5, 0.5, 0.46, -20)};
