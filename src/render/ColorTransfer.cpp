@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qb {
 namespace {
@@ -122,6 +123,8 @@ QImage ColorTransferSource::transferred(const QImage& field, const Color& veil, 
     const float veilGreen = float(veilFraction * veil.green);
     const float veilBlue = float(veilFraction * veil.blue);
 
+    quint32 lastFieldPixel = 0; // transparent black, whose HSV is all zero
+    HsvComponents<float> target{0.0f, 0.0f, 0.0f};
     std::size_t index = 0;
     for (int y = 0; y < m_height; ++y) {
         const uchar* in = fieldBitmap.constScanLine(y);
@@ -132,10 +135,15 @@ QImage ColorTransferSource::transferred(const QImage& field, const Color& veil, 
                 out[0] = out[1] = out[2] = out[3] = 0;
                 continue;
             }
-            const float toStraight = 1.0f / (255.0f * std::max(in[3] / 255.0f, kTransparentAlpha));
-            const auto target =
-                hsvComponents(std::min(in[0] * toStraight, 1.0f), std::min(in[1] * toStraight, 1.0f),
-                              std::min(in[2] * toStraight, 1.0f));
+            // Fields are smooth, so neighbours often share a pixel value and with it the HSV.
+            quint32 fieldPixel;
+            std::memcpy(&fieldPixel, in, sizeof fieldPixel);
+            if (fieldPixel != lastFieldPixel) {
+                lastFieldPixel = fieldPixel;
+                const float toStraight = 1.0f / (255.0f * std::max(in[3] / 255.0f, kTransparentAlpha));
+                target = hsvComponents(std::min(in[0] * toStraight, 1.0f), std::min(in[1] * toStraight, 1.0f),
+                                       std::min(in[2] * toStraight, 1.0f));
+            }
             const auto color =
                 rgbComponents(target.hue, std::min(target.saturation * m_saturationFactor[index], 1.0f),
                               std::min(target.value * m_valueFactor[index], 1.0f));

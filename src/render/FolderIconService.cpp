@@ -115,9 +115,8 @@ bool FolderIconService::isPlainSystemStyle(const FolderStyleConfiguration& style
 
 QImage FolderIconService::makeSystemTintedIcon(const Color& color) {
     if (shouldUseNeutralSystemTint(color)) {
-        return tintNeutralReferenceIcon(systemTintSourceIcon(), neutralShadowReferenceFolderIcon(),
-                                        neutralHighlightReferenceFolderIcon(),
-                                        adjustedNeutralSystemTintColor(color));
+        const QImage tinted = neutralTintSource().tinted(adjustedNeutralSystemTintColor(color));
+        return tinted.isNull() ? systemTintSourceIcon() : asIconImage(tinted);
     }
     const QImage& source = systemTintSourceIcon();
     return tintReferenceIcon(source, tintSourceAtPixelSize(source.size()), color, systemTintBaseColor());
@@ -189,6 +188,14 @@ const ColorTransferSource& FolderIconService::tintSourceAtPixelSize(QSize pixelS
                     .first;
     }
     return found->second;
+}
+
+const NeutralTintSource& FolderIconService::neutralTintSource() {
+    if (!m_neutralTintSource) {
+        m_neutralTintSource.emplace(systemTintSourceIcon(), neutralShadowReferenceFolderIcon(),
+                                    neutralHighlightReferenceFolderIcon());
+    }
+    return *m_neutralTintSource;
 }
 
 } // namespace qb

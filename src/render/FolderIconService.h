@@ -6,6 +6,7 @@
 #include "render/ColorTransfer.h"
 #include "render/FolderIconError.h"
 #include "render/InsertionOrderCache.h"
+#include "render/NeutralTint.h"
 
 #include <QImage>
 #include <QObject>
@@ -101,6 +102,8 @@ private:
     void setEmojiCanvasCache(const QImage& image, const QString& path);
     // The per-pixel work for systemTintSourceIcon at one pixel size, done once per size.
     const ColorTransferSource& tintSourceAtPixelSize(QSize pixelSize);
+    // The per-pixel work of the neutral path for systemTintSourceIcon and its grey copies, done once.
+    const NeutralTintSource& neutralTintSource();
 
     QImage m_baseFolderIcon;
     InsertionOrderCache<QString, QImage> m_cache{previewCacheLimit};
@@ -116,6 +119,7 @@ private:
     std::optional<QImage> m_neutralShadowReferenceFolderIcon;
     std::optional<QImage> m_neutralHighlightReferenceFolderIcon;
     std::map<std::pair<int, int>, ColorTransferSource> m_tintSources;
+    std::optional<NeutralTintSource> m_neutralTintSource;
 };
 
 } // namespace qb

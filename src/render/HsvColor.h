@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace qb {
@@ -17,52 +18,58 @@ template <typename Real> struct RgbComponents {
     Real blue;
 };
 
-// Red is tested first, then green, so ties resolve the same way on every caller.
+namespace detail {
+template <typename Real> inline constexpr Real kTiny = Real(1e-30);
+// By value, so the compiler turns them into selects rather than branches.
+template <typename Real> inline Real larger(Real a, Real b) {
+    return a > b ? a : b;
+}
+template <typename Real> inline Real smaller(Real a, Real b) {
+    return a < b ? a : b;
+}
+} // namespace detail
+
+// Written without branches (selects only) because the gradient tint runs it once per pixel.
+// Red is tested first, then green, so ties resolve the same way for every caller.
 template <typename Real> inline HsvComponents<Real> hsvComponents(Real red, Real green, Real blue) {
-    const Real maximum = std::fmax(red, std::fmax(green, blue));
-    const Real minimum = std::fmin(red, std::fmin(green, blue));
+    using detail::kTiny;
+    using detail::larger;
+    using detail::smaller;
+    const Real maximum = larger(red, larger(green, blue));
+    const Real minimum = smaller(red, smaller(green, blue));
     const Real delta = maximum - minimum;
-    const Real saturation = maximum > Real(0) ? delta / maximum : Real(0);
-    Real hue = 0;
-    if (delta > Real(0)) {
-        if (maximum == red) {
-            hue = std::fmod((green - blue) / delta, Real(6)) / Real(6);
-        } else if (maximum == green) {
-            hue = ((blue - red) / delta + Real(2)) / Real(6);
-        } else {
-            hue = ((red - green) / delta + Real(4)) / Real(6);
-        }
-        if (hue < Real(0)) {
-            hue += Real(1);
-        }
-    }
+    // Every division runs unconditionally (on a guarded divisor) so the compiler may vectorise this.
+    // With no spread every candidate below is 0 (red is then the maximum), so grey has hue 0.
+    const Real inverse = delta > Real(0) ? Real(1) / larger(delta, kTiny<Real>) : Real(0);
+    // (green - blue) / delta lies in [-1, 1], so its remainder modulo 6 is itself.
+    const Real fromRed = (green - blue) * inverse;
+    const Real fromGreen = (blue - red) * inverse + Real(2);
+    const Real fromBlue = (red - green) * inverse + Real(4);
+    Real hue = (maximum == red ? fromRed : maximum == green ? fromGreen : fromBlue) / Real(6);
+    hue = hue < Real(0) ? hue + Real(1) : hue;
+    // A zero maximum has a zero delta, so the guarded divisor gives 0.
+    const Real saturation = delta / larger(maximum, kTiny<Real>);
     return {hue, saturation, maximum};
 }
 
+namespace detail {
+// One channel of HSV→RGB; `offset` is 5, 3 or 1 for red, green or blue, `sector` the hue × 6 in [0, 6).
+// Equal to picking (v, t, p), (q, v, p), … by sector, without branches.
+template <typename Real> inline Real hsvChannel(Real offset, Real sector, Real saturation, Real value) {
+    Real k = offset + sector;
+    k = k >= Real(6) ? k - Real(6) : k;
+    const Real ramp = smaller(larger(smaller(k, Real(4) - k), Real(0)), Real(1));
+    return value - value * saturation * ramp;
+}
+} // namespace detail
+
+// Saturation 0 or less gives grey at the value; the hue is taken modulo 1.
 template <typename Real> inline RgbComponents<Real> rgbComponents(Real hue, Real saturation, Real value) {
-    if (saturation <= Real(0)) {
-        return {value, value, value};
-    }
-    const Real sector = (hue - std::floor(hue)) * Real(6);
-    const Real whole = std::floor(sector);
-    const Real fraction = sector - whole;
-    const Real p = value * (Real(1) - saturation);
-    const Real q = value * (Real(1) - fraction * saturation);
-    const Real t = value * (Real(1) - (Real(1) - fraction) * saturation);
-    switch (int(whole) % 6) {
-    case 0:
-        return {value, t, p};
-    case 1:
-        return {q, value, p};
-    case 2:
-        return {p, value, t};
-    case 3:
-        return {p, q, value};
-    case 4:
-        return {t, p, value};
-    default:
-        return {value, p, q};
-    }
+    const Real unitHue = hue - std::floor(hue);
+    const Real sector = unitHue * Real(6);
+    const Real s = detail::larger(saturation, Real(0));
+    return {detail::hsvChannel(Real(5), sector, s, value), detail::hsvChannel(Real(3), sector, s, value),
+            detail::hsvChannel(Real(1), sector, s, value)};
 }
 
 } // namespace qb

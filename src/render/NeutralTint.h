@@ -3,6 +3,7 @@
 #include "render/ColorSupport.h"
 
 #include <QImage>
+#include <vector>
 
 namespace qb {
 
@@ -16,6 +17,25 @@ Color adjustedNeutralSystemTintColor(const Color& color);
 // (multiply and soft light) and lit by the grey `highlight` copy (screen). A 512-point icon.
 QImage tintNeutralReferenceIcon(const QImage& source, const QImage& grayscale, const QImage& highlight,
                                 const Color& color);
+
+// What the neutral tint reads of the picture and its grey copies, per pixel, on the 512-pixel canvas:
+// alphas and straight grey levels. Each colour then costs one lookup table and one pass.
+class NeutralTintSource {
+public:
+    NeutralTintSource() = default;
+    NeutralTintSource(const QImage& source, const QImage& grayscale, const QImage& highlight);
+
+    bool isNull() const { return m_sourceAlpha.empty(); }
+    // The 512 × 512 bitmap for `color` (already adjusted), or null when none can be made.
+    QImage tinted(const Color& color) const;
+
+private:
+    std::vector<uchar> m_sourceAlpha;
+    std::vector<uchar> m_shadowAlpha;
+    std::vector<uchar> m_shadowGrey;
+    std::vector<uchar> m_highlightAlpha;
+    std::vector<uchar> m_highlightGrey;
+};
 
 // Euclidean distance of the red, green and blue components below 0.035.
 bool isCloseColor(const Color& color, const Color& other);
