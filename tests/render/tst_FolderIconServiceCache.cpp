@@ -1,8 +1,11 @@
 #include "platform/AppBundle.h"
 #include "render/FolderIconService.h"
 #include "render/InsertionOrderCache.h"
+#include "render/ReferenceFolderIcon.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +88,33 @@ private Q_SLOTS:
         const QColor base = service.systemTintBaseColor().toQColor();
         QVERIFY(base.hsvSaturationF() > 0.4);
         QVERIFY(base.hsvHueF() > 0.5 && base.hsvHueF() < 0.65);
+    }
+
+    void baseFolderIconComesFromTheIconTheme() {
+        // A one-icon theme whose folder icon is a 256-pixel red square.
+        QTemporaryDir themes;
+        QDir(themes.path()).mkpath(QStringLiteral("qbtest/256x256/places"));
+        QFile index(themes.filePath(QStringLiteral("qbtest/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=qbtest\nDirectories=256x256/places\n\n"
+                    "[256x256/places]\nSize=256\nType=Fixed\n");
+        index.close();
+        QImage square(256, 256, QImage::Format_RGBA8888);
+        square.fill(QColor(220, 20, 20));
+        QVERIFY(square.save(themes.filePath(QStringLiteral("qbtest/256x256/places/folder.png"))));
+
+        const QStringList previousPaths = QIcon::themeSearchPaths();
+        const QString previousTheme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("qbtest"));
+        const QImage themed = makeBaseFolderIcon();
+        QIcon::setThemeName(previousTheme);
+        QIcon::setThemeSearchPaths(previousPaths);
+
+        QCOMPARE(themed.size(), QSize(512, 512));
+        QCOMPARE(themed.format(), QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(themed.pixelColor(256, 256), QColor(220, 20, 20));
+        QCOMPARE(themed.pixelColor(4, 4), QColor(220, 20, 20));
     }
 
     void missingReferenceFallsBackToTheBaseFolderIcon() {
