@@ -81,7 +81,7 @@ struct HomeGradientConfiguration {
     QString interactivePreviewCacheKey() const;
 
     // Editing: each operation returns a new sanitised configuration; an index out of range, the wrong
-    // style or a wanted value that is not finite gives the sanitised input back.
+    // style or a wanted value that is not a number gives the sanitised input back.
 
     // Linear: 2 to 5 colours; diffuse: 3 or 4. Kept colours keep their share of the band, added ones
     // (padded from `fallbackSwatches`) get weight 1.

@@ -47,8 +47,9 @@ HomeGradientConfiguration::updatingColorCount(int count, const QList<ColorSwatch
 
 HomeGradientConfiguration HomeGradientConfiguration::updatingBoundary(int index, double location) const {
     const Config s = sanitized();
+    // No clamp can place a location that is not a number; infinities clamp to the margins.
     if (s.style == HomeGradientStyle::diffuse || index < 0 || index >= s.swatches.size() - 1 ||
-        !std::isfinite(location)) {
+        std::isnan(location)) {
         return s;
     }
     const QList<double> shares = s.normalizedSegmentWeights();
@@ -106,8 +107,8 @@ HomeGradientConfiguration::updatingStyle(HomeGradientStyle newStyle,
 HomeGradientConfiguration HomeGradientConfiguration::updatingDiffuseSpread(int index, double spread) const {
     Config s = sanitized();
     if (s.style == HomeGradientStyle::diffuse && index >= 0 && index < s.diffuseSpreads.size() &&
-        std::isfinite(spread)) {
-        s.diffuseSpreads[index] = gradient_repair::spread(spread);
+        !std::isnan(spread)) {
+        s.diffuseSpreads[index] = std::clamp(spread, minimumSpread, maximumSpread);
     }
     return s;
 }

@@ -17,6 +17,7 @@ using qb::test::swatchesOf;
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 const QString pearl = QStringLiteral("#DED1C6");
 const QString rose = QStringLiteral("#B67A94");
 const QStringList fallbackXY{"#F00001", "#F00002"};
@@ -94,6 +95,10 @@ private Q_SLOTS:
             << QList<double>{0.58, 0.42} << -1 << 0.3 << QList<double>{0.58, 0.42};
         QTest::newRow("not a number changes nothing")
             << QList<double>{0.58, 0.42} << 0 << kNaN << QList<double>{0.58, 0.42};
+        QTest::newRow("infinity stops at 0.94")
+            << QList<double>{0.58, 0.42} << 0 << kInf << QList<double>{0.94, 0.06};
+        QTest::newRow("minus infinity stops at 0.06")
+            << QList<double>{0.58, 0.42} << 0 << -kInf << QList<double>{0.06, 0.94};
     }
     void updatingBoundary() {
         QFETCH(QList<double>, weights);
@@ -126,6 +131,8 @@ private Q_SLOTS:
         QTest::newRow("index past the end") << 3 << 0.5 << QList<double>{0.62, 0.58, 0.64};
         QTest::newRow("negative index") << -1 << 0.5 << QList<double>{0.62, 0.58, 0.64};
         QTest::newRow("not a number") << 0 << kNaN << QList<double>{0.62, 0.58, 0.64};
+        QTest::newRow("infinity") << 0 << kInf << QList<double>{0.92, 0.58, 0.64};
+        QTest::newRow("minus infinity") << 0 << -kInf << QList<double>{0.28, 0.58, 0.64};
     }
     void updatingDiffuseSpread() {
         QFETCH(int, index);
