@@ -5,11 +5,6 @@
 namespace qb {
 namespace {
 
-Color mix(const Color& from, const Color& to, double fraction) {
-    return {(1 - fraction) * from.red + fraction * to.red, (1 - fraction) * from.green + fraction * to.green,
-            (1 - fraction) * from.blue + fraction * to.blue};
-}
-
 Color colorOf(const ColorSwatch& swatch) {
     return colorFromHexOrSystemBlue(swatch.hex);
 }
@@ -21,19 +16,19 @@ QList<HomeGradientStop> softenedTwoColorStops(const ColorSwatch& first, const Co
     const Color c1 = colorOf(first);
     const Color c2 = colorOf(second);
     const Color veil = Color::fromRgb255(0xF6, 0xE7, 0xDF);
-    const Color centre = mix(mix(c1, c2, 0.54), veil, 0.24);
-    const Color end1 = mix(c1, veil, 0.08);
-    const Color end2 = mix(c2, veil, 0.08);
+    const Color centre = c1.blended(c2, 0.54).blended(veil, 0.24);
+    const Color end1 = c1.blended(veil, 0.08);
+    const Color end2 = c2.blended(veil, 0.08);
     auto stop = [](const QString& name, const Color& color, double location) {
         return HomeGradientStop{{name, color.hexRGB()}, location};
     };
     const double a = boundary;
     return {stop(first.name, end1, 0),
-            stop(first.name, mix(end1, centre, 0.16), a * 0.32),
-            stop(first.name, mix(c1, centre, 0.32), a * 0.68),
+            stop(first.name, end1.blended(centre, 0.16), a * 0.32),
+            stop(first.name, c1.blended(centre, 0.32), a * 0.68),
             stop(QStringLiteral("Blend"), centre, a),
-            stop(second.name, mix(c2, centre, 0.32), a + (1 - a) * 0.32),
-            stop(second.name, mix(end2, centre, 0.16), a + (1 - a) * 0.68),
+            stop(second.name, c2.blended(centre, 0.32), a + (1 - a) * 0.32),
+            stop(second.name, end2.blended(centre, 0.16), a + (1 - a) * 0.68),
             stop(second.name, end2, 1)};
 }
 
