@@ -67,15 +67,9 @@ QJsonObject EmojiStickerConfiguration::toJson() const {
                        {QStringLiteral("normalizedCenterY"), finite.normalizedCenterY},
                        {QStringLiteral("scale"), finite.scale},
                        {QStringLiteral("rotationDegrees"), finite.rotationDegrees}};
-    if (assetPath) {
-        object.insert(QStringLiteral("assetPath"), *assetPath);
-    }
-    if (systemEmoji) {
-        object.insert(QStringLiteral("systemEmoji"), *systemEmoji);
-    }
-    if (themeID) {
-        object.insert(QStringLiteral("themeID"), *themeID);
-    }
+    insertIfPresent(object, QStringLiteral("assetPath"), assetPath);
+    insertIfPresent(object, QStringLiteral("systemEmoji"), systemEmoji);
+    insertIfPresent(object, QStringLiteral("themeID"), themeID);
     return object;
 }
 

@@ -142,6 +142,14 @@ template <typename T> QJsonValue toJsonValue(const T& value) {
     return JsonCoding<T>::encode(value);
 }
 
+// Absent optional fields are left out of the object rather than written as null.
+template <typename T>
+void insertIfPresent(QJsonObject& object, const QString& key, const std::optional<T>& value) {
+    if (value) {
+        object.insert(key, JsonCoding<T>::encode(*value));
+    }
+}
+
 // Reads the fields of one object. The first failure (a required key missing or null, a value of the
 // wrong type) is remembered and later reads return empty values, so a decoder reads every field and
 // checks ok() once at the end.

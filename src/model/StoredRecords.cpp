@@ -8,16 +8,6 @@ namespace qb {
 
 using ::qHash;
 
-namespace {
-
-void insertGradient(QJsonObject& object, const std::optional<HomeGradientConfiguration>& gradient) {
-    if (gradient) {
-        object.insert(QStringLiteral("gradientConfiguration"), gradient->toJson());
-    }
-}
-
-} // namespace
-
 std::optional<StyleKitPreset> StyleKitPreset::fromJson(const QJsonObject& object) {
     JsonObjectReader reader(object);
     StyleKitPreset kit;
@@ -44,7 +34,7 @@ QJsonObject StyleKitPreset::toJson() const {
                        {QStringLiteral("decoration"), toJsonValue(decoration)},
                        {QStringLiteral("emojiStickers"), toJsonValue(emojiStickers)},
                        {QStringLiteral("textOverlays"), toJsonValue(textOverlays)}};
-    insertGradient(object, gradientConfiguration);
+    insertIfPresent(object, QStringLiteral("gradientConfiguration"), gradientConfiguration);
     return object;
 }
 
@@ -104,7 +94,7 @@ QJsonObject RecentStyleRecord::toJson() const {
                        {QStringLiteral("material"), toJsonValue(material)},
                        {QStringLiteral("border"), toJsonValue(border)},
                        {QStringLiteral("decoration"), toJsonValue(decoration)}};
-    insertGradient(object, gradientConfiguration);
+    insertIfPresent(object, QStringLiteral("gradientConfiguration"), gradientConfiguration);
     return object;
 }
 
