@@ -166,6 +166,26 @@ private Q_SLOTS:
         QCOMPARE(shownColor(*next), QColor(Qt::magenta));
     }
 
+    // Hidden views change their key too (a grid reusing a cell); what the old key's load brings back
+    // must not land once the key has moved on.
+    void dropsALateResultAfterTheKeyChangedWhileHidden() {
+        const QString stale = writeColour("hidden-stale.png", Qt::darkMagenta);
+        const QString current = writeColour("hidden-current.png", Qt::darkCyan);
+        const auto view = makeView(stale);
+        QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
+        view->show(); // starts the load of the stale key
+        view->hide();
+        view->setPath(current);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(loaded.count(), 0);
+
+        view->show();
+        QTRY_COMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().first().toString(), view->cacheKey());
+        QCOMPARE(shownColor(*view), QColor(Qt::darkCyan));
+    }
+
     void aViewRemovedBeforeTheAnswerIsHarmless() {
         const QString path = writeColour("removed.png", Qt::yellow);
         auto view = makeView(path);

@@ -68,6 +68,7 @@ void AsyncEmojiThumbnailView::keyInputsChanged(const QString& previousKey) {
     if (key == previousKey) {
         return;
     }
+    ++m_loadGeneration; // a load still on its way belongs to the old key, shown or not
     if (isVisible()) {
         loadImage(key);
     } else {
