@@ -1,6 +1,7 @@
 #include "render/ImageFileDecoder.h"
 
 #include <QColorSpace>
+#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -8,9 +9,13 @@
 namespace qb {
 namespace {
 
-std::optional<QImage> read(QImageReader& reader, int maxLongestSide) {
+std::optional<QImage> read(const QString& path, int maxLongestSide) {
+    ImageFileDecoder::installAllocationLimit();
+    if (!QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
+    QImageReader reader(path);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(ImageFileDecoder::kAllocationLimitMiB);
     if (maxLongestSide > 0) {
         // The reader's size is the stored size, before orientation; the longer side is the same.
         const QSize stored = reader.size();
@@ -37,14 +42,20 @@ std::optional<QImage> read(QImageReader& reader, int maxLongestSide) {
 
 } // namespace
 
+void ImageFileDecoder::installAllocationLimit() {
+    static const bool installed = [] {
+        QImageReader::setAllocationLimit(kAllocationLimitMiB);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 std::optional<QImage> ImageFileDecoder::decode(const QString& path) {
-    QImageReader reader(path);
-    return read(reader, 0);
+    return read(path, 0);
 }
 
 std::optional<QImage> ImageFileDecoder::decodeFitting(const QString& path, int maxLongestSide) {
-    QImageReader reader(path);
-    return read(reader, std::max(maxLongestSide, 1));
+    return read(path, std::max(maxLongestSide, 1));
 }
 
 QSize ImageFileDecoder::fittingSize(QSize size, int maxLongestSide) {

@@ -4,6 +4,7 @@
 #include "render/HsvColor.h"
 #include "render/IconBitmap.h"
 #include "render/IconGeometry.h"
+#include "render/ImageFileDecoder.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,12 +20,10 @@ namespace {
 constexpr int kIconPixels = int(kIconCanvasSide);
 constexpr int kEstimateSide = 96;
 
-// Refuses anything absurdly large before decoding it.
-constexpr int kReferenceAllocationLimitMegabytes = 64;
-
 std::optional<QImage> readImage(const QString& path) {
+    // Refuses anything absurdly large before decoding it.
+    ImageFileDecoder::installAllocationLimit();
     QImageReader reader(path);
-    reader.setAllocationLimit(kReferenceAllocationLimitMegabytes);
     QImage image = reader.read();
     if (image.isNull()) {
         return std::nullopt;
