@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryFileEditor.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/NoFollowFile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 #include <optional>
 
@@ -56,33 +56,14 @@ bool removeEntry(const QString& path) {
     return QFile::remove(path) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
 }
 
-// Writing never goes through a symlink, which could lead outside the folder.
+// A `.directory` that is a symlink (it could lead outside the folder) or no regular file is not
+// ours to edit. The reads and writes themselves never follow a symlink either (NoFollowFile).
 bool isPlainFileOrAbsent(const QString& path) {
     const QFileInfo info(path);
     if (info.isSymLink()) {
         return false;
     }
     return !info.exists() || info.isFile();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(bytes);
-    return file.commit();
-}
-
-std::optional<QByteArray> readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
-        return QByteArray();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
 }
 
 bool isOurIconValue(QByteArrayView value) {
@@ -110,12 +91,12 @@ bool isOurMetadataValue(const QString& value, const QString& folder) {
 
 bool updateDirectoryFile(const QString& folder, const QByteArray& iconValue) {
     const QString path = QDir(folder).filePath(kDirectoryFileName);
-    const auto content = readFile(path);
+    const auto content = NoFollowFile::read(path);
     if (!content) {
         return false;
     }
     const QByteArray updated = DirectoryFileEditor::setIcon(*content, iconValue);
-    return updated == *content || writeFile(path, updated);
+    return updated == *content || NoFollowFile::replace(path, updated);
 }
 
 // True when `.directory` holds no entry of ours afterwards.
@@ -124,7 +105,7 @@ bool clearDirectoryFile(const QString& folder) {
     if (!isPlainFileOrAbsent(path)) {
         return true; // we never write through a symlink, so nothing in it is ours
     }
-    const auto content = readFile(path);
+    const auto content = NoFollowFile::read(path);
     if (!content) {
         return false;
     }
@@ -135,7 +116,7 @@ bool clearDirectoryFile(const QString& folder) {
     if (cleared.trimmed().isEmpty()) {
         return QFile::remove(path);
     }
-    return writeFile(path, cleared);
+    return NoFollowFile::replace(path, cleared);
 }
 
 } // namespace
@@ -181,10 +162,7 @@ bool setIcon(const QImage& image, const QString& folderPath) {
     const QString pngPath = dir.filePath(name);
     const QFileInfo existing(pngPath);
     const bool hadPng = existing.isFile() && !existing.isSymLink();
-    if (existing.isSymLink() && !QFile::remove(pngPath)) {
-        return false;
-    }
-    if (!writeFile(pngPath, png)) {
+    if (!NoFollowFile::replace(pngPath, png)) {
         return false;
     }
     if (!updateDirectoryFile(folder, "./" + name.toUtf8())) {

@@ -21,6 +21,8 @@ inline QStringList folderSnapshot(const QString& folder) {
             description += "link to " + QFile::encodeName(info.symLinkTarget());
         } else if (info.isDir()) {
             description += "folder";
+        } else if (!info.isFile()) {
+            description += "special file"; // never opened: a FIFO would block
         } else {
             QFile file(info.filePath());
             description += file.open(QIODevice::ReadOnly) ? "file " + file.readAll() : "unreadable";
