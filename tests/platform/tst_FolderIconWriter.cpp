@@ -1,35 +1,22 @@
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace Writer = qb::FolderIconWriter;
 using qb::test::folderSnapshot;
+using qb::test::readFile;
+using qb::test::solidImage;
+using qb::test::writeFile;
 
 namespace {
-
-QImage solidImage(QColor color) {
-    QImage image(64, 64, QImage::Format_RGBA8888_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList iconFiles(const QString& folder) {
     return QDir(folder).entryList({".quenterbloom-icon-*"}, QDir::Files | QDir::Hidden | QDir::System);
@@ -40,14 +27,10 @@ QStringList iconFiles(const QString& folder) {
 // Without a session bus: the metadata step is skipped and the rest still works.
 class FolderIconWriterTest : public QObject {
     Q_OBJECT
-    QTemporaryDir m_root;
+    qb::test::TemporaryFolders m_folders;
     QByteArray m_busAddress;
 
-    QString makeFolder(const QString& name) {
-        const QString path = QDir(m_root.path()).filePath(name);
-        QDir(path).removeRecursively();
-        return QDir().mkpath(path) ? path : QString();
-    }
+    QString makeFolder(const QString& name) { return m_folders.make(name); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -127,7 +110,7 @@ private Q_SLOTS:
     void refusesWhatItCannotWrite() {
         QFETCH(QString, kind);
         const QString folder = makeFolder("Refused");
-        const QString outside = QDir(m_root.path()).filePath("outside.txt");
+        const QString outside = m_folders.path("outside.txt");
         QVERIFY(writeFile(outside, "[Other]\nkey=value\n"));
         QString target = folder;
         QImage image = solidImage(Qt::green);
@@ -162,7 +145,7 @@ private Q_SLOTS:
     void symlinkFolderGetsTheIconOnItsTarget() {
         const QString real = makeFolder("Real");
         QVERIFY(writeFile(QDir(real).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
-        const QString link = QDir(m_root.path()).filePath("Link");
+        const QString link = m_folders.path("Link");
         QFile::remove(link);
         QVERIFY(QFile::link(real, link));
         const QStringList before = folderSnapshot(real);

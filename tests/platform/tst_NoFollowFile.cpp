@@ -1,4 +1,5 @@
 #include "platform/NoFollowFile.h"
+#include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
 
@@ -10,15 +11,7 @@
 
 namespace NoFollowFile = qb::NoFollowFile;
 using qb::test::folderSnapshot;
-
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
+using qb::test::writeFile;
 
 class NoFollowFileTest : public QObject {
     Q_OBJECT

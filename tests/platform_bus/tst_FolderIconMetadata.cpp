@@ -3,6 +3,7 @@
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
 #include "render/FinderRefresh.h"
+#include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
 
@@ -11,21 +12,17 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 namespace Writer = qb::FolderIconWriter;
 namespace Metadata = qb::GioFileMetadata;
 using qb::test::folderSnapshot;
+using qb::test::readFile;
+using qb::test::solidImage;
+using qb::test::writeFile;
 
 namespace {
-
-QImage solidImage(QColor color) {
-    QImage image(32, 32, QImage::Format_RGBA8888_Premultiplied);
-    image.fill(color);
-    return image;
-}
 
 // What the `gio` tool reports for the attribute, or nothing when the folder has no such value.
 std::optional<QString> gioValue(const QString& path, const QString& attribute) {
@@ -56,17 +53,14 @@ public Q_SLOTS:
 // Under the private session bus: gvfs keeps the metadata and KDirNotify signals reach listeners.
 class FolderIconMetadataTest : public QObject {
     Q_OBJECT
-    QTemporaryDir m_root;
+    qb::test::TemporaryFolders m_folders;
 
-    QString makeFolder(const QString& name) {
-        const QString path = QDir(m_root.path()).filePath(name);
-        QDir(path).removeRecursively();
-        return QDir().mkpath(path) ? path : QString();
-    }
+    QString makeFolder(const QString& name) { return m_folders.make(name); }
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(Metadata::isAvailable(m_root.path()), "gvfs metadata should be reachable on the test bus");
+        QVERIFY2(Metadata::isAvailable(m_folders.root()),
+                 "gvfs metadata should be reachable on the test bus");
     }
 
     void roundTripAgreesWithGio_data() {
@@ -79,19 +73,15 @@ private Q_SLOTS:
     void roundTripAgreesWithGio() {
         QFETCH(QString, folderName);
         const QString folder = makeFolder(folderName);
-        QFile directoryFile(QDir(folder).filePath(".directory"));
-        QVERIFY(directoryFile.open(QIODevice::WriteOnly));
-        directoryFile.write("[Dolphin]\nViewMode=1\n\n[Settings]\nHiddenFilesShown=true\n");
-        directoryFile.close();
+        const QString directoryFile = QDir(folder).filePath(".directory");
+        QVERIFY(writeFile(directoryFile, "[Dolphin]\nViewMode=1\n\n[Settings]\nHiddenFilesShown=true\n"));
         const QStringList before = folderSnapshot(folder);
 
         QVERIFY(Writer::setIcon(solidImage(Qt::darkCyan), folder));
         const QString iconName = QFileInfo(Writer::iconFilePath(folder)).fileName();
         QVERIFY(Writer::isIconFileName(iconName));
-        QVERIFY(directoryFile.open(QIODevice::ReadOnly));
-        QCOMPARE(qb::DirectoryFileEditor::icon(directoryFile.readAll()),
+        QCOMPARE(qb::DirectoryFileEditor::icon(readFile(directoryFile)),
                  std::optional<QByteArray>("./" + iconName.toUtf8()));
-        directoryFile.close();
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(iconName));
         QCOMPARE(Metadata::string(folder, Metadata::customIconKey), std::optional<QString>(iconName));
 

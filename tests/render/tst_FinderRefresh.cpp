@@ -2,6 +2,7 @@
 #include "platform/FolderIconWriter.h"
 #include "render/FinderRefresh.h"
 #include "render/FolderIconService.h"
+#include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -19,9 +20,7 @@ class FinderRefreshTest : public QObject {
         const QString path = m_root.filePath(name);
         QDir().mkpath(path);
         if (withIcon) {
-            QImage image(8, 8, QImage::Format_RGBA8888_Premultiplied);
-            image.fill(Qt::magenta);
-            qb::FolderIconWriter::setIcon(image, path);
+            qb::FolderIconWriter::setIcon(qb::test::solidImage(Qt::magenta, 8), path);
         }
         return path;
     }

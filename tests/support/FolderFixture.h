@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace qb::test {
+
+// A square of one colour, the picture the folder icon tests put on folders.
+inline QImage solidImage(QColor color, int side = 32) {
+    QImage image(side, side, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The file's bytes, or empty when it cannot be read.
+inline QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Folders made afresh under one temporary root that lives as long as the fixture.
+class TemporaryFolders {
+public:
+    QString root() const { return m_root.path(); }
+    QString path(const QString& name) const { return m_root.filePath(name); }
+    // An empty folder of that name (whatever was there before is removed); empty on failure.
+    QString make(const QString& name) const {
+        const QString folder = path(name);
+        QDir(folder).removeRecursively();
+        return QDir().mkpath(folder) ? folder : QString();
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+} // namespace qb::test
