@@ -145,45 +145,40 @@ private Q_SLOTS:
         QCOMPARE(shownColor(*view), QColor(Qt::green));
     }
 
+    void dropsALateResultForAKeyNoLongerShown_data() {
+        QTest::addColumn<bool>("hiddenMeanwhile");
+        QTest::newRow("shown") << false;
+        // Hidden views change their key too (a grid reusing a cell).
+        QTest::newRow("key changed while hidden") << true;
+    }
     void dropsALateResultForAKeyNoLongerShown() {
+        QFETCH(bool, hiddenMeanwhile);
         const QString stale = writeColour("stale.png", Qt::magenta);
         const QString current = writeColour("current.png", Qt::cyan);
         const auto view = makeView(stale);
         QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
         view->show(); // starts the load of the stale key
+        if (hiddenMeanwhile) {
+            view->hide();
+        }
         view->setPath(current);
         const QString staleKey = *EmojiAssetStore::thumbnailCacheKey(stale, 64);
         QTRY_VERIFY(EmojiAssetStore::shared().thumbnailCache().contains(staleKey));
-        QTRY_COMPARE(loaded.count(), 1);
+        const int loadsWhileAway = hiddenMeanwhile ? 0 : 1; // a hidden view loads nothing
+        QTRY_COMPARE(loaded.count(), loadsWhileAway);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.count(), loadsWhileAway);
+        if (hiddenMeanwhile) {
+            view->show();
+            QTRY_COMPARE(loaded.count(), 1);
+        }
         QCOMPARE(loaded.first().first().toString(), view->cacheKey());
         QCOMPARE(shownColor(*view), QColor(Qt::cyan));
 
         // The store kept the dropped result: the next view for that key shows it at once.
         const auto next = makeView(stale);
         QCOMPARE(shownColor(*next), QColor(Qt::magenta));
-    }
-
-    // Hidden views change their key too (a grid reusing a cell); what the old key's load brings back
-    // must not land once the key has moved on.
-    void dropsALateResultAfterTheKeyChangedWhileHidden() {
-        const QString stale = writeColour("hidden-stale.png", Qt::darkMagenta);
-        const QString current = writeColour("hidden-current.png", Qt::darkCyan);
-        const auto view = makeView(stale);
-        QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
-        view->show(); // starts the load of the stale key
-        view->hide();
-        view->setPath(current);
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        QCOMPARE(loaded.count(), 0);
-
-        view->show();
-        QTRY_COMPARE(loaded.count(), 1);
-        QCOMPARE(loaded.first().first().toString(), view->cacheKey());
-        QCOMPARE(shownColor(*view), QColor(Qt::darkCyan));
     }
 
     void aViewRemovedBeforeTheAnswerIsHarmless() {
