@@ -1,5 +1,7 @@
 #include "IconifySet.h"
 
+#include "SvgCompatibility.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,13 +60,14 @@ QByteArray IconifySet::svgDocument(const QString& name) const {
     const Icon* icon = resolve(name);
     if (!icon)
         return {};
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" height=\"%2\" "
-                          "viewBox=\"0 0 %1 %2\">%3</svg>")
-        .arg(icon->width)
-        .arg(icon->height)
-        .arg(icon->body)
-        .toUtf8();
+    return qtCompatibleSvg(
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" height=\"%2\" "
+                       "viewBox=\"0 0 %1 %2\">%3</svg>")
+            .arg(icon->width)
+            .arg(icon->height)
+            .arg(icon->body)
+            .toUtf8());
 }
 
 QString IconifySet::unsupportedFeature(const QString& name) const {

@@ -4,6 +4,20 @@
 #include <QSvgRenderer>
 
 namespace qb::themegen {
+namespace {
+
+QStringList* collectedProblems = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectSvgMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (collectedProblems && context.category && QByteArrayView(context.category).startsWith("qt.svg")) {
+        collectedProblems->append(message);
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+} // namespace
 
 QImage renderSticker(const QByteArray& svgDocument, int size, int inset) {
     QSvgRenderer renderer(svgDocument);
@@ -25,6 +39,24 @@ QImage renderSticker(const QByteArray& svgDocument, int size, int inset) {
     painter.setClipRect(target);
     renderer.render(&painter, target);
     return image;
+}
+
+QStringList svgProblems(const QByteArray& svgDocument) {
+    QStringList problems;
+    collectedProblems = &problems;
+    previousHandler = qInstallMessageHandler(collectSvgMessages);
+    {
+        QSvgRenderer renderer(svgDocument);
+        if (!renderer.isValid() && problems.isEmpty())
+            problems.append(QStringLiteral("not a valid SVG document"));
+        // Some links are only resolved while drawing.
+        QImage probe(64, 64, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&probe);
+        renderer.render(&painter);
+    }
+    qInstallMessageHandler(previousHandler);
+    collectedProblems = nullptr;
+    return problems;
 }
 
 } // namespace qb::themegen

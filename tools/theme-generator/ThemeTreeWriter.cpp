@@ -51,6 +51,10 @@ bool ThemeTreeWriter::validate(QStringList* errors) const {
             } else if (const QString feature = m_icons.unsupportedFeature(icon.emoji); !feature.isEmpty()) {
                 errors->append(QStringLiteral("%1/%2: emoji \"%3\" uses %4, which the renderer cannot draw")
                                    .arg(theme.folderName, icon.fileName, icon.emoji, feature));
+            } else if (const QStringList problems = svgProblems(m_icons.svgDocument(icon.emoji));
+                       !problems.isEmpty()) {
+                errors->append(QStringLiteral("%1/%2: emoji \"%3\" is not fully readable by the renderer: %4")
+                                   .arg(theme.folderName, icon.fileName, icon.emoji, problems.join("; ")));
             }
         }
     }
