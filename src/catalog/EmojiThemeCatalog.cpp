@@ -19,8 +19,8 @@ namespace {
 
 namespace tables = EmojiThemeTables;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 template <std::size_t N> QSet<QString> nameSet(const std::array<const char*, N>& names) {
@@ -120,14 +120,11 @@ QList<EmojiThemeIcon> loadIcons(const QString& folderPath, const QString& folder
 
 QString representativeIconPath(const QList<EmojiThemeIcon>& icons, const QString& rootPath) {
     const QString& folderName = icons.first().categoryID;
-    for (const tables::PinnedFile& pin : tables::pinnedRepresentativeFiles) {
-        if (folderName == utf8(pin.theme)) {
-            const QString pinned =
-                rootPath + QLatin1Char('/') + folderName + QLatin1Char('/') + utf8(pin.fileName);
-            if (QFileInfo::exists(pinned)) {
-                return pinned;
-            }
-            break;
+    const std::string_view pinnedFile = tables::pinnedRepresentativeFile(folderName.toStdString());
+    if (!pinnedFile.empty()) {
+        const QString pinned = rootPath + QLatin1Char('/') + folderName + QLatin1Char('/') + utf8(pinnedFile);
+        if (QFileInfo::exists(pinned)) {
+            return pinned;
         }
     }
     return icons.first().imagePath;
@@ -140,13 +137,8 @@ QString normalizedCoverName(QString text) {
 }
 
 std::optional<QString> matchingCoverPath(const QString& folderName, const QFileInfoList& covers) {
-    QString target = folderName;
-    for (const tables::CoverAlias& alias : tables::coverAliases) {
-        if (folderName == utf8(alias.theme)) {
-            target = utf8(alias.coverStem);
-            break;
-        }
-    }
+    const std::string name = folderName.toStdString();
+    const QString target = utf8(tables::coverStem(name));
     for (const QFileInfo& cover : covers) {
         if (cover.completeBaseName() == target) {
             return cover.filePath();

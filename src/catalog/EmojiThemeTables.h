@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace qb::EmojiThemeTables {
 
@@ -72,5 +73,25 @@ inline constexpr std::array<CoverAlias, 7> coverAliases{{
     {"治愈食刻", "咖啡甜点"},
     {"办公日常", "书桌办公"},
 }};
+
+// The pinned representative's file name for a theme (UTF-8 folder name), or empty when it has none.
+constexpr std::string_view pinnedRepresentativeFile(std::string_view theme) {
+    for (const PinnedFile& pin : pinnedRepresentativeFiles) {
+        if (theme == pin.theme) {
+            return pin.fileName;
+        }
+    }
+    return {};
+}
+
+// The cover file stem a theme (UTF-8 folder name) looks for: its alias, else its own name.
+constexpr std::string_view coverStem(std::string_view theme) {
+    for (const CoverAlias& alias : coverAliases) {
+        if (theme == alias.theme) {
+            return alias.coverStem;
+        }
+    }
+    return theme;
+}
 
 } // namespace qb::EmojiThemeTables

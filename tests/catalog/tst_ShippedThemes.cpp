@@ -46,11 +46,8 @@ QList<ManifestTheme> readManifest() {
 }
 
 QString pinnedFileName(const QString& theme) {
-    for (const auto& row : qb::EmojiThemeTables::pinnedRepresentativeFiles) {
-        if (theme == QString::fromUtf8(row.theme))
-            return QString::fromUtf8(row.fileName);
-    }
-    return {};
+    const std::string_view file = qb::EmojiThemeTables::pinnedRepresentativeFile(theme.toStdString());
+    return QString::fromUtf8(file.data(), qsizetype(file.size()));
 }
 
 QString fileName(const QString& path) {

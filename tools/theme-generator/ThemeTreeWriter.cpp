@@ -29,11 +29,9 @@ QString ThemeTreeWriter::themeRootPath(const QString& resourcesDir) {
 }
 
 QString ThemeTreeWriter::coverStem(const QString& folderName) {
-    for (const tables::CoverAlias& alias : tables::coverAliases) {
-        if (folderName == QString::fromUtf8(alias.theme))
-            return QString::fromUtf8(alias.coverStem);
-    }
-    return folderName;
+    const std::string name = folderName.toStdString();
+    const std::string_view stem = tables::coverStem(name);
+    return QString::fromUtf8(stem.data(), qsizetype(stem.size()));
 }
 
 bool ThemeTreeWriter::validate(QStringList* errors) const {
