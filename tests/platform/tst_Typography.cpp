@@ -1,4 +1,5 @@
 #include "platform/Typography.h"
+#include "support/ImageProbes.h"
 #include "support/TestRegistry.h"
 
 #include <QFontInfo>
@@ -6,21 +7,6 @@
 #include <QTest>
 
 using namespace qb;
-
-namespace {
-
-int colourfulPixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.alpha() > 200 && c.hsvSaturation() > 120 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-} // namespace
 
 class TypographyTest : public QObject {
     Q_OBJECT
@@ -56,7 +42,7 @@ private Q_SLOTS:
         QPainter painter(&canvas);
         Typography::drawEmoji(painter, apple, pixelSize, QRectF(QPointF(20, 20), box));
         painter.end();
-        QVERIFY(colourfulPixels(canvas) > box.width() * box.height() * 0.2);
+        QVERIFY(test::colourfulPixels(canvas) > box.width() * box.height() * 0.2);
     }
 };
 

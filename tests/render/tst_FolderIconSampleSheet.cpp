@@ -1,36 +1,11 @@
 #include "render/FolderIconService.h"
+#include "support/IconGallery.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 
-#include <QPainter>
 #include <QTest>
 
 using namespace qb;
-
-namespace {
-
-constexpr int kCell = 160;
-
-// Lays icons out on a light and a dark strip so edges show against both.
-QImage sheetOf(const QList<QImage>& icons, int columns) {
-    const int rows = int((icons.size() + columns - 1) / columns);
-    QImage sheet(columns * kCell, rows * kCell * 2, QImage::Format_RGBA8888_Premultiplied);
-    sheet.fill(QColor(0xF4, 0xF4, 0xF2));
-    QPainter painter(&sheet);
-    painter.fillRect(QRect(0, rows * kCell, sheet.width(), rows * kCell), QColor(0x2B, 0x2B, 0x30));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < icons.size(); ++i) {
-            const QRectF cell((i % columns) * kCell + 8, (pass * rows + i / columns) * kCell + 8, kCell - 16,
-                              kCell - 16);
-            painter.drawImage(cell, icons[i]);
-        }
-    }
-    painter.end();
-    return sheet;
-}
-
-} // namespace
 
 class FolderIconSampleSheetTest : public QObject {
     Q_OBJECT
@@ -59,20 +34,21 @@ private Q_SLOTS:
         for (const QImage& icon : icons) {
             QCOMPARE(icon.deviceIndependentSize(), QSizeF(512, 512));
         }
-        QVERIFY(test::saveArtifact(sheetOf(icons, 8), QStringLiteral("render/folder-icon-samples.png")));
+        // Every icon over light and again over dark, so dark halos and light fringes both show.
+        QVERIFY(test::saveArtifact(
+            test::iconGallery(
+                icons,
+                {.columns = 8, .cell = 160, .margin = 8, .backdrop = test::GalleryBackdrop::lightThenDark}),
+            QStringLiteral("render/folder-icon-samples.png")));
 
-        // Four icons at full size on the dark strip, for a close look at edges and gradient banding.
-        QImage closeUp(1024, 1024, QImage::Format_RGBA8888_Premultiplied);
-        closeUp.fill(QColor(0x2B, 0x2B, 0x30));
-        QPainter painter(&closeUp);
-        painter.drawImage(QRectF(0, 0, 512, 512), service.previewSystemIcon(*Color::fromHex(u"#F05A3C")));
-        painter.drawImage(QRectF(512, 0, 512, 512), service.previewSystemIcon(*Color::fromHex(u"#FFFFFF")));
-        painter.drawImage(
-            QRectF(0, 512, 512, 512),
-            service.previewSystemGradientIcon(HomeGradientConfiguration::defaultConfiguration(), false));
-        painter.drawImage(QRectF(512, 512, 512, 512), service.previewSystemGradientIcon(diffuse, false));
-        painter.end();
-        QVERIFY(test::saveArtifact(closeUp, QStringLiteral("render/folder-icon-edges.png")));
+        // Four icons at full size, for a close look at edges and gradient banding.
+        const QList<QImage> closeUps{
+            service.previewSystemIcon(*Color::fromHex(u"#F05A3C")),
+            service.previewSystemIcon(*Color::fromHex(u"#FFFFFF")),
+            service.previewSystemGradientIcon(HomeGradientConfiguration::defaultConfiguration(), false),
+            service.previewSystemGradientIcon(diffuse, false)};
+        QVERIFY(test::saveArtifact(test::iconGallery(closeUps, {.columns = 2, .cell = 512}),
+                                   QStringLiteral("render/folder-icon-edges.png")));
     }
 };
 

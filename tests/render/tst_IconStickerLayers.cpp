@@ -1,9 +1,10 @@
 #include "model/FolderStyleConfiguration.h"
 #include "platform/Typography.h"
 #include "render/FolderIconService.h"
-#include "render/IconGallery.h"
 #include "render/StickerLayer.h"
 #include "render/TextLabelLayer.h"
+#include "support/IconGallery.h"
+#include "support/ImageProbes.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 
@@ -22,10 +23,8 @@ QImage transparentIcon() {
     return image;
 }
 
-EmojiStickerConfiguration imageSticker(const QString& path, double x, double y, double scale,
-                                       double rotation = 0) {
+EmojiStickerConfiguration placedSticker(double x, double y, double scale, double rotation) {
     EmojiStickerConfiguration sticker;
-    sticker.assetPath = path;
     sticker.normalizedCenterX = x;
     sticker.normalizedCenterY = y;
     sticker.scale = scale;
@@ -33,14 +32,17 @@ EmojiStickerConfiguration imageSticker(const QString& path, double x, double y, 
     return sticker;
 }
 
+EmojiStickerConfiguration imageSticker(const QString& path, double x, double y, double scale,
+                                       double rotation = 0) {
+    EmojiStickerConfiguration sticker = placedSticker(x, y, scale, rotation);
+    sticker.assetPath = path;
+    return sticker;
+}
+
 EmojiStickerConfiguration emojiSticker(const QString& emoji, double x, double y, double scale,
                                        double rotation = 0) {
-    EmojiStickerConfiguration sticker;
+    EmojiStickerConfiguration sticker = placedSticker(x, y, scale, rotation);
     sticker.systemEmoji = emoji;
-    sticker.normalizedCenterX = x;
-    sticker.normalizedCenterY = y;
-    sticker.scale = scale;
-    sticker.rotationDegrees = rotation;
     return sticker;
 }
 
@@ -71,17 +73,6 @@ QRect boundsWhere(const QImage& image, const std::function<bool(const QColor&)>&
         }
     }
     return bounds;
-}
-
-int colourfulPixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.alpha() > 200 && c.hsvSaturation() > 120 ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 QColor colourAtYUp(const QImage& image, QPointF yUp) {
@@ -215,8 +206,8 @@ private Q_SLOTS:
         const QImage result = layers::applyEmojiStickers({sticker}, transparentIcon());
         const double side = layers::stickerSide(scale);
         // A good part of the box is covered by saturated colour.
-        QVERIFY2(colourfulPixels(result) > side * side * 0.25,
-                 qPrintable(QString::number(colourfulPixels(result))));
+        QVERIFY2(test::colourfulPixels(result) > side * side * 0.25,
+                 qPrintable(QString::number(test::colourfulPixels(result))));
     }
 
     void stickerWithNothingToShowLeavesNoTrace() {
@@ -307,7 +298,7 @@ private Q_SLOTS:
         system.emojiStickers = {emojiSticker(QStringLiteral("📁"), 0.5, 0.5, 0.46, -20)};
         system.textOverlays = {label(QStringLiteral("照片 Photos"), 0.5, 0.2, 0.08)};
         icons << service.previewIcon(*Color::fromHex(u"#2E9E6B"), system);
-        QVERIFY(test::saveArtifact(test::iconGallery(icons, 4, 384),
+        QVERIFY(test::saveArtifact(test::iconGallery(icons, {.columns = 4, .cell = 384}),
                                    QStringLiteral("render/stickers-and-labels.png")));
     }
 };

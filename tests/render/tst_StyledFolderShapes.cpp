@@ -2,7 +2,7 @@
 #include "render/FolderShapeDrawers.h"
 #include "render/FolderShapePaths.h"
 #include "render/IconCanvas.h"
-#include "render/IconGallery.h"
+#include "support/IconGallery.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 
@@ -183,7 +183,7 @@ private Q_SLOTS:
                 byMaterial << shapes::drawFolderShape(colors[i++ % colors.size()], styleOf(shape, material));
             }
         }
-        QVERIFY(test::saveArtifact(test::iconGallery(byMaterial, 7),
+        QVERIFY(test::saveArtifact(test::iconGallery(byMaterial, {.columns = 7}),
                                    QStringLiteral("render/shapes-by-material.png")));
 
         QList<QImage> byBorder;
@@ -193,7 +193,7 @@ private Q_SLOTS:
                                                     styleOf(shape, FolderMaterialOption::none, border));
             }
         }
-        QVERIFY(test::saveArtifact(test::iconGallery(byBorder, 6),
+        QVERIFY(test::saveArtifact(test::iconGallery(byBorder, {.columns = 6}),
                                    QStringLiteral("render/shapes-by-border.png")));
 
         QList<QImage> byDecoration;
@@ -203,7 +203,7 @@ private Q_SLOTS:
                                                                        FolderBorderOption::fine, decoration));
             }
         }
-        QVERIFY(test::saveArtifact(test::iconGallery(byDecoration, 7),
+        QVERIFY(test::saveArtifact(test::iconGallery(byDecoration, {.columns = 7}),
                                    QStringLiteral("render/shapes-by-decoration.png")));
 
         QList<QImage> closeUps;
@@ -212,7 +212,7 @@ private Q_SLOTS:
                                                                FolderBorderOption::doubleBorder,
                                                                FolderDecorationOption::ribbon));
         }
-        QVERIFY(test::saveArtifact(test::iconGallery(closeUps, 3, 512),
+        QVERIFY(test::saveArtifact(test::iconGallery(closeUps, {.columns = 3, .cell = 512}),
                                    QStringLiteral("render/shapes-full-size.png")));
     }
 };
