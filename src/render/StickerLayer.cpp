@@ -3,6 +3,7 @@
 #include "platform/Typography.h"
 #include "render/EmojiAssetStore.h"
 #include "render/IconCanvas.h"
+#include "render/ImageCanvas.h"
 #include "render/ShapePalette.h"
 
 #include <algorithm>
@@ -22,18 +23,13 @@ QString trimmedEmoji(const EmojiStickerConfiguration& sticker) {
     return sticker.systemEmoji ? sticker.systemEmoji->trimmed() : QString();
 }
 
-// Draws the sticker around the painter's origin; false when it has nothing to show.
+// Draws the sticker around the painter's origin: its image fitted into the square, else its emoji.
 void drawSticker(QPainter& painter, const EmojiStickerConfiguration& sticker, double side) {
     if (sticker.assetPath && !sticker.assetPath->isEmpty()) {
         if (const auto image = EmojiAssetStore::shared().image(*sticker.assetPath)) {
-            QSizeF size = image->deviceIndependentSize();
-            if (size.isEmpty()) {
-                size = {side, side};
-            }
-            const double fit =
-                std::min(side / std::max(size.width(), 1.0), side / std::max(size.height(), 1.0));
-            const QSizeF drawn = size * fit;
-            painter.drawImage(QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn), *image);
+            const QSizeF size = image->deviceIndependentSize();
+            const QRectF box(-side / 2, -side / 2, side, side);
+            painter.drawImage(aspectFitRect(size.isEmpty() ? box.size() : size, box), *image);
             return;
         }
     }
