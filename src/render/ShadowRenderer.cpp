@@ -1,5 +1,7 @@
 #include "render/ShadowRenderer.h"
 
+#include "render/IconBitmap.h"
+
 #include <QHashFunctions>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,19 +13,15 @@ namespace qb {
 
 namespace {
 
-// Alpha of the content inside `bounds` (with room for the blur), row by row.
-struct AlphaPlane {
-    QRect bounds;
-    std::vector<float> values;
-};
-
+// Bounds of the pixels with any alpha; `image` is in the renderer's pixel format (alpha is byte 3).
 QRect opaqueBounds(const QImage& image) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = image.constScanLine(y);
         int first = -1, last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
+        for (int x = 0; x < width; ++x) {
+            if (row[4 * x + 3] != 0) {
                 if (first < 0) {
                     first = x;
                 }
@@ -38,6 +36,12 @@ QRect opaqueBounds(const QImage& image) {
         }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QImage transparentImage(QSize size) {
+    QImage image(size, kIconPixelFormat);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 // Box widths whose three passes approximate a Gaussian of the given sigma.
@@ -104,12 +108,14 @@ ShadowRenderer& ShadowRenderer::shared() {
 }
 
 QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, const QColor& color) {
-    const QImage source = content.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    return cast(content, blurRadius, color).image;
+}
+
+ShadowRenderer::Cast ShadowRenderer::cast(const QImage& content, double blurRadius, const QColor& color) {
+    const QImage source = iconBitmap(content);
     const QRect opaque = opaqueBounds(source);
     if (opaque.isEmpty() || color.alpha() == 0) {
-        return shadow;
+        return {transparentImage(source.size()), QRect(), opaque};
     }
 
     const double sigma = std::max(0.0, blurRadius) / 2.0;
@@ -119,9 +125,9 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
 
     std::vector<unsigned char> alpha(size_t(width) * height);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(region.y() + y)) + region.x();
+        const uchar* row = source.constScanLine(region.y() + y) + 4 * region.x();
         for (int x = 0; x < width; ++x) {
-            alpha[size_t(y) * width + x] = uchar(qAlpha(row[x]));
+            alpha[size_t(y) * width + x] = row[4 * x + 3];
         }
     }
 
@@ -131,7 +137,7 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
         std::lock_guard lock(m_mutex);
         for (const Entry& entry : m_entries) {
             if (entry.key == key) {
-                return entry.image;
+                return {entry.image, region, opaque};
             }
         }
     }
@@ -139,16 +145,25 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
     std::vector<float> values(alpha.begin(), alpha.end());
     blur(values, width, height, sigma);
 
+    // The colour premultiplied by every alpha the shadow can take.
+    std::array<std::array<uchar, 3>, 256> tinted{};
+    const int rgb[3] = {color.red(), color.green(), color.blue()};
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 3; ++c) {
+            tinted[a][c] = uchar((rgb[c] * a + 127) / 255);
+        }
+    }
     const float colorAlpha = float(color.alphaF());
-    const QRgb opaqueColor = qRgb(color.red(), color.green(), color.blue());
+    QImage shadow = transparentImage(source.size());
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(region.y() + y)) + region.x();
+        uchar* out = shadow.scanLine(region.y() + y) + 4 * region.x();
         const float* in = values.data() + size_t(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const int a = std::clamp(int(std::lround(in[x] * colorAlpha)), 0, 255);
-            row[x] = a == 0
-                         ? 0
-                         : qPremultiply(qRgba(qRed(opaqueColor), qGreen(opaqueColor), qBlue(opaqueColor), a));
+        for (int x = 0; x < width; ++x, out += 4) {
+            const int a = std::min(int(std::max(in[x], 0.0f) * colorAlpha + 0.5f), 255);
+            out[0] = tinted[a][0];
+            out[1] = tinted[a][1];
+            out[2] = tinted[a][2];
+            out[3] = uchar(a);
         }
     }
 
@@ -157,14 +172,14 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
     if (int(m_entries.size()) > cacheLimit) {
         m_entries.erase(m_entries.begin());
     }
-    return shadow;
+    return {shadow, region, opaque};
 }
 
 void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style,
                                      const std::function<void(QPainter&)>& draw) {
     const QPaintDevice* device = painter.device();
-    QImage layer(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
+    // In the canvas's own format, so compositing needs no conversion.
+    QImage layer = transparentImage(QSize(device->width(), device->height()));
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
@@ -172,12 +187,18 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
         layerPainter.setOpacity(painter.opacity());
         draw(layerPainter);
     }
-    const QImage shadow = shadowImage(layer, style.blurRadius, style.color);
+    const Cast shadow = cast(layer, style.blurRadius, style.color);
     painter.save();
     painter.resetTransform();
     painter.setOpacity(1.0);
-    painter.drawImage(style.offset, shadow);
-    painter.drawImage(QPointF(0, 0), layer);
+    // Only the parts that can show: the rest of both images is transparent.
+    if (!shadow.shadowBounds.isEmpty()) {
+        painter.drawImage(QPointF(shadow.shadowBounds.topLeft()) + style.offset, shadow.image,
+                          QRectF(shadow.shadowBounds));
+    }
+    if (!shadow.contentBounds.isEmpty()) {
+        painter.drawImage(QPointF(shadow.contentBounds.topLeft()), layer, QRectF(shadow.contentBounds));
+    }
     painter.restore();
 }
 

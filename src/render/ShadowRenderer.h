@@ -33,7 +33,8 @@ class ShadowRenderer {
 public:
     static ShadowRenderer& shared();
 
-    // The shadow of `content`: an image of the same size, tinted `color`, not yet offset.
+    // The shadow of `content`: an image of the same size in the renderer's pixel format, tinted
+    // `color`, not yet offset.
     QImage shadowImage(const QImage& content, double blurRadius, const QColor& color);
 
     // Paints what `draw` draws on a transparent layer the size of the painter's device (with the
@@ -61,6 +62,13 @@ private:
         Key key;
         QImage image;
     };
+    // A shadow with where it may show (empty when it shows nowhere) and where its content lies.
+    struct Cast {
+        QImage image;
+        QRect shadowBounds;
+        QRect contentBounds;
+    };
+    Cast cast(const QImage& content, double blurRadius, const QColor& color);
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries; // oldest first

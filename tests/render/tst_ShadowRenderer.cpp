@@ -57,7 +57,7 @@ private Q_SLOTS:
         QImage empty(64, 64, QImage::Format_ARGB32_Premultiplied);
         empty.fill(Qt::transparent);
         const QImage shadow = ShadowRenderer::shared().shadowImage(empty, 10, Qt::black);
-        QCOMPARE(shadow, empty);
+        QCOMPARE(shadow.convertToFormat(empty.format()), empty);
     }
 
     void cachesBySizeRadiusAndColour() {
