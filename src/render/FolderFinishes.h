@@ -3,6 +3,7 @@
 #include "model/FolderStyleOptions.h"
 #include "render/ColorSupport.h"
 
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -23,7 +24,10 @@ void applyDecoration(IconCanvas& canvas, FolderDecorationOption decoration, cons
                      const QRectF& rect);
 
 // The texture paths, the same for every icon with the same panel bounds.
-QPainterPath paperDotsPath(const QRectF& bounds);
+// The paper's 820 dots, each filled on its own: dots that land on the same spot lie over each other.
+// A run of 300 dots holds no such repeat, so each run is one path to fill.
+QList<QPainterPath> paperDotRuns(const QRectF& bounds);
+// The fabric's cross hatch, one path stroked once.
 QPainterPath fabricHatchPath(const QRectF& bounds);
 
 } // namespace finishes

@@ -2,6 +2,8 @@
 #include "render/IconCanvas.h"
 #include "render/ShapePalette.h"
 
+#include <algorithm>
+
 namespace qb::finishes {
 
 namespace {
@@ -33,7 +35,9 @@ void drawMaterialLayers(IconCanvas& canvas, FolderMaterialOption material, const
         return;
     case FolderMaterialOption::paper:
         canvas.fillGradient(rectPath(b), b, -90, {white(0.12), white(0.03)});
-        canvas.fillPath(paperDotsPath(b), white(0.06));
+        for (const QPainterPath& dots : paperDotRuns(b)) {
+            canvas.fillPath(dots, white(0.06));
+        }
         canvas.strokePath(linePath({minX + 24, midY}, {maxX - 26, midY - 4}),
                           strokePen(palette::shadow(0.06), 2));
         return;
@@ -66,16 +70,21 @@ void applyMaterial(IconCanvas& canvas, FolderMaterialOption material, const Colo
     canvas.withClip(clipPath, [&] { drawMaterialLayers(canvas, material, color, bounds); });
 }
 
-QPainterPath paperDotsPath(const QRectF& b) {
+QList<QPainterPath> paperDotRuns(const QRectF& b) {
     constexpr int dotCount = 820;
+    constexpr int period = 300; // dot k + 300 lands where dot k did
     constexpr double diameter = 1.2;
-    QPainterPath dots;
-    for (int k = 0; k < dotCount; ++k) {
-        const double x = b.left() + double((37 * k) % 300) / 300.0 * b.width();
-        const double y = b.top() + double((53 * k) % 300) / 300.0 * b.height();
-        dots.addEllipse(QRectF(x, y, diameter, diameter));
+    QList<QPainterPath> runs;
+    for (int first = 0; first < dotCount; first += period) {
+        QPainterPath dots;
+        for (int k = first; k < std::min(first + period, dotCount); ++k) {
+            const double x = b.left() + double((37 * k) % period) / period * b.width();
+            const double y = b.top() + double((53 * k) % period) / period * b.height();
+            dots.addEllipse(QRectF(x, y, diameter, diameter));
+        }
+        runs << dots;
     }
-    return dots;
+    return runs;
 }
 
 QPainterPath fabricHatchPath(const QRectF& b) {

@@ -67,6 +67,34 @@ private Q_SLOTS:
         QVERIFY(painted > 2000);
     }
 
+    void paperDotsOnTheSameSpotAddUp() {
+        // On a 300-point square every dot lands on a whole point, one dot per row. Dot k and dot
+        // k + 300 share a spot, so rows of k below 220 carry three of the 820 dots and the rest two.
+        const QRectF square(100, 100, 300, 300);
+        QPainterPath clip;
+        clip.addRect(square);
+        IconCanvas canvas;
+        finishes::applyMaterial(canvas, FolderMaterialOption::paper, kRose, clip, square);
+        const QImage image = canvas.takeImage();
+        double threeDots = 0, twoDots = 0;
+        int threeRows = 0, twoRows = 0;
+        for (int k = 0; k < 300; ++k) {
+            const int x = 100 + (37 * k) % 300;
+            const int yUp = 100 + (53 * k) % 300;
+            if (x > 396 || yUp > 396 || std::abs(yUp - 250) < 8) {
+                continue; // the panel's edge and the stroke across its middle
+            }
+            // What the dot adds over the sheen of its row, measured away from any dot.
+            const int row = 511 - yUp;
+            const int sheen = qAlpha(image.pixel(x < 250 ? x + 40 : x - 40, row));
+            const double added = qAlpha(image.pixel(x, row)) - sheen;
+            (k < 220 ? threeDots : twoDots) += added;
+            (k < 220 ? threeRows : twoRows) += 1;
+        }
+        const double ratio = (threeDots / threeRows) / (twoDots / twoRows);
+        QVERIFY2(ratio > 1.3 && ratio < 1.7, qPrintable(QString::number(ratio)));
+    }
+
     void decorationsMarkTheirCorner_data() {
         QTest::addColumn<FolderDecorationOption>("decoration");
         QTest::addColumn<QRectF>("area"); // y-up, relative to the panel's top-right or bottom-right
