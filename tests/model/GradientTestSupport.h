@@ -3,8 +3,17 @@
 #include "model/HomeGradientConfiguration.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace qb::test {
+
+// Values the gradient tests share: the non-finite numbers and the default gradient's two colours.
+namespace gradient_values {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+inline const QString pearl = QStringLiteral("#DED1C6");
+inline const QString rose = QStringLiteral("#B67A94");
+} // namespace gradient_values
 
 // Swatches named after their colour text, so lists compare by hex alone in failure messages.
 inline QList<ColorSwatch> swatchesOf(const QStringList& hexes) {

@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace qb;
+using namespace qb::test::gradient_values;
 using qb::test::fuzzyEqual;
 using qb::test::gradientOf;
 using qb::test::hexesOf;
@@ -16,10 +17,6 @@ using qb::test::numberedHexes;
 using qb::test::swatchesOf;
 
 namespace {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const QString pearl = QStringLiteral("#DED1C6");
-const QString rose = QStringLiteral("#B67A94");
 const QStringList fallbackXY{"#F00001", "#F00002"};
 
 HomeGradientStyle styleOf(bool diffuse) {

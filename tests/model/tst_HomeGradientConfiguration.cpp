@@ -9,17 +9,11 @@
 #include <limits>
 
 using namespace qb;
+using namespace qb::test::gradient_values;
 using qb::test::gradientOf;
 using qb::test::hexesOf;
 using qb::test::numberedHexes;
 using qb::test::swatchesOf;
-
-namespace {
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const QString pearl = QStringLiteral("#DED1C6");
-const QString rose = QStringLiteral("#B67A94");
-} // namespace
 
 class GradientConfigurationTest : public QObject {
     Q_OBJECT
