@@ -23,11 +23,8 @@ AsyncEmojiThumbnailView::AsyncEmojiThumbnailView(std::optional<QString> path, do
 }
 
 QString AsyncEmojiThumbnailView::cacheKey() const {
-    const auto pixelSize = EmojiAssetStore::thumbnailPixelSize(m_maxPixel);
-    if (!pixelSize) {
-        return {};
-    }
-    return m_path.value_or(QStringLiteral("nil")) + QLatin1Char('-') + QString::number(*pixelSize);
+    return EmojiAssetStore::thumbnailCacheKey(m_path.value_or(QStringLiteral("nil")), m_maxPixel)
+        .value_or(QString());
 }
 
 std::optional<QImage> AsyncEmojiThumbnailView::displayImage() const {
