@@ -1,6 +1,7 @@
 #include "render/IconCanvas.h"
 
 #include "platform/Typography.h"
+#include "render/IconBitmap.h"
 
 #include <QLinearGradient>
 #include <QtMath>
@@ -14,7 +15,7 @@ const QPainter::RenderHints kHints =
 }
 
 IconCanvas::IconCanvas()
-    : m_image(int(kIconCanvasSide), int(kIconCanvasSide), QImage::Format_RGBA8888_Premultiplied) {
+    : m_image(int(kIconCanvasSide), int(kIconCanvasSide), kIconPixelFormat) {
     m_image.fill(Qt::transparent);
     m_ownPainter.begin(&m_image);
     m_ownPainter.setRenderHints(kHints);

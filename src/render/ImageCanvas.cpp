@@ -1,5 +1,6 @@
 #include "render/ImageCanvas.h"
 
+#include "render/IconBitmap.h"
 #include "render/IconGeometry.h"
 
 #include <QPainter>
@@ -25,7 +26,7 @@ QRectF canvasPlacement(QSizeF pictureSize, const QRectF& yUpContentRect, QSizeF 
 
 QImage makeFittedCanvas(const QImage& picture, const QRectF& yUpContentRect, QSizeF emptySize) {
     const int side = int(kIconCanvasSide);
-    QImage canvas(side, side, QImage::Format_RGBA8888_Premultiplied);
+    QImage canvas(side, side, kIconPixelFormat);
     canvas.fill(Qt::transparent);
     if (picture.isNull()) {
         return canvas;

@@ -1,5 +1,7 @@
 #include "render/ImageFileDecoder.h"
 
+#include "render/IconBitmap.h"
+
 #include <QColorSpace>
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,7 +39,7 @@ std::optional<QImage> read(const QString& path, int maxLongestSide) {
         image.convertToColorSpace(QColorSpace::SRgb);
     }
     image.setDevicePixelRatio(1.0);
-    return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return image.convertToFormat(kIconPixelFormat);
 }
 
 } // namespace
