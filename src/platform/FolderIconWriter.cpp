@@ -171,10 +171,9 @@ bool setIcon(const QImage& image, const QString& folderPath) {
         }
         return false;
     }
-    if (GioFileMetadata::isAvailable(folder)) {
-        GioFileMetadata::setString(folder, GioFileMetadata::customIconKey, name);
-        GioFileMetadata::unset(folder, GioFileMetadata::customIconNameKey);
-    }
+    // Best effort: each metadata call checks that gvfs is there and does nothing otherwise.
+    GioFileMetadata::setString(folder, GioFileMetadata::customIconKey, name);
+    GioFileMetadata::unset(folder, GioFileMetadata::customIconNameKey);
     for (const QString& older : iconEntries(folder)) {
         if (older != name) {
             removeEntry(dir.filePath(older));
@@ -188,11 +187,10 @@ bool removeIcon(const QString& folderPath) {
     if (folder.isEmpty()) {
         return false;
     }
-    if (GioFileMetadata::isAvailable(folder)) {
-        const auto value = GioFileMetadata::string(folder, GioFileMetadata::customIconKey);
-        if (value && isOurMetadataValue(*value, folder)) {
-            GioFileMetadata::unset(folder, GioFileMetadata::customIconKey);
-        }
+    // Nothing is read (and so nothing cleared) where gvfs is not there.
+    const auto value = GioFileMetadata::string(folder, GioFileMetadata::customIconKey);
+    if (value && isOurMetadataValue(*value, folder)) {
+        GioFileMetadata::unset(folder, GioFileMetadata::customIconKey);
     }
     const bool directoryCleared = clearDirectoryFile(folder);
     bool iconsRemoved = true;
