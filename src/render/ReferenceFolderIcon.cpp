@@ -6,10 +6,8 @@
 #include "render/IconGeometry.h"
 #include "render/ImageFileDecoder.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -19,17 +17,6 @@ namespace {
 
 constexpr int kIconPixels = int(kIconCanvasSide);
 constexpr int kEstimateSide = 96;
-
-std::optional<QImage> readImage(const QString& path) {
-    // Refuses anything absurdly large before decoding it.
-    ImageFileDecoder::installAllocationLimit();
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return std::nullopt;
-    }
-    return iconBitmap(image);
-}
 
 QImage themeFolderIcon() {
     // Icon themes need a GUI application; without one there is no desktop to ask.
@@ -59,11 +46,8 @@ QImage themeFolderIcon() {
 
 std::optional<QImage> loadReferenceFolderIcon() {
     for (const char* name : {"FolderReference.png", "FolderReference.icns"}) {
-        const QString path = AppBundle::resourcePath(QString::fromLatin1(name));
-        if (QFile::exists(path)) {
-            if (auto image = readImage(path)) {
-                return image;
-            }
+        if (auto image = ImageFileDecoder::decode(AppBundle::resourcePath(QString::fromLatin1(name)))) {
+            return image;
         }
     }
     return std::nullopt;
