@@ -2,7 +2,9 @@
 
 #include "RatioReporter.h"
 
+#include "platform/FileSystemNotifier.h"
 #include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 #include "render/pixels/ColorTransfer.h"
 #include "render/pixels/IconBitmap.h"
 #include "render/pixels/NeutralTint.h"
@@ -18,7 +20,9 @@ namespace {
 using namespace qb;
 
 FolderIconService& service() {
-    static FolderIconService instance;
+    static EmojiAssetStore images;
+    static FileSystemNotifier notifier;
+    static FolderIconService instance(images, notifier);
     return instance;
 }
 

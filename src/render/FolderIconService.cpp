@@ -9,8 +9,10 @@
 
 namespace qb {
 
-FolderIconService::FolderIconService()
-    : m_baseFolderIcon(makeBaseFolderIcon()) {}
+FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier)
+    : m_images(images)
+    , m_notifier(notifier)
+    , m_baseFolderIcon(makeBaseFolderIcon()) {}
 
 const Color& FolderIconService::brandShadowColor() {
     static const Color color = colorFromHexOrSystemBlue(u"#6E5A61");
