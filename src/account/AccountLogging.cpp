@@ -1,0 +1,5 @@
+#include "account/AccountLogging.h"
+
+namespace qb {
+Q_LOGGING_CATEGORY(qbAccount, "qb.account")
+} // namespace qb
