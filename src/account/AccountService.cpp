@@ -39,6 +39,29 @@ AccountServiceError networkFailure(QNetworkReply::NetworkError error) {
     }
 }
 
+const char* kindName(AccountServiceError::Kind kind) {
+    static const char* const names[] = {"server message", "no service address", "service not online",
+                                        "invalid email",  "weak password",      "missing code",
+                                        "invalid reply",  "transport"};
+    return names[int(kind)];
+}
+
+// The cause, never the body: it may hold a token.
+void logFailure(const QString& path, const AccountServiceError& error, const QNetworkReply* reply) {
+    QString cause = QString::fromLatin1(kindName(error.kind()));
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        cause += QStringLiteral(", HTTP status %1").arg(status.toInt());
+    }
+    if (!error.code().isEmpty()) {
+        cause += QStringLiteral(", server code ") + error.code();
+    }
+    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
+        cause += QStringLiteral(": ") + reply->errorString();
+    }
+    qCWarning(qbAccount).noquote() << "account request" << path << "failed:" << cause;
+}
+
 QString normalizedCountry(const QString& countryCode) {
     return StoreCountry::normalizedCode(countryCode);
 }
@@ -153,10 +176,7 @@ void AccountService::send(const QString& path, const QJsonObject& payload, QObje
             [reply, path, handler = std::move(handler)] {
                 AccountOutcome<Value> outcome = perform<Value>(reply);
                 if (const auto* error = std::get_if<AccountServiceError>(&outcome)) {
-                    qCWarning(qbAccount)
-                        << "account request" << path << "failed: kind" << int(error->kind()) << "status"
-                        << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() << "server code"
-                        << error->code() << "network:" << reply->errorString();
+                    logFailure(path, *error, reply);
                 }
                 handler(std::move(outcome));
             });
