@@ -1,15 +1,13 @@
 #include "platform/SecretStore.h"
 
+#include "platform/PlatformLogging.h"
 #include "platform/SessionBus.h"
 
-#include <QLoggingCategory>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace qb {
 namespace {
-
-Q_LOGGING_CATEGORY(qbSecretStore, "qb.platform")
 
 const QString kSecretServiceBusName = QStringLiteral("org.freedesktop.secrets");
 
@@ -28,7 +26,7 @@ SecretStore::SecretStore(const QString& serviceName, Backend backend, QObject* p
     , m_serviceName(serviceName)
     , m_backend(backend) {
     if (m_backend == Backend::memory) {
-        qCInfo(qbSecretStore) << "no Secret Service answers; secrets are kept in memory only";
+        qCInfo(qbPlatform) << "no Secret Service answers; secrets are kept in memory only";
     }
 }
 
@@ -115,16 +113,16 @@ void SecretStore::runWithKeychain(const Operation& operation) {
         const Operation& current = m_queue.front();
         const QKeychain::Error error = finished->error();
         if (error == QKeychain::NoBackendAvailable) {
-            qCWarning(qbSecretStore) << "Secret Service went away; secrets are kept in memory only from now:"
-                                     << finished->errorString();
+            qCWarning(qbPlatform) << "Secret Service went away; secrets are kept in memory only from now:"
+                                  << finished->errorString();
             m_backend = Backend::memory;
             runInMemory(current);
             return;
         }
         const bool missing = error == QKeychain::EntryNotFound;
         if (error != QKeychain::NoError && !missing) {
-            qCWarning(qbSecretStore) << "Secret Service" << kindName(int(current.kind)) << "of" << current.key
-                                     << "failed:" << finished->errorString();
+            qCWarning(qbPlatform) << "Secret Service" << kindName(int(current.kind)) << "of" << current.key
+                                  << "failed:" << finished->errorString();
         }
         std::optional<QString> secret;
         if (current.kind == Kind::read && error == QKeychain::NoError) {
