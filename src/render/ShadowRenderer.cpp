@@ -1,6 +1,7 @@
 #include "render/ShadowRenderer.h"
 
 #include "render/IconBitmap.h"
+#include "render/pixels/PixelBounds.h"
 
 #include <QHashFunctions>
 #include <QPaintDevice>
@@ -8,35 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace qb {
 
 namespace {
-
-// Bounds of the pixels with any alpha; `image` is in the renderer's pixel format (alpha is byte 3).
-QRect opaqueBounds(const QImage& image) {
-    const int width = image.width(), height = image.height();
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = image.constScanLine(y);
-        int first = -1, last = -1;
-        for (int x = 0; x < width; ++x) {
-            if (row[4 * x + 3] != 0) {
-                if (first < 0) {
-                    first = x;
-                }
-                last = x;
-            }
-        }
-        if (first >= 0) {
-            left = std::min(left, first);
-            right = std::max(right, last);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 QImage transparentImage(QSize size) {
     QImage image(size, kIconPixelFormat);
@@ -108,12 +85,12 @@ ShadowRenderer& ShadowRenderer::shared() {
 }
 
 QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, const QColor& color) {
-    return cast(content, blurRadius, color).image;
+    const QImage source = iconBitmap(content);
+    return cast(source, pixels::pixelBounds(source).alpha, blurRadius, color).image;
 }
 
-ShadowRenderer::Cast ShadowRenderer::cast(const QImage& content, double blurRadius, const QColor& color) {
-    const QImage source = iconBitmap(content);
-    const QRect opaque = opaqueBounds(source);
+ShadowRenderer::Cast ShadowRenderer::cast(const QImage& source, const QRect& opaque, double blurRadius,
+                                          const QColor& color) {
     if (opaque.isEmpty() || color.alpha() == 0) {
         return {transparentImage(source.size()), QRect(), opaque};
     }
@@ -179,7 +156,7 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
                                      const std::function<void(QPainter&)>& draw) {
     const QPaintDevice* device = painter.device();
     // In the canvas's own format, so compositing needs no conversion.
-    QImage layer = transparentImage(QSize(device->width(), device->height()));
+    QImage layer = takeLayer(QSize(device->width(), device->height()));
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
@@ -187,7 +164,8 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
         layerPainter.setOpacity(painter.opacity());
         draw(layerPainter);
     }
-    const Cast shadow = cast(layer, style.blurRadius, style.color);
+    const pixels::PixelBounds drawn = pixels::pixelBounds(layer);
+    const Cast shadow = cast(layer, drawn.alpha, style.blurRadius, style.color);
     painter.save();
     painter.resetTransform();
     painter.setOpacity(1.0);
@@ -200,6 +178,33 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
         painter.drawImage(QPointF(shadow.contentBounds.topLeft()), layer, QRectF(shadow.contentBounds));
     }
     painter.restore();
+    returnLayer(std::move(layer), drawn.nonZero);
+}
+
+QImage ShadowRenderer::takeLayer(QSize size) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto spare = std::find_if(m_spareLayers.begin(), m_spareLayers.end(),
+                                        [&](const QImage& layer) { return layer.size() == size; });
+        if (spare != m_spareLayers.end()) {
+            QImage layer = std::move(*spare);
+            m_spareLayers.erase(spare);
+            return layer;
+        }
+    }
+    return transparentImage(size);
+}
+
+void ShadowRenderer::returnLayer(QImage layer, const QRect& drawn) {
+    // Outside what was drawn the layer is still blank, so only that part needs clearing.
+    const QRect dirty = drawn.intersected(layer.rect());
+    for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
+        std::memset(layer.scanLine(y) + 4 * dirty.x(), 0, std::size_t(4) * dirty.width());
+    }
+    std::lock_guard lock(m_mutex);
+    if (int(m_spareLayers.size()) < kSpareLayerLimit) {
+        m_spareLayers.push_back(std::move(layer));
+    }
 }
 
 int ShadowRenderer::cachedCount() const {
