@@ -59,15 +59,21 @@ ColorTransferSource::ColorTransferSource(const QImage& source, const Color& base
     m_alpha.assign(count, 0);
     m_valueFactor.assign(count, 0.0f);
     m_saturationFactor.assign(count, 0.0f);
+    m_spans.assign(std::size_t(m_height), Span{});
 
     std::size_t index = 0;
     for (int y = 0; y < m_height; ++y) {
         const uchar* pixel = bitmap.constScanLine(y);
+        Span& span = m_spans[std::size_t(y)];
         for (int x = 0; x < m_width; ++x, pixel += 4, ++index) {
             const float alpha = pixel[3] / 255.0f;
             if (alpha <= kTransparentAlpha) {
                 continue;
             }
+            if (span.end == 0) {
+                span.begin = x;
+            }
+            span.end = x + 1;
             const float toStraight = 1.0f / (255.0f * alpha);
             const float red = std::min(pixel[0] * toStraight, 1.0f);
             const float green = std::min(pixel[1] * toStraight, 1.0f);
@@ -83,9 +89,21 @@ ColorTransferSource::ColorTransferSource(const QImage& source, const Color& base
     }
 }
 
-pixels::TransferSourceRow ColorTransferSource::row(int y) const {
-    const std::size_t offset = std::size_t(y) * std::size_t(m_width);
+pixels::TransferSourceRow ColorTransferSource::row(int y, int x) const {
+    const std::size_t offset = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
     return {m_alpha.data() + offset, m_valueFactor.data() + offset, m_saturationFactor.data() + offset};
+}
+
+template <typename Kernel> void ColorTransferSource::forEachSpan(QImage& output, Kernel kernel) const {
+    for (int y = 0; y < m_height; ++y) {
+        const Span span = m_spans[std::size_t(y)];
+        std::uint32_t* out = words(output, y);
+        std::fill(out, out + span.begin, 0u);
+        if (span.end > span.begin) {
+            kernel(y, span.begin, span.end - span.begin, out + span.begin);
+        }
+        std::fill(out + std::max(span.begin, span.end), out + m_width, 0u);
+    }
 }
 
 QImage ColorTransferSource::outputBitmap() const {
@@ -111,9 +129,9 @@ QImage ColorTransferSource::transferred(const Color& target, const pixels::Trans
         hsv.saturation,
         hsv.value,
         {weights[kChannels[whole][0]], weights[kChannels[whole][1]], weights[kChannels[whole][2]]}};
-    for (int y = 0; y < m_height; ++y) {
-        kernels.oneColour(row(y), m_width, uniform, words(output, y));
-    }
+    forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+        kernels.oneColour(row(y, x), count, uniform, out);
+    });
     return output;
 }
 
@@ -128,12 +146,12 @@ QImage ColorTransferSource::transferred(const QImage& field, const Color& veil, 
         return {};
     }
     const pixels::Veil toward = veilFor(veil, veilFraction);
-    for (int y = 0; y < m_height; ++y) {
-        const std::uint32_t* in = words(fieldBitmap, y);
+    forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+        const std::uint32_t* in = words(fieldBitmap, y) + x;
         const auto kernel =
-            kernels.isOpaqueRow(in, m_width) ? kernels.gradientOpaqueField : kernels.gradientField;
-        kernel(row(y), m_width, in, toward, words(output, y));
-    }
+            kernels.isOpaqueRow(in, count) ? kernels.gradientOpaqueField : kernels.gradientField;
+        kernel(row(y, x), count, in, toward, out);
+    });
     return output;
 }
 
@@ -151,10 +169,9 @@ QImage ColorTransferSource::transferredAlong(Qt::Orientation axis, const QImage&
     }
     const pixels::Veil toward = veilFor(veil, veilFraction);
     if (!horizontal) {
-        for (int y = 0; y < m_height; ++y) {
-            kernels.gradientUniform(row(y), m_width, gradientTarget(words(lineBitmap, y)[0]), toward,
-                                    words(output, y));
-        }
+        forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+            kernels.gradientUniform(row(y, x), count, gradientTarget(words(lineBitmap, y)[0]), toward, out);
+        });
         return output;
     }
     std::vector<float> columns(std::size_t(m_width) * 5);
@@ -170,10 +187,11 @@ QImage ColorTransferSource::transferredAlong(Qt::Orientation axis, const QImage&
             ramps[c][x] = target.ramp[c];
         }
     }
-    const pixels::GradientTargetRow targets{saturation, value, {ramps[0], ramps[1], ramps[2]}};
-    for (int y = 0; y < m_height; ++y) {
-        kernels.gradientAlongRow(row(y), m_width, targets, toward, words(output, y));
-    }
+    forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+        const pixels::GradientTargetRow targets{
+            saturation + x, value + x, {ramps[0] + x, ramps[1] + x, ramps[2] + x}};
+        kernels.gradientAlongRow(row(y, x), count, targets, toward, out);
+    });
     return output;
 }
 

@@ -38,7 +38,14 @@ public:
                      const pixels::TransferKernels& kernels = pixels::TransferKernels::preferred()) const;
 
 private:
-    pixels::TransferSourceRow row(int y) const;
+    // The part of each row between its first and last visible pixel; the rest is transparent black.
+    struct Span {
+        int begin = 0;
+        int end = 0;
+    };
+    pixels::TransferSourceRow row(int y, int x) const;
+    // Runs `kernel(source, count, x, out)` over the visible span of every row and clears the rest.
+    template <typename Kernel> void forEachSpan(QImage& output, Kernel kernel) const;
     // A bitmap for the output whose rows the kernels write as 32-bit words, or null.
     QImage outputBitmap() const;
 
@@ -47,6 +54,7 @@ private:
     std::vector<std::uint8_t> m_alpha; // 0 marks a pixel that stays transparent black
     std::vector<float> m_valueFactor;
     std::vector<float> m_saturationFactor;
+    std::vector<Span> m_spans;
 };
 
 } // namespace qb

@@ -33,7 +33,9 @@ QImage oddSizedPicture() {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             static constexpr int kAlphas[] = {0, 1, 2, 3, 64, 128, 200, 254, 255, 255, 255};
-            const int alpha = kAlphas[(x * 7 + y * 3) % 11];
+            // Blank first and last rows and blank margins, so rows have visible spans of every kind.
+            const bool blank = y == 0 || y == 22 || x < 3 || x > 34 || (y == 9 && x > 20);
+            const int alpha = blank ? 0 : kAlphas[(x * 7 + y * 3) % 11];
             image.setPixel(
                 x, y, qRgba((x * 53 + y * 11) % 256, (x * 5 + y * 29) % 256, (x * 31 + y * 17) % 256, alpha));
         }
