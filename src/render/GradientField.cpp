@@ -11,7 +11,6 @@ namespace qb {
 namespace {
 
 const Color kPaperWhite = Color::fromRgb255(0xFC, 0xFA, 0xF6);
-constexpr int kBandRows = 64;
 
 // Stops at one location make a hard edge; a gradient keeps only one colour per location, so the
 // later of two equal stops moves up by a hair (or the earlier one down, at the far end).
@@ -88,12 +87,7 @@ QImage makeGradientFieldImage(QSize size, const HomeGradientConfiguration& confi
     QPainter painter(&field);
     const QRectF bounds(QPointF(0, 0), QSizeF(size));
     if (sanitized.style == HomeGradientStyle::diffuse) {
-        // Qt hands a fill of more than about a hundred rows to its thread pool, whose wake-ups cost
-        // more than they save here; band by band the field stays on this thread, with the same pixels.
-        for (int top = 0; top < size.height(); top += kBandRows) {
-            painter.setClipRect(QRect(0, top, size.width(), std::min(kBandRows, size.height() - top)));
-            drawDiffuseGradientField(painter, bounds, sanitized);
-        }
+        drawDiffuseGradientField(painter, bounds, sanitized);
     } else {
         drawLinearField(painter, bounds, sanitized);
     }

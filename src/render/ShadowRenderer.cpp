@@ -15,8 +15,13 @@ namespace qb {
 
 namespace {
 
-QImage transparentImage(QSize size) {
-    QImage image(size, kIconPixelFormat);
+// Layers and shadows are in the renderer's RGBA format or, on canvases that draw in it, ARGB32.
+bool isArgb(QImage::Format format) {
+    return format == QImage::Format_ARGB32_Premultiplied;
+}
+
+QImage transparentImage(QSize size, QImage::Format format = kIconPixelFormat) {
+    QImage image(size, format);
     image.fill(Qt::transparent);
     return image;
 }
@@ -91,8 +96,9 @@ QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, con
 
 ShadowRenderer::Cast ShadowRenderer::cast(const QImage& source, const QRect& opaque, double blurRadius,
                                           const QColor& color) {
+    const QImage::Format format = source.format();
     if (opaque.isEmpty() || color.alpha() == 0) {
-        return {transparentImage(source.size()), QRect(), opaque};
+        return {transparentImage(source.size(), format), QRect(), opaque};
     }
 
     const double sigma = std::max(0.0, blurRadius) / 2.0;
@@ -103,13 +109,21 @@ ShadowRenderer::Cast ShadowRenderer::cast(const QImage& source, const QRect& opa
     std::vector<unsigned char> alpha(size_t(width) * height);
     for (int y = 0; y < height; ++y) {
         const uchar* row = source.constScanLine(region.y() + y) + 4 * region.x();
-        for (int x = 0; x < width; ++x) {
-            alpha[size_t(y) * width + x] = row[4 * x + 3];
+        unsigned char* out = alpha.data() + size_t(y) * width;
+        if (isArgb(format)) {
+            const QRgb* words = reinterpret_cast<const QRgb*>(row);
+            for (int x = 0; x < width; ++x) {
+                out[x] = uchar(qAlpha(words[x]));
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                out[x] = row[4 * x + 3];
+            }
         }
     }
 
-    const Key key{qHashBits(alpha.data(), alpha.size()), region, source.size(),
-                  int(std::lround(blurRadius * 1000)), color.rgba()};
+    const Key key{qHashBits(alpha.data(), alpha.size()), region,      source.size(), format,
+                  int(std::lround(blurRadius * 1000)),   color.rgba()};
     {
         std::lock_guard lock(m_mutex);
         for (const Entry& entry : m_entries) {
@@ -131,16 +145,20 @@ ShadowRenderer::Cast ShadowRenderer::cast(const QImage& source, const QRect& opa
         }
     }
     const float colorAlpha = float(color.alphaF());
-    QImage shadow = transparentImage(source.size());
+    QImage shadow = transparentImage(source.size(), format);
     for (int y = 0; y < height; ++y) {
         uchar* out = shadow.scanLine(region.y() + y) + 4 * region.x();
         const float* in = values.data() + size_t(y) * width;
         for (int x = 0; x < width; ++x, out += 4) {
             const int a = std::min(int(std::max(in[x], 0.0f) * colorAlpha + 0.5f), 255);
-            out[0] = tinted[a][0];
-            out[1] = tinted[a][1];
-            out[2] = tinted[a][2];
-            out[3] = uchar(a);
+            if (isArgb(format)) {
+                *reinterpret_cast<QRgb*>(out) = qRgba(tinted[a][0], tinted[a][1], tinted[a][2], a);
+            } else {
+                out[0] = tinted[a][0];
+                out[1] = tinted[a][1];
+                out[2] = tinted[a][2];
+                out[3] = uchar(a);
+            }
         }
     }
 
@@ -156,7 +174,11 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
                                      const std::function<void(QPainter&)>& draw) {
     const QPaintDevice* device = painter.device();
     // In the canvas's own format, so compositing needs no conversion.
-    QImage layer = takeLayer(QSize(device->width(), device->height()));
+    const QImage::Format format =
+        device->devType() == QInternal::Image && isArgb(static_cast<const QImage*>(device)->format())
+            ? QImage::Format_ARGB32_Premultiplied
+            : kIconPixelFormat;
+    QImage layer = takeLayer(QSize(device->width(), device->height()), format);
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
@@ -181,18 +203,19 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
     returnLayer(std::move(layer), drawn.nonZero);
 }
 
-QImage ShadowRenderer::takeLayer(QSize size) {
+QImage ShadowRenderer::takeLayer(QSize size, QImage::Format format) {
     {
         std::lock_guard lock(m_mutex);
-        const auto spare = std::find_if(m_spareLayers.begin(), m_spareLayers.end(),
-                                        [&](const QImage& layer) { return layer.size() == size; });
+        const auto spare = std::find_if(m_spareLayers.begin(), m_spareLayers.end(), [&](const QImage& layer) {
+            return layer.size() == size && layer.format() == format;
+        });
         if (spare != m_spareLayers.end()) {
             QImage layer = std::move(*spare);
             m_spareLayers.erase(spare);
             return layer;
         }
     }
-    return transparentImage(size);
+    return transparentImage(size, format);
 }
 
 void ShadowRenderer::returnLayer(QImage layer, const QRect& drawn) {

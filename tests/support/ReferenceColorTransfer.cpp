@@ -4,7 +4,6 @@
 #include "render/HsvColor.h"
 #include "render/IconBitmap.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -163,16 +162,8 @@ QImage ReferenceColorTransfer::transferred(const QImage& field, const Color& vei
 
 QImage
 ReferenceColorTransfer::tintedWithGradient(const HomeGradientConfiguration& gradientConfiguration) const {
-    QImage field =
+    const QImage field =
         makeGradientFieldImage(size(), gradientConfiguration, QImage::Format_RGBA8888_Premultiplied);
-    const HomeGradientConfiguration sanitized =
-        gradientConfiguration.sanitized(HomeGradientConfiguration::defaultSwatches());
-    if (sanitized.style == HomeGradientStyle::diffuse) {
-        // Painted whole, in one go, as before the field was painted in bands.
-        field.fill(Qt::transparent);
-        QPainter painter(&field);
-        drawDiffuseGradientField(painter, QRectF(QPointF(0, 0), QSizeF(size())), sanitized);
-    }
     const Color veil = gradientConfiguration.averageColor().blended(Color::fromRgb255(0xF7, 0xEC, 0xE5), 0.2);
     return asIconImage(transferred(field, veil, 0.12));
 }
