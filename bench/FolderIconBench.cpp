@@ -2,14 +2,14 @@
 
 #include "RatioReporter.h"
 
-#include "render/ColorTransfer.h"
 #include "render/FolderIconService.h"
-#include "render/FolderShapeDrawers.h"
-#include "render/IconBitmap.h"
-#include "render/NeutralTint.h"
-#include "render/ReferenceTint.h"
-#include "render/ShadowRenderer.h"
+#include "render/pixels/ColorTransfer.h"
+#include "render/pixels/IconBitmap.h"
+#include "render/pixels/NeutralTint.h"
+#include "render/pixels/ReferenceTint.h"
+#include "render/pixels/ShadowRenderer.h"
 #include "render/pixels/TransferKernels.h"
+#include "render/shapes/FolderShapeDrawers.h"
 
 #include <benchmark/benchmark.h>
 

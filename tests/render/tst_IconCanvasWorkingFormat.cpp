@@ -1,6 +1,6 @@
-#include "render/FolderShapeDrawers.h"
-#include "render/IconBitmap.h"
-#include "render/IconCanvas.h"
+#include "render/pixels/IconBitmap.h"
+#include "render/shapes/FolderShapeDrawers.h"
+#include "render/shapes/IconCanvas.h"
 #include "support/ReferenceColorTransfer.h"
 #include "support/TestRegistry.h"
 

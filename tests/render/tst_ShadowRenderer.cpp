@@ -1,5 +1,5 @@
-#include "render/IconBitmap.h"
-#include "render/ShadowRenderer.h"
+#include "render/pixels/IconBitmap.h"
+#include "render/pixels/ShadowRenderer.h"
 #include "support/TestRegistry.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "support/ReferenceColorTransfer.h"
 
-#include "render/GradientField.h"
-#include "render/HsvColor.h"
-#include "render/IconBitmap.h"
+#include "render/pixels/GradientField.h"
+#include "render/pixels/HsvColor.h"
+#include "render/pixels/IconBitmap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/Color.h"
 #include "model/HomeGradientConfiguration.h"
-#include "render/ColorSupport.h"
 
 #include <QImage>
 #include <QSize>

@@ -5,7 +5,7 @@
 // The arithmetic follows ColorTransferSource's scalar definition operation for operation (no fused
 // multiply-add, no reassociation), so every instruction set gives the same bytes.
 
-#include "render/HsvColor.h"
+#include "render/pixels/HsvColor.h"
 #include "render/pixels/TransferKernels.h"
 
 #include <cstdint>
