@@ -23,10 +23,18 @@ using namespace qb;
 
 constexpr int kRepetitions = 9;
 
-FolderIconService& service() {
+EmojiAssetStore& benchImages() {
     static EmojiAssetStore images;
+    return images;
+}
+
+FileSystemNotifier& benchNotifier() {
     static FileSystemNotifier notifier;
-    static FolderIconService instance(images, notifier);
+    return notifier;
+}
+
+FolderIconService& service() {
+    static FolderIconService instance(benchImages(), benchNotifier());
     return instance;
 }
 
@@ -118,7 +126,7 @@ void warmUp40Colours(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        FolderIconService fresh;
+        FolderIconService fresh(benchImages(), benchNotifier());
         fresh.makeSystemTintedIcon(colours.first());
         state.ResumeTiming();
         for (const Color& colour : colours) {
