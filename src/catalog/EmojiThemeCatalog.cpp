@@ -6,9 +6,9 @@
 #include "model/AppLocalization.h"
 #include "platform/AppBundle.h"
 #include "platform/LocalizedStandardOrder.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,11 +67,12 @@ QString resolvedRootPath() {
 // The first title map that reads as a JSON object of texts; a broken one lets the next take over.
 QHash<QString, QString> loadTitleMap(const QDir& folder) {
     for (const char* fileName : tables::titleMapFileNames) {
-        QFile file(folder.filePath(utf8(fileName)));
-        if (!file.open(QIODevice::ReadOnly)) {
+        // A FIFO or device under the name would block or flood the read; it counts as broken.
+        const auto file = regular_file::read(folder.filePath(utf8(fileName)));
+        if (file.status != regular_file::ReadStatus::read) {
             continue;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        const QJsonDocument document = QJsonDocument::fromJson(file.bytes);
         if (!document.isObject()) {
             continue;
         }
