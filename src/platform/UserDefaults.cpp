@@ -1,11 +1,14 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -14,6 +17,9 @@ namespace qb {
 namespace {
 
 const QLatin1String kDataTag("$data");
+constexpr qint64 kStaleTemporaryAgeSeconds = 60;
+// Far above what the app stores; only stops a runaway or hostile file from filling the memory.
+constexpr qint64 kFileSizeLimit = qint64(64) * 1024 * 1024;
 
 std::unique_ptr<UserDefaults>& standardSlot() {
     static std::unique_ptr<UserDefaults> slot;
@@ -23,6 +29,32 @@ std::unique_ptr<UserDefaults>& standardSlot() {
 std::mutex& standardMutex() {
     static std::mutex mutex;
     return mutex;
+}
+
+// Qt writes U+FEFF as its raw UTF-8 bytes, and its parser drops them where they start a text, so a
+// text beginning with it would lose it. Outside strings JSON has no such bytes, so escaping every
+// occurrence keeps the document equal.
+QByteArray escapedByteOrderMarks(QByteArray json) {
+    return json.replace("\xEF\xBB\xBF", "\\ufeff");
+}
+
+// QSaveFile writes to `<name>.XXXXXX` next to the file and renames it over the file; a write that
+// was killed leaves that sibling behind. Young ones may belong to a write in progress (a second
+// copy of the app) and stay.
+void removeStaleTemporaryFiles(const QString& filePath, const QDateTime& now) {
+    const QFileInfo file(filePath);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QDir folder = file.dir();
+    const QStringList names = folder.entryList({file.fileName() + QStringLiteral(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QFileInfo sibling(folder.filePath(name));
+        if (pattern.match(name).hasMatch() && !sibling.isSymLink() &&
+            sibling.lastModified().secsTo(now) > kStaleTemporaryAgeSeconds) {
+            QFile::remove(sibling.filePath());
+        }
+    }
 }
 
 } // namespace
@@ -56,15 +88,17 @@ void UserDefaults::load() {
     if (m_filePath.isEmpty()) {
         return;
     }
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    removeStaleTemporaryFiles(m_filePath, QDateTime::currentDateTimeUtc());
+    // A FIFO or device in place of the file must not block or flood the read: such a file counts
+    // as unreadable.
+    const regular_file::ReadResult file = regular_file::read(m_filePath, kFileSizeLimit);
+    if (file.status == regular_file::ReadStatus::absent) {
         return;
     }
     QJsonParseError error{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly)) {
-        document = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
+    if (file.status == regular_file::ReadStatus::read) {
+        document = QJsonDocument::fromJson(file.bytes, &error);
     } else {
         error.error = QJsonParseError::UnterminatedObject;
     }
@@ -92,7 +126,7 @@ bool UserDefaults::writeLocked() const {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+    file.write(escapedByteOrderMarks(QJsonDocument(m_values).toJson(QJsonDocument::Indented)));
     return file.commit();
 }
 
