@@ -201,7 +201,10 @@ private Q_SLOTS:
             QVERIFY(QFile::link("/dev/zero", displayNames));
         } else {
             QFile file(displayNames);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(9) * 1024 * 1024));
+            // A valid map, so only the size can refuse it.
+            const QByteArray spaces(qint64(9) * 1024 * 1024, ' ');
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(R"({"IMG_0001": "Sun")" + spaces + "}") > spaces.size());
         }
         const EmojiThemeCategory theme = onlyTheme();
         QCOMPARE(theme.items.size(), 2);

@@ -156,7 +156,9 @@ private Q_SLOTS:
         } else {
             QFile file(storePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.write("{\"a\": \"") > 0 && file.resize(qint64(65) * 1024 * 1024));
+            // Valid JSON, so only the size can refuse it.
+            const QByteArray spaces(qint64(65) * 1024 * 1024, ' ');
+            QVERIFY(file.write("{\"a\": 1" + spaces + "}") == spaces.size() + 8);
         }
         UserDefaults store(storePath());
         QVERIFY(!store.movedAsidePath().isEmpty());
