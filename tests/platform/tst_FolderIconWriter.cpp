@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 #include <atomic>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -175,32 +176,35 @@ private Q_SLOTS:
         QFile::remove(picked);
     }
 
-    // Two windows or two copies of the app writing different icons at once: `.directory` always
-    // ends up naming an icon file that exists, and it is the only one left.
+    // Two windows or two copies of the app writing different icons at once: after every round of
+    // simultaneous writes, `.directory` names an icon file that exists, and it is the only one left.
     void concurrentWritersLeaveTheNamedIcon() {
         const QString folder = makeFolder("Contended");
         constexpr int kWriters = 6;
-        constexpr int kRounds = 15;
-        std::atomic<int> failures{0};
-        std::vector<std::thread> writers;
-        for (int w = 0; w < kWriters; ++w) {
-            writers.emplace_back([&failures, &folder, w] {
-                for (int round = 0; round < kRounds; ++round) {
-                    const QColor colour = QColor::fromHsv((w * kRounds + round) * 3, 200, 200);
-                    if (!Writer::setIcon(solidImage(colour), folder)) {
+        constexpr int kRounds = 25;
+        for (int round = 0; round < kRounds; ++round) {
+            std::latch start(kWriters);
+            std::atomic<int> failures{0};
+            std::vector<std::thread> writers;
+            for (int w = 0; w < kWriters; ++w) {
+                const QImage image = solidImage(QColor::fromHsv((round * kWriters + w) * 2, 200, 200));
+                writers.emplace_back([&start, &failures, &folder, image] {
+                    start.arrive_and_wait();
+                    if (!Writer::setIcon(image, folder)) {
                         ++failures;
                     }
-                }
-            });
+                });
+            }
+            for (std::thread& writer : writers) {
+                writer.join();
+            }
+            QCOMPARE(failures.load(), 0);
+            const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
+            QVERIFY(entry && entry->startsWith("./"));
+            const QString named = QString::fromUtf8(entry->mid(2));
+            QVERIFY2(QFileInfo(QDir(folder).filePath(named)).isFile(), qPrintable(QString::number(round)));
+            QCOMPARE(iconFiles(folder), QStringList{named});
         }
-        for (std::thread& writer : writers) {
-            writer.join();
-        }
-        QCOMPARE(failures.load(), 0);
-        const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
-        QVERIFY(entry && entry->startsWith("./"));
-        QCOMPARE(iconFiles(folder), QStringList{QString::fromUtf8(entry->mid(2))});
-        QVERIFY(QFileInfo(QDir(folder).filePath(QString::fromUtf8(entry->mid(2)))).isFile());
     }
 
     // A symlink to a folder: the icon goes onto the folder it points to; the link stays a link.
