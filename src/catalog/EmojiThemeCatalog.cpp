@@ -1,9 +1,10 @@
 #include "catalog/EmojiThemeCatalog.h"
 
+#include "catalog/CatalogLogging.h"
 #include "catalog/EmojiThemeDescriptions.h"
 #include "catalog/EmojiThemeIconNaming.h"
 #include "catalog/EmojiThemeTables.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/LocalizedStandardOrder.h"
 #include "platform/RegularFile.h"
@@ -68,8 +69,12 @@ QString resolvedRootPath() {
 QHash<QString, QString> loadTitleMap(const QDir& folder) {
     for (const char* fileName : tables::titleMapFileNames) {
         // A FIFO or device under the name would block or flood the read; it counts as broken.
-        const auto file = regular_file::read(folder.filePath(utf8(fileName)));
+        const QString path = folder.filePath(utf8(fileName));
+        const auto file = regular_file::read(path);
         if (file.status != regular_file::ReadStatus::read) {
+            if (file.status == regular_file::ReadStatus::unreadable) {
+                qCWarning(qbCatalog) << "title map is no regular file, too large or not readable:" << path;
+            }
             continue;
         }
         const QJsonDocument document = QJsonDocument::fromJson(file.bytes);
@@ -161,9 +166,10 @@ std::optional<QString> matchingCoverPath(const QString& folderName, const QFileI
 
 std::optional<EmojiThemeCategory> loadTheme(const QString& rootPath, const QString& folderName,
                                             const QFileInfoList& covers, const LocalizedStandardOrder& order,
-                                            bool chinese) {
+                                            const AppLanguage& language) {
+    const bool chinese = language.usesChinese();
     const QString folderPath = rootPath + QLatin1Char('/') + folderName;
-    const QString title = AppLocalization::localizedThemeName(folderName);
+    const QString title = language.localizedThemeName(folderName);
     QList<EmojiThemeIcon> icons = loadIcons(folderPath, folderName, title, order);
     if (icons.isEmpty()) {
         return std::nullopt;
@@ -216,11 +222,12 @@ bool EmojiThemeCatalog::canLoadUnauthorizedIPThemes() {
     }
 }
 
-QList<EmojiThemeCategory> EmojiThemeCatalog::load() {
-    return load(unauthorizedIPFolderNames());
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language) {
+    return load(language, unauthorizedIPFolderNames());
 }
 
-QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthorizedIPFolderNames) {
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language,
+                                                  const QSet<QString>& unauthorizedIPFolderNames) {
     const QString rootPath = resolvedRootPath();
     if (rootPath.isEmpty()) {
         return {};
@@ -259,10 +266,9 @@ QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthori
         return order.lessThan(lhs, rhs);
     });
 
-    const bool chinese = AppLocalization::usesChinese();
     QList<EmojiThemeCategory> themes;
     for (const QString& name : folderNames) {
-        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, chinese)) {
+        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, language)) {
             themes.append(std::move(*theme));
         }
     }

@@ -1,8 +1,5 @@
 #include "model/AppLocalization.h"
 
-#include "platform/SystemLocale.h"
-#include "platform/UserDefaults.h"
-
 #include <QRegularExpression>
 #include <array>
 
@@ -87,22 +84,8 @@ AppLanguagePreference resolveLanguage(const QString& storedPreference, const QSt
     return AppLanguagePreference::english;
 }
 
-AppLanguagePreference effectiveLanguage() {
-    const QString stored = UserDefaults::standard().string(languagePreferenceKey).value_or(QString());
-    const SystemLocaleSettings system = SystemLocale::current();
-    return resolveLanguage(stored, system.preferredLanguages, system.identifier);
-}
-
-bool usesChinese() {
-    return effectiveLanguage() == AppLanguagePreference::chinese;
-}
-
-QString text(const QString& chinese, const QString& english) {
-    return usesChinese() ? chinese : english;
-}
-
-QString localizedSwatchName(const QString& name) {
-    const bool chinese = usesChinese();
+QString localizedSwatchName(const QString& name, AppLanguagePreference language) {
+    const bool chinese = language == AppLanguagePreference::chinese;
     // In English look the Chinese name up, and the other way round.
     if (const NamePair* pair = findPair(kSwatchNames, name, !chinese)) {
         return QString::fromUtf8(chinese ? pair->chinese : pair->english);
@@ -110,8 +93,8 @@ QString localizedSwatchName(const QString& name) {
     return name;
 }
 
-QString localizedThemeName(const QString& name) {
-    if (usesChinese()) {
+QString localizedThemeName(const QString& name, AppLanguagePreference language) {
+    if (language == AppLanguagePreference::chinese) {
         return name;
     }
     if (const NamePair* pair = findPair(kThemeNames, name, true)) {
@@ -120,8 +103,8 @@ QString localizedThemeName(const QString& name) {
     return name;
 }
 
-QString localizedKitName(const QString& name) {
-    if (usesChinese()) {
+QString localizedKitName(const QString& name, AppLanguagePreference language) {
+    if (language == AppLanguagePreference::chinese) {
         return name;
     }
     static const QRegularExpression kitPattern(QStringLiteral("^套装\\s*(\\d+)$"),

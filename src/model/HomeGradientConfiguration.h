@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/Color.h"
 #include "model/ColorSwatch.h"
 #include "model/HomeGradientEnums.h"
 #include "model/HomeGradientPoint.h"
-#include "render/ColorSupport.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -11,6 +11,8 @@
 #include <optional>
 
 namespace qb {
+
+class AppLanguage;
 
 // One colour stop of a linear band; locations never decrease along a gradient.
 struct HomeGradientStop {
@@ -101,10 +103,10 @@ struct HomeGradientConfiguration {
                                               const QList<ColorSwatch>& fallbackSwatches) const;
 
     // Texts in the language in force.
-    QString localizedBadgeText() const;
-    QString localizedDetailText() const;
+    QString localizedBadgeText(const AppLanguage& language) const;
+    QString localizedDetailText(const AppLanguage& language) const;
     // The display names of the first two (diffuse: three) stored colours.
-    QString localizedPresetSummary() const;
+    QString localizedPresetSummary(const AppLanguage& language) const;
 
     // Every key is optional on reading (absent or null takes a fixed default, not the default
     // gradient's values); a present value of the wrong type fails. Writing gives all six keys.

@@ -4,6 +4,7 @@
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/NoFollowFile.h"
+#include "platform/PlatformLogging.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -215,17 +216,24 @@ bool setIcon(const QImage& image, const FolderDescriptor& folder) {
         return false;
     }
     const FolderLock lock(folder);
-    if (!lock.mayWrite() || !isPlainFileOrAbsent(folder, kDirectoryFileName)) {
+    if (!lock.mayWrite()) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return false;
+    }
+    if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
+        qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
         return false;
     }
     const bool hadDirectoryFile = entryStatus(folder, kDirectoryFileName).has_value();
     const auto original = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
     if (!original) {
+        qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
         return false;
     }
     const QString name = iconFileName(png);
     const bool hadPng = isRegularFile(folder, name);
     if (!NoFollowFile::replaceAt(folder.fd(), name, png)) {
+        qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
         return false;
     }
     const QByteArray updated = DirectoryFileEditor::setIcon(*original, "./" + name.toUtf8());
@@ -234,6 +242,10 @@ bool setIcon(const QImage& image, const FolderDescriptor& folder) {
     // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
     const bool stillThere = directoryWritten && folder.isStillAtPath();
     if (!stillThere) {
+        qCWarning(qbPlatform) << "folder icon:"
+                              << (directoryWritten ? "the folder moved during the update:"
+                                                   : "cannot write .directory in")
+                              << folder.path();
         if (directoryWritten && updated != *original) {
             restoreDirectoryFile(folder, hadDirectoryFile, *original);
         }
@@ -263,6 +275,7 @@ bool removeIcon(const FolderDescriptor& folder) {
     }
     const FolderLock lock(folder);
     if (!lock.mayWrite()) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return false;
     }
     // Nothing is read (and so nothing cleared) where gvfs is not there, or by a path that now

@@ -1,5 +1,6 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
 
 #include <QDateTime>
@@ -20,16 +21,6 @@ const QLatin1String kDataTag("$data");
 constexpr qint64 kStaleTemporaryAgeSeconds = 60;
 // Far above what the app stores; only stops a runaway or hostile file from filling the memory.
 constexpr qint64 kFileSizeLimit = qint64(64) * 1024 * 1024;
-
-std::unique_ptr<UserDefaults>& standardSlot() {
-    static std::unique_ptr<UserDefaults> slot;
-    return slot;
-}
-
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 // Qt writes U+FEFF as its raw UTF-8 bytes, and its parser drops them where they start a text, so a
 // text beginning with it would lose it. Outside strings JSON has no such bytes, so escaping every
@@ -52,7 +43,9 @@ void removeStaleTemporaryFiles(const QString& filePath, const QDateTime& now) {
         const QFileInfo sibling(folder.filePath(name));
         if (pattern.match(name).hasMatch() && !sibling.isSymLink() &&
             sibling.lastModified().secsTo(now) > kStaleTemporaryAgeSeconds) {
-            QFile::remove(sibling.filePath());
+            if (!QFile::remove(sibling.filePath())) {
+                qCWarning(qbPlatform) << "settings: cannot remove stale temporary file" << sibling.filePath();
+            }
         }
     }
 }
@@ -71,17 +64,8 @@ QString UserDefaults::standardFilePath() {
 }
 
 UserDefaults& UserDefaults::standard() {
-    std::lock_guard lock(standardMutex());
-    auto& slot = standardSlot();
-    if (!slot) {
-        slot = std::make_unique<UserDefaults>(standardFilePath());
-    }
-    return *slot;
-}
-
-void UserDefaults::resetStandard() {
-    std::lock_guard lock(standardMutex());
-    standardSlot().reset();
+    static UserDefaults store(standardFilePath());
+    return store;
 }
 
 void UserDefaults::load() {
@@ -106,6 +90,10 @@ void UserDefaults::load() {
         m_values = document.object();
         return;
     }
+    qCWarning(qbPlatform) << "settings: unreadable file" << m_filePath
+                          << (file.status == regular_file::ReadStatus::read
+                                  ? error.errorString()
+                                  : QStringLiteral("no regular file, too large or not readable"));
     // Keep the damaged file for the person to recover; start from an empty store.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
