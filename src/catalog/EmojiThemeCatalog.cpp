@@ -77,8 +77,10 @@ QHash<QString, QString> loadTitleMap(const QDir& folder) {
             }
             continue;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(file.bytes);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
         if (!document.isObject()) {
+            qCWarning(qbCatalog) << "title map" << path << "is no JSON object:" << error.errorString();
             continue;
         }
         const QJsonObject object = document.object();

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QUrl>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -38,6 +39,7 @@ QByteArray pngBytes(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
+        qCWarning(qbPlatform) << "could not encode the icon as PNG";
         return {};
     }
     return bytes;
@@ -116,7 +118,12 @@ QStringList iconEntries(const FolderDescriptor& folder) {
 }
 
 bool removeEntry(const FolderDescriptor& folder, const QString& name) {
-    return ::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0) == 0 || errno == ENOENT;
+    if (::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0) == 0 || errno == ENOENT) {
+        return true;
+    }
+    qCWarning(qbPlatform) << "could not remove" << name << "in" << folder.path() << ":"
+                          << std::strerror(errno);
+    return false;
 }
 
 // A `.directory` that is a symlink (it could lead outside the folder) or no regular file is not
@@ -173,7 +180,12 @@ bool clearDirectoryFile(const FolderDescriptor& folder) {
     }
     // Only a file setIcon() created comes back empty; one of only blank lines was there before.
     if (cleared.isEmpty()) {
-        return ::unlinkat(folder.fd(), QFile::encodeName(kDirectoryFileName).constData(), 0) == 0;
+        if (::unlinkat(folder.fd(), QFile::encodeName(kDirectoryFileName).constData(), 0) != 0) {
+            qCWarning(qbPlatform) << "could not remove .directory in" << folder.path() << ":"
+                                  << std::strerror(errno);
+            return false;
+        }
+        return true;
     }
     return NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, cleared);
 }

@@ -1,5 +1,6 @@
 #include "platform/NoFollowFile.h"
 
+#include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +66,7 @@ std::optional<QByteArray> readAt(int folderFd, const QString& name) {
     case regular_file::ReadStatus::unreadable:
         break;
     }
+    qCWarning(qbPlatform) << "no regular file, too large or not readable, left unread:" << name;
     return std::nullopt;
 }
 
@@ -79,6 +82,7 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes) {
     QByteArray temporary;
     const int fd = createTemporaryFile(folderFd, name, temporary);
     if (fd < 0) {
+        qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(errno);
         return false;
     }
     bool ok = writeAll(fd, bytes);
@@ -88,7 +92,9 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes) {
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::renameat(folderFd, temporary.constData(), folderFd, target.constData()) != 0) {
+        const int cause = errno;
         ::unlinkat(folderFd, temporary.constData(), 0);
+        qCWarning(qbPlatform) << "could not write" << name << ":" << std::strerror(cause);
         return false;
     }
     return true;

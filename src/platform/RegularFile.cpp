@@ -8,6 +8,11 @@
 namespace qb::regular_file {
 namespace {
 
+// Nothing at the path, also when a folder on the way is a file.
+bool isAbsent(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
 ReadResult unreadable() {
     return {ReadStatus::unreadable, {}};
 }
@@ -42,14 +47,14 @@ ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 si
     struct stat seen {};
     const int statFlags = (openFlags & O_NOFOLLOW) ? AT_SYMLINK_NOFOLLOW : 0;
     if (::fstatat(folderFd, name.constData(), &seen, statFlags) != 0) {
-        return errno == ENOENT ? ReadResult{ReadStatus::absent, {}} : unreadable();
+        return isAbsent(errno) ? ReadResult{ReadStatus::absent, {}} : unreadable();
     }
     if (!S_ISREG(seen.st_mode)) {
         return unreadable();
     }
     const int fd = ::openat(folderFd, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags);
     if (fd < 0) {
-        return errno == ENOENT ? ReadResult{ReadStatus::absent, {}} : unreadable();
+        return isAbsent(errno) ? ReadResult{ReadStatus::absent, {}} : unreadable();
     }
     ReadResult result = unreadable();
     struct stat info {};

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -74,6 +75,17 @@ private Q_SLOTS:
             const auto decoded = ImageFileDecoder::decode(path, ImageFileDecoder::Formats::picturesAndIcns);
             QCOMPARE(decoded.has_value(), withIcns);
         }
+    }
+
+    void failedDecodeIsLoggedWithItsCause() {
+        const QString path = m_dir.filePath("broken.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG\r\n\x1a\n but nothing more");
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(R"(could not decode ".*broken\.png" : "\S.*")"));
+        QCOMPARE(ImageFileDecoder::decode(path), std::nullopt);
     }
 
     // Opening a FIFO for reading waits for a writer that never comes; a device never ends.

@@ -23,6 +23,7 @@ bool isAccepted(const QByteArray& format, ImageFileDecoder::Formats formats) {
 std::optional<QImage> read(const QString& path, int maxLongestSide, ImageFileDecoder::Formats formats) {
     ImageFileDecoder::installAllocationLimit();
     if (!QFileInfo(path).isFile()) {
+        qCWarning(qbRender) << "no picture file at" << path;
         return std::nullopt;
     }
     QImageReader reader(path);
@@ -42,6 +43,7 @@ std::optional<QImage> read(const QString& path, int maxLongestSide, ImageFileDec
     }
     QImage image = reader.read();
     if (image.isNull()) {
+        qCWarning(qbRender) << "could not decode" << path << ":" << reader.errorString();
         return std::nullopt;
     }
     if (maxLongestSide > 0 && std::max(image.width(), image.height()) > maxLongestSide) {
