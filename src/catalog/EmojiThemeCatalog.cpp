@@ -7,9 +7,9 @@
 #include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/LocalizedStandardOrder.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,15 +68,19 @@ QString resolvedRootPath() {
 // The first title map that reads as a JSON object of texts; a broken one lets the next take over.
 QHash<QString, QString> loadTitleMap(const QDir& folder) {
     for (const char* fileName : tables::titleMapFileNames) {
-        QFile file(folder.filePath(utf8(fileName)));
-        if (!file.open(QIODevice::ReadOnly)) {
+        // A FIFO or device under the name would block or flood the read; it counts as broken.
+        const QString path = folder.filePath(utf8(fileName));
+        const auto file = regular_file::read(path);
+        if (file.status != regular_file::ReadStatus::read) {
+            if (file.status == regular_file::ReadStatus::unreadable) {
+                qCWarning(qbCatalog) << "title map is no regular file, too large or not readable:" << path;
+            }
             continue;
         }
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
         if (!document.isObject()) {
-            qCWarning(qbCatalog) << "title map" << file.fileName()
-                                 << "is no JSON object:" << error.errorString();
+            qCWarning(qbCatalog) << "title map" << path << "is no JSON object:" << error.errorString();
             continue;
         }
         const QJsonObject object = document.object();

@@ -65,8 +65,16 @@ HomeGradientConfiguration HomeGradientConfiguration::updatingBoundary(int index,
     const double margin = std::min(span / 3, 0.06);
     const double boundary = std::clamp(location, lower + margin, upper - margin);
     // The two segments share their joint stored weight; every other boundary stays put.
-    const double joint = s.segmentWeights[index] + s.segmentWeights[index + 1];
     Config result = s;
+    double joint = s.segmentWeights[index] + s.segmentWeights[index + 1];
+    if (std::isinf(joint)) {
+        // Neighbours near the double limit: halving every weight keeps every share (exactly, in
+        // binary) and brings their sum back into range.
+        for (double& weight : result.segmentWeights) {
+            weight /= 2;
+        }
+        joint = result.segmentWeights[index] + result.segmentWeights[index + 1];
+    }
     result.segmentWeights[index] = std::max((boundary - lower) / span * joint, 0.001);
     result.segmentWeights[index + 1] = std::max(joint - result.segmentWeights[index], 0.001);
     return result.sanitized();

@@ -1,5 +1,6 @@
 #include "platform/DirectoryFileEditor.h"
 
+#include <optional>
 #include <vector>
 
 namespace qb::DirectoryFileEditor {
@@ -7,6 +8,9 @@ namespace {
 
 constexpr QByteArrayView kGroupHeader = "[Desktop Entry]";
 constexpr QByteArrayView kIconKey = "Icon";
+// Written before our entry when the group was there before but empty, so that removing the entry
+// keeps the header; a group without it was added together with the entry.
+constexpr QByteArrayView kKeptGroupMarker = "# Quenterbloom icon; this group was empty before";
 
 struct Line {
     QByteArray text;   // without the line ending, but with a '\r' of a CRLF ending
@@ -72,23 +76,20 @@ size_t groupEnd(const std::vector<Line>& lines, size_t header) {
     return end;
 }
 
-// Removing the unterminated last line also takes the line ending before it, which is how it was
-// added, so the file keeps its missing final newline.
-void eraseLine(std::vector<Line>& lines, size_t index) {
-    const bool last = index + 1 == lines.size();
-    const bool terminated = lines[index].terminated;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
-    if (last && !terminated && index > 0) {
-        lines[index - 1].terminated = false;
-    }
-}
-
-QByteArray entryText(const QByteArray& value, const Line& styleSource) {
-    QByteArray text = kIconKey.toByteArray() + '=' + value;
+// The text in the line-ending style of `styleSource`.
+QByteArray styledText(QByteArray text, const Line& styleSource) {
     if (styleSource.text.endsWith('\r')) {
         text += '\r';
     }
     return text;
+}
+
+QByteArray entryText(const QByteArray& value, const Line& styleSource) {
+    return styledText(kIconKey.toByteArray() + '=' + value, styleSource);
+}
+
+bool isKeptGroupMarker(const Line& line) {
+    return line.text.trimmed() == kKeptGroupMarker;
 }
 
 } // namespace
@@ -122,41 +123,71 @@ QByteArray setIcon(const QByteArray& content, const QByteArray& value) {
             after = i;
         }
     }
-    Line entry{entryText(value, lines[after]), true};
+    std::vector<Line> inserted;
+    if (after == header) {
+        inserted.push_back({styledText(kKeptGroupMarker.toByteArray(), lines[header]), true});
+    }
+    inserted.push_back({entryText(value, lines[after]), true});
     if (!lines[after].terminated) {
         lines[after].terminated = true;
-        entry.terminated = false;
+        inserted.back().terminated = false;
     }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after + 1), entry);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(after + 1), inserted.begin(), inserted.end());
     return joinLines(lines);
 }
 
 QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteArrayView)>& isOurs) {
-    std::vector<Line> lines = splitLines(content);
-    size_t header = 0;
-    while (header < lines.size()) {
-        if (!isOurGroupHeader(lines[header])) {
-            ++header;
-            continue;
-        }
+    const std::vector<Line> lines = splitLines(content);
+    std::vector<Line> kept;
+    kept.reserve(lines.size());
+    // The `[Desktop Entry]` group being read: where its header went in `kept`, whether an entry of
+    // ours was dropped from it, and whether its header stays whatever is left.
+    struct Group {
+        size_t header = 0;
         bool removed = false;
-        for (size_t i = header + 1; i < groupEnd(lines, header);) {
-            const auto value = iconValue(lines[i]);
+        bool keepHeader = false;
+    };
+    std::optional<Group> group;
+    bool lastKept = false;
+    // A header that only our entry followed was added with it.
+    auto closeGroup = [&] {
+        if (group && group->removed && !group->keepHeader && kept.size() == group->header + 1) {
+            kept.pop_back();
+        }
+        group.reset();
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (isGroupHeader(line)) {
+            closeGroup();
+            if (isOurGroupHeader(line)) {
+                group = Group{kept.size()};
+            }
+        } else if (group) {
+            const auto value = iconValue(line);
             if (value && isOurs(*value)) {
-                eraseLine(lines, i);
-                removed = true;
-            } else {
-                ++i;
+                group->removed = true;
+                continue;
+            }
+            const bool markerOfOurs = isKeptGroupMarker(line) && i + 1 < lines.size() && [&] {
+                const auto next = iconValue(lines[i + 1]);
+                return next && isOurs(*next);
+            }();
+            if (markerOfOurs) {
+                group->keepHeader = true;
+                continue;
             }
         }
-        // A header that only our entry followed was added with it.
-        if (removed && groupEnd(lines, header) == header + 1) {
-            eraseLine(lines, header);
-        } else {
-            ++header;
-        }
+        kept.push_back(line);
+        lastKept = i + 1 == lines.size();
     }
-    return joinLines(lines);
+    closeGroup();
+    // Dropping the unterminated last line also drops the line ending before it, which is how it
+    // was added, so the file keeps its missing final newline.
+    if (!lastKept && !lines.empty() && !lines.back().terminated && !kept.empty()) {
+        kept.back().terminated = false;
+    }
+    return joinLines(kept);
 }
 
 std::optional<QByteArray> icon(const QByteArray& content) {

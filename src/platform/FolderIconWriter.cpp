@@ -1,18 +1,28 @@
 #include "platform/FolderIconWriter.h"
 
 #include "platform/DirectoryFileEditor.h"
+#include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/NoFollowFile.h"
 #include "platform/PlatformLogging.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qb::FolderIconWriter {
 namespace {
@@ -20,6 +30,9 @@ namespace {
 const QString kDirectoryFileName = QStringLiteral(".directory");
 const QString kIconFilePrefix = QStringLiteral(".quenterbloom-icon-");
 constexpr int kHashLength = 16;
+// Anyone who can open the folder can hold its lock; past this we give up rather than hang.
+constexpr int kLockWaitMs = 5000;
+constexpr int kLockRetryMs = 2;
 
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
@@ -32,45 +45,92 @@ QByteArray pngBytes(const QImage& image) {
     return bytes;
 }
 
-// The folder itself, with symlinks resolved; empty when the path names no folder.
-QString resolvedFolder(const QString& folderPath) {
-    const QFileInfo info(folderPath);
-    if (folderPath.isEmpty() || !info.isDir()) {
-        return {};
+// Holds the folder's advisory lock for the lifetime of the object. A file system without locks
+// (some FUSE mounts) gets the update unlocked rather than none at all.
+class FolderLock {
+public:
+    explicit FolderLock(const FolderDescriptor& folder) {
+        const QDeadlineTimer deadline(kLockWaitMs);
+        while (::flock(folder.fd(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                if (deadline.hasExpired()) {
+                    m_state = State::busy;
+                    return;
+                }
+                QThread::msleep(kLockRetryMs);
+            } else if (errno != EINTR) {
+                m_state = State::unsupported;
+                return;
+            }
+        }
+        m_fd = folder.fd();
     }
-    return info.canonicalFilePath();
+    ~FolderLock() {
+        if (m_fd >= 0) {
+            ::flock(m_fd, LOCK_UN);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // False only when another writer kept the folder locked for too long.
+    bool mayWrite() const { return m_state != State::busy; }
+
+private:
+    enum class State { held, busy, unsupported };
+    State m_state = State::held;
+    int m_fd = -1;
+};
+
+std::optional<struct stat> entryStatus(const FolderDescriptor& folder, const QString& name) {
+    struct stat status {};
+    if (::fstatat(folder.fd(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return status;
+}
+
+bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
+    const auto status = entryStatus(folder, name);
+    return status && S_ISREG(status->st_mode);
 }
 
 // Our icon files in the folder: files, symlinks (broken ones too) and other non-folders with our name.
-QStringList iconEntries(const QString& folder) {
+QStringList iconEntries(const FolderDescriptor& folder) {
     QStringList entries;
-    const QStringList names = QDir(folder).entryList({kIconFilePrefix + QLatin1Char('*')},
-                                                     QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString& name : names) {
-        if (isIconFileName(name)) {
+    // A descriptor of its own, so reading the listing moves no shared position.
+    const int listingFd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listingFd >= 0 ? ::fdopendir(listingFd) : nullptr;
+    if (!listing) {
+        if (listingFd >= 0) {
+            ::close(listingFd);
+        }
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        const auto status = isIconFileName(name) ? entryStatus(folder, name) : std::nullopt;
+        if (status && !S_ISDIR(status->st_mode)) {
             entries << name;
         }
     }
+    ::closedir(listing);
     return entries;
 }
 
-bool removeEntry(const QString& path) {
-    QFile file(path);
-    if (file.remove() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())) {
+bool removeEntry(const FolderDescriptor& folder, const QString& name) {
+    if (::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0) == 0 || errno == ENOENT) {
         return true;
     }
-    qCWarning(qbPlatform) << "could not remove" << path << ":" << file.errorString();
+    qCWarning(qbPlatform) << "could not remove" << name << "in" << folder.path() << ":"
+                          << std::strerror(errno);
     return false;
 }
 
 // A `.directory` that is a symlink (it could lead outside the folder) or no regular file is not
 // ours to edit. The reads and writes themselves never follow a symlink either (NoFollowFile).
-bool isPlainFileOrAbsent(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        return false;
-    }
-    return !info.exists() || info.isFile();
+bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
+    const auto status = entryStatus(folder, name);
+    return !status || S_ISREG(status->st_mode);
 }
 
 bool isOurIconValue(QByteArrayView value) {
@@ -96,23 +156,21 @@ bool isOurMetadataValue(const QString& value, const QString& folder) {
     return isIconFileName(info.fileName()) && QDir::cleanPath(info.path()) == folder;
 }
 
-bool updateDirectoryFile(const QString& folder, const QByteArray& iconValue) {
-    const QString path = QDir(folder).filePath(kDirectoryFileName);
-    const auto content = NoFollowFile::read(path);
-    if (!content) {
-        return false;
+// Puts `.directory` back as it was before setIcon() changed it: absent or with its old bytes.
+void restoreDirectoryFile(const FolderDescriptor& folder, bool existed, const QByteArray& original) {
+    if (!existed) {
+        ::unlinkat(folder.fd(), QFile::encodeName(kDirectoryFileName).constData(), 0);
+    } else {
+        NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, original);
     }
-    const QByteArray updated = DirectoryFileEditor::setIcon(*content, iconValue);
-    return updated == *content || NoFollowFile::replace(path, updated);
 }
 
 // True when `.directory` holds no entry of ours afterwards.
-bool clearDirectoryFile(const QString& folder) {
-    const QString path = QDir(folder).filePath(kDirectoryFileName);
-    if (!isPlainFileOrAbsent(path)) {
+bool clearDirectoryFile(const FolderDescriptor& folder) {
+    if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
         return true; // we never write through a symlink, so nothing in it is ours
     }
-    const auto content = NoFollowFile::read(path);
+    const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
     if (!content) {
         return false;
     }
@@ -120,15 +178,16 @@ bool clearDirectoryFile(const QString& folder) {
     if (cleared == *content) {
         return true;
     }
-    if (cleared.trimmed().isEmpty()) {
-        QFile file(path);
-        if (!file.remove()) {
-            qCWarning(qbPlatform) << "could not remove" << path << ":" << file.errorString();
+    // Only a file setIcon() created comes back empty; one of only blank lines was there before.
+    if (cleared.isEmpty()) {
+        if (::unlinkat(folder.fd(), QFile::encodeName(kDirectoryFileName).constData(), 0) != 0) {
+            qCWarning(qbPlatform) << "could not remove .directory in" << folder.path() << ":"
+                                  << std::strerror(errno);
             return false;
         }
         return true;
     }
-    return NoFollowFile::replace(path, cleared);
+    return NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, cleared);
 }
 
 } // namespace
@@ -144,13 +203,12 @@ bool isIconFileName(const QString& fileName) {
 }
 
 QString iconFilePath(const QString& folderPath) {
-    const QString folder = resolvedFolder(folderPath);
-    if (folder.isEmpty()) {
+    const FolderDescriptor folder(folderPath);
+    if (!folder.isOpen()) {
         return {};
     }
     for (const QString& name : iconEntries(folder)) {
-        const QString path = QDir(folder).filePath(name);
-        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+        if (isRegularFile(folder, name)) {
             return QDir(folderPath).filePath(name);
         }
     }
@@ -158,57 +216,92 @@ QString iconFilePath(const QString& folderPath) {
 }
 
 bool setIcon(const QImage& image, const QString& folderPath) {
-    const QString folder = resolvedFolder(folderPath);
-    if (folder.isEmpty() || image.isNull()) {
-        return false;
-    }
-    const QDir dir(folder);
-    if (!isPlainFileOrAbsent(dir.filePath(kDirectoryFileName))) {
+    return setIcon(image, FolderDescriptor(folderPath));
+}
+
+bool setIcon(const QImage& image, const FolderDescriptor& folder) {
+    if (!folder.isOpen() || image.isNull()) {
         return false;
     }
     const QByteArray png = pngBytes(image);
     if (png.isEmpty()) {
         return false;
     }
-    const QString name = iconFileName(png);
-    const QString pngPath = dir.filePath(name);
-    const QFileInfo existing(pngPath);
-    const bool hadPng = existing.isFile() && !existing.isSymLink();
-    if (!NoFollowFile::replace(pngPath, png)) {
+    const FolderLock lock(folder);
+    if (!lock.mayWrite()) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return false;
     }
-    if (!updateDirectoryFile(folder, "./" + name.toUtf8())) {
+    if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
+        qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
+        return false;
+    }
+    const bool hadDirectoryFile = entryStatus(folder, kDirectoryFileName).has_value();
+    const auto original = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
+    if (!original) {
+        qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
+        return false;
+    }
+    const QString name = iconFileName(png);
+    const bool hadPng = isRegularFile(folder, name);
+    if (!NoFollowFile::replaceAt(folder.fd(), name, png)) {
+        qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
+        return false;
+    }
+    const QByteArray updated = DirectoryFileEditor::setIcon(*original, "./" + name.toUtf8());
+    const bool directoryWritten =
+        updated == *original || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated);
+    // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
+    const bool stillThere = directoryWritten && folder.isStillAtPath();
+    if (!stillThere) {
+        qCWarning(qbPlatform) << "folder icon:"
+                              << (directoryWritten ? "the folder moved during the update:"
+                                                   : "cannot write .directory in")
+                              << folder.path();
+        if (directoryWritten && updated != *original) {
+            restoreDirectoryFile(folder, hadDirectoryFile, *original);
+        }
         if (!hadPng) {
-            QFile::remove(pngPath);
+            removeEntry(folder, name);
         }
         return false;
     }
     // Best effort: each metadata call checks that gvfs is there and does nothing otherwise.
-    GioFileMetadata::setString(folder, GioFileMetadata::customIconKey, name);
-    GioFileMetadata::unset(folder, GioFileMetadata::customIconNameKey);
+    GioFileMetadata::setString(folder.path(), GioFileMetadata::customIconKey, name);
+    GioFileMetadata::unset(folder.path(), GioFileMetadata::customIconNameKey);
     for (const QString& older : iconEntries(folder)) {
         if (older != name) {
-            removeEntry(dir.filePath(older));
+            removeEntry(folder, older);
         }
     }
     return true;
 }
 
 bool removeIcon(const QString& folderPath) {
-    const QString folder = resolvedFolder(folderPath);
-    if (folder.isEmpty()) {
+    return removeIcon(FolderDescriptor(folderPath));
+}
+
+bool removeIcon(const FolderDescriptor& folder) {
+    if (!folder.isOpen()) {
         return false;
     }
-    // Nothing is read (and so nothing cleared) where gvfs is not there.
-    const auto value = GioFileMetadata::string(folder, GioFileMetadata::customIconKey);
-    if (value && isOurMetadataValue(*value, folder)) {
-        GioFileMetadata::unset(folder, GioFileMetadata::customIconKey);
+    const FolderLock lock(folder);
+    if (!lock.mayWrite()) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return false;
+    }
+    // Nothing is read (and so nothing cleared) where gvfs is not there, or by a path that now
+    // names something else.
+    if (folder.isStillAtPath()) {
+        const auto value = GioFileMetadata::string(folder.path(), GioFileMetadata::customIconKey);
+        if (value && isOurMetadataValue(*value, folder.path())) {
+            GioFileMetadata::unset(folder.path(), GioFileMetadata::customIconKey);
+        }
     }
     const bool directoryCleared = clearDirectoryFile(folder);
     bool iconsRemoved = true;
-    const QDir dir(folder);
     for (const QString& name : iconEntries(folder)) {
-        iconsRemoved = removeEntry(dir.filePath(name)) && iconsRemoved;
+        iconsRemoved = removeEntry(folder, name) && iconsRemoved;
     }
     return directoryCleared && iconsRemoved;
 }

@@ -1,6 +1,7 @@
 #include "platform/NoFollowFile.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,35 +35,18 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-std::optional<QByteArray> readAll(int fd) {
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) {
-            return bytes;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        bytes.append(buffer, got);
-    }
-}
-
-// A new, empty file next to `target`, created exclusively (O_EXCL never follows a link); its path
-// goes to `created`.
-int createTemporaryFile(const QString& target, QByteArray& created) {
+// A new, empty file next to `target`, created exclusively (O_EXCL never follows a link); its name
+// relative to the folder descriptor goes to `created`.
+int createTemporaryFile(int folderFd, const QString& target, QByteArray& created) {
     const QFileInfo info(target);
+    const QString folder = target.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const QString name = QStringLiteral(".%1.%2.tmp")
                                  .arg(info.fileName())
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        created = QFile::encodeName(info.dir().filePath(name));
-        const int fd =
-            ::open(created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        created = QFile::encodeName(folder + name);
+        const int fd = ::openat(folderFd, created.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -72,38 +56,33 @@ int createTemporaryFile(const QString& target, QByteArray& created) {
 
 } // namespace
 
-std::optional<QByteArray> read(const QString& path) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return QByteArray();
-        }
-        qCWarning(qbPlatform) << "could not open" << path << ":" << std::strerror(errno);
-        return std::nullopt;
+std::optional<QByteArray> readAt(int folderFd, const QString& name) {
+    const auto result = regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW);
+    switch (result.status) {
+    case regular_file::ReadStatus::read:
+        return result.bytes;
+    case regular_file::ReadStatus::absent:
+        return QByteArray();
+    case regular_file::ReadStatus::unreadable:
+        break;
     }
-    std::optional<QByteArray> bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes = readAll(fd);
-        if (!bytes) {
-            qCWarning(qbPlatform) << "could not read" << path << ":" << std::strerror(errno);
-        }
-    } else {
-        qCWarning(qbPlatform) << "not a regular file, left unread:" << path;
-    }
-    ::close(fd);
-    return bytes;
+    qCWarning(qbPlatform) << "no regular file, too large or not readable, left unread:" << name;
+    return std::nullopt;
 }
 
-bool replace(const QString& path, QByteArrayView bytes) {
-    const QByteArray target = QFile::encodeName(path);
+std::optional<QByteArray> read(const QString& path) {
+    return readAt(AT_FDCWD, path);
+}
+
+bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes) {
+    const QByteArray target = QFile::encodeName(name);
     struct stat existing {};
-    const bool replacesFile = ::lstat(target.constData(), &existing) == 0 && S_ISREG(existing.st_mode);
+    const bool replacesFile = ::fstatat(folderFd, target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISREG(existing.st_mode);
     QByteArray temporary;
-    const int fd = createTemporaryFile(path, temporary);
+    const int fd = createTemporaryFile(folderFd, name, temporary);
     if (fd < 0) {
-        qCWarning(qbPlatform) << "could not create a file next to" << path << ":" << std::strerror(errno);
+        qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(errno);
         return false;
     }
     bool ok = writeAll(fd, bytes);
@@ -112,13 +91,17 @@ bool replace(const QString& path, QByteArrayView bytes) {
     }
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.constData(), target.constData()) != 0) {
+    if (!ok || ::renameat(folderFd, temporary.constData(), folderFd, target.constData()) != 0) {
         const int cause = errno;
-        ::unlink(temporary.constData());
-        qCWarning(qbPlatform) << "could not write" << path << ":" << std::strerror(cause);
+        ::unlinkat(folderFd, temporary.constData(), 0);
+        qCWarning(qbPlatform) << "could not write" << name << ":" << std::strerror(cause);
         return false;
     }
     return true;
+}
+
+bool replace(const QString& path, QByteArrayView bytes) {
+    return replaceAt(AT_FDCWD, path, bytes);
 }
 
 } // namespace qb::NoFollowFile

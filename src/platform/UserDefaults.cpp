@@ -1,6 +1,7 @@
 #include "platform/UserDefaults.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -16,6 +18,37 @@ namespace qb {
 namespace {
 
 const QLatin1String kDataTag("$data");
+constexpr qint64 kStaleTemporaryAgeSeconds = 60;
+// Far above what the app stores; only stops a runaway or hostile file from filling the memory.
+constexpr qint64 kFileSizeLimit = qint64(64) * 1024 * 1024;
+
+// Qt writes U+FEFF as its raw UTF-8 bytes, and its parser drops them where they start a text, so a
+// text beginning with it would lose it. Outside strings JSON has no such bytes, so escaping every
+// occurrence keeps the document equal.
+QByteArray escapedByteOrderMarks(QByteArray json) {
+    return json.replace("\xEF\xBB\xBF", "\\ufeff");
+}
+
+// QSaveFile writes to `<name>.XXXXXX` next to the file and renames it over the file; a write that
+// was killed leaves that sibling behind. Young ones may belong to a write in progress (a second
+// copy of the app) and stay.
+void removeStaleTemporaryFiles(const QString& filePath, const QDateTime& now) {
+    const QFileInfo file(filePath);
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QDir folder = file.dir();
+    const QStringList names = folder.entryList({file.fileName() + QStringLiteral(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QFileInfo sibling(folder.filePath(name));
+        if (pattern.match(name).hasMatch() && !sibling.isSymLink() &&
+            sibling.lastModified().secsTo(now) > kStaleTemporaryAgeSeconds) {
+            if (!QFile::remove(sibling.filePath())) {
+                qCWarning(qbPlatform) << "settings: cannot remove stale temporary file" << sibling.filePath();
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -39,21 +72,23 @@ void UserDefaults::load() {
     if (m_filePath.isEmpty()) {
         return;
     }
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    removeStaleTemporaryFiles(m_filePath, QDateTime::currentDateTimeUtc());
+    // A FIFO or device in place of the file must not block or flood the read: such a file counts
+    // as unreadable.
+    const regular_file::ReadResult file = regular_file::read(m_filePath, kFileSizeLimit);
+    if (file.status == regular_file::ReadStatus::absent) {
         return;
     }
     QJsonParseError error{};
     QJsonDocument document;
     QString cause;
-    if (file.open(QIODevice::ReadOnly)) {
-        document = QJsonDocument::fromJson(file.readAll(), &error);
-        file.close();
+    if (file.status == regular_file::ReadStatus::read) {
+        document = QJsonDocument::fromJson(file.bytes, &error);
         cause = error.error == QJsonParseError::NoError ? QStringLiteral("not a JSON object")
                                                         : error.errorString();
     } else {
         error.error = QJsonParseError::UnterminatedObject;
-        cause = file.errorString();
+        cause = QStringLiteral("no regular file, too large or not readable");
     }
     if (error.error == QJsonParseError::NoError && document.isObject()) {
         m_values = document.object();
@@ -83,7 +118,7 @@ bool UserDefaults::writeLocked() const {
         qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
         return false;
     }
-    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
+    file.write(escapedByteOrderMarks(QJsonDocument(m_values).toJson(QJsonDocument::Indented)));
     if (!file.commit()) {
         qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
         return false;

@@ -2,8 +2,10 @@
 #include "catalog/EmojiThemeCatalog.h"
 #include "support/TestRegistry.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <sys/stat.h>
 
 using qb::EmojiThemeCatalog;
 using qb::EmojiThemeCategory;
@@ -176,6 +178,38 @@ private Q_SLOTS:
         const EmojiThemeCategory theme = onlyTheme();
         QCOMPARE(theme.items.size(), 2);
         QCOMPARE((QStringList{theme.items[0].title, theme.items[1].title}), expected);
+    }
+
+    // A FIFO would block the scan and a device never end; like a huge file they count as broken.
+    void specialFileAsTitleMapCountsAsBroken_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("past the size limit") << "huge";
+    }
+    void specialFileAsTitleMapCountsAsBroken() {
+        QFETCH(QString, kind);
+        qb::test::setLanguagePreference("english");
+        ThemeLibraryFixture library;
+        library.addTheme("T", {"IMG_0001.png", "rose_red.png"});
+        library.addFile("T/names.json", R"({"IMG_0001": "From names", "rose_red": "Rose"})");
+        const QString displayNames = library.addFile("T/display_names.json", R"({"IMG_0001": "Sun"})");
+        QVERIFY(QFile::remove(displayNames));
+        if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(displayNames).constData(), 0600) == 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", displayNames));
+        } else {
+            QFile file(displayNames);
+            // A valid map, so only the size can refuse it.
+            const QByteArray spaces(qint64(9) * 1024 * 1024, ' ');
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(R"({"IMG_0001": "Sun")" + spaces + "}") > spaces.size());
+        }
+        const EmojiThemeCategory theme = onlyTheme();
+        QCOMPARE(theme.items.size(), 2);
+        QCOMPARE((QStringList{theme.items[0].title, theme.items[1].title}),
+                 (QStringList{"From names", "Rose"}));
     }
 
     void matchesCovers_data() {

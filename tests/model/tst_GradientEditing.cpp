@@ -110,6 +110,27 @@ private Q_SLOTS:
         QCOMPARE(result.diffusePoints, configuration.sanitized().diffusePoints);
     }
 
+    // Stored neighbours whose sum overflows a double still move the boundary where asked.
+    void boundaryMovesBetweenHugeStoredWeights_data() {
+        QTest::addColumn<QList<double>>("weights");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("location");
+        QTest::addColumn<QList<double>>("boundaries");
+        QTest::newRow("two") << QList<double>{1.5e308, 1.2e308} << 0 << 0.3 << QList<double>{0.3};
+        QTest::newRow("pair after a huge one")
+            << QList<double>{1.6e308, 1.0e308, 1.0e308} << 1 << 0.7 << QList<double>{4.0 / 9, 0.7};
+    }
+    void boundaryMovesBetweenHugeStoredWeights() {
+        QFETCH(QList<double>, weights);
+        QFETCH(int, index);
+        QFETCH(double, location);
+        QFETCH(QList<double>, boundaries);
+        const auto configuration =
+            gradientOf(HomeGradientStyle::linear, numberedHexes(int(weights.size())), weights);
+        const QList<double> moved = configuration.updatingBoundary(index, location).boundaryLocations();
+        QVERIFY2(fuzzyEqual(moved, boundaries), qPrintable(QString::number(moved[index])));
+    }
+
     void diffuseBoundaryAndLinearSpreadChangeNothing() {
         const auto diffuse = gradientOf(HomeGradientStyle::diffuse, numberedHexes(2), {1, 2});
         QCOMPARE(diffuse.updatingBoundary(0, 0.2), diffuse.sanitized());

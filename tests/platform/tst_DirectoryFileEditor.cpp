@@ -29,6 +29,11 @@ private Q_SLOTS:
         QTest::newRow("group with a blank line only") << QByteArray("[Desktop Entry]\n\n[X]\nb=2\n");
         QTest::newRow("CRLF") << QByteArray("[Desktop Entry]\r\nName=Work\r\n[X]\r\nb=2\r\n");
         QTest::newRow("UTF-8 and odd spacing") << QByteArray("  [Desktop Entry]  \nName = 工作 \n");
+        QTest::newRow("empty group alone") << QByteArray("[Desktop Entry]\n");
+        QTest::newRow("empty group without final newline") << QByteArray("[Dolphin]\nA=1\n[Desktop Entry]");
+        QTest::newRow("empty group, then another group") << QByteArray("[Desktop Entry]\n[X]\nb=2\n");
+        QTest::newRow("empty group, CRLF") << QByteArray("[X]\r\nb=2\r\n[Desktop Entry]\r\n");
+        QTest::newRow("blank lines only") << QByteArray("\n\n");
     }
     void setThenRemoveGivesBackTheFile() {
         QFETCH(QByteArray, original);
@@ -59,6 +64,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, original);
         QFETCH(QByteArray, expected);
         QCOMPARE(Editor::setIcon(original, kOurs), expected);
+    }
+
+    // Removal reads the file once; a long group used to be rescanned for every line.
+    void removesFromALongGroup() {
+        QByteArray original = "[Desktop Entry]\n";
+        for (int i = 0; i < 50000; ++i) {
+            original += "X-Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+        }
+        original += "[X]\nb=2\n";
+        const QByteArray withIcon = Editor::setIcon(original, kOurs);
+        QCOMPARE(withIcon.size(), original.size() + kOurs.size() + 6);
+        QCOMPARE(Editor::removeIcon(withIcon, isOurs), original);
     }
 
     void removeIconKeepsWhatIsNotOurs() {

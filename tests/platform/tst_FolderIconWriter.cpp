@@ -1,4 +1,5 @@
 #include "platform/DirectoryFileEditor.h"
+#include "platform/FolderDescriptor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
 #include "support/FolderFixture.h"
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <atomic>
+#include <latch>
+#include <thread>
+#include <vector>
 
 namespace Writer = qb::FolderIconWriter;
 using qb::test::folderSnapshot;
@@ -53,6 +58,10 @@ private Q_SLOTS:
         QTest::newRow("newline") << "two\nlines" << QByteArray("[Desktop Entry]\nName=Two\n");
         QTest::newRow("CJK") << QString::fromUtf8("照片 二〇二四") << otherGroups;
         QTest::newRow("no final newline") << "Ends" << QByteArray("[Dolphin]\nViewMode=1");
+        QTest::newRow("empty group") << "Empty group" << QByteArray("[Desktop Entry]\n");
+        QTest::newRow("empty group before another")
+            << "Empty group first" << QByteArray("[Desktop Entry]\n[Dolphin]\nViewMode=1\n");
+        QTest::newRow("blank lines only") << "Blank" << QByteArray("\n\n");
     }
     void roundTripLeavesTheFolderAsItWas() {
         QFETCH(QString, folderName);
@@ -139,6 +148,63 @@ private Q_SLOTS:
         const QStringList before = folderSnapshot(folder);
         QVERIFY(Writer::removeIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
+    }
+
+    // Someone who can rename entries in the parent swaps the folder for a symlink after it was
+    // opened: neither a set nor a remove may reach the link's target, and the folder that moved
+    // keeps nothing of a set that cannot finish (its icon metadata would go by the old path).
+    void swappedFolderIsNeverWrittenThroughALink() {
+        const QString picked = makeFolder("Picked");
+        const QString elsewhere = makeFolder("Elsewhere");
+        QVERIFY(writeFile(QDir(picked).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
+        QVERIFY(Writer::setIcon(solidImage(Qt::magenta), elsewhere));
+        const QStringList pickedBefore = folderSnapshot(picked);
+        const QStringList elsewhereBefore = folderSnapshot(elsewhere);
+
+        const qb::FolderDescriptor opened(picked);
+        QVERIFY(opened.isOpen());
+        const QString moved = m_folders.path("Moved");
+        QDir(moved).removeRecursively();
+        QVERIFY(QDir().rename(picked, moved));
+        QVERIFY(QFile::link(elsewhere, picked));
+
+        QVERIFY(!Writer::setIcon(solidImage(Qt::cyan), opened));
+        QCOMPARE(folderSnapshot(moved), pickedBefore);
+        QVERIFY(Writer::removeIcon(opened));
+        QCOMPARE(folderSnapshot(elsewhere), elsewhereBefore);
+        QCOMPARE(folderSnapshot(moved), pickedBefore);
+        QFile::remove(picked);
+    }
+
+    // Two windows or two copies of the app writing different icons at once: after every round of
+    // simultaneous writes, `.directory` names an icon file that exists, and it is the only one left.
+    void concurrentWritersLeaveTheNamedIcon() {
+        const QString folder = makeFolder("Contended");
+        constexpr int kWriters = 6;
+        constexpr int kRounds = 25;
+        for (int round = 0; round < kRounds; ++round) {
+            std::latch start(kWriters);
+            std::atomic<int> failures{0};
+            std::vector<std::thread> writers;
+            for (int w = 0; w < kWriters; ++w) {
+                const QImage image = solidImage(QColor::fromHsv((round * kWriters + w) * 2, 200, 200));
+                writers.emplace_back([&start, &failures, &folder, image] {
+                    start.arrive_and_wait();
+                    if (!Writer::setIcon(image, folder)) {
+                        ++failures;
+                    }
+                });
+            }
+            for (std::thread& writer : writers) {
+                writer.join();
+            }
+            QCOMPARE(failures.load(), 0);
+            const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
+            QVERIFY(entry && entry->startsWith("./"));
+            const QString named = QString::fromUtf8(entry->mid(2));
+            QVERIFY2(QFileInfo(QDir(folder).filePath(named)).isFile(), qPrintable(QString::number(round)));
+            QCOMPARE(iconFiles(folder), QStringList{named});
+        }
     }
 
     // A symlink to a folder: the icon goes onto the folder it points to; the link stays a link.

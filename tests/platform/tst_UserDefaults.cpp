@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,9 @@ private Q_SLOTS:
     void init() { QDir(m_dir.path()).removeRecursively(), QDir().mkpath(m_dir.path()); }
 
     void keepsEveryTypeAcrossReload() {
-        const QByteArray bytes("\x00\x01binary\xff", 10);
+        const QByteArray bytes("\x00\x01"
+                               "binary\xff",
+                               9);
         {
             UserDefaults store(storePath());
             store.setString("s", QStringLiteral("玫瑰灰"));
@@ -150,6 +153,81 @@ private Q_SLOTS:
         const QString big = reloaded.string("big").value_or(QString());
         QVERIFY(big.size() >= 200000);
         QVERIFY(big.count(big.front()) == big.size());
+    }
+
+    // A FIFO would block the read and a device never end; like a huge file they count as unreadable.
+    void specialFileInPlaceIsMovedAside_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("past the size limit") << "huge";
+    }
+    void specialFileInPlaceIsMovedAside() {
+        QFETCH(QString, kind);
+        QDir().mkpath(QFileInfo(storePath()).absolutePath());
+        const QByteArray path = QFile::encodeName(storePath());
+        if (kind == "fifo") {
+            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", storePath()));
+        } else {
+            QFile file(storePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Valid JSON, so only the size can refuse it.
+            const QByteArray spaces(qint64(65) * 1024 * 1024, ' ');
+            QVERIFY(file.write("{\"a\": 1" + spaces + "}") == spaces.size() + 8);
+        }
+        UserDefaults store(storePath());
+        QVERIFY(!store.movedAsidePath().isEmpty());
+        QVERIFY(!QFileInfo(storePath()).isSymLink());
+        store.setString("fresh", QStringLiteral("value"));
+        QCOMPARE(UserDefaults(storePath()).string("fresh"), QStringLiteral("value"));
+    }
+
+    // Qt's parser drops U+FEFF at the start of a text, so it must not reach the file unescaped.
+    void keepsTextsStartingWithAByteOrderMark() {
+        const QString bom(QChar(0xFEFF));
+        {
+            UserDefaults store(storePath());
+            store.setString("alone", bom);
+            store.setString("leading", bom + "rose");
+            store.setString("inside", "ro" + bom + "se");
+            store.setString(bom + "key", "v");
+            store.setStringList("list", {bom + "a", bom});
+        }
+        UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.string("alone"), bom);
+        QCOMPARE(reloaded.string("leading"), bom + "rose");
+        QCOMPARE(reloaded.string("inside"), "ro" + bom + "se");
+        QCOMPARE(reloaded.string(bom + "key"), QStringLiteral("v"));
+        QCOMPARE(reloaded.stringList("list"), (QStringList{bom + "a", bom}));
+    }
+
+    // A write killed before its rename leaves `defaults.json.XXXXXX` behind; the next load clears
+    // the old ones. A young one may be another copy's write in progress.
+    void loadRemovesStaleTemporarySiblings() {
+        const QString folder = QFileInfo(storePath()).absolutePath();
+        QDir().mkpath(folder);
+        const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const auto sibling = [&](const QString& name, bool stale) {
+            QFile file(QDir(folder).filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write("{}") == 2 && file.flush() &&
+                   (!stale || file.setFileTime(old, QFileDevice::FileModificationTime));
+        };
+        QVERIFY(sibling("defaults.json", false));
+        QVERIFY(sibling("defaults.json.Ab12Cd", true));
+        QVERIFY(sibling("defaults.json.Zz9yX8", false));
+        QVERIFY(sibling("defaults.json.Ab12C", true));
+        QVERIFY(sibling("defaults.json.unreadable-20260101-000000-000", true));
+        QVERIFY(sibling("other.json.Ab12Cd", true));
+
+        UserDefaults store(storePath());
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QVERIFY2(!left.contains("defaults.json.Ab12Cd"), qPrintable(left.join(", ")));
+        for (const char* kept : {"defaults.json.Zz9yX8", "defaults.json.Ab12C", "other.json.Ab12Cd",
+                                 "defaults.json.unreadable-20260101-000000-000"}) {
+            QVERIFY2(left.contains(kept), kept);
+        }
     }
 
     void inMemoryStoreWritesNothing() {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,53 @@ private Q_SLOTS:
         QCOMPARE(QImageReader::allocationLimit(), ImageFileDecoder::kAllocationLimitMiB);
         QVERIFY(qb::loadReferenceFolderIcon());
         QCOMPARE(QImageReader::allocationLimit(), ImageFileDecoder::kAllocationLimitMiB);
+    }
+
+    // Only the formats the app offers reach a plugin, decided by content, not by the name: other
+    // plugins see little use and a small hostile file can make one allocate past the limit.
+    void decodesOnlyTheOfferedFormats_data() {
+        QTest::addColumn<QByteArray>("format"); // written by QImageWriter, or a fixture below
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("withIcns");
+        QTest::newRow("png") << QByteArray("png") << true << true;
+        QTest::newRow("jpeg") << QByteArray("jpeg") << true << true;
+        QTest::newRow("webp") << QByteArray("webp") << true << true;
+        QTest::newRow("bmp") << QByteArray("bmp") << true << true;
+        QTest::newRow("gif") << QByteArray("gif fixture") << true << true;
+        QTest::newRow("icns") << QByteArray("icns") << false << true;
+        QTest::newRow("tiff") << QByteArray("tiff") << false << false;
+        QTest::newRow("ico") << QByteArray("ico") << false << false;
+        QTest::newRow("icns declaring 1 GiB") << QByteArray("hostile icns") << false << false;
+    }
+    void decodesOnlyTheOfferedFormats() {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, picture);
+        QFETCH(bool, withIcns);
+        // Every file is named .png: the name must not pick the plugin.
+        const QString path = m_dir.filePath(QString::fromLatin1(format) + ".png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (format == "gif fixture") {
+            file.write(QByteArray::fromHex("47494638396101000100800000ff000000000021f90401000000002c00000000"
+                                           "010001000002024401003b"));
+        } else if (format == "hostile icns") {
+            QByteArray icns =
+                "icns" + QByteArray::fromHex("000000a0") + "it32" + QByteArray::fromHex("40000008");
+            icns.append(160 - icns.size(), '\0');
+            file.write(icns);
+        } else {
+            QImage image(16, 16, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QImageWriter writer(&file, format);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        }
+        file.close();
+        QCOMPARE(ImageFileDecoder::decode(path).has_value(), picture);
+        QCOMPARE(ImageFileDecoder::decodeFitting(path, 8).has_value(), picture);
+        if (format != "hostile icns") {
+            const auto decoded = ImageFileDecoder::decode(path, ImageFileDecoder::Formats::picturesAndIcns);
+            QCOMPARE(decoded.has_value(), withIcns);
+        }
     }
 
     void failedDecodeIsLoggedWithItsCause() {

@@ -12,13 +12,27 @@
 namespace qb {
 namespace {
 
-std::optional<QImage> read(const QString& path, int maxLongestSide) {
+// The formats the app offers to open. Every other plugin stays out of reach of outside files: a
+// small hostile file can make a rarely used one allocate past the reader's limit.
+bool isAccepted(const QByteArray& format, ImageFileDecoder::Formats formats) {
+    static const QList<QByteArray> pictures = {"png", "jpeg", "webp", "gif", "bmp"};
+    return pictures.contains(format) ||
+           (formats == ImageFileDecoder::Formats::picturesAndIcns && format == "icns");
+}
+
+std::optional<QImage> read(const QString& path, int maxLongestSide, ImageFileDecoder::Formats formats) {
     ImageFileDecoder::installAllocationLimit();
     if (!QFileInfo(path).isFile()) {
         qCWarning(qbRender) << "no picture file at" << path;
         return std::nullopt;
     }
     QImageReader reader(path);
+    // The content decides, never the file name, so the check below names the plugin that decodes.
+    reader.setDecideFormatFromContent(true);
+    if (!isAccepted(reader.format(), formats)) {
+        qCWarning(qbRender) << "image format not accepted:" << path << reader.format();
+        return std::nullopt;
+    }
     reader.setAutoTransform(true);
     if (maxLongestSide > 0) {
         // The reader's size is the stored size, before orientation; the longer side is the same.
@@ -55,12 +69,12 @@ void ImageFileDecoder::installAllocationLimit() {
     Q_UNUSED(installed);
 }
 
-std::optional<QImage> ImageFileDecoder::decode(const QString& path) {
-    return read(path, 0);
+std::optional<QImage> ImageFileDecoder::decode(const QString& path, Formats formats) {
+    return read(path, 0, formats);
 }
 
 std::optional<QImage> ImageFileDecoder::decodeFitting(const QString& path, int maxLongestSide) {
-    return read(path, std::max(maxLongestSide, 1));
+    return read(path, std::max(maxLongestSide, 1), Formats::pictures);
 }
 
 QSize ImageFileDecoder::fittingSize(QSize size, int maxLongestSide) {

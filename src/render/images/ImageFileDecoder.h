@@ -9,7 +9,8 @@ namespace qb {
 // Decodes image files through QImageReader: the image's orientation is applied, colours are brought
 // to sRGB, and the result is RGBA8888 premultiplied. Files the reader refuses, including those whose
 // decoding would allocate more than the reader's allocation limit, give no image, and so do paths
-// that name no regular file (a FIFO would block the read). Safe on any thread.
+// that name no regular file (a FIFO would block the read). Only PNG, JPEG, WebP, GIF and BMP are
+// decoded (ICNS too where asked), whatever the file's name says. Safe on any thread.
 class ImageFileDecoder {
 public:
     // Memory one decode may allocate, in MiB. Big enough for a 8000 × 8000 picture.
@@ -19,8 +20,10 @@ public:
     // instead of setting a limit of its own.
     static void installAllocationLimit();
 
+    enum class Formats { pictures, picturesAndIcns };
+
     // The whole picture at its own size.
-    static std::optional<QImage> decode(const QString& path);
+    static std::optional<QImage> decode(const QString& path, Formats formats = Formats::pictures);
     // The picture scaled down so that its longer side is at most maxLongestSide pixels (never
     // enlarged). maxLongestSide must be at least 1.
     static std::optional<QImage> decodeFitting(const QString& path, int maxLongestSide);

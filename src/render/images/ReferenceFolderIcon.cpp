@@ -46,7 +46,8 @@ QImage themeFolderIcon() {
 
 std::optional<QImage> loadReferenceFolderIcon() {
     for (const char* name : {"FolderReference.png", "FolderReference.icns"}) {
-        if (auto image = ImageFileDecoder::decode(AppBundle::resourcePath(QString::fromLatin1(name)))) {
+        if (auto image = ImageFileDecoder::decode(AppBundle::resourcePath(QString::fromLatin1(name)),
+                                                  ImageFileDecoder::Formats::picturesAndIcns)) {
             return image;
         }
     }

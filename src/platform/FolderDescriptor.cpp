@@ -1,0 +1,80 @@
+#include "platform/FolderDescriptor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace qb {
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// The folders on the way are only passed through, which needs search permission, not read.
+constexpr int kPassageFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens an absolute, resolved path component by component, refusing a symlink at every step.
+int openWithoutFollowing(const QString& canonicalPath) {
+    QList<QByteArray> components = QFile::encodeName(canonicalPath).split('/');
+    components.removeAll(QByteArray());
+    int fd = ::open("/", components.isEmpty() ? kFolderFlags : kPassageFlags);
+    for (qsizetype i = 0; i < components.size() && fd >= 0; ++i) {
+        const int flags = i + 1 == components.size() ? kFolderFlags : kPassageFlags;
+        const int next = ::openat(fd, components[i].constData(), flags);
+        ::close(fd);
+        fd = next;
+    }
+    return fd;
+}
+
+} // namespace
+
+FolderDescriptor::FolderDescriptor(const QString& folderPath) {
+    const QFileInfo info(folderPath);
+    if (folderPath.isEmpty() || !info.isDir()) {
+        return;
+    }
+    const QString resolved = info.canonicalFilePath();
+    if (resolved.isEmpty()) {
+        return;
+    }
+    m_fd = openWithoutFollowing(resolved);
+    if (m_fd >= 0) {
+        m_path = resolved;
+    }
+}
+
+FolderDescriptor::~FolderDescriptor() {
+    close();
+}
+
+FolderDescriptor::FolderDescriptor(FolderDescriptor&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+    , m_path(std::move(other.m_path)) {}
+
+FolderDescriptor& FolderDescriptor::operator=(FolderDescriptor&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+bool FolderDescriptor::isStillAtPath() const {
+    struct stat opened {};
+    struct stat atPath {};
+    return isOpen() && ::fstat(m_fd, &opened) == 0 &&
+           ::lstat(QFile::encodeName(m_path).constData(), &atPath) == 0 && S_ISDIR(atPath.st_mode) &&
+           atPath.st_dev == opened.st_dev && atPath.st_ino == opened.st_ino;
+}
+
+void FolderDescriptor::close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+} // namespace qb

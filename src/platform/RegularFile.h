@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <fcntl.h>
+
+namespace qb {
+
+// Reading small files that something else may have replaced by a FIFO, a device or a huge file.
+// The open never waits (O_NONBLOCK), only regular files are read, and only up to a size limit, so
+// a read always ends and never fills the memory.
+namespace regular_file {
+
+constexpr qint64 kDefaultSizeLimit = qint64(8) * 1024 * 1024;
+
+enum class ReadStatus { read, absent, unreadable };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::unreadable;
+    QByteArray bytes; // only for ReadStatus::read
+};
+
+// The file at `path` (symlinks followed). Absent when nothing is there; unreadable when it is no
+// regular file, larger than `sizeLimit` bytes or cannot be read.
+ReadResult read(const QString& path, qint64 sizeLimit = kDefaultSizeLimit);
+
+// The same for `name` relative to the folder descriptor `folderFd` (or AT_FDCWD); `openFlags` are
+// added to the open (O_NOFOLLOW to refuse a symlink at the name).
+ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit = kDefaultSizeLimit);
+
+} // namespace regular_file
+} // namespace qb
