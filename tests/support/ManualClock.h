@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+namespace qb::test {
+
+// A clock that stands still until a test moves it.
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(QDateTime now = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC))
+        : m_now(std::move(now)) {}
+    QDateTime now() const override { return m_now; }
+    void setNow(const QDateTime& now) { m_now = now; }
+
+private:
+    QDateTime m_now;
+};
+
+} // namespace qb::test
