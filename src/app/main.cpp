@@ -5,8 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
-#include "render/EmojiAssetStore.h"
 #include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>

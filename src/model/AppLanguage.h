@@ -2,25 +2,29 @@
 
 #include "model/WorkspaceEnums.h"
 #include "platform/SystemLocale.h"
-#include "platform/UserDefaults.h"
 
 #include <QObject>
 #include <QString>
 
 namespace qb {
 
-// The one owner of the language in force: the stored preference and the system's settings.
+class UserDefaults;
+
+// The language in force: the stored preference, or the system's languages when it is automatic.
+// The one owner of that choice; whatever renders texts is handed this object.
 class AppLanguage : public QObject {
     Q_OBJECT
 public:
     AppLanguage(UserDefaults& defaults, SystemLocaleSettings system, QObject* parent = nullptr);
 
-    AppLanguagePreference preference() const { return m_preference; }
-    // Stores the preference; an equal one changes nothing.
+    // The stored choice; automatic when nothing or something unknown is stored.
+    AppLanguagePreference preference() const;
     void setPreference(AppLanguagePreference preference);
+
     // Chinese or English, never automatic.
-    AppLanguagePreference effectiveLanguage() const;
-    bool usesChinese() const { return effectiveLanguage() == AppLanguagePreference::chinese; }
+    AppLanguagePreference effectiveLanguage() const { return m_effective; }
+    bool usesChinese() const { return m_effective == AppLanguagePreference::chinese; }
+    // The Chinese text when the language in force is Chinese, else the English one.
     QString text(const QString& chinese, const QString& english) const;
 
     QString localizedSwatchName(const QString& name) const;
@@ -32,9 +36,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void reevaluate();
+    AppLanguagePreference resolved() const;
+
     UserDefaults& m_defaults;
     SystemLocaleSettings m_system;
-    AppLanguagePreference m_preference = AppLanguagePreference::automatic;
+    AppLanguagePreference m_effective;
 };
 
 } // namespace qb

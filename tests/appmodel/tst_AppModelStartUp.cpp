@@ -44,7 +44,7 @@ HomeGradientConfiguration diffuseGradient() {
 
 } // namespace
 
-class tst_AppModelStartUp : public QObject {
+class AppModelStartUpTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -329,5 +329,5 @@ private:
     QTemporaryDir m_assets;
 };
 
-QB_REGISTER_TEST(tst_AppModelStartUp);
+QB_REGISTER_TEST(AppModelStartUpTest);
 #include "tst_AppModelStartUp.moc"

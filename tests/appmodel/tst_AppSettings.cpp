@@ -18,7 +18,7 @@ QList<EmojiThemeCategory> oneTheme(const QString& title) {
 
 } // namespace
 
-class tst_AppSettings : public QObject {
+class AppSettingsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -122,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(tst_AppSettings);
+QB_REGISTER_TEST(AppSettingsTest);
 #include "tst_AppSettings.moc"

@@ -30,7 +30,7 @@ void enterState(AppModel& model, const QString& state) {
 
 } // namespace
 
-class tst_DerivedState : public QObject {
+class DerivedStateTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -213,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(tst_DerivedState);
+QB_REGISTER_TEST(DerivedStateTest);
 #include "tst_DerivedState.moc"

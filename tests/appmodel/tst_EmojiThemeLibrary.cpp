@@ -23,7 +23,7 @@ using Selection = std::pair<std::optional<QString>, std::optional<QString>>;
 
 Q_DECLARE_METATYPE(Selection)
 
-class tst_EmojiThemeLibrary : public QObject {
+class EmojiThemeLibraryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -118,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(tst_EmojiThemeLibrary);
+QB_REGISTER_TEST(EmojiThemeLibraryTest);
 #include "tst_EmojiThemeLibrary.moc"

@@ -23,7 +23,7 @@ struct Signals {
 
 } // namespace
 
-class tst_RecordList : public QObject {
+class RecordListTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -78,5 +78,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(tst_RecordList);
+QB_REGISTER_TEST(RecordListTest);
 #include "tst_RecordList.moc"

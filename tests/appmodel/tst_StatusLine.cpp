@@ -5,7 +5,7 @@
 
 using namespace qb;
 
-class tst_StatusLine : public QObject {
+class StatusLineTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -45,5 +45,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(tst_StatusLine);
+QB_REGISTER_TEST(StatusLineTest);
 #include "tst_StatusLine.moc"

@@ -21,7 +21,7 @@ ShapeTextOverlayConfiguration label(const QString& text) {
 
 } // namespace
 
-class tst_StyleUndoHistory : public QObject {
+class StyleUndoHistoryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -131,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(tst_StyleUndoHistory);
+QB_REGISTER_TEST(StyleUndoHistoryTest);
 #include "tst_StyleUndoHistory.moc"
