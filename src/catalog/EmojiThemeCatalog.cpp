@@ -1,5 +1,6 @@
 #include "catalog/EmojiThemeCatalog.h"
 
+#include "catalog/CatalogLogging.h"
 #include "catalog/EmojiThemeDescriptions.h"
 #include "catalog/EmojiThemeIconNaming.h"
 #include "catalog/EmojiThemeTables.h"
@@ -71,8 +72,11 @@ QHash<QString, QString> loadTitleMap(const QDir& folder) {
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
         if (!document.isObject()) {
+            qCWarning(qbCatalog) << "title map" << file.fileName()
+                                 << "is no JSON object:" << error.errorString();
             continue;
         }
         const QJsonObject object = document.object();
