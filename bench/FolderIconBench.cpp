@@ -118,7 +118,9 @@ void warmUp40Colours(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        FolderIconService fresh;
+        EmojiAssetStore images;
+        FileSystemNotifier notifier;
+        FolderIconService fresh(images, notifier);
         fresh.makeSystemTintedIcon(colours.first());
         state.ResumeTiming();
         for (const Color& colour : colours) {

@@ -3,6 +3,7 @@
 #include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/Clock.h"
+#include "platform/FileSystemNotifier.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
@@ -25,9 +26,10 @@ int main(int argc, char** argv) {
     const qb::SystemLocaleSettings system = qb::SystemLocale::current();
     qb::AppLanguage language(defaults, system);
     qb::SystemClock clock;
-    qb::FolderIconService iconService;
-    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService,
-                                           qb::EmojiAssetStore::shared(), system,
+    qb::EmojiAssetStore imageStore;
+    qb::FileSystemNotifier notifier;
+    qb::FolderIconService iconService(imageStore, notifier);
+    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService, imageStore, system,
                                            [&language] { return qb::EmojiThemeCatalog::load(language); }});
 
     qb::MainWindow window;

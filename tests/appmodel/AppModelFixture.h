@@ -11,6 +11,8 @@
 
 namespace qb::test {
 
+class TestFolderIconService;
+
 // A settings store in a temporary folder and an application model built on it, with an English
 // system locale. restart() drops the model and reads the same settings file again, as a new run would.
 class AppModelFixture {
@@ -43,6 +45,6 @@ private:
 };
 
 // One icon service for the whole test run: its reference images are costly to make.
-FolderIconService& sharedIconService();
+TestFolderIconService& sharedIconService();
 
 } // namespace qb::test

@@ -1,6 +1,6 @@
 #include "AppModelFixture.h"
 #include "appmodel/PresetSwatches.h"
-#include "render/FolderIconService.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
