@@ -1,0 +1,49 @@
+#include "AppModelFixture.h"
+
+#include "support/TestFolderIconService.h"
+
+namespace qb::test {
+
+AppModelFixture::AppModelFixture(SystemLocaleSettings system)
+    : m_system(std::move(system))
+    , m_defaults(std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")))) {}
+
+AppModelFixture::~AppModelFixture() {
+    m_model.reset();
+    m_language.reset();
+}
+
+AppModel& AppModelFixture::model() {
+    if (!m_model) {
+        build();
+    }
+    return *m_model;
+}
+
+void AppModelFixture::restart() {
+    m_model.reset();
+    m_language.reset();
+    m_defaults = std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")));
+    build();
+}
+
+void AppModelFixture::storeJson(const QString& key, const char* json) {
+    defaults().setData(key, QByteArray(json));
+}
+
+void AppModelFixture::build() {
+    m_language = std::make_unique<AppLanguage>(defaults(), m_system);
+    AppModelContext context{
+        defaults(), *m_language, m_clock, sharedIconService(), sharedIconService().images, m_system, [this] {
+            ++themeLoads;
+            return themes;
+        }};
+    m_model = std::make_unique<AppModel>(context);
+}
+
+TestFolderIconService& sharedIconService() {
+    static TestFolderIconService service;
+    return service;
+}
+
+} // namespace qb::test

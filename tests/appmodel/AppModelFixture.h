@@ -1,0 +1,50 @@
+#pragma once
+
+#include "appmodel/AppModel.h"
+#include "model/AppLanguage.h"
+#include "platform/SystemLocale.h"
+#include "platform/UserDefaults.h"
+#include "support/ManualClock.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace qb::test {
+
+class TestFolderIconService;
+
+// A settings store in a temporary folder and an application model built on it, with an English
+// system locale. restart() drops the model and reads the same settings file again, as a new run would.
+class AppModelFixture {
+public:
+    explicit AppModelFixture(SystemLocaleSettings system = {
+                                 {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")});
+    ~AppModelFixture();
+
+    UserDefaults& defaults() { return *m_defaults; }
+    AppLanguage& language() { return *m_language; }
+    AppModel& model();
+    void restart();
+
+    // The catalogue the model reads; the number of reads so far.
+    QList<EmojiThemeCategory> themes;
+    int themeLoads = 0;
+
+    // Writes JSON text under a key as the stored data form.
+    void storeJson(const QString& key, const char* json);
+
+private:
+    void build();
+
+    QTemporaryDir m_dir;
+    SystemLocaleSettings m_system;
+    ManualClock m_clock;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<AppLanguage> m_language;
+    std::unique_ptr<AppModel> m_model;
+};
+
+// One icon service for the whole test run: its reference images are costly to make.
+TestFolderIconService& sharedIconService();
+
+} // namespace qb::test
