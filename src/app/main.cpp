@@ -3,10 +3,12 @@
 #include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/Clock.h"
+#include "platform/FileSystemNotifier.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
+#include "ui/adapters/FileDialogImagePicker.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -24,10 +26,15 @@ int main(int argc, char** argv) {
     qb::UserDefaults& defaults = qb::UserDefaults::standard();
     qb::AppLanguage language(defaults, qb::SystemLocale::current());
     qb::SystemClock clock;
-    qb::FolderIconService iconService;
-    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService,
-                                           qb::EmojiAssetStore::shared(),
-                                           [] { return qb::EmojiThemeCatalog::load(); }});
+    qb::EmojiAssetStore imageStore;
+    qb::FileSystemNotifier notifier;
+    qb::FolderIconService iconService(imageStore, notifier);
+    qb::FileDialogImagePicker imagePicker;
+    qb::AppModelContext context{defaults,   language,
+                                clock,      iconService,
+                                imageStore, [&language] { return qb::EmojiThemeCatalog::load(language); }};
+    context.imagePicker = &imagePicker;
+    qb::AppModel model(context);
 
     qb::MainWindow window;
     window.show();

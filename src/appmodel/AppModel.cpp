@@ -184,7 +184,7 @@ QString AppModel::subtitle() const {
 
 QString AppModel::selectedBadgeText() const {
     if (m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient) {
-        return m_home.homeGradientConfiguration().localizedBadgeText();
+        return m_home.homeGradientConfiguration().localizedBadgeText(m_context.language);
     }
     return derivedtexts::swatchBadge(m_home.homeSwatch(), m_context.language);
 }
@@ -195,7 +195,7 @@ QString AppModel::styleDraftBadgeText() const {
 
 QString AppModel::styleDraftBaseBadgeText() const {
     if (m_draft.isDefaultGradientActive()) {
-        return m_draft.sanitizedGradient()->localizedBadgeText();
+        return m_draft.sanitizedGradient()->localizedBadgeText(m_context.language);
     }
     return styleDraftBadgeText();
 }
@@ -233,7 +233,8 @@ bool AppModel::isHomeGradientActive() const {
 }
 
 int AppModel::favoriteCollectionCount() const {
-    return int(m_favorites.favoriteEmojiThemeIDs().size() + m_favorites.favoriteEmojiIconIDs().size());
+    // Only favourites that resolve in the loaded catalogue count; the others stay stored.
+    return int(favoriteEmojiThemes().size() + favoriteEmojiIcons().size());
 }
 
 int AppModel::favoriteColorCollectionCount() const {

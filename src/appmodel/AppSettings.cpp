@@ -15,8 +15,8 @@ AppSettings::AppSettings(UserDefaults& defaults, AppLanguage& language, StatusLi
     , m_status(status)
     , m_themes(themes) {
     const auto storedCountry = defaults.string(storedkeys::kStoreCountryCode);
-    m_storeCountryCode =
-        StoreCountry::normalizedCode(storedCountry ? *storedCountry : StoreCountry::defaultCode());
+    m_storeCountryCode = StoreCountry::normalizedCode(
+        storedCountry ? *storedCountry : StoreCountry::defaultCode(language.systemSettings()));
     m_hasCompletedSetup = defaults.boolean(storedkeys::kRegionLanguageSetupCompleted).value_or(false);
     connect(&m_language, &AppLanguage::changed, this, &AppSettings::effectiveLanguageChanged);
 }

@@ -6,18 +6,13 @@
 namespace qb::test {
 
 AppModelFixture::AppModelFixture(SystemLocaleSettings system)
-    : m_system(std::move(system)) {
-    SystemLocale::setOverride(m_system);
-}
+    : m_system(std::move(system))
+    , m_defaults(std::make_unique<UserDefaults>(m_home.configHome() +
+                                                QStringLiteral("/Quenterbloom/settings.json"))) {}
 
 AppModelFixture::~AppModelFixture() {
     m_model.reset();
     m_language.reset();
-    SystemLocale::clearOverride();
-}
-
-UserDefaults& AppModelFixture::defaults() {
-    return UserDefaults::standard();
 }
 
 AppModel& AppModelFixture::model() {
@@ -30,7 +25,7 @@ AppModel& AppModelFixture::model() {
 void AppModelFixture::restart() {
     m_model.reset();
     m_language.reset();
-    UserDefaults::resetStandard();
+    m_defaults = std::make_unique<UserDefaults>(m_defaults->filePath());
     build();
 }
 
@@ -40,16 +35,20 @@ void AppModelFixture::storeJson(const QString& key, const char* json) {
 
 void AppModelFixture::build() {
     m_language = std::make_unique<AppLanguage>(defaults(), m_system);
-    AppModelContext context{
-        defaults(), *m_language, m_clock, sharedIconService(), EmojiAssetStore::shared(), [this] {
-            ++themeLoads;
-            return themes;
-        }};
+    AppModelContext context{defaults(), *m_language, m_clock, sharedIconService(), imageStore(), [this] {
+                                ++themeLoads;
+                                return themes;
+                            }};
+    context.imagePicker = &imagePicker;
     m_model = std::make_unique<AppModel>(context);
 }
 
-FolderIconService& sharedIconService() {
-    static FolderIconService service;
+EmojiAssetStore& AppModelFixture::imageStore() {
+    return sharedIconService().images;
+}
+
+TestFolderIconService& sharedIconService() {
+    static TestFolderIconService service;
     return service;
 }
 

@@ -4,8 +4,10 @@
 #include "model/AppLanguage.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeImagePicker.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
+#include "support/TestFolderIconService.h"
 
 #include <memory>
 
@@ -19,8 +21,12 @@ public:
                                  {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")});
     ~AppModelFixture();
 
-    UserDefaults& defaults();
+    UserDefaults& defaults() { return *m_defaults; }
     AppLanguage& language() { return *m_language; }
+    ManualClock& clock() { return m_clock; }
+    EmojiAssetStore& imageStore();
+    // Answers the My Assets import chooser.
+    FakeImagePicker imagePicker;
     AppModel& model();
     void restart();
 
@@ -36,12 +42,13 @@ private:
 
     IsolatedHome m_home;
     SystemLocaleSettings m_system;
+    std::unique_ptr<UserDefaults> m_defaults;
     ManualClock m_clock;
     std::unique_ptr<AppLanguage> m_language;
     std::unique_ptr<AppModel> m_model;
 };
 
 // One icon service for the whole test run: its reference images are costly to make.
-FolderIconService& sharedIconService();
+TestFolderIconService& sharedIconService();
 
 } // namespace qb::test
