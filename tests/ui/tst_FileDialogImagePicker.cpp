@@ -70,7 +70,7 @@ private Q_SLOTS:
 
         dialog->setDirectory(dir.path());
         dialog->selectFile(QStringLiteral("\"a.png\" \"b.png\""));
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
         QCOMPARE(answer.count, 1);
         QVERIFY(answer.files);
         QCOMPARE(answer.files->size(), 2);
