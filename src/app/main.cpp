@@ -8,6 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
+#include "ui/adapters/FileDialogImagePicker.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -29,8 +30,12 @@ int main(int argc, char** argv) {
     qb::EmojiAssetStore imageStore;
     qb::FileSystemNotifier notifier;
     qb::FolderIconService iconService(imageStore, notifier);
-    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService, imageStore, system,
-                                           [&language] { return qb::EmojiThemeCatalog::load(language); }});
+    qb::FileDialogImagePicker imagePicker;
+    qb::AppModelContext context{defaults, language, clock, iconService, imageStore, system, [&language] {
+                                    return qb::EmojiThemeCatalog::load(language);
+                                }};
+    context.imagePicker = &imagePicker;
+    qb::AppModel model(context);
 
     qb::MainWindow window;
     window.show();

@@ -233,7 +233,8 @@ bool AppModel::isHomeGradientActive() const {
 }
 
 int AppModel::favoriteCollectionCount() const {
-    return int(m_favorites.favoriteEmojiThemeIDs().size() + m_favorites.favoriteEmojiIconIDs().size());
+    // Only favourites that resolve in the loaded catalogue count; the others stay stored.
+    return int(favoriteEmojiThemes().size() + favoriteEmojiIcons().size());
 }
 
 int AppModel::favoriteColorCollectionCount() const {

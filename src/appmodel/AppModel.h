@@ -40,6 +40,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 namespace qb {
 
@@ -195,6 +196,38 @@ public:
     Q_INVOKABLE void undoStyleStep();
     Q_INVOKABLE void redoStyleStep();
     Q_INVOKABLE void cancelPendingDeletion();
+
+    // Navigation, favourites, recent items and My Assets (AppModelLibraryActions.cpp).
+    // The page changes without animation; the page already shown changes nothing.
+    void navigate(WorkspacePage page);
+    Q_INVOKABLE void navigate(const QString& rawPage);
+    void selectEmojiTheme(const EmojiThemeCategory& theme);
+    // Asks for image files and imports them into My Assets; a cancelled chooser changes nothing.
+    Q_INVOKABLE void importCustomAssets();
+    void removeCustomAsset(const CustomAssetRecord& asset);
+    Q_INVOKABLE void addSelectedCustomAssetToStyleStudio();
+    void toggleFavoriteEmojiTheme(const EmojiThemeCategory& theme);
+    void toggleFavoriteEmojiIcon(const EmojiThemeIcon& icon);
+    void openFavoriteIcon(const EmojiThemeIcon& icon);
+    void registerRecentEmojiIcon(const EmojiThemeIcon& icon);
+    void registerAppliedSwatch(const ColorSwatch& swatch);
+    void registerUsedSwatch(const ColorSwatch& swatch);
+    // Writes a recent style into the draft; records no undo step.
+    void loadRecentStyle(const RecentStyleRecord& record);
+    void openRecentGradientRecord(const RecentGradientRecord& record);
+    // Makes the record the home gradient; shows `announce` when given and opens the home page when asked.
+    void activateRecentGradientRecord(const RecentGradientRecord& record,
+                                      const std::optional<QString>& announce, bool navigateHome);
+    // The selected image as a folder icon, or the Style Studio preview.
+    QImage myAssetPreviewIcon();
+    // The same with the file decoded off the GUI thread; `done` runs on the GUI thread, and not at all
+    // once `context` is gone.
+    void loadMyAssetPreviewIcon(QObject* context, std::function<void(const QImage&)> done);
+
+    // Removal requests (AppModelDeletions.cpp): the confirmation is published with its texts in the
+    // language in force; nothing is removed before confirmPendingDeletion().
+    void requestDeletion(const DeletionTarget& target);
+    Q_INVOKABLE void confirmPendingDeletion();
 
     // Derived state.
     QString headline() const;

@@ -79,6 +79,10 @@ void EmojiThemeLibrary::setSelectedEmojiThemeID(const std::optional<QString>& id
     setSelection(id, m_selectedIconID);
 }
 
+void EmojiThemeLibrary::selectEmojiTheme(const EmojiThemeCategory& theme) {
+    setSelection(theme.id, theme.items.isEmpty() ? std::nullopt : std::optional(theme.items.first().id));
+}
+
 void EmojiThemeLibrary::setSelectedEmojiIconID(const std::optional<QString>& id) {
     setSelection(m_selectedThemeID, id);
 }

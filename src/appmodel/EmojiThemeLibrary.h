@@ -37,6 +37,8 @@ public:
     void ensureEmojiThemesLoaded(bool force);
 
     void setSelectedEmojiThemeID(const std::optional<QString>& id);
+    // The theme and its first icon (none when it has no icons).
+    void selectEmojiTheme(const EmojiThemeCategory& theme);
     void setSelectedEmojiIconID(const std::optional<QString>& id);
 
     // The named theme, or the first one when the name matches none; absent only with no themes.

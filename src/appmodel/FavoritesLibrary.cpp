@@ -1,9 +1,16 @@
 #include "appmodel/FavoritesLibrary.h"
 
+#include "appmodel/RecentListRule.h"
 #include "appmodel/RecordRoles.h"
 #include "appmodel/StoredKeys.h"
 #include "appmodel/StoredWriting.h"
 #include "model/StoredCollections.h"
+#include "platform/Clock.h"
+#include "render/images/EmojiAssetStore.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -20,6 +27,29 @@ QStringList sortedList(const QSet<QString>& set) {
     QStringList list(set.begin(), set.end());
     std::sort(list.begin(), list.end());
     return list;
+}
+
+// The title of an imported picture. The single place where the file-name cleaning of the kits and
+// colour tools goes once it is there; until then the plain base name, or "Asset NN" when that is
+// empty or only digits.
+QString importedAssetTitle(const QUrl& file, int fallbackIndex) {
+    const QString base = QFileInfo(file.toLocalFile())
+                             .completeBaseName()
+                             .replace(QLatin1Char('_'), QLatin1Char(' '))
+                             .trimmed();
+    static const QRegularExpression kDigitsOnly(QStringLiteral("^[0-9 ]*$"));
+    if (kDigitsOnly.match(base).hasMatch()) {
+        return QStringLiteral("Asset %1").arg(fallbackIndex, 2, 10, QLatin1Char('0'));
+    }
+    return base.left(24);
+}
+
+bool toggled(QSet<QString>& set, const QString& id) {
+    if (set.remove(id)) {
+        return false;
+    }
+    set.insert(id);
+    return true;
 }
 
 } // namespace
@@ -102,6 +132,85 @@ void FavoritesLibrary::persistEmojiFavoriteState() {
     m_defaults.setStringList(storedkeys::kFavoriteEmojiThemes, sortedList(m_favoriteThemeIDs));
     m_defaults.setStringList(storedkeys::kFavoriteEmojiIcons, sortedList(m_favoriteIconIDs));
     m_defaults.setStringList(storedkeys::kRecentEmojiIcons, m_recentIconIDs);
+}
+
+bool FavoritesLibrary::toggleFavoriteEmojiTheme(const QString& themeID) {
+    const bool isFavorite = toggled(m_favoriteThemeIDs, themeID);
+    persistEmojiFavoriteState();
+    Q_EMIT emojiFavoritesChanged();
+    return isFavorite;
+}
+
+bool FavoritesLibrary::toggleFavoriteEmojiIcon(const QString& iconID) {
+    const bool isFavorite = toggled(m_favoriteIconIDs, iconID);
+    persistEmojiFavoriteState();
+    Q_EMIT emojiFavoritesChanged();
+    return isFavorite;
+}
+
+void FavoritesLibrary::removeFavoriteEmojiTheme(const QString& themeID) {
+    const bool removed = m_favoriteThemeIDs.remove(themeID);
+    persistEmojiFavoriteState();
+    if (removed) {
+        Q_EMIT emojiFavoritesChanged();
+    }
+}
+
+void FavoritesLibrary::removeFavoriteEmojiIcon(const QString& iconID) {
+    const bool removed = m_favoriteIconIDs.remove(iconID);
+    persistEmojiFavoriteState();
+    if (removed) {
+        Q_EMIT emojiFavoritesChanged();
+    }
+}
+
+void FavoritesLibrary::removeRecentEmojiIcon(const QString& iconID) {
+    const bool removed = m_recentIconIDs.removeAll(iconID) > 0;
+    persistEmojiFavoriteState();
+    if (removed) {
+        Q_EMIT emojiFavoritesChanged();
+    }
+}
+
+void FavoritesLibrary::registerRecentEmojiIcon(const QString& iconID) {
+    const QStringList ids = recentlist::withNewestFirst(m_recentIconIDs, iconID, kRecentEmojiIconLimit);
+    const bool changed = ids != m_recentIconIDs;
+    m_recentIconIDs = ids;
+    persistEmojiFavoriteState();
+    if (changed) {
+        Q_EMIT emojiFavoritesChanged();
+    }
+}
+
+int FavoritesLibrary::importCustomAssets(const QList<QUrl>& files, EmojiAssetStore& store,
+                                         const Clock& clock) {
+    QList<CustomAssetRecord> made;
+    for (const QUrl& file : files) {
+        const std::optional<QString> path = store.importCustomAsset(file.toLocalFile());
+        if (!path) {
+            continue;
+        }
+        const int fallbackIndex = int(customAssets().size() + made.size() + 1);
+        made.append({QUuid::createUuid(), importedAssetTitle(file, fallbackIndex), *path, clock.now()});
+    }
+    if (made.isEmpty()) {
+        return 0;
+    }
+    QList<CustomAssetRecord> records(made.crbegin(), made.crend());
+    records += customAssets();
+    setCustomAssets(records);
+    setSelectedCustomAssetID(made.first().id);
+    return int(made.size());
+}
+
+void FavoritesLibrary::removeCustomAsset(const CustomAssetRecord& asset, EmojiAssetStore& store) {
+    const QList<CustomAssetRecord> remaining = recentlist::without(
+        customAssets(), [&](const CustomAssetRecord& record) { return record.id == asset.id; });
+    setCustomAssets(remaining); // written even when the record was gone already
+    store.deleteCustomAsset(asset.imagePath);
+    if (m_selectedCustomAssetID == asset.id) {
+        setSelectedCustomAssetID(remaining.isEmpty() ? std::nullopt : std::optional(remaining.first().id));
+    }
 }
 
 void FavoritesLibrary::persistCustomAssets() {

@@ -11,7 +11,12 @@
 #include <QUuid>
 #include <optional>
 
+class QUrl;
+
 namespace qb {
+
+class Clock;
+class EmojiAssetStore;
 
 // Favourite themes and icons, recently applied icons, and the imported images of My Assets.
 class FavoritesLibrary : public QObject {
@@ -42,6 +47,27 @@ public:
 
     void persistEmojiFavoriteState();
     void persistCustomAssets();
+
+    static constexpr qsizetype kRecentEmojiIconLimit = 18;
+
+    // Adds or removes the identifier and writes the lists, also when nothing changed; true when the
+    // item is a favourite afterwards.
+    bool toggleFavoriteEmojiTheme(const QString& themeID);
+    bool toggleFavoriteEmojiIcon(const QString& iconID);
+    // The identifier leaves its list; the lists are written even when it was not there.
+    void removeFavoriteEmojiTheme(const QString& themeID);
+    void removeFavoriteEmojiIcon(const QString& iconID);
+    void removeRecentEmojiIcon(const QString& iconID);
+    // Moves the icon to the front of the recent icons, keeping the newest 18.
+    void registerRecentEmojiIcon(const QString& iconID);
+
+    // Copies each readable picture into My Assets, in the given order; unreadable ones are skipped.
+    // The new records go to the front with the last file first, the first new one is selected, and the
+    // list is written. Returns the number of new records.
+    int importCustomAssets(const QList<QUrl>& files, EmojiAssetStore& store, const Clock& clock);
+    // Every record with the asset's id leaves; its file is deleted only when it lies inside My Assets.
+    // A removed selection falls to the first remaining record.
+    void removeCustomAsset(const CustomAssetRecord& asset, EmojiAssetStore& store);
 
 Q_SIGNALS:
     void emojiFavoritesChanged();

@@ -1,6 +1,7 @@
 #include "appmodel/SavedCollections.h"
 
 #include "appmodel/PresetSwatches.h"
+#include "appmodel/RecentListRule.h"
 #include "appmodel/RecordRoles.h"
 #include "appmodel/StoredKeys.h"
 #include "appmodel/StoredWriting.h"
@@ -81,6 +82,47 @@ void SavedCollections::refreshTexts() {
     m_recentUsedSwatches.refreshAll();
     m_recentAppliedSwatches.refreshAll();
     m_savedStyleKits.refreshAll();
+}
+
+void SavedCollections::registerAppliedSwatch(const ColorSwatch& swatch) {
+    setRecentAppliedSwatches(recentlist::withNewestFirst(recentAppliedSwatches(), swatch, kRecentLimit));
+}
+
+void SavedCollections::registerUsedSwatch(const ColorSwatch& swatch) {
+    setRecentUsedSwatches(recentlist::withNewestFirst(recentUsedSwatches(), swatch, kRecentUsedSwatchLimit));
+}
+
+namespace {
+template <typename Record> auto hasID(const QUuid& id) {
+    return [id](const Record& record) { return record.id == id; };
+}
+auto sameSwatch(const ColorSwatch& swatch) {
+    return [swatch](const ColorSwatch& entry) { return entry == swatch; };
+}
+} // namespace
+
+void SavedCollections::removeSavedSwatch(const ColorSwatch& swatch) {
+    setSavedSwatches(recentlist::without(savedSwatches(), sameSwatch(swatch)));
+}
+
+void SavedCollections::removeRecentAppliedSwatch(const ColorSwatch& swatch) {
+    setRecentAppliedSwatches(recentlist::without(recentAppliedSwatches(), sameSwatch(swatch)));
+}
+
+void SavedCollections::removeRecentGradientRecord(const QUuid& id) {
+    setRecentGradientRecords(recentlist::without(recentGradientRecords(), hasID<RecentGradientRecord>(id)));
+}
+
+void SavedCollections::removeRecentStyleRecord(const QUuid& id) {
+    setRecentStyleRecords(recentlist::without(recentStyleRecords(), hasID<RecentStyleRecord>(id)));
+}
+
+void SavedCollections::removeSavedGradientPreset(const QUuid& id) {
+    setSavedGradientPresets(recentlist::without(savedGradientPresets(), hasID<SavedGradientPreset>(id)));
+}
+
+void SavedCollections::removeStyleKit(const QUuid& id) {
+    setSavedStyleKits(recentlist::without(savedStyleKits(), hasID<StyleKitPreset>(id)));
 }
 
 } // namespace qb

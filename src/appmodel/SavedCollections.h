@@ -51,6 +51,20 @@ public:
     RecordList<RecentStyleRecord>& recentStyleList() { return m_recentStyles; }
     RecordList<StyleKitPreset>& savedStyleKitList() { return m_savedStyleKits; }
 
+    // The colour goes to the front of the recently applied colours (same name and hex leave), newest 18
+    // kept.
+    void registerAppliedSwatch(const ColorSwatch& swatch);
+    // The same for the recently used colours, newest 8 kept.
+    void registerUsedSwatch(const ColorSwatch& swatch);
+
+    // Confirmed removals: every entry that matches leaves, and the list is written even when none did.
+    void removeSavedSwatch(const ColorSwatch& swatch);
+    void removeRecentAppliedSwatch(const ColorSwatch& swatch);
+    void removeRecentGradientRecord(const QUuid& id);
+    void removeRecentStyleRecord(const QUuid& id);
+    void removeSavedGradientPreset(const QUuid& id);
+    void removeStyleKit(const QUuid& id);
+
     // Display names follow the language: every row is read again.
     void refreshTexts();
 

@@ -2,6 +2,7 @@
 
 #include "appmodel/PresetSwatches.h"
 #include "appmodel/RecordRoles.h"
+#include "model/Color.h"
 
 namespace qb {
 namespace {
@@ -224,6 +225,29 @@ std::optional<EmojiStickerConfiguration> StyleDraft::selectedSticker() const {
         }
     }
     return std::nullopt;
+}
+
+void StyleDraft::loadRecentStyle(const RecentStyleRecord& record,
+                                 const QList<ColorSwatch>& fallbackSwatches) {
+    std::optional<HomeGradientConfiguration> gradient;
+    if (record.shape == FolderShapeOption::defaultFolder && record.gradientConfiguration) {
+        gradient = record.gradientConfiguration->sanitized(fallbackSwatches);
+    }
+    setGradientConfiguration(gradient);
+    if (gradient) {
+        setSwatch(gradient->primarySwatch());
+    } else if (const auto color = Color::fromHex(record.colorHex)) {
+        // Stored under its Chinese name in every language; the display name translates it.
+        setSwatch({QStringLiteral("自定义颜色"), color->hexRGB()});
+    }
+    setSelectedShape(record.shape);
+    setSelectedMaterial(record.material);
+    setSelectedBorder(record.border);
+    setSelectedDecoration(record.decoration);
+    setStickers({});
+    setTextOverlays({});
+    setSelectedStickerID(std::nullopt);
+    setSelectedTextID(std::nullopt);
 }
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "model/ColorSwatch.h"
 #include "model/FolderStyleConfiguration.h"
 #include "model/HomeGradientConfiguration.h"
+#include "model/StoredRecords.h"
 #include "model/StyleDraftSnapshot.h"
 
 #include <QObject>
@@ -53,6 +54,11 @@ public:
     void setSelectedStickerID(const std::optional<QUuid>& id);
     void setTextOverlays(const QList<ShapeTextOverlayConfiguration>& overlays);
     void setSelectedTextID(const std::optional<QUuid>& id);
+
+    // A recent style's colour, gradient (kept only with the default folder shape, repaired with
+    // `fallbackSwatches`) and options; stickers and labels are cleared. The emoji choice stays, and an
+    // unreadable colour text leaves the colour as it is.
+    void loadRecentStyle(const RecentStyleRecord& record, const QList<ColorSwatch>& fallbackSwatches);
 
     // The draft as one undo entry; the selected text label is not part of it.
     StyleDraftSnapshot snapshot() const;

@@ -31,6 +31,9 @@ public:
     QString localizedThemeName(const QString& name) const;
     QString localizedKitName(const QString& name) const;
 
+    // The system's language and region settings the language was made with.
+    const SystemLocaleSettings& systemSettings() const { return m_system; }
+
 Q_SIGNALS:
     // The effective language changed.
     void changed();

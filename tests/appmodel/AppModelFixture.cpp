@@ -1,12 +1,14 @@
 #include "AppModelFixture.h"
 
-#include "support/TestFolderIconService.h"
+#include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 
 namespace qb::test {
 
 AppModelFixture::AppModelFixture(SystemLocaleSettings system)
     : m_system(std::move(system))
-    , m_defaults(std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")))) {}
+    , m_defaults(std::make_unique<UserDefaults>(m_home.configHome() +
+                                                QStringLiteral("/Quenterbloom/settings.json"))) {}
 
 AppModelFixture::~AppModelFixture() {
     m_model.reset();
@@ -23,7 +25,7 @@ AppModel& AppModelFixture::model() {
 void AppModelFixture::restart() {
     m_model.reset();
     m_language.reset();
-    m_defaults = std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")));
+    m_defaults = std::make_unique<UserDefaults>(m_defaults->filePath());
     build();
 }
 
@@ -34,11 +36,16 @@ void AppModelFixture::storeJson(const QString& key, const char* json) {
 void AppModelFixture::build() {
     m_language = std::make_unique<AppLanguage>(defaults(), m_system);
     AppModelContext context{
-        defaults(), *m_language, m_clock, sharedIconService(), sharedIconService().images, m_system, [this] {
+        defaults(), *m_language, m_clock, sharedIconService(), imageStore(), m_system, [this] {
             ++themeLoads;
             return themes;
         }};
+    context.imagePicker = &imagePicker;
     m_model = std::make_unique<AppModel>(context);
+}
+
+EmojiAssetStore& AppModelFixture::imageStore() {
+    return sharedIconService().images;
 }
 
 TestFolderIconService& sharedIconService() {

@@ -4,16 +4,16 @@
 #include "model/AppLanguage.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeImagePicker.h"
+#include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
+#include "support/TestFolderIconService.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 namespace qb::test {
 
-class TestFolderIconService;
-
-// A settings store in a temporary folder and an application model built on it, with an English
+// A settings store in a fresh temporary home and an application model built on it, with an English
 // system locale. restart() drops the model and reads the same settings file again, as a new run would.
 class AppModelFixture {
 public:
@@ -23,6 +23,10 @@ public:
 
     UserDefaults& defaults() { return *m_defaults; }
     AppLanguage& language() { return *m_language; }
+    ManualClock& clock() { return m_clock; }
+    EmojiAssetStore& imageStore();
+    // Answers the My Assets import chooser.
+    FakeImagePicker imagePicker;
     AppModel& model();
     void restart();
 
@@ -36,10 +40,10 @@ public:
 private:
     void build();
 
-    QTemporaryDir m_dir;
+    IsolatedHome m_home;
     SystemLocaleSettings m_system;
-    ManualClock m_clock;
     std::unique_ptr<UserDefaults> m_defaults;
+    ManualClock m_clock;
     std::unique_ptr<AppLanguage> m_language;
     std::unique_ptr<AppModel> m_model;
 };

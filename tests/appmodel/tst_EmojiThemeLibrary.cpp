@@ -102,8 +102,9 @@ private Q_SLOTS:
         model.favorites().setFavoriteEmojiThemeIDs({"c", "gone"});
         model.favorites().setFavoriteEmojiIconIDs({"c/1", "a/2"});
         model.favorites().setRecentEmojiIconIDs({"c/1", "gone", "a/1"});
-        QCOMPARE(model.favoriteCollectionCount(), 4);
-        QCOMPARE(model.recentUsageCount(), 0); // no icon resolves before the catalogue is read
+        // Nothing resolves before the catalogue is read, so nothing counts yet.
+        QCOMPARE(model.favoriteCollectionCount(), 0);
+        QCOMPARE(model.recentUsageCount(), 0);
 
         model.ensureEmojiThemesLoaded();
         model.themes().setSelectedEmojiThemeID(QStringLiteral("nothing"));
@@ -114,6 +115,7 @@ private Q_SLOTS:
         QCOMPARE(model.recentEmojiIcons().size(), 2);
         QCOMPARE(model.recentEmojiIcons().first().id, QStringLiteral("c/1")); // recent order
         QCOMPARE(model.recentUsageCount(), 2);
+        QCOMPARE(model.favoriteCollectionCount(), 3); // "gone" stays stored but does not count
         QCOMPARE(model.themes().selectedThemeIconList().rowCount(), 2);
     }
 };

@@ -1,0 +1,204 @@
+#include "appmodel/AppModel.h"
+
+#include "model/AppLanguage.h"
+#include "platform/ImagePicker.h"
+#include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
+
+#include <QPointer>
+#include <algorithm>
+
+// Navigation, favourites, recent items and My Assets.
+namespace qb {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Every fifth sticker starts where the first one went, so new stickers never pile up on one spot.
+// Shared with the other ways of adding a sticker once they live in one place.
+EmojiStickerConfiguration newSticker(qsizetype existingStickers) {
+    const double step = double(existingStickers % 4);
+    EmojiStickerConfiguration sticker;
+    sticker.normalizedCenterX = std::min(0.72 + 0.06 * step, 0.84);
+    sticker.normalizedCenterY = std::max(0.34 - 0.06 * step, 0.18);
+    sticker.scale = 0.24;
+    sticker.rotationDegrees = 0;
+    return sticker;
+}
+
+} // namespace
+
+void AppModel::navigate(WorkspacePage page) {
+    // QML switches pages without a transition; the model only publishes the page.
+    m_workspace.setCurrentPage(page);
+}
+
+void AppModel::navigate(const QString& rawPage) {
+    if (const auto page = fromRawValue<WorkspacePage>(rawPage)) {
+        navigate(*page);
+    }
+}
+
+void AppModel::selectEmojiTheme(const EmojiThemeCategory& theme) {
+    m_themes.selectEmojiTheme(theme);
+}
+
+void AppModel::importCustomAssets() {
+    ImagePicker* picker = m_context.imagePicker;
+    if (!picker) {
+        return;
+    }
+    const AppLanguage& l = m_context.language;
+    const ImagePickerRequest request{l.text(u"导入我的图片素材"_s, u"Import My Image Assets"_s),
+                                     l.text(u"导入素材"_s, u"Import Assets"_s)};
+    picker->pickImages(request, [model = QPointer<AppModel>(this)](std::optional<QList<QUrl>> files) {
+        if (!model || !files) {
+            return;
+        }
+        const AppLanguage& l = model->m_context.language;
+        const int imported = model->m_favorites.importCustomAssets(*files, model->m_context.imageStore,
+                                                                   model->m_context.clock);
+        if (imported == 0) {
+            model->showStatus(
+                l.text(u"这次没有导入新的图片素材，请换一批文件再试。"_s,
+                       u"No new image assets were imported. Please try a different set of files."_s));
+            return;
+        }
+        const QString n = QString::number(imported);
+        model->showStatus(l.text(u"已导入 "_s + n + u" 个图片素材。可直接应用或送至样式页。"_s,
+                                 u"Imported "_s + n +
+                                     u" image assets. Apply them directly or send them to Style Studio."_s));
+    });
+}
+
+void AppModel::removeCustomAsset(const CustomAssetRecord& asset) {
+    m_favorites.removeCustomAsset(asset, m_context.imageStore);
+    showStatus(m_context.language.text(u"已从我的素材移除 "_s + asset.title + u"。"_s,
+                                       u"Removed "_s + asset.title + u" from My Assets."_s));
+}
+
+void AppModel::addSelectedCustomAssetToStyleStudio() {
+    const AppLanguage& l = m_context.language;
+    const auto asset = m_favorites.selectedCustomAsset();
+    if (!asset) {
+        showStatus(l.text(u"请先选中一个素材。"_s, u"Please select one asset first."_s));
+        return;
+    }
+    m_undo.recordStyleSnapshotIfNeeded();
+    navigate(WorkspacePage::styleStudio);
+    m_draft.setSelectedDecoration(FolderDecorationOption::emoji);
+    m_draft.setStickerSource(StyleStickerSource::library);
+    EmojiStickerConfiguration sticker = newSticker(m_draft.stickers().size());
+    sticker.assetPath = asset->imagePath;
+    m_draft.setStickers(m_draft.stickers() + QList{sticker});
+    m_draft.setSelectedStickerID(sticker.id);
+    m_draft.setSelectedTextID(std::nullopt);
+    showStatus(l.text(u"已将 "_s + asset->title + u" 加入当前样式，可调整位置和大小。"_s,
+                      u"Added "_s + asset->title +
+                          u" to the current style. Position and size remain adjustable."_s));
+}
+
+namespace {
+QString favoriteToggleText(bool isFavorite, const QString& title, const AppLanguage& l) {
+    using namespace Qt::Literals::StringLiterals;
+    return isFavorite
+               ? l.text(u"已收藏 "_s + title + u"。"_s, u"Saved "_s + title + u" to Favorites."_s)
+               : l.text(u"已将 "_s + title + u" 移出收藏。"_s, u"Removed "_s + title + u" from Favorites."_s);
+}
+} // namespace
+
+void AppModel::toggleFavoriteEmojiTheme(const EmojiThemeCategory& theme) {
+    const bool isFavorite = m_favorites.toggleFavoriteEmojiTheme(theme.id);
+    showStatus(favoriteToggleText(isFavorite, theme.title, m_context.language));
+}
+
+void AppModel::toggleFavoriteEmojiIcon(const EmojiThemeIcon& icon) {
+    const bool isFavorite = m_favorites.toggleFavoriteEmojiIcon(icon.id);
+    showStatus(favoriteToggleText(isFavorite, icon.title, m_context.language));
+}
+
+void AppModel::openFavoriteIcon(const EmojiThemeIcon& icon) {
+    m_themes.ensureEmojiThemesLoaded(false);
+    navigate(WorkspacePage::templates);
+    const auto& themes = m_themes.emojiThemes();
+    const auto theme = std::find_if(themes.begin(), themes.end(),
+                                    [&](const EmojiThemeCategory& t) { return t.id == icon.categoryID; });
+    if (theme != themes.end()) {
+        m_themes.selectEmojiTheme(*theme);
+    }
+    m_themes.setSelectedEmojiIconID(icon.id);
+}
+
+void AppModel::registerRecentEmojiIcon(const EmojiThemeIcon& icon) {
+    m_favorites.registerRecentEmojiIcon(icon.id);
+}
+
+void AppModel::registerAppliedSwatch(const ColorSwatch& swatch) {
+    m_collections.registerAppliedSwatch(swatch);
+}
+
+void AppModel::registerUsedSwatch(const ColorSwatch& swatch) {
+    m_collections.registerUsedSwatch(swatch);
+}
+
+void AppModel::loadRecentStyle(const RecentStyleRecord& record) {
+    m_draft.loadRecentStyle(record, presetSwatchValues());
+}
+
+void AppModel::openRecentGradientRecord(const RecentGradientRecord& record) {
+    const QString message =
+        m_context.language.text(u"已打开 "_s + record.name + u"。"_s, u"Opened "_s + record.name + u"."_s);
+    activateRecentGradientRecord(record, message, true);
+}
+
+void AppModel::activateRecentGradientRecord(const RecentGradientRecord& record,
+                                            const std::optional<QString>& announce, bool navigateHome) {
+    const HomeGradientConfiguration gradient =
+        record.configuration.updatingColorCount(2, presetSwatchValues()).sanitized(presetSwatchValues());
+    m_home.setHomeGradientConfiguration(gradient);
+    m_home.setHomeColorApplicationMode(HomeColorApplicationMode::gradient);
+    m_home.setHomeSwatch(gradient.primarySwatch());
+    // Last to first, so the first colour ends up in front.
+    for (auto swatch = gradient.swatches.crbegin(); swatch != gradient.swatches.crend(); ++swatch) {
+        registerUsedSwatch(*swatch);
+    }
+    if (m_workspace.mode() == ActionMode::restore) {
+        m_workspace.setMode(ActionMode::colorize);
+    }
+    if (navigateHome) {
+        navigate(WorkspacePage::home);
+    }
+    m_home.persistHomeGradientConfiguration();
+    m_home.persistHomeColorApplicationMode();
+    if (announce) {
+        showStatus(*announce);
+    }
+}
+
+QImage AppModel::myAssetPreviewIcon() {
+    if (const auto asset = m_favorites.selectedCustomAsset()) {
+        if (auto icon = m_context.iconService.previewEmojiIcon(asset->imagePath)) {
+            return *icon;
+        }
+    }
+    return styleStudioPreviewIcon();
+}
+
+void AppModel::loadMyAssetPreviewIcon(QObject* context, std::function<void(const QImage&)> done) {
+    const auto asset = m_favorites.selectedCustomAsset();
+    if (!asset) {
+        done(styleStudioPreviewIcon());
+        return;
+    }
+    m_context.iconService.previewEmojiIconAsync(
+        asset->imagePath, context,
+        [model = QPointer<AppModel>(this), done = std::move(done)](const std::optional<QImage>& icon) {
+            if (icon) {
+                done(*icon);
+            } else if (model) {
+                done(model->styleStudioPreviewIcon());
+            }
+        });
+}
+
+} // namespace qb
