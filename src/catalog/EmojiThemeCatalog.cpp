@@ -3,7 +3,7 @@
 #include "catalog/EmojiThemeDescriptions.h"
 #include "catalog/EmojiThemeIconNaming.h"
 #include "catalog/EmojiThemeTables.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/LocalizedStandardOrder.h"
 
@@ -160,9 +160,10 @@ std::optional<QString> matchingCoverPath(const QString& folderName, const QFileI
 
 std::optional<EmojiThemeCategory> loadTheme(const QString& rootPath, const QString& folderName,
                                             const QFileInfoList& covers, const LocalizedStandardOrder& order,
-                                            bool chinese) {
+                                            const AppLanguage& language) {
+    const bool chinese = language.usesChinese();
     const QString folderPath = rootPath + QLatin1Char('/') + folderName;
-    const QString title = AppLocalization::localizedThemeName(folderName);
+    const QString title = language.localizedThemeName(folderName);
     QList<EmojiThemeIcon> icons = loadIcons(folderPath, folderName, title, order);
     if (icons.isEmpty()) {
         return std::nullopt;
@@ -215,11 +216,12 @@ bool EmojiThemeCatalog::canLoadUnauthorizedIPThemes() {
     }
 }
 
-QList<EmojiThemeCategory> EmojiThemeCatalog::load() {
-    return load(unauthorizedIPFolderNames());
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language) {
+    return load(language, unauthorizedIPFolderNames());
 }
 
-QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthorizedIPFolderNames) {
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language,
+                                                  const QSet<QString>& unauthorizedIPFolderNames) {
     const QString rootPath = resolvedRootPath();
     if (rootPath.isEmpty()) {
         return {};
@@ -258,10 +260,9 @@ QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthori
         return order.lessThan(lhs, rhs);
     });
 
-    const bool chinese = AppLocalization::usesChinese();
     QList<EmojiThemeCategory> themes;
     for (const QString& name : folderNames) {
-        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, chinese)) {
+        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, language)) {
             themes.append(std::move(*theme));
         }
     }

@@ -15,16 +15,6 @@ namespace {
 
 const QLatin1String kDataTag("$data");
 
-std::unique_ptr<UserDefaults>& standardSlot() {
-    static std::unique_ptr<UserDefaults> slot;
-    return slot;
-}
-
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
@@ -39,17 +29,8 @@ QString UserDefaults::standardFilePath() {
 }
 
 UserDefaults& UserDefaults::standard() {
-    std::lock_guard lock(standardMutex());
-    auto& slot = standardSlot();
-    if (!slot) {
-        slot = std::make_unique<UserDefaults>(standardFilePath());
-    }
-    return *slot;
-}
-
-void UserDefaults::resetStandard() {
-    std::lock_guard lock(standardMutex());
-    standardSlot().reset();
+    static UserDefaults store(standardFilePath());
+    return store;
 }
 
 void UserDefaults::load() {

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
+namespace qb {
+class AppLanguage;
+}
+
 namespace qb::test {
 
 // A resources folder in a temporary directory holding an emoji theme library, made active through
@@ -58,7 +62,9 @@ private:
     bool m_lowered = false;
 };
 
-// "chinese" or "english", stored as the user's language preference.
+// The language the catalogue is read in: "chinese" or "english", stored as the preference of a store
+// of the tests' own.
 void setLanguagePreference(const QString& language);
+const AppLanguage& themeLanguage();
 
 } // namespace qb::test
