@@ -43,6 +43,12 @@ public:
     void setRecentStyleRecords(const QList<RecentStyleRecord>& records);
     void setSavedStyleKits(const QList<StyleKitPreset>& kits);
 
+    // Moves the colour to the front of the recently used colours, taking out an equal entry (same name
+    // and same hex text), keeps the newest eight and writes the list.
+    void registerUsedSwatch(const ColorSwatch& swatch);
+    // Registers each colour from the last to the first, so that the first ends in front; one write.
+    void registerUsedSwatches(const QList<ColorSwatch>& swatches);
+
     RecordList<ColorSwatch>& savedSwatchList() { return m_savedSwatches; }
     RecordList<SavedGradientPreset>& savedGradientList() { return m_savedGradients; }
     RecordList<ColorSwatch>& recentUsedSwatchList() { return m_recentUsedSwatches; }

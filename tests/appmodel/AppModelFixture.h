@@ -4,14 +4,15 @@
 #include "model/AppLanguage.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
+#include "support/FakeFolderPicker.h"
 #include "support/ManualClock.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 namespace qb::test {
 
-// A settings store in a fresh temporary home and an application model built on it, with an English
+// A settings store in a temporary folder and an application model built on it, with an English
 // system locale. restart() drops the model and reads the same settings file again, as a new run would.
 class AppModelFixture {
 public:
@@ -19,14 +20,17 @@ public:
                                  {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")});
     ~AppModelFixture();
 
-    UserDefaults& defaults();
+    UserDefaults& defaults() { return *m_defaults; }
     AppLanguage& language() { return *m_language; }
+    ManualClock& clock() { return m_clock; }
     AppModel& model();
     void restart();
 
     // The catalogue the model reads; the number of reads so far.
     QList<EmojiThemeCategory> themes;
     int themeLoads = 0;
+    // Answers the model's folder chooser for the user.
+    FakeFolderPicker folderPicker;
 
     // Writes JSON text under a key as the stored data form.
     void storeJson(const QString& key, const char* json);
@@ -34,9 +38,10 @@ public:
 private:
     void build();
 
-    IsolatedHome m_home;
+    QTemporaryDir m_dir;
     SystemLocaleSettings m_system;
     ManualClock m_clock;
+    std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<AppLanguage> m_language;
     std::unique_ptr<AppModel> m_model;
 };
