@@ -44,7 +44,12 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
                                        : std::nullopt)
     , m_undo(m_draft, m_status, context.language)
     , m_themes(context.loadEmojiThemes, m_draft)
-    , m_settings(context.defaults, context.language, context.system, m_status, m_themes) {
+    , m_settings(context.defaults, context.language, context.system, m_status, m_themes)
+    , m_homeActions(m_home, m_collections, m_workspace, m_status, context.language)
+    , m_savedGradientActions(m_home, m_collections, m_homeActions, m_status, context.language, context.clock)
+    , m_styleDraftActions(m_draft, m_undo, m_home, m_collections, m_themes, m_status, context.language)
+    , m_stickerActions(m_draft, m_undo)
+    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language) {
     m_presetSwatches.setRecords(presetswatches::all());
     connectParts();
     if (m_home.migrationChangedGradient()) {
@@ -70,6 +75,8 @@ void AppModel::connectParts() {
             &AppModel::selectedFavoritesSectionChanged);
     connect(&m_themes, &EmojiThemeLibrary::selectionChanged, this, &AppModel::emojiSelectionChanged);
     connect(&m_workspace, &WorkspaceState::currentPageChanged, this, &AppModel::currentPageChanged);
+    connect(&m_savedGradientActions, &SavedGradientActions::navigationRequested, this,
+            [this](WorkspacePage page) { m_workspace.setCurrentPage(page); });
     connect(&m_workspace, &WorkspaceState::modeChanged, this, &AppModel::modeChanged);
     connect(&m_workspace, &WorkspaceState::dropTargetedChanged, this, &AppModel::dropTargetedChanged);
     connect(&m_status, &StatusLine::messageChanged, this, &AppModel::statusMessageChanged);

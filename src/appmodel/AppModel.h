@@ -6,9 +6,10 @@
 //   StatusLine          statusMessage and its timed clear (showStatus)
 //   AppSettings         appLanguagePreference, storeCountryCode, hasCompletedRegionLanguageSetup
 //   HomeColorWorkbench  homeSwatch, homeColorApplicationMode, homeGradientConfiguration and their
-//                       writers; the home colour and gradient actions go here
+//                       writers; HomeColorActions and SavedGradientActions act on it
 //   StyleDraft          the Style Studio draft (colour, gradient, shape, finishes, stickers, labels,
-//                       selections); the draft actions go here, recording a step first
+//                       selections); StyleDraftActions and StyleStickerActions act on it, recording
+//                       a step first
 //   StyleUndoHistory    undo and redo of the draft (60 steps)
 //   SavedCollections    saved and recent colours, gradients, styles and style kits with their writers;
 //                       registering recent items and saving presets and kits go here
@@ -27,11 +28,16 @@
 #include "appmodel/DeletionRequests.h"
 #include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/FavoritesLibrary.h"
+#include "appmodel/FolderBatchPicker.h"
+#include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/RecordList.h"
 #include "appmodel/SavedCollections.h"
+#include "appmodel/SavedGradientActions.h"
 #include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
+#include "appmodel/StyleDraftActions.h"
+#include "appmodel/StyleStickerActions.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/WorkspaceState.h"
 
@@ -263,6 +269,73 @@ public:
     // each once.
     QList<ColorSwatch> warmUpColors() const;
 
+    // Home colour and gradient actions (HomeColorActions, SavedGradientActions).
+    Q_INVOKABLE void useHomeSolidColorMode(bool announce = true);
+    Q_INVOKABLE void useHomeGradientMode(bool announce = true);
+    void updateHomeGradientDirection(HomeGradientDirection direction);
+    Q_INVOKABLE void updateHomeGradientDirection(const QString& rawDirection);
+    void updateHomeGradientStyle(HomeGradientStyle style);
+    Q_INVOKABLE void updateHomeGradientStyle(const QString& rawStyle);
+    Q_INVOKABLE void updateHomeGradientBoundary(int index, double location);
+    Q_INVOKABLE void updateHomeDiffuseSpread(int index, double spread);
+    Q_INVOKABLE void commitHomeGradientBoundary(int index, double location);
+    Q_INVOKABLE void commitHomeDiffuseSpread(int index, double spread);
+    void applySwatchToHomeGradientStop(const ColorSwatch& swatch, int index, bool announce = true);
+    Q_INVOKABLE void applySwatchToHomeGradientStop(const QVariantMap& swatch, int index,
+                                                   bool announce = true);
+    Q_INVOKABLE void swapHomeGradientSwatches();
+    void applyPaletteToHomeGradient(const QList<ColorSwatch>& palette);
+    Q_INVOKABLE void applyPaletteToHomeGradient(const QVariantList& palette);
+    void applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
+                                   const std::optional<QString>& name);
+    // `configuration` in its stored JSON form.
+    Q_INVOKABLE void applyHomeGradientTemplate(const QVariantMap& configuration, const QString& name);
+    void selectSwatch(const ColorSwatch& swatch);
+    Q_INVOKABLE void selectSwatch(const QVariantMap& swatch);
+    Q_INVOKABLE void setCustomColor(const QColor& color, bool announce = true);
+
+    Q_INVOKABLE void saveCurrentHomeGradientPreset();
+    Q_INVOKABLE void toggleCurrentHomeGradientPreset();
+    void removeSavedGradientPreset(const SavedGradientPreset& preset);
+    void openSavedGradientPreset(const SavedGradientPreset& preset);
+    // By the preset's id; an id that is not in the list does nothing.
+    Q_INVOKABLE void openSavedGradientPreset(const QString& id);
+
+    // Style Studio draft actions (StyleDraftActions, StyleStickerActions).
+    Q_INVOKABLE void setStyleDraftColor(const QColor& color, bool announce = true);
+    void selectStyleDraftSwatch(const ColorSwatch& swatch);
+    Q_INVOKABLE void selectStyleDraftSwatch(const QVariantMap& swatch);
+    Q_INVOKABLE void useStyleDraftSolidBase();
+    Q_INVOKABLE void addStyleTextOverlay();
+    Q_INVOKABLE void updateCurrentShapeTitle(const QString& text);
+    Q_INVOKABLE void updateCurrentShapeTitlePosition(double x, double y);
+    Q_INVOKABLE void updateSelectedStyleTextScale(double scale);
+    Q_INVOKABLE void clearSelectedStyleTextOverlay();
+    void selectStyleTextOverlay(const QUuid& id);
+    Q_INVOKABLE void selectStyleTextOverlay(const QString& id);
+    Q_INVOKABLE void deselectStyleSelection();
+    void selectStyleEmojiTheme(const EmojiThemeCategory& theme);
+    // By the theme's id among the loaded themes; an unknown id does nothing.
+    Q_INVOKABLE void selectStyleEmojiTheme(const QString& themeID);
+    void selectStyleEmojiIcon(const EmojiThemeIcon& icon);
+    // By the icon's id among the loaded themes; an unknown id does nothing.
+    Q_INVOKABLE void selectStyleEmojiIcon(const QString& iconID);
+    Q_INVOKABLE void setStyleSystemEmoji(const QString& text);
+    Q_INVOKABLE void addSystemEmojiSticker();
+    void selectStyleSticker(const QUuid& id);
+    Q_INVOKABLE void selectStyleSticker(const QString& id);
+    Q_INVOKABLE void updateStyleStickerPosition(double x, double y);
+    Q_INVOKABLE void updateStyleStickerScale(double scale);
+    Q_INVOKABLE void updateStyleStickerRotation(double degrees);
+    Q_INVOKABLE void clearSelectedStyleSticker();
+    Q_INVOKABLE void resetStyleDraft();
+
+    HomeColorActions& homeActions() { return m_homeActions; }
+    SavedGradientActions& savedGradientActions() { return m_savedGradientActions; }
+    StyleStickerActions& stickerActions() { return m_stickerActions; }
+    // The folder chooser of a batch apply: the apply workflow stores its payload, then presents it.
+    FolderBatchPicker& folderBatchPicker() { return m_folderBatchPicker; }
+
 Q_SIGNALS:
     void homeSwatchChanged();
     void homeColorApplicationModeChanged();
@@ -360,6 +433,13 @@ private:
     WorkspaceState m_workspace;
     DeletionRequests m_deletions;
     int m_stateRevision = 0;
+
+    // The actions over the parts above, declared after them because they hold references to them.
+    HomeColorActions m_homeActions;
+    SavedGradientActions m_savedGradientActions;
+    StyleDraftActions m_styleDraftActions;
+    StyleStickerActions m_stickerActions;
+    FolderBatchPicker m_folderBatchPicker;
 };
 
 } // namespace qb

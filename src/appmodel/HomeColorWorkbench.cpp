@@ -54,7 +54,15 @@ void HomeColorWorkbench::setHomeGradientConfiguration(const HomeGradientConfigur
         return;
     }
     m_gradient = gradient;
+    if (m_pendingColorPanelStopIndex &&
+        *m_pendingColorPanelStopIndex >= m_gradient.sanitized(presetswatches::all()).swatches.size()) {
+        m_pendingColorPanelStopIndex.reset();
+    }
     Q_EMIT homeGradientConfigurationChanged();
+}
+
+void HomeColorWorkbench::setPendingColorPanelStopIndex(std::optional<int> index) {
+    m_pendingColorPanelStopIndex = index;
 }
 
 void HomeColorWorkbench::persistHomeGradientConfiguration() {

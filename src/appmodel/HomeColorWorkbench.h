@@ -22,6 +22,10 @@ public:
     HomeColorApplicationMode homeColorApplicationMode() const { return m_mode; }
     const HomeGradientConfiguration& homeGradientConfiguration() const { return m_gradient; }
     bool migrationChangedGradient() const { return m_migrationChangedGradient; }
+    // The gradient stop the colour panel is editing, if any. A gradient that loses that stop drops it,
+    // so a later panel change cannot write into a stop that is gone.
+    const std::optional<int>& pendingColorPanelStopIndex() const { return m_pendingColorPanelStopIndex; }
+    void setPendingColorPanelStopIndex(std::optional<int> index);
 
     // Setters change the state only; the actions that change it decide when to persist.
     void setHomeSwatch(const ColorSwatch& swatch);
@@ -46,6 +50,7 @@ private:
     HomeColorApplicationMode m_mode = HomeColorApplicationMode::solid;
     HomeGradientConfiguration m_gradient;
     bool m_migrationChangedGradient = false;
+    std::optional<int> m_pendingColorPanelStopIndex;
 };
 
 } // namespace qb

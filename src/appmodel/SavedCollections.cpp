@@ -77,6 +77,22 @@ void SavedCollections::setSavedStyleKits(const QList<StyleKitPreset>& kits) {
     replace(m_savedStyleKits, kits, storedkeys::kSavedStyleKits, &SavedCollections::savedStyleKitsChanged);
 }
 
+void SavedCollections::registerUsedSwatch(const ColorSwatch& swatch) {
+    registerUsedSwatches({swatch});
+}
+
+void SavedCollections::registerUsedSwatches(const QList<ColorSwatch>& swatches) {
+    QList<ColorSwatch> recent = recentUsedSwatches();
+    for (auto swatch = swatches.rbegin(); swatch != swatches.rend(); ++swatch) {
+        recent.removeAll(*swatch);
+        recent.prepend(*swatch);
+    }
+    if (recent.size() > kRecentUsedSwatchLimit) {
+        recent.resize(kRecentUsedSwatchLimit);
+    }
+    setRecentUsedSwatches(recent);
+}
+
 void SavedCollections::refreshTexts() {
     m_savedSwatches.refreshAll();
     m_recentUsedSwatches.refreshAll();
@@ -86,10 +102,6 @@ void SavedCollections::refreshTexts() {
 
 void SavedCollections::registerAppliedSwatch(const ColorSwatch& swatch) {
     setRecentAppliedSwatches(recentlist::withNewestFirst(recentAppliedSwatches(), swatch, kRecentLimit));
-}
-
-void SavedCollections::registerUsedSwatch(const ColorSwatch& swatch) {
-    setRecentUsedSwatches(recentlist::withNewestFirst(recentUsedSwatches(), swatch, kRecentUsedSwatchLimit));
 }
 
 namespace {

@@ -43,6 +43,12 @@ public:
     void setRecentStyleRecords(const QList<RecentStyleRecord>& records);
     void setSavedStyleKits(const QList<StyleKitPreset>& kits);
 
+    // Moves the colour to the front of the recently used colours, taking out an equal entry (same name
+    // and same hex text), keeps the newest eight and writes the list.
+    void registerUsedSwatch(const ColorSwatch& swatch);
+    // Registers each colour from the last to the first, so that the first ends in front; one write.
+    void registerUsedSwatches(const QList<ColorSwatch>& swatches);
+
     RecordList<ColorSwatch>& savedSwatchList() { return m_savedSwatches; }
     RecordList<SavedGradientPreset>& savedGradientList() { return m_savedGradients; }
     RecordList<ColorSwatch>& recentUsedSwatchList() { return m_recentUsedSwatches; }
@@ -54,8 +60,6 @@ public:
     // The colour goes to the front of the recently applied colours (same name and hex leave), newest 18
     // kept.
     void registerAppliedSwatch(const ColorSwatch& swatch);
-    // The same for the recently used colours, newest 8 kept.
-    void registerUsedSwatch(const ColorSwatch& swatch);
 
     // Confirmed removals: every entry that matches leaves, and the list is written even when none did.
     void removeSavedSwatch(const ColorSwatch& swatch);

@@ -41,6 +41,7 @@ void AppModelFixture::build() {
             return themes;
         }};
     context.imagePicker = &imagePicker;
+    context.folderPicker = &folderPicker;
     m_model = std::make_unique<AppModel>(context);
 }
 

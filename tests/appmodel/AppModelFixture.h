@@ -4,6 +4,7 @@
 #include "model/AppLanguage.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeFolderPicker.h"
 #include "support/FakeImagePicker.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
@@ -13,7 +14,7 @@
 
 namespace qb::test {
 
-// A settings store in a fresh temporary home and an application model built on it, with an English
+// A settings store in a temporary folder and an application model built on it, with an English
 // system locale. restart() drops the model and reads the same settings file again, as a new run would.
 class AppModelFixture {
 public:
@@ -33,6 +34,8 @@ public:
     // The catalogue the model reads; the number of reads so far.
     QList<EmojiThemeCategory> themes;
     int themeLoads = 0;
+    // Answers the model's folder chooser for the user.
+    FakeFolderPicker folderPicker;
 
     // Writes JSON text under a key as the stored data form.
     void storeJson(const QString& key, const char* json);

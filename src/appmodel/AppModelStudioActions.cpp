@@ -1,0 +1,124 @@
+#include "appmodel/AppModel.h"
+
+#include <QJsonObject>
+
+// The Style Studio draft actions, forwarded to their parts, with the values QML passes turned into the
+// model's types first.
+
+namespace qb {
+
+void AppModel::setStyleDraftColor(const QColor& color, bool announce) {
+    m_styleDraftActions.setStyleDraftColor(color, announce);
+}
+
+void AppModel::selectStyleDraftSwatch(const ColorSwatch& swatch) {
+    m_styleDraftActions.selectStyleDraftSwatch(swatch);
+}
+
+void AppModel::selectStyleDraftSwatch(const QVariantMap& swatch) {
+    if (const auto value = ColorSwatch::fromJson(QJsonObject::fromVariantMap(swatch))) {
+        selectStyleDraftSwatch(*value);
+    }
+}
+
+void AppModel::useStyleDraftSolidBase() {
+    m_styleDraftActions.useStyleDraftSolidBase();
+}
+
+void AppModel::addStyleTextOverlay() {
+    m_styleDraftActions.addStyleTextOverlay();
+}
+
+void AppModel::updateCurrentShapeTitle(const QString& text) {
+    m_styleDraftActions.updateCurrentShapeTitle(text);
+}
+
+void AppModel::updateCurrentShapeTitlePosition(double x, double y) {
+    m_styleDraftActions.updateCurrentShapeTitlePosition(x, y);
+}
+
+void AppModel::updateSelectedStyleTextScale(double scale) {
+    m_styleDraftActions.updateSelectedStyleTextScale(scale);
+}
+
+void AppModel::clearSelectedStyleTextOverlay() {
+    m_styleDraftActions.clearSelectedStyleTextOverlay();
+}
+
+void AppModel::selectStyleTextOverlay(const QUuid& id) {
+    m_styleDraftActions.selectStyleTextOverlay(id);
+}
+
+void AppModel::selectStyleTextOverlay(const QString& id) {
+    selectStyleTextOverlay(QUuid::fromString(id));
+}
+
+void AppModel::deselectStyleSelection() {
+    m_styleDraftActions.deselectStyleSelection();
+}
+
+void AppModel::selectStyleEmojiTheme(const EmojiThemeCategory& theme) {
+    m_styleDraftActions.selectStyleEmojiTheme(theme);
+}
+
+void AppModel::selectStyleEmojiTheme(const QString& themeID) {
+    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
+        if (theme.id == themeID) {
+            selectStyleEmojiTheme(theme);
+            return;
+        }
+    }
+}
+
+void AppModel::selectStyleEmojiIcon(const EmojiThemeIcon& icon) {
+    m_stickerActions.selectStyleEmojiIcon(icon);
+}
+
+void AppModel::selectStyleEmojiIcon(const QString& iconID) {
+    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
+        for (const EmojiThemeIcon& icon : theme.items) {
+            if (icon.id == iconID) {
+                selectStyleEmojiIcon(icon);
+                return;
+            }
+        }
+    }
+}
+
+void AppModel::setStyleSystemEmoji(const QString& text) {
+    m_stickerActions.setStyleSystemEmoji(text);
+}
+
+void AppModel::addSystemEmojiSticker() {
+    m_stickerActions.addSystemEmojiSticker();
+}
+
+void AppModel::selectStyleSticker(const QUuid& id) {
+    m_stickerActions.selectStyleSticker(id);
+}
+
+void AppModel::selectStyleSticker(const QString& id) {
+    selectStyleSticker(QUuid::fromString(id));
+}
+
+void AppModel::updateStyleStickerPosition(double x, double y) {
+    m_stickerActions.updateStyleStickerPosition(x, y);
+}
+
+void AppModel::updateStyleStickerScale(double scale) {
+    m_stickerActions.updateStyleStickerScale(scale);
+}
+
+void AppModel::updateStyleStickerRotation(double degrees) {
+    m_stickerActions.updateStyleStickerRotation(degrees);
+}
+
+void AppModel::clearSelectedStyleSticker() {
+    m_stickerActions.clearSelectedStyleSticker();
+}
+
+void AppModel::resetStyleDraft() {
+    m_styleDraftActions.resetStyleDraft();
+}
+
+} // namespace qb
