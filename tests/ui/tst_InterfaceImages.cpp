@@ -1,6 +1,6 @@
-#include "render/ColorSupport.h"
-#include "render/EmojiAssetStore.h"
+#include "model/Color.h"
 #include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/InterfaceEngine.h"

@@ -1,6 +1,6 @@
 #include "ui/images/ThumbnailImageProvider.h"
 
-#include "render/EmojiAssetStore.h"
+#include "render/images/EmojiAssetStore.h"
 #include "ui/images/DeferredImageResponse.h"
 
 #include <QFuture>
