@@ -19,12 +19,17 @@ Item {
         onClicked: menu.open = false
     }
 
+    // The panel hangs below the menu button, right edges aligned; placed each time it opens.
+    onOpenChanged: {
+        if (!open || !anchorItem)
+            return
+        const corner = anchorItem.mapToItem(menu, anchorItem.width, anchorItem.height)
+        panel.x = corner.x - panel.width
+        panel.y = corner.y + 6
+    }
+
     Item {
         id: panel
-        readonly property point anchorPoint: menu.anchorItem
-            ? menu.anchorItem.mapToItem(menu, menu.anchorItem.width, menu.anchorItem.height) : Qt.point(0, 0)
-        x: anchorPoint.x - width
-        y: anchorPoint.y + 6
         width: 240
         height: entries.implicitHeight + 12
 

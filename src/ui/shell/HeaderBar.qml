@@ -9,7 +9,7 @@ Item {
     required property QtObject appModel
     required property QtObject shell
     required property QtObject updates
-    readonly property Item menuButton: menuButton
+    readonly property Item menuAnchor: menuButton
     signal menuRequested
 
     implicitHeight: row.implicitHeight + 24
@@ -34,7 +34,9 @@ Item {
             Text {
                 objectName: "appTitle"
                 text: header.shell.appTitle
-                font: Theme.typography.appTitle
+                font.family: Theme.typography.appTitle.family
+                font.pixelSize: Theme.typography.appTitle.pixelSize
+                font.weight: Theme.typography.appTitle.weight
                 font.letterSpacing: -0.25
                 color: Theme.ink
             }

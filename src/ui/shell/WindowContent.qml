@@ -71,7 +71,7 @@ Item {
         objectName: "appMenu"
         z: 60
         anchors.fill: parent
-        anchorItem: header.menuButton
+        anchorItem: header.menuAnchor
         shell: content.shell
         updates: content.updates
         onAboutChosen: content.shell.presentAbout()
