@@ -1,8 +1,25 @@
+#include "appmodel/AppModel.h"
+#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/UpdateCheckDialog.h"
+#include "catalog/EmojiThemeCatalog.h"
+#include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
-#include "ui/shell/MainWindow.h"
+#include "platform/Clock.h"
+#include "platform/SystemLocale.h"
+#include "platform/UserDefaults.h"
+#include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
+#include "ui/InterfaceEngine.h"
+#include "ui/adapters/FileManagerRevealer.h"
+#include "ui/shell/FirstAppearanceActivation.h"
+#include "ui/shell/ShellModel.h"
 
 #include <QApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
 #include <clocale>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,7 +29,49 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
 
-    qb::MainWindow window;
-    window.show();
-    return app.exec();
+    // The composition root: every service is made here once and handed down.
+    qb::UserDefaults& defaults = qb::UserDefaults::standard();
+    qb::AppLanguage language(defaults, qb::SystemLocale::current());
+    qb::SystemClock clock;
+    qb::FolderIconService iconService;
+    qb::FileManagerRevealer revealer;
+    const qb::UpdateTextLanguage updateLanguage([&language] { return language.usesChinese(); });
+
+    // The update service exists before the window and its model, so its quiet check starts first.
+    qb::SoftwareUpdateService updates(qb::AppBundle::infoDictionary(),
+                                      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                      updateLanguage);
+    qb::UpdateCheckDialog updateDialog(updates, revealer, updateLanguage);
+    QObject::connect(&language, &qb::AppLanguage::changed, &updates,
+                     &qb::SoftwareUpdateService::languageChanged);
+    QObject::connect(&language, &qb::AppLanguage::changed, &updateDialog,
+                     &qb::UpdateCheckDialog::languageChanged);
+
+    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService,
+                                           qb::EmojiAssetStore::shared(),
+                                           [] { return qb::EmojiThemeCatalog::load(); }});
+    qb::ShellModel shell(model, updates);
+
+    QQmlEngine engine;
+    qb::interfaceengine::prepare(engine, iconService, qb::EmojiAssetStore::shared(), &app);
+    std::unique_ptr<QObject> root(qb::interfaceengine::create(
+        engine, QStringLiteral("MainWindow"),
+        {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(&model)},
+         {QStringLiteral("shell"), QVariant::fromValue<QObject*>(&shell)},
+         {QStringLiteral("updates"), QVariant::fromValue<QObject*>(&updates)},
+         {QStringLiteral("updateDialog"), QVariant::fromValue<QObject*>(&updateDialog)}}));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        return 1;
+    }
+    qb::FirstAppearanceActivation activation;
+    QObject::connect(window, &QWindow::visibleChanged, &activation, [&activation](bool visible) {
+        if (visible) {
+            activation.windowContentShown();
+        }
+    });
+    window->show();
+    const int result = app.exec();
+    root.reset();
+    return result;
 }
