@@ -1,6 +1,7 @@
 #include "ui/InterfaceEngine.h"
 
 #include "ui/UiLogging.h"
+#include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
@@ -27,6 +28,7 @@ void registerNativeTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         registerHelper<ShellGeometry>("ShellGeometry");
+        registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
     });

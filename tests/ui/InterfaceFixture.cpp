@@ -6,6 +6,7 @@
 #include "ui/InterfaceEngine.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QSGRendererInterface>
 #include <QTest>
 
@@ -19,7 +20,8 @@ FolderIconService& sharedIconService() {
 
 } // namespace
 
-InterfaceFixture::InterfaceFixture(Options options) {
+InterfaceFixture::InterfaceFixture(Options options)
+    : m_pageFile(options.pageFile) {
     static const bool softwareRenderer = [] {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return true;
@@ -55,12 +57,7 @@ QQuickWindow* InterfaceFixture::show(int width, int height) {
     if (!m_window) {
         m_engine = std::make_unique<QQmlEngine>();
         interfaceengine::prepare(*m_engine, sharedIconService(), EmojiAssetStore::shared(), m_engine.get());
-        QObject* root = interfaceengine::create(
-            *m_engine, QStringLiteral("MainWindow"),
-            {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(m_model.get())},
-             {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
-             {QStringLiteral("updates"), QVariant::fromValue<QObject*>(m_updates.get())},
-             {QStringLiteral("updateDialog"), QVariant::fromValue<QObject*>(m_updateDialog.get())}});
+        QObject* root = m_pageFile.isEmpty() ? createMainWindow() : createPage();
         m_window = qobject_cast<QQuickWindow*>(root);
         if (!m_window) {
             delete root;
@@ -77,6 +74,25 @@ QQuickWindow* InterfaceFixture::show(int width, int height) {
         return nullptr;
     }
     return m_window;
+}
+
+QObject* InterfaceFixture::createMainWindow() {
+    return interfaceengine::create(
+        *m_engine, QStringLiteral("MainWindow"),
+        {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(m_model.get())},
+         {QStringLiteral("shell"), QVariant::fromValue<QObject*>(m_shell.get())},
+         {QStringLiteral("updates"), QVariant::fromValue<QObject*>(m_updates.get())},
+         {QStringLiteral("updateDialog"), QVariant::fromValue<QObject*>(m_updateDialog.get())}});
+}
+
+QObject* InterfaceFixture::createPage() {
+    QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(m_pageFile));
+    QObject* page = component.createWithInitialProperties(
+        {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(m_model.get())}});
+    if (!page) {
+        qWarning() << "cannot create" << m_pageFile << component.errorString();
+    }
+    return page;
 }
 
 // Repeater and Loader items hang in the visual tree only, so the search walks child items.

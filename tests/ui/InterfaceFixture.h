@@ -25,6 +25,8 @@ public:
     struct Options {
         bool chinese = false;
         QJsonObject info; // the info dictionary the update service reads
+        // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
+        QString pageFile;
     };
 
     explicit InterfaceFixture(Options options);
@@ -55,6 +57,9 @@ public:
     QImage grab(const QString& name);
 
 private:
+    QObject* createMainWindow();
+    QObject* createPage();
+
     struct RecordingRevealer : FileRevealer {
         void reveal(const QString& path) override { shown << path; }
         QStringList shown;
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;
+    QString m_pageFile;
     QQuickWindow* m_window = nullptr;
 };
 

@@ -19,18 +19,12 @@ Item {
     readonly property real shadowOffset: ({ hero: 7, panel: 4, inset: 2, rail: 2 })[prominence]
     readonly property real shadowAlpha: 0.12 * ({ hero: 0.88, panel: 0.56, inset: 0.56, rail: 0.56 })[prominence]
 
-    // Layered rounded rectangles stand in for the blurred shadow, so the software renderer draws it.
-    Repeater {
-        model: 4
-        Rectangle {
-            readonly property real spread: surface.shadowRadius * (index + 1) / 4
-            x: -spread / 2
-            y: surface.shadowOffset - spread / 2
-            width: surface.width + spread
-            height: surface.height + spread
-            radius: surface.cornerRadius + spread / 2
-            color: Theme.faded(Theme.shadowBase, surface.shadowAlpha / 3)
-        }
+    SoftShadow {
+        anchors.fill: parent
+        cornerRadius: surface.cornerRadius
+        radius: surface.shadowRadius
+        offsetY: surface.shadowOffset
+        color: Theme.faded(Theme.shadowBase, surface.shadowAlpha)
     }
 
     Shape {

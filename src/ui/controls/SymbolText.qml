@@ -1,9 +1,12 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
-// A symbol drawn from the symbol font; `glyph` comes from Symbols.glyph(name).
+// A symbol drawn from the symbol font, named as the design names it (`symbol: "chevron.left"`), or
+// given as a ready glyph that C++ looked up.
 Text {
-    property string glyph
+    property string symbol
+    property string glyph: symbol !== "" ? Symbols.glyph(symbol) : ""
     text: glyph
     font.family: Theme.symbolFontFamily
     font.pixelSize: 15

@@ -199,6 +199,10 @@ QString ShellModel::closeButtonTitle() const {
     return text(QStringLiteral("好"), QStringLiteral("OK"));
 }
 
+QString ShellModel::cancelButtonTitle() const {
+    return text(QStringLiteral("取消"), QStringLiteral("Cancel"));
+}
+
 QString ShellModel::closeLightTitle() const {
     return text(QStringLiteral("关闭"), QStringLiteral("Close"));
 }

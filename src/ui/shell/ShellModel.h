@@ -39,6 +39,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString aboutDetail READ aboutDetail NOTIFY textsChanged)
     Q_PROPERTY(QString artworkNotice READ artworkNotice NOTIFY textsChanged)
     Q_PROPERTY(QString closeButtonTitle READ closeButtonTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString cancelButtonTitle READ cancelButtonTitle NOTIFY textsChanged)
     Q_PROPERTY(QString closeLightTitle READ closeLightTitle NOTIFY textsChanged)
     Q_PROPERTY(QString minimizeLightTitle READ minimizeLightTitle NOTIFY textsChanged)
     Q_PROPERTY(QString zoomLightTitle READ zoomLightTitle NOTIFY textsChanged)
@@ -81,6 +82,7 @@ public:
     QString aboutDetail() const;
     QString artworkNotice() const;
     QString closeButtonTitle() const;
+    QString cancelButtonTitle() const;
     QString closeLightTitle() const;
     QString minimizeLightTitle() const;
     QString zoomLightTitle() const;

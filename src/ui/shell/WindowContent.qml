@@ -58,12 +58,19 @@ Item {
         }
     }
 
-    // The dialog layers (deletion, region and language setup, account) sit here, above the column.
-    Item {
-        id: overlayLayer
-        objectName: "overlayLayer"
+    // The dialog layers sit above the column: deletion 50, region and language setup 70, account 80.
+    OverlayLayer {
+        objectName: "deletionLayer"
         anchors.fill: parent
         z: 50
+        shown: content.appModel.hasPendingDeletion
+        DeletionConfirmationSheet {
+            objectName: "deletionSheet"
+            pendingDeletion: content.appModel.pendingDeletion
+            cancelTitle: content.shell.cancelButtonTitle
+            onCancelRequested: content.appModel.cancelPendingDeletion()
+            onConfirmRequested: content.appModel.confirmPendingDeletion()
+        }
     }
 
     AppMenu {
