@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "appmodel/StoredKeys.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -55,6 +56,57 @@ private Q_SLOTS:
         ui.click(QStringLiteral("deletionCancelButton"));
         QVERIFY(!ui.model().hasPendingDeletion());
         QTRY_VERIFY(!ui.isShown(QStringLiteral("deletionLayer")));
+    }
+
+    // The setup sheet shows for a stored e-mail (a single space counts) until completed; the account
+    // dialog hides it; a language pressed in it applies at once; Continue stores the completion.
+    void setupSheetChoosesLanguageAndCompletes() {
+        InterfaceFixture ui(InterfaceFixture::Options{true, {}, {}});
+        QVERIFY(ui.show());
+        QVERIFY(!ui.isShown(QStringLiteral("regionSetupLayer")));
+        ui.defaults().setString(QLatin1String(ShellModel::kAccountEmailKey), QStringLiteral(" "));
+        QTRY_COMPARE(ui.item(QStringLiteral("regionSetupLayer"))->opacity(), 1.0);
+        QCOMPARE(ui.item(QStringLiteral("regionSetupLayer"))->z(), 70.0);
+        QCOMPARE(ui.item(QStringLiteral("setupTitle"))->property("text").toString(),
+                 QStringLiteral("选择语言与国家/地区"));
+
+        // A pending deletion lies below the setup sheet.
+        DeletionConfirmation request = longRequest();
+        ui.model().deletions().setPendingDeletion(request);
+        QTRY_COMPARE(ui.item(QStringLiteral("deletionLayer"))->opacity(), 1.0);
+        QVERIFY(ui.item(QStringLiteral("deletionLayer"))->z() <
+                ui.item(QStringLiteral("regionSetupLayer"))->z());
+        ui.grab(QStringLiteral("setup-zh-1600x1020"));
+        ui.model().cancelPendingDeletion();
+
+        ui.shell().setUserAccountSheetPresented(true);
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("regionSetupLayer")));
+        ui.shell().setUserAccountSheetPresented(false);
+        QTRY_COMPARE(ui.item(QStringLiteral("regionSetupLayer"))->opacity(), 1.0);
+
+        ui.click(QStringLiteral("language.english"));
+        QCOMPARE(ui.model().property("appLanguagePreference").toString(), QStringLiteral("english"));
+        QCOMPARE(ui.item(QStringLiteral("setupTitle"))->property("text").toString(),
+                 QStringLiteral("Choose Language & Country/Region"));
+        QCOMPARE(ui.item(QStringLiteral("setupContinueButton"))->property("title").toString(),
+                 QStringLiteral("Continue"));
+        ui.grab(QStringLiteral("setup-en-900x680"));
+
+        // The list is ordered by English names now; choosing its first entry sets the country.
+        const QVariantMap first = ui.shell().regionSetup()->countryOptions().constFirst().toMap();
+        const QString code = first.value(QStringLiteral("code")).toString();
+        ui.click(QStringLiteral("countryField"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("country.") + code));
+        ui.click(QStringLiteral("country.") + code);
+        QCOMPARE(ui.model().storeCountryCode(), code);
+        QCOMPARE(ui.item(QStringLiteral("countryName"))->property("text").toString(),
+                 first.value(QStringLiteral("name")).toString());
+
+        ui.click(QStringLiteral("setupContinueButton"));
+        QVERIFY(ui.model().hasCompletedRegionLanguageSetup());
+        QCOMPARE(ui.defaults().boolean(storedkeys::kRegionLanguageSetupCompleted), std::optional<bool>(true));
+        QCOMPARE(ui.model().property("appLanguagePreference").toString(), QStringLiteral("english"));
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("regionSetupLayer")));
     }
 
     void deletionDialogGrabs_data() {

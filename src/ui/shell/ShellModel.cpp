@@ -31,7 +31,8 @@ const std::array<RailEntry, 4> kRailEntries{{
 ShellModel::ShellModel(AppModel& model, SoftwareUpdateService& updates, QObject* parent)
     : QObject(parent)
     , m_model(model)
-    , m_updates(updates) {
+    , m_updates(updates)
+    , m_regionSetup(new RegionLanguageSetup(model, *this, this)) {
     connect(&m_model, &AppModel::currentPageChanged, this, &ShellModel::pageChanged);
     connect(&m_model.context().language, &AppLanguage::changed, this, [this] {
         Q_EMIT textsChanged();

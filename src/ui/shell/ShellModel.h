@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/WorkspaceEnums.h"
+#include "ui/shell/RegionLanguageSetup.h"
 
 #include <QColor>
 #include <QObject>
@@ -43,6 +44,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString closeLightTitle READ closeLightTitle NOTIFY textsChanged)
     Q_PROPERTY(QString minimizeLightTitle READ minimizeLightTitle NOTIFY textsChanged)
     Q_PROPERTY(QString zoomLightTitle READ zoomLightTitle NOTIFY textsChanged)
+    Q_PROPERTY(qb::RegionLanguageSetup* regionSetup READ regionSetup CONSTANT)
     Q_PROPERTY(QString placeholderDetail READ placeholderDetail NOTIFY textsChanged)
 public:
     static constexpr const char* kAccountEmailKey = "Quenterbloom.account.email";
@@ -66,6 +68,7 @@ public:
     QString accountGlyph() const;
 
     bool isUserAccountSheetPresented() const { return m_isUserAccountSheetPresented; }
+    RegionLanguageSetup* regionSetup() const { return m_regionSetup; }
     void setUserAccountSheetPresented(bool presented);
     QString userAccountSheetMode() const { return m_userAccountSheetMode; }
 
@@ -114,6 +117,7 @@ private:
     AppModel& m_model;
     SoftwareUpdateService& m_updates;
     bool m_isUserAccountSheetPresented = false;
+    RegionLanguageSetup* m_regionSetup = nullptr;
     bool m_isAboutPresented = false;
     QString m_userAccountSheetMode = QStringLiteral("signIn");
 };

@@ -73,6 +73,19 @@ Item {
         }
     }
 
+    OverlayLayer {
+        objectName: "regionSetupLayer"
+        anchors.fill: parent
+        z: 70
+        shown: content.shell.regionSetup.isPresented
+        RegionLanguageSetupSheet {
+            objectName: "regionSetupSheet"
+            appModel: content.appModel
+            shell: content.shell
+            onContinueRequested: content.shell.regionSetup.complete()
+        }
+    }
+
     AppMenu {
         id: appMenu
         objectName: "appMenu"
