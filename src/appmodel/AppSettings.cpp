@@ -30,10 +30,7 @@ void AppSettings::setAppLanguagePreference(AppLanguagePreference preference) {
     if (preference == m_language.preference()) {
         return;
     }
-    m_language.setPreference(preference);
-    if (m_defaults.string(storedkeys::kAppLanguagePreference) != rawValue(preference)) {
-        m_defaults.setString(storedkeys::kAppLanguagePreference, rawValue(preference));
-    }
+    m_language.setPreference(preference); // stores it under the language key
     Q_EMIT appLanguagePreferenceChanged();
     m_status.clearNow();
     if (m_themes.hasLoadedEmojiThemes()) {

@@ -1,7 +1,7 @@
 #include "AppModelFixture.h"
 
-#include "render/images/EmojiAssetStore.h"
 #include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 
 namespace qb::test {
 
