@@ -20,12 +20,19 @@ namespace {
 // Every symbol name the interface asks for: `symbol: "…"` in QML, Symbols::glyph("…") and the rail
 // table in C++.
 QSet<QString> symbolNamesInSources() {
-    const QList<QRegularExpression> patterns{
-        QRegularExpression(QStringLiteral(R"(\bsymbol:\s*"([^"]+)")")),
-        QRegularExpression(QStringLiteral(R"(Symbols::glyph\(QStringLiteral\("([^"]+)"\))")),
-        QRegularExpression(QStringLiteral(R"(\{WorkspacePage::\w+,\s*"([^"]+)")")),
-    };
+    const QRegularExpression qmlSymbol(QStringLiteral(R"(\bsymbol:\s*"([^"]+)")"));
+    // C++ asks by Symbols::glyph(...) with one or more literal names, or lists names in the rail table.
+    const QRegularExpression glyphCall(QStringLiteral(R"(Symbols::glyph\(([^;]*);)"));
+    const QRegularExpression literal(QStringLiteral(R"(QStringLiteral\("([^"]+)"\))"));
+    const QRegularExpression railEntry(QStringLiteral(R"(\{WorkspacePage::\w+,\s*"([^"]+)")"));
     QSet<QString> names;
+    auto collect = [&](const QRegularExpression& pattern, const QString& text, int group) {
+        QStringList found;
+        for (auto match = pattern.globalMatch(text); match.hasNext();) {
+            found << match.next().captured(group);
+        }
+        return found;
+    };
     for (const QString& root :
          {QStringLiteral(QB_SOURCE_DIR "/src/ui"), QStringLiteral(QB_SOURCE_DIR "/tests/ui")}) {
         QDirIterator files(root, {QStringLiteral("*.qml"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -36,10 +43,19 @@ QSet<QString> symbolNamesInSources() {
                 continue;
             }
             const QString text = QString::fromUtf8(file.readAll());
-            for (const QRegularExpression& pattern : patterns) {
-                for (auto match = pattern.globalMatch(text); match.hasNext();) {
-                    names.insert(match.next().captured(1));
+            if (file.fileName().endsWith(QLatin1String(".qml"))) {
+                for (const QString& name : collect(qmlSymbol, text, 1)) {
+                    names.insert(name);
                 }
+                continue;
+            }
+            for (const QString& call : collect(glyphCall, text, 1)) {
+                for (const QString& name : collect(literal, call, 1)) {
+                    names.insert(name);
+                }
+            }
+            for (const QString& name : collect(railEntry, text, 1)) {
+                names.insert(name);
             }
         }
     }
@@ -69,6 +85,7 @@ private Q_SLOTS:
         QVERIFY2(used.size() >= 10, "the scan found too few symbol names; has the naming changed?");
         QVERIFY(used.contains(QStringLiteral("arrow.clockwise.circle.fill")));
         QVERIFY(used.contains(QStringLiteral("star")));
+        QVERIFY(used.contains(QStringLiteral("person.crop.circle.badge.checkmark")));
         for (const QString& name : used) {
             QVERIFY2(Symbols::contains(name), qPrintable(QStringLiteral("no glyph for \"%1\"").arg(name)));
         }
