@@ -31,9 +31,9 @@ InterfaceFixture::InterfaceFixture(Options options)
         std::make_unique<UserDefaults>(QDir(m_home.configHome()).filePath(QStringLiteral("defaults.json")));
     m_defaults->setString(QStringLiteral("Quenterbloom.appLanguagePreference.v1"),
                           options.chinese ? QStringLiteral("chinese") : QStringLiteral("english"));
-    m_language = std::make_unique<AppLanguage>(
-        *m_defaults,
-        SystemLocaleSettings{{QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")});
+    const SystemLocaleSettings system{
+        {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")};
+    m_language = std::make_unique<AppLanguage>(*m_defaults, system);
     const UpdateTextLanguage updateLanguage([this] { return m_language->usesChinese(); });
     m_updates = std::make_unique<SoftwareUpdateService>(
         options.info, m_home.path() + QStringLiteral("/Downloads"), updateLanguage);
@@ -44,7 +44,7 @@ InterfaceFixture::InterfaceFixture(Options options)
                      &UpdateCheckDialog::languageChanged);
     m_model = std::make_unique<AppModel>(AppModelContext{*m_defaults, *m_language, m_clock,
                                                          sharedIconService(), EmojiAssetStore::shared(),
-                                                         [] { return QList<EmojiThemeCategory>{}; }});
+                                                         system, [] { return QList<EmojiThemeCategory>{}; }});
     m_shell = std::make_unique<ShellModel>(*m_model, *m_updates);
 }
 
