@@ -3,6 +3,7 @@
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "support/TestArtifacts.h"
+#include "support/TestFolderIconService.h"
 #include "ui/InterfaceEngine.h"
 
 #include <QDir>
@@ -13,8 +14,8 @@
 namespace qb::test {
 namespace {
 
-FolderIconService& sharedIconService() {
-    static FolderIconService service;
+TestFolderIconService& sharedIconService() {
+    static TestFolderIconService service;
     return service;
 }
 
@@ -43,7 +44,7 @@ InterfaceFixture::InterfaceFixture(Options options)
     QObject::connect(m_language.get(), &AppLanguage::changed, m_updateDialog.get(),
                      &UpdateCheckDialog::languageChanged);
     m_model = std::make_unique<AppModel>(AppModelContext{*m_defaults, *m_language, m_clock,
-                                                         sharedIconService(), EmojiAssetStore::shared(),
+                                                         sharedIconService(), sharedIconService().images,
                                                          system, [] { return QList<EmojiThemeCategory>{}; }});
     m_shell = std::make_unique<ShellModel>(*m_model, *m_updates);
 }
@@ -56,7 +57,7 @@ InterfaceFixture::~InterfaceFixture() {
 QQuickWindow* InterfaceFixture::show(int width, int height) {
     if (!m_window) {
         m_engine = std::make_unique<QQmlEngine>();
-        interfaceengine::prepare(*m_engine, sharedIconService(), EmojiAssetStore::shared(), m_engine.get());
+        interfaceengine::prepare(*m_engine, sharedIconService(), sharedIconService().images, m_engine.get());
         QObject* root = m_pageFile.isEmpty() ? createMainWindow() : createPage();
         m_window = qobject_cast<QQuickWindow*>(root);
         if (!m_window) {

@@ -2,6 +2,7 @@
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "support/TestArtifacts.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/images/ThumbnailImageProvider.h"
@@ -27,8 +28,8 @@ struct ImageScene {
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* image = nullptr;
 
-    ImageScene(FolderIconService& service, const QString& source, int sourceSize) {
-        interfaceengine::prepare(engine, service, EmojiAssetStore::shared(), &engine);
+    ImageScene(test::TestFolderIconService& service, const QString& source, int sourceSize) {
+        interfaceengine::prepare(engine, service, service.images, &engine);
         QQmlComponent component(&engine);
         // Concatenated, not arg()-ed: the source carries percent escapes.
         const QString qml = QStringLiteral("import QtQuick\nimport Quenterbloom\n"
@@ -53,8 +54,8 @@ struct ImageScene {
 constexpr int kReady = 1; // Image.Ready
 constexpr int kError = 3; // Image.Error
 
-FolderIconService& iconService() {
-    static FolderIconService service;
+test::TestFolderIconService& iconService() {
+    static test::TestFolderIconService service;
     return service;
 }
 

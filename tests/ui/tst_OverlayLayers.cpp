@@ -50,11 +50,11 @@ private Q_SLOTS:
         const QString pageBefore = ui.model().property("currentPage").toString();
         QTest::mouseClick(ui.window(), Qt::LeftButton, {},
                           ui.sceneRect(QStringLiteral("rail.templates")).center().toPoint());
-        QVERIFY(ui.model().hasPendingDeletion());
+        QVERIFY(ui.model().deletions().pendingDeletion().has_value());
         QCOMPARE(ui.model().property("currentPage").toString(), pageBefore);
 
         ui.click(QStringLiteral("deletionCancelButton"));
-        QVERIFY(!ui.model().hasPendingDeletion());
+        QVERIFY(!ui.model().deletions().pendingDeletion().has_value());
         QTRY_VERIFY(!ui.isShown(QStringLiteral("deletionLayer")));
     }
 

@@ -20,11 +20,11 @@ namespace {
 // Every symbol name the interface asks for: `symbol: "…"` in QML, Symbols::glyph("…") and the rail
 // table in C++.
 QSet<QString> symbolNamesInSources() {
-    const QRegularExpression qmlSymbol(QStringLiteral(R"(\bsymbol:\s*"([^"]+)")"));
+    const QRegularExpression qmlSymbol(QStringLiteral("\\bsymbol:\\s*\"([^\"]+)\""));
     // C++ asks by Symbols::glyph(...) with one or more literal names, or lists names in the rail table.
-    const QRegularExpression glyphCall(QStringLiteral(R"(Symbols::glyph\(([^;]*);)"));
-    const QRegularExpression literal(QStringLiteral(R"(QStringLiteral\("([^"]+)"\))"));
-    const QRegularExpression railEntry(QStringLiteral(R"(\{WorkspacePage::\w+,\s*"([^"]+)")"));
+    const QRegularExpression glyphCall(QStringLiteral("Symbols::glyph\\(([^;{}]*)"));
+    const QRegularExpression literal(QStringLiteral("QStringLiteral\\(\"([^\"]+)\"\\)"));
+    const QRegularExpression railEntry(QStringLiteral("\\{WorkspacePage::\\w+,\\s*\"([^\"]+)\""));
     QSet<QString> names;
     auto collect = [&](const QRegularExpression& pattern, const QString& text, int group) {
         QStringList found;
@@ -98,7 +98,8 @@ private Q_SLOTS:
             QCOMPARE(glyph.size(), 1);
             QVERIFY2(metrics.inFontUcs4(glyph.at(0).unicode()), qPrintable(name));
         }
-        QVERIFY(Symbols::glyph(QStringLiteral("no.such.symbol")).isEmpty());
+        const QString unknownName = QStringLiteral("no.such.symbol");
+        QVERIFY(Symbols::glyph(unknownName).isEmpty());
     }
 
     // A few tokens per table: plain white at an alpha, the 0.9 soft accents, a typed font.

@@ -73,19 +73,6 @@ Item {
         }
     }
 
-    OverlayLayer {
-        objectName: "regionSetupLayer"
-        anchors.fill: parent
-        z: 70
-        shown: content.shell.regionSetup.isPresented
-        RegionLanguageSetupSheet {
-            objectName: "regionSetupSheet"
-            appModel: content.appModel
-            shell: content.shell
-            onContinueRequested: content.shell.regionSetup.complete()
-        }
-    }
-
     AppMenu {
         id: appMenu
         objectName: "appMenu"
@@ -113,6 +100,20 @@ Item {
         visible: content.updateDialog.visible
         dialog: content.updateDialog
         shell: content.shell
+    }
+
+    // Declared after the dialogs so searches by name meet their lights first; z still orders it.
+    OverlayLayer {
+        objectName: "regionSetupLayer"
+        anchors.fill: parent
+        z: 70
+        shown: content.shell.regionSetup.isPresented
+        RegionLanguageSetupSheet {
+            objectName: "regionSetupSheet"
+            appModel: content.appModel
+            shell: content.shell
+            onContinueRequested: content.shell.regionSetup.complete()
+        }
     }
 
     Component.onCompleted: shell.windowContentAppeared()
