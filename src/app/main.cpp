@@ -5,6 +5,7 @@
 #include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/Clock.h"
+#include "platform/FileSystemNotifier.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     const qb::SystemLocaleSettings system = qb::SystemLocale::current();
     qb::AppLanguage language(defaults, system);
     qb::SystemClock clock;
-    qb::FolderIconService iconService;
+    qb::EmojiAssetStore imageStore;
+    qb::FileSystemNotifier notifier;
+    qb::FolderIconService iconService(imageStore, notifier);
     qb::FileManagerRevealer revealer;
     const qb::UpdateTextLanguage updateLanguage([&language] { return language.usesChinese(); });
 
@@ -48,13 +51,12 @@ int main(int argc, char** argv) {
     QObject::connect(&language, &qb::AppLanguage::changed, &updateDialog,
                      &qb::UpdateCheckDialog::languageChanged);
 
-    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService,
-                                           qb::EmojiAssetStore::shared(), system,
+    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService, imageStore, system,
                                            [&language] { return qb::EmojiThemeCatalog::load(language); }});
     qb::ShellModel shell(model, updates);
 
     QQmlEngine engine;
-    qb::interfaceengine::prepare(engine, iconService, qb::EmojiAssetStore::shared(), &app);
+    qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
     std::unique_ptr<QObject> root(qb::interfaceengine::create(
         engine, QStringLiteral("MainWindow"),
         {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(&model)},

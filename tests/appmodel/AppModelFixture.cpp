@@ -1,4 +1,5 @@
 #include "AppModelFixture.h"
+#include "support/TestFolderIconService.h"
 
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
@@ -35,15 +36,15 @@ void AppModelFixture::storeJson(const QString& key, const char* json) {
 void AppModelFixture::build() {
     m_language = std::make_unique<AppLanguage>(defaults(), m_system);
     AppModelContext context{
-        defaults(), *m_language, m_clock, sharedIconService(), EmojiAssetStore::shared(), m_system, [this] {
+        defaults(), *m_language, m_clock, sharedIconService(), sharedIconService().images, m_system, [this] {
             ++themeLoads;
             return themes;
         }};
     m_model = std::make_unique<AppModel>(context);
 }
 
-FolderIconService& sharedIconService() {
-    static FolderIconService service;
+TestFolderIconService& sharedIconService() {
+    static TestFolderIconService service;
     return service;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 #include "support/ManualClock.h"
+#include "support/TestFolderIconService.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -43,6 +44,6 @@ private:
 };
 
 // One icon service for the whole test run: its reference images are costly to make.
-FolderIconService& sharedIconService();
+TestFolderIconService& sharedIconService();
 
 } // namespace qb::test
