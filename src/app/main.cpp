@@ -1,4 +1,6 @@
 #include "appmodel/AppModel.h"
+#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/UpdateCheckDialog.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
@@ -8,11 +10,19 @@
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
+#include "ui/InterfaceEngine.h"
+#include "ui/adapters/FileDialogFolderPicker.h"
 #include "ui/adapters/FileDialogImagePicker.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/adapters/FileManagerRevealer.h"
+#include "ui/shell/FirstAppearanceActivation.h"
+#include "ui/shell/ShellModel.h"
 
 #include <QApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
 #include <clocale>
+#include <memory>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -30,14 +40,50 @@ int main(int argc, char** argv) {
     qb::EmojiAssetStore imageStore;
     qb::FileSystemNotifier notifier;
     qb::FolderIconService iconService(imageStore, notifier);
+    qb::FileManagerRevealer revealer;
+    const qb::UpdateTextLanguage updateLanguage([&language] { return language.usesChinese(); });
+
+    // The update service exists before the window and its model, so its quiet check starts first.
+    qb::SoftwareUpdateService updates(qb::AppBundle::infoDictionary(),
+                                      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                      updateLanguage);
+    qb::UpdateCheckDialog updateDialog(updates, revealer, updateLanguage);
+    QObject::connect(&language, &qb::AppLanguage::changed, &updates,
+                     &qb::SoftwareUpdateService::languageChanged);
+    QObject::connect(&language, &qb::AppLanguage::changed, &updateDialog,
+                     &qb::UpdateCheckDialog::languageChanged);
+
     qb::FileDialogImagePicker imagePicker;
+    qb::FileDialogFolderPicker folderPicker;
     qb::AppModelContext context{defaults, language, clock, iconService, imageStore, system, [&language] {
                                     return qb::EmojiThemeCatalog::load(language);
                                 }};
     context.imagePicker = &imagePicker;
+    context.folderPicker = &folderPicker;
     qb::AppModel model(context);
+    qb::ShellModel shell(model, updates);
 
-    qb::MainWindow window;
-    window.show();
-    return app.exec();
+    QQmlEngine engine;
+    qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
+    std::unique_ptr<QObject> root(qb::interfaceengine::create(
+        engine, QStringLiteral("MainWindow"),
+        {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(&model)},
+         {QStringLiteral("shell"), QVariant::fromValue<QObject*>(&shell)},
+         {QStringLiteral("updates"), QVariant::fromValue<QObject*>(&updates)},
+         {QStringLiteral("updateDialog"), QVariant::fromValue<QObject*>(&updateDialog)}}));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        return 1;
+    }
+    qb::FirstAppearanceActivation activation;
+    QObject::connect(window, &QWindow::visibleChanged, &activation, [&activation](bool visible) {
+        if (visible) {
+            activation.windowContentShown();
+        }
+    });
+    folderPicker.setParentWindow(window);
+    window->show();
+    const int result = app.exec();
+    root.reset();
+    return result;
 }

@@ -1,0 +1,55 @@
+import QtQuick
+import Quenterbloom
+
+// Three capsule buttons (auto, Chinese, English); the stored preference is the selected one.
+Column {
+    id: control
+    required property QtObject appModel
+    required property QtObject setup
+    property bool isCompact: false
+
+    spacing: isCompact ? 5 : 8
+
+    Text {
+        visible: !control.isCompact
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: control.setup.languageTitle.toUpperCase()
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        color: Theme.inkSoft
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: control.isCompact ? 6 : 8
+        Repeater {
+            model: control.setup.languageOptions
+            Item {
+                objectName: "language." + modelData.value
+                implicitWidth: label.implicitWidth + 2 * (control.isCompact ? 8 : 10)
+                implicitHeight: label.implicitHeight + 2 * (control.isCompact ? 4 : 6)
+                width: implicitWidth
+                height: implicitHeight
+                OutlinedShape {
+                    anchors.fill: parent
+                    capsule: true
+                    fill: Theme.faded(Theme.surfaceTop, modelData.selected ? 0.82 : 0.52)
+                    outline: Theme.faded(Theme.lineSoft, modelData.selected ? 1 : 0.72)
+                }
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: modelData.label
+                    font.family: Theme.fontFamily
+                    font.pixelSize: control.isCompact ? 11 : 12
+                    font.weight: Font.Bold
+                    color: modelData.selected ? Theme.ink : Theme.inkSoft
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: control.appModel.setAppLanguagePreference(modelData.value)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Quenterbloom
+
+CapsuleChip {
+    fillOpacity: 0.16
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Quenterbloom
+
+// The application menu under the header's menu button: About, and Check for Updates when updates are
+// configured (disabled while a check runs).
+Item {
+    id: menu
+    required property QtObject shell
+    required property QtObject updates
+    property Item anchorItem
+    property bool open: false
+    signal aboutChosen
+    signal checkForUpdatesChosen
+
+    visible: open
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: menu.open = false
+    }
+
+    // The panel hangs below the menu button, right edges aligned; placed each time it opens.
+    onOpenChanged: {
+        if (!open || !anchorItem)
+            return
+        const corner = anchorItem.mapToItem(menu, anchorItem.width, anchorItem.height)
+        panel.x = corner.x - panel.width
+        panel.y = corner.y + 6
+    }
+
+    Item {
+        id: panel
+        width: 240
+        height: entries.implicitHeight + 12
+
+        SurfaceBackground {
+            anchors.fill: parent
+            cornerRadius: 14
+            prominence: "inset"
+        }
+        Column {
+            id: entries
+            x: 6
+            y: 6
+            width: parent.width - 12
+            MenuEntry {
+                objectName: "menu.about"
+                title: menu.shell.aboutMenuTitle
+                onChosen: {
+                    menu.open = false
+                    menu.aboutChosen()
+                }
+            }
+            MenuEntry {
+                objectName: "menu.checkForUpdates"
+                visible: menu.updates.isConfigured
+                enabled: menu.updates.canCheckForUpdates
+                title: menu.updates.checkForUpdatesTitle
+                onChosen: {
+                    menu.open = false
+                    menu.checkForUpdatesChosen()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import Quenterbloom
+import QtQuick.Layouts
+
+// Title block, the way home, the account button with the update dot, the page title, the colour pip
+// and the application menu.
+Item {
+    id: header
+    required property QtObject appModel
+    required property QtObject shell
+    required property QtObject updates
+    readonly property Item menuAnchor: menuButton
+    signal menuRequested
+
+    implicitHeight: row.implicitHeight + 24
+
+    SurfaceBackground {
+        anchors.fill: parent
+        cornerRadius: 30
+        prominence: "rail"
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 10
+
+        Column {
+            spacing: 3
+            Text {
+                objectName: "appTitle"
+                text: header.shell.appTitle
+                font.family: Theme.typography.appTitle.family
+                font.pixelSize: Theme.typography.appTitle.pixelSize
+                font.weight: Theme.typography.appTitle.weight
+                font.letterSpacing: -0.25
+                color: Theme.ink
+            }
+            Text {
+                objectName: "appSubtitle"
+                text: header.shell.appSubtitle
+                font: Theme.typography.overline
+                color: Theme.inkSoft
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.minimumWidth: 18
+        }
+
+        CompactButton {
+            objectName: "homeButton"
+            visible: !header.shell.isHome
+            title: header.shell.homeButtonTitle
+            glyph: header.shell.homeButtonGlyph
+            onClicked: header.shell.goHome()
+        }
+
+        CompactButton {
+            id: accountButton
+            objectName: "accountButton"
+            title: header.shell.accountEntryTitle
+            glyph: header.shell.accountGlyph
+            maximumTitleWidth: header.shell.hasAccountEmail ? 210 : -1
+            onClicked: header.shell.openAccount()
+
+            UpdateNotificationDot {
+                objectName: "updateDot"
+                visible: header.updates.hasAvailableUpdate
+                x: parent.width - width / 2 + 7 - width / 2
+                y: -7
+            }
+        }
+
+        Rectangle {
+            objectName: "pageTitleCapsule"
+            implicitWidth: pageTitle.implicitWidth + 24
+            implicitHeight: pageTitle.implicitHeight + 16
+            radius: height / 2
+            color: Theme.faded(Theme.surfaceTop, 0.85)
+            border.width: 1
+            border.color: Theme.lineSoft
+            Text {
+                id: pageTitle
+                objectName: "pageTitle"
+                anchors.centerIn: parent
+                text: header.shell.currentPageTitle
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.Bold
+                color: Theme.ink
+            }
+        }
+
+        Rectangle {
+            objectName: "colorPip"
+            implicitWidth: 42
+            implicitHeight: 42
+            radius: 18
+            color: header.shell.pipBackdropColor
+            Rectangle {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                radius: 10
+                color: Qt.rgba(1, 1, 1, 0.62)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: header.shell.pipColor
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.78)
+                }
+            }
+        }
+
+        CompactButton {
+            id: menuButton
+            objectName: "menuButton"
+            glyph: header.shell.menuGlyph
+            implicitWidth: 36
+            onClicked: header.menuRequested()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Quenterbloom
+
+// The current page: home straight on the window background, every other page in the page card.
+// Pages whose views have not been built yet show a placeholder with their title.
+Item {
+    id: area
+    required property QtObject appModel
+    required property QtObject shell
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: area.shell.isHome ? homePage : cardedPage
+    }
+
+    Component {
+        id: homePage
+        PlaceholderPage {
+            objectName: "page.home"
+            title: area.shell.currentPageTitle
+            detail: area.shell.placeholderDetail
+        }
+    }
+
+    Component {
+        id: cardedPage
+        PageCard {
+            objectName: "pageCard"
+            PlaceholderPage {
+                objectName: "page." + area.shell.currentPage
+                anchors.fill: parent
+                title: area.shell.currentPageTitle
+                detail: area.shell.placeholderDetail
+            }
+        }
+    }
+}

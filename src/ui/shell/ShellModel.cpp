@@ -1,0 +1,223 @@
+#include "ui/shell/ShellModel.h"
+
+#include "appmodel/AppModel.h"
+#include "appmodel/SoftwareUpdateService.h"
+#include "model/AppLanguage.h"
+#include "platform/UserDefaults.h"
+#include "ui/controls/Symbols.h"
+
+#include <QVariantMap>
+#include <array>
+
+namespace qb {
+namespace {
+
+struct RailEntry {
+    WorkspacePage page;
+    const char* symbol;
+    const char16_t* chinese;
+    const char* english;
+};
+
+const std::array<RailEntry, 4> kRailEntries{{
+    {WorkspacePage::templates, "square.grid.2x2", u"模板馆", "Templates"},
+    {WorkspacePage::styleStudio, "paintbrush.pointed", u"样式页", "Studio"},
+    {WorkspacePage::myAssets, "photo.stack", u"我的素材", "My Assets"},
+    {WorkspacePage::favorites, "star", u"收藏", "Favorites"},
+}};
+
+} // namespace
+
+ShellModel::ShellModel(AppModel& model, SoftwareUpdateService& updates, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_updates(updates)
+    , m_regionSetup(new RegionLanguageSetup(model, *this, this)) {
+    connect(&m_model, &AppModel::currentPageChanged, this, &ShellModel::pageChanged);
+    connect(&m_model.context().language, &AppLanguage::changed, this, [this] {
+        Q_EMIT textsChanged();
+        Q_EMIT pageChanged();
+        Q_EMIT accountChanged();
+    });
+    connect(&m_model, &AppModel::derivedStateChanged, this, &ShellModel::pipChanged);
+    connect(&m_model.context().defaults, &UserDefaults::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String(kAccountEmailKey)) {
+            Q_EMIT accountChanged();
+        }
+    });
+}
+
+QString ShellModel::text(const QString& chinese, const QString& english) const {
+    return m_model.context().language.text(chinese, english);
+}
+
+WorkspacePage ShellModel::currentPage() const {
+    return m_model.workspace().currentPage();
+}
+
+QString ShellModel::currentPageName() const {
+    return rawValue(currentPage());
+}
+
+QString ShellModel::currentPageTitle() const {
+    switch (currentPage()) {
+    case WorkspacePage::home:
+        return QStringLiteral("Quenterbloom");
+    case WorkspacePage::templates:
+        return text(QStringLiteral("模板馆"), QStringLiteral("Templates"));
+    case WorkspacePage::myAssets:
+        return text(QStringLiteral("我的素材"), QStringLiteral("My Assets"));
+    case WorkspacePage::styleStudio:
+        return text(QStringLiteral("样式"), QStringLiteral("Style Studio"));
+    case WorkspacePage::favorites:
+        return text(QStringLiteral("收藏"), QStringLiteral("Favorites"));
+    }
+    return {};
+}
+
+QVariantList ShellModel::railEntries() const {
+    QVariantList entries;
+    const WorkspacePage current = currentPage();
+    for (const RailEntry& entry : kRailEntries) {
+        entries.append(QVariantMap{
+            {QStringLiteral("page"), rawValue(entry.page)},
+            {QStringLiteral("glyph"), Symbols::glyph(QLatin1String(entry.symbol))},
+            {QStringLiteral("title"), text(QString::fromUtf16(entry.chinese), QLatin1String(entry.english))},
+            {QStringLiteral("active"), entry.page == current},
+        });
+    }
+    return entries;
+}
+
+void ShellModel::activateRailEntry(int index) {
+    if (index < 0 || index >= int(kRailEntries.size())) {
+        return;
+    }
+    const WorkspacePage page = kRailEntries[size_t(index)].page;
+    // The theme pages, and the Studio with its stickers, need the catalogue. The Studio's hand-over
+    // of the home colour comes with the Style Studio actions.
+    if (page != WorkspacePage::myAssets) {
+        m_model.ensureEmojiThemesLoaded(false);
+    }
+    navigate(page);
+}
+
+void ShellModel::goHome() {
+    navigate(WorkspacePage::home);
+}
+
+void ShellModel::navigate(WorkspacePage page) {
+    // Changing to the page already shown changes nothing.
+    m_model.workspace().setCurrentPage(page);
+}
+
+QString ShellModel::appSubtitle() const {
+    return text(QStringLiteral("Linux 文件夹设计工具"), QStringLiteral("A Linux folder design studio"));
+}
+
+QString ShellModel::homeButtonTitle() const {
+    return text(QStringLiteral("主页"), QStringLiteral("Home"));
+}
+
+QString ShellModel::homeButtonGlyph() {
+    return Symbols::glyph(QStringLiteral("chevron.left"));
+}
+
+QString ShellModel::accountEmail() const {
+    return m_model.context().defaults.string(QLatin1String(kAccountEmailKey)).value_or(QString());
+}
+
+QString ShellModel::accountEntryTitle() const {
+    const QString email = accountEmail();
+    return email.isEmpty() ? text(QStringLiteral("登录 / 注册"), QStringLiteral("Sign In")) : email;
+}
+
+QString ShellModel::accountGlyph() const {
+    return Symbols::glyph(hasAccountEmail() ? QStringLiteral("person.crop.circle.badge.checkmark")
+                                            : QStringLiteral("person.crop.circle"));
+}
+
+void ShellModel::setUserAccountSheetPresented(bool presented) {
+    if (presented == m_isUserAccountSheetPresented) {
+        return;
+    }
+    m_isUserAccountSheetPresented = presented;
+    Q_EMIT accountSheetChanged();
+}
+
+void ShellModel::openAccount() {
+    m_userAccountSheetMode = QStringLiteral("signIn");
+    m_isUserAccountSheetPresented = true;
+    Q_EMIT accountSheetChanged();
+}
+
+void ShellModel::windowContentAppeared() {
+    // The first sign-in prompt (shown once when no account e-mail is stored) is added here with the
+    // account dialogs.
+}
+
+QColor ShellModel::pipColor() const {
+    return m_model.isHomeGradientActive() ? m_model.homeAccentColor() : m_model.selectedColor();
+}
+
+QColor ShellModel::pipBackdropColor() const {
+    QColor color = m_model.homeAccentColor();
+    color.setAlphaF(color.alphaF() * 0.14f);
+    return color;
+}
+
+void ShellModel::presentAbout() {
+    m_isAboutPresented = true;
+    Q_EMIT aboutChanged();
+}
+
+void ShellModel::dismissAbout() {
+    m_isAboutPresented = false;
+    Q_EMIT aboutChanged();
+}
+
+QString ShellModel::menuGlyph() {
+    return Symbols::glyph(QStringLiteral("ellipsis.circle"));
+}
+
+QString ShellModel::aboutMenuTitle() const {
+    return text(QStringLiteral("关于 Quenterbloom"), QStringLiteral("About Quenterbloom"));
+}
+
+QString ShellModel::aboutDetail() const {
+    return text(QStringLiteral("版本 "), QStringLiteral("Version ")) + m_updates.currentVersionText();
+}
+
+QString ShellModel::artworkNotice() const {
+    return text(
+        QStringLiteral(
+            "主题贴纸图案来自 Noto Emoji，版权归 Google Inc. 所有，依 Apache License 2.0 授权使用。"),
+        QStringLiteral("Theme sticker artwork from Noto Emoji, Copyright Google Inc., licensed under the "
+                       "Apache License, Version 2.0."));
+}
+
+QString ShellModel::closeButtonTitle() const {
+    return text(QStringLiteral("好"), QStringLiteral("OK"));
+}
+
+QString ShellModel::cancelButtonTitle() const {
+    return text(QStringLiteral("取消"), QStringLiteral("Cancel"));
+}
+
+QString ShellModel::closeLightTitle() const {
+    return text(QStringLiteral("关闭"), QStringLiteral("Close"));
+}
+
+QString ShellModel::minimizeLightTitle() const {
+    return text(QStringLiteral("最小化窗口"), QStringLiteral("Minimize Window"));
+}
+
+QString ShellModel::zoomLightTitle() const {
+    return text(QStringLiteral("缩放窗口"), QStringLiteral("Zoom Window"));
+}
+
+QString ShellModel::placeholderDetail() const {
+    return text(QStringLiteral("此页面正在制作中。"), QStringLiteral("This page is on its way."));
+}
+
+} // namespace qb

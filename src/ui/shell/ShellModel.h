@@ -1,0 +1,125 @@
+#pragma once
+
+#include "model/WorkspaceEnums.h"
+#include "ui/shell/RegionLanguageSetup.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace qb {
+
+class AppModel;
+class SoftwareUpdateService;
+
+// The main window's own state and texts: the page titles, the header's buttons, the rail's entries,
+// the account dialog flags and the application menu. Texts follow the language in force; the views
+// only bind to them and call the actions.
+class ShellModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentPage READ currentPageName NOTIFY pageChanged)
+    Q_PROPERTY(bool isHome READ isHome NOTIFY pageChanged)
+    Q_PROPERTY(QString currentPageTitle READ currentPageTitle NOTIFY pageChanged)
+    Q_PROPERTY(QVariantList railEntries READ railEntries NOTIFY pageChanged)
+    Q_PROPERTY(QString appTitle READ appTitle CONSTANT)
+    Q_PROPERTY(QString appSubtitle READ appSubtitle NOTIFY textsChanged)
+    Q_PROPERTY(QString homeButtonTitle READ homeButtonTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString homeButtonGlyph READ homeButtonGlyph CONSTANT)
+    Q_PROPERTY(QString accountEntryTitle READ accountEntryTitle NOTIFY accountChanged)
+    Q_PROPERTY(QString accountGlyph READ accountGlyph NOTIFY accountChanged)
+    Q_PROPERTY(bool hasAccountEmail READ hasAccountEmail NOTIFY accountChanged)
+    Q_PROPERTY(bool isUserAccountSheetPresented READ isUserAccountSheetPresented WRITE
+                   setUserAccountSheetPresented NOTIFY accountSheetChanged)
+    Q_PROPERTY(QString userAccountSheetMode READ userAccountSheetMode NOTIFY accountSheetChanged)
+    Q_PROPERTY(QColor pipColor READ pipColor NOTIFY pipChanged)
+    Q_PROPERTY(QColor pipBackdropColor READ pipBackdropColor NOTIFY pipChanged)
+    Q_PROPERTY(bool isAboutPresented READ isAboutPresented NOTIFY aboutChanged)
+    Q_PROPERTY(QString menuGlyph READ menuGlyph CONSTANT)
+    Q_PROPERTY(QString aboutMenuTitle READ aboutMenuTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString aboutDetail READ aboutDetail NOTIFY textsChanged)
+    Q_PROPERTY(QString artworkNotice READ artworkNotice NOTIFY textsChanged)
+    Q_PROPERTY(QString closeButtonTitle READ closeButtonTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString cancelButtonTitle READ cancelButtonTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString closeLightTitle READ closeLightTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString minimizeLightTitle READ minimizeLightTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString zoomLightTitle READ zoomLightTitle NOTIFY textsChanged)
+    Q_PROPERTY(qb::RegionLanguageSetup* regionSetup READ regionSetup CONSTANT)
+    Q_PROPERTY(QString placeholderDetail READ placeholderDetail NOTIFY textsChanged)
+public:
+    static constexpr const char* kAccountEmailKey = "Quenterbloom.account.email";
+
+    ShellModel(AppModel& model, SoftwareUpdateService& updates, QObject* parent = nullptr);
+
+    WorkspacePage currentPage() const;
+    QString currentPageName() const;
+    bool isHome() const { return currentPage() == WorkspacePage::home; }
+    QString currentPageTitle() const;
+    // One map per rail button, top to bottom: page, glyph, title, active.
+    QVariantList railEntries() const;
+
+    static QString appTitle() { return QStringLiteral("Quenterbloom"); }
+    QString appSubtitle() const;
+    QString homeButtonTitle() const;
+    static QString homeButtonGlyph();
+    QString accountEmail() const;
+    bool hasAccountEmail() const { return !accountEmail().isEmpty(); }
+    QString accountEntryTitle() const;
+    QString accountGlyph() const;
+
+    bool isUserAccountSheetPresented() const { return m_isUserAccountSheetPresented; }
+    RegionLanguageSetup* regionSetup() const { return m_regionSetup; }
+    void setUserAccountSheetPresented(bool presented);
+    QString userAccountSheetMode() const { return m_userAccountSheetMode; }
+
+    // The header's colour pip: the solid home colour, or the gradient's average while it is in force
+    // (the gradient fill itself comes with the shared gradient previews); its backdrop is the home
+    // accent colour at 0.14.
+    QColor pipColor() const;
+    QColor pipBackdropColor() const;
+
+    bool isAboutPresented() const { return m_isAboutPresented; }
+
+    static QString menuGlyph();
+    QString aboutMenuTitle() const;
+    QString aboutDetail() const;
+    QString artworkNotice() const;
+    QString closeButtonTitle() const;
+    QString cancelButtonTitle() const;
+    QString closeLightTitle() const;
+    QString minimizeLightTitle() const;
+    QString zoomLightTitle() const;
+    QString placeholderDetail() const;
+
+public Q_SLOTS:
+    // The rail button at `index` (0...3) was clicked.
+    void activateRailEntry(int index);
+    void goHome();
+    // The header's account button: the account layer opens in sign-in mode.
+    void openAccount();
+    void presentAbout();
+    void dismissAbout();
+    // The window content was shown; the account issue hangs its first sign-in prompt here.
+    void windowContentAppeared();
+
+Q_SIGNALS:
+    void pageChanged();
+    void textsChanged();
+    void accountChanged();
+    void accountSheetChanged();
+    void pipChanged();
+    void aboutChanged();
+
+private:
+    void navigate(WorkspacePage page);
+    QString text(const QString& chinese, const QString& english) const;
+
+    AppModel& m_model;
+    SoftwareUpdateService& m_updates;
+    bool m_isUserAccountSheetPresented = false;
+    RegionLanguageSetup* m_regionSetup = nullptr;
+    bool m_isAboutPresented = false;
+    QString m_userAccountSheetMode = QStringLiteral("signIn");
+};
+
+} // namespace qb

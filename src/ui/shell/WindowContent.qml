@@ -1,0 +1,120 @@
+import QtQuick
+import Quenterbloom
+import Quenterbloom.Native
+
+// Background, the column of header and page beside the rail, and the dialog layers above them.
+Item {
+    id: content
+    required property QtObject appModel
+    required property QtObject shell
+    required property QtObject updates
+    required property QtObject updateDialog
+
+    readonly property real columnSpacing: ShellGeometry.columnSpacing(width)
+    readonly property real horizontalInset: ShellGeometry.horizontalInset(width)
+    readonly property real verticalInset: ShellGeometry.verticalInset(height)
+
+    BackgroundLayer {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: mainColumn
+        objectName: "mainColumn"
+        x: content.horizontalInset
+        y: content.verticalInset + 18
+        width: content.width - 2 * content.horizontalInset
+        height: content.height - 2 * content.verticalInset - 18
+
+        HeaderBar {
+            id: header
+            objectName: "headerBar"
+            width: parent.width
+            appModel: content.appModel
+            shell: content.shell
+            updates: content.updates
+            onMenuRequested: appMenu.open = !appMenu.open
+        }
+
+        Item {
+            y: header.height + content.columnSpacing
+            width: parent.width
+            height: parent.height - y
+
+            PageArea {
+                objectName: "pageArea"
+                width: parent.width - content.columnSpacing - rail.width
+                height: parent.height
+                appModel: content.appModel
+                shell: content.shell
+            }
+            NavigationRail {
+                id: rail
+                objectName: "navigationRail"
+                anchors.right: parent.right
+                height: parent.height
+                shell: content.shell
+            }
+        }
+    }
+
+    // The dialog layers sit above the column: deletion 50, region and language setup 70, account 80.
+    OverlayLayer {
+        objectName: "deletionLayer"
+        anchors.fill: parent
+        z: 50
+        shown: content.appModel.hasPendingDeletion
+        DeletionConfirmationSheet {
+            objectName: "deletionSheet"
+            pendingDeletion: content.appModel.pendingDeletion
+            cancelTitle: content.shell.cancelButtonTitle
+            onCancelRequested: content.appModel.cancelPendingDeletion()
+            onConfirmRequested: content.appModel.confirmPendingDeletion()
+        }
+    }
+
+    AppMenu {
+        id: appMenu
+        objectName: "appMenu"
+        z: 60
+        anchors.fill: parent
+        anchorItem: header.menuAnchor
+        shell: content.shell
+        updates: content.updates
+        onAboutChosen: content.shell.presentAbout()
+        onCheckForUpdatesChosen: content.updateDialog.checkForUpdates()
+    }
+
+    AboutDialog {
+        objectName: "aboutDialog"
+        z: 90
+        anchors.fill: parent
+        visible: content.shell.isAboutPresented
+        shell: content.shell
+    }
+
+    UpdateCheckDialogView {
+        objectName: "updateCheckDialog"
+        z: 90
+        anchors.fill: parent
+        visible: content.updateDialog.visible
+        dialog: content.updateDialog
+        shell: content.shell
+    }
+
+    // Declared after the dialogs so searches by name meet their lights first; z still orders it.
+    OverlayLayer {
+        objectName: "regionSetupLayer"
+        anchors.fill: parent
+        z: 70
+        shown: content.shell.regionSetup.isPresented
+        RegionLanguageSetupSheet {
+            objectName: "regionSetupSheet"
+            appModel: content.appModel
+            shell: content.shell
+            onContinueRequested: content.shell.regionSetup.complete()
+        }
+    }
+
+    Component.onCompleted: shell.windowContentAppeared()
+}

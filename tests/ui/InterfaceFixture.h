@@ -1,0 +1,82 @@
+#pragma once
+
+#include "appmodel/AppModel.h"
+#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/UpdateCheckDialog.h"
+#include "model/AppLanguage.h"
+#include "platform/FileRevealer.h"
+#include "platform/UserDefaults.h"
+#include "support/IsolatedHome.h"
+#include "support/ManualClock.h"
+#include "ui/shell/ShellModel.h"
+
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+namespace qb::test {
+
+// The main window as the app builds it, on a real application model over a settings file in a
+// temporary home, drawn offscreen by Qt Quick's software renderer. Items are found by objectName.
+class InterfaceFixture {
+public:
+    struct Options {
+        bool chinese = false;
+        QJsonObject info; // the info dictionary the update service reads
+        // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
+        QString pageFile;
+    };
+
+    explicit InterfaceFixture(Options options);
+    InterfaceFixture()
+        : InterfaceFixture(Options{}) {}
+    ~InterfaceFixture();
+
+    UserDefaults& defaults() { return *m_defaults; }
+    AppLanguage& language() { return *m_language; }
+    AppModel& model() { return *m_model; }
+    ShellModel& shell() { return *m_shell; }
+    SoftwareUpdateService& updates() { return *m_updates; }
+    UpdateCheckDialog& updateDialog() { return *m_updateDialog; }
+    QStringList& revealed() { return m_revealer.shown; }
+
+    // Shows the window at the given size and waits until it is drawn.
+    QQuickWindow* show(int width = 1600, int height = 1020);
+    QQuickWindow* window() const { return m_window; }
+
+    QQuickItem* item(const QString& objectName) const;
+    // True when the item exists and it and all its parents are visible.
+    bool isShown(const QString& objectName) const;
+    // A left click in the middle of the item.
+    void click(const QString& objectName);
+    // The item's rectangle in window coordinates.
+    QRectF sceneRect(const QString& objectName) const;
+    // Saves the window under test-artifacts/ui/<name>.png and returns the image.
+    QImage grab(const QString& name);
+
+private:
+    QObject* createMainWindow();
+    QObject* createPage();
+
+    struct RecordingRevealer : FileRevealer {
+        void reveal(const QString& path) override { shown << path; }
+        QStringList shown;
+    };
+
+    IsolatedHome m_home;
+    ManualClock m_clock;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<AppLanguage> m_language;
+    RecordingRevealer m_revealer;
+    std::unique_ptr<SoftwareUpdateService> m_updates;
+    std::unique_ptr<UpdateCheckDialog> m_updateDialog;
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<ShellModel> m_shell;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QString m_pageFile;
+    QQuickWindow* m_window = nullptr;
+};
+
+} // namespace qb::test

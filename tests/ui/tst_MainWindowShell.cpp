@@ -1,0 +1,273 @@
+#include "InterfaceFixture.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestRegistry.h"
+#include "support/UpdateFeedFixture.h"
+#include "ui/shell/ShellGeometry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qb;
+using qb::test::InterfaceFixture;
+
+namespace {
+
+QString textOf(InterfaceFixture& ui, const QString& objectName) {
+    const QQuickItem* item = ui.item(objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+}
+
+} // namespace
+
+class MainWindowShellTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each rail button shows its page in the card and names it in the header; Home leads back.
+    void railAndHeaderSwitchPages_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("templates") << "templates"
+                                   << "Templates";
+        QTest::newRow("studio") << "styleStudio"
+                                << "Style Studio";
+        QTest::newRow("my assets") << "myAssets"
+                                   << "My Assets";
+        QTest::newRow("favorites") << "favorites"
+                                   << "Favorites";
+    }
+    void railAndHeaderSwitchPages() {
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        QVERIFY(ui.isShown(QStringLiteral("page.home")));
+        QVERIFY(!ui.item(QStringLiteral("pageCard")));
+        QVERIFY(!ui.isShown(QStringLiteral("homeButton")));
+        QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), QStringLiteral("Quenterbloom"));
+
+        ui.click(QStringLiteral("rail.") + page);
+        QCOMPARE(ui.model().workspace().currentPage(), *fromRawValue<WorkspacePage>(page));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("page.") + page));
+        QVERIFY(ui.isShown(QStringLiteral("pageCard")));
+        QVERIFY(!ui.item(QStringLiteral("page.home")));
+        QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
+        QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        QVERIFY(ui.isShown(QStringLiteral("homeButton")));
+
+        // The rail button of the current page changes nothing.
+        QSignalSpy pageChanges(&ui.model(), &AppModel::currentPageChanged);
+        ui.click(QStringLiteral("rail.") + page);
+        QCOMPARE(pageChanges.size(), 0);
+
+        ui.click(QStringLiteral("homeButton"));
+        QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::home);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("page.home")));
+        QVERIFY(!ui.isShown(QStringLiteral("homeButton")));
+    }
+
+    void exactlyOneRailEntryIsActiveOnWorkingPages() {
+        InterfaceFixture ui;
+        auto activeCount = [&] {
+            int count = 0;
+            for (const QVariant& entry : ui.shell().railEntries()) {
+                count += entry.toMap().value(QStringLiteral("active")).toBool() ? 1 : 0;
+            }
+            return count;
+        };
+        QCOMPARE(activeCount(), 0);
+        for (int index = 0; index < 4; ++index) {
+            ui.shell().activateRailEntry(index);
+            QCOMPARE(activeCount(), 1);
+            QVERIFY(ui.shell().railEntries().at(index).toMap().value(QStringLiteral("active")).toBool());
+        }
+        ui.shell().goHome();
+        QCOMPARE(activeCount(), 0);
+    }
+
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("railTitles");
+        QTest::addColumn<QStringList>("pageTitles"); // templates, studio, my assets, favourites
+        QTest::addColumn<QString>("signIn");
+        QTest::newRow("english") << false << QStringList{"Templates", "Studio", "My Assets", "Favorites"}
+                                 << QStringList{"Templates", "Style Studio", "My Assets", "Favorites"}
+                                 << "Sign In";
+        QTest::newRow("chinese") << true << QStringList{"模板馆", "样式页", "我的素材", "收藏"}
+                                 << QStringList{"模板馆", "样式", "我的素材", "收藏"} << "登录 / 注册";
+    }
+    void textsFollowTheLanguage() {
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, railTitles);
+        QFETCH(QStringList, pageTitles);
+        QFETCH(QString, signIn);
+        InterfaceFixture ui({chinese, {}});
+        QStringList shownRail;
+        for (const QVariant& entry : ui.shell().railEntries()) {
+            shownRail << entry.toMap().value(QStringLiteral("title")).toString();
+        }
+        QCOMPARE(shownRail, railTitles);
+        QCOMPARE(ui.shell().currentPageTitle(), QStringLiteral("Quenterbloom"));
+        for (int index = 0; index < 4; ++index) {
+            ui.shell().activateRailEntry(index);
+            QCOMPARE(ui.shell().currentPageTitle(), pageTitles[index]);
+        }
+        QCOMPARE(ui.shell().accountEntryTitle(), signIn);
+
+        // A stored e-mail replaces the sign-in text at once, in either language.
+        QSignalSpy accountChanged(&ui.shell(), &ShellModel::accountChanged);
+        const QString plainGlyph = ui.shell().accountGlyph();
+        ui.defaults().setString(QLatin1String(ShellModel::kAccountEmailKey),
+                                QStringLiteral("ada@example.org"));
+        QCOMPARE(accountChanged.size(), 1);
+        QCOMPARE(ui.shell().accountEntryTitle(), QStringLiteral("ada@example.org"));
+        QVERIFY(ui.shell().accountGlyph() != plainGlyph);
+    }
+
+    void languageChangeRedrawsTheShell() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        QCOMPARE(textOf(ui, QStringLiteral("appSubtitle")), QStringLiteral("A Linux folder design studio"));
+        ui.language().setPreference(AppLanguagePreference::chinese);
+        QCOMPARE(textOf(ui, QStringLiteral("appSubtitle")), QStringLiteral("Linux 文件夹设计工具"));
+        QCOMPARE(ui.item(QStringLiteral("rail.templates"))->property("title").toString(),
+                 QStringLiteral("模板馆"));
+    }
+
+    void accountButtonOpensSignIn() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        QVERIFY(!ui.shell().isUserAccountSheetPresented());
+        ui.click(QStringLiteral("accountButton"));
+        QVERIFY(ui.shell().isUserAccountSheetPresented());
+        QCOMPARE(ui.shell().userAccountSheetMode(), QStringLiteral("signIn"));
+    }
+
+    // The window lays itself out with the S/H/V insets at both the default and the minimum size.
+    void layoutFollowsTheInsets_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("default") << 1600 << 1020;
+        QTest::newRow("minimum") << 900 << 680;
+    }
+    void layoutFollowsTheInsets() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        InterfaceFixture ui;
+        QQuickWindow* window = ui.show(width, height);
+        QVERIFY(window);
+        QCOMPARE(window->minimumSize(), QSize(900, 680));
+        const double h = ShellGeometry::horizontalInset(width);
+        const double v = ShellGeometry::verticalInset(height);
+        const double s = ShellGeometry::columnSpacing(width);
+        const QRectF header = ui.sceneRect(QStringLiteral("headerBar"));
+        const QRectF rail = ui.sceneRect(QStringLiteral("navigationRail"));
+        const QRectF page = ui.sceneRect(QStringLiteral("pageArea"));
+        QCOMPARE(header.left(), h);
+        QCOMPARE(header.top(), v + 18);
+        QCOMPARE(header.right(), width - h);
+        QCOMPARE(rail.right(), width - h);
+        QCOMPARE(rail.width(), 92.0);
+        QCOMPARE(rail.bottom(), height - v);
+        QCOMPARE(page.top(), header.bottom() + s);
+        QCOMPARE(rail.left() - page.right(), s);
+    }
+
+    void menuOffersUpdatesOnlyWhenConfigured() {
+        InterfaceFixture plain;
+        QVERIFY(plain.show());
+        plain.click(QStringLiteral("menuButton"));
+        QTRY_VERIFY(plain.isShown(QStringLiteral("menu.about")));
+        QVERIFY(!plain.isShown(QStringLiteral("menu.checkForUpdates")));
+        plain.click(QStringLiteral("menu.about"));
+        QTRY_VERIFY(plain.isShown(QStringLiteral("aboutDialog")));
+        QVERIFY(!plain.isShown(QStringLiteral("menu.about")));
+        QCOMPARE(textOf(plain, QStringLiteral("aboutVersion")),
+                 QStringLiteral("Version ") + plain.updates().currentVersionText());
+        plain.grab(QStringLiteral("about-en-1600x1020"));
+        plain.click(QStringLiteral("light.close"));
+        QTRY_VERIFY(!plain.isShown(QStringLiteral("aboutDialog")));
+        QCOMPARE(plain.window()->visibility() == QWindow::Hidden, false);
+    }
+
+    // A configured build checks quietly at start; a newer version shows the dot, and the person's
+    // check leads through the dialog to the verified download.
+    void updateDotAndCheckDialog() {
+        test::UpdateFeedFixture feed;
+        test::LoopbackHttpServer server;
+        const QByteArray payload("a signed release");
+        server.serve(QStringLiteral("/r.zip"), payload);
+        server.serve(QStringLiteral("/appcast.xml"),
+                     feed.appcast({{QStringLiteral("99"), QStringLiteral("9.9"),
+                                    server.url(QStringLiteral("/r.zip")), payload}}));
+        const QJsonObject info{{"SUFeedURL", server.url(QStringLiteral("/appcast.xml")).toString()},
+                               {"SUPublicEDKey", feed.publicKeyBase64()},
+                               {"CFBundleShortVersionString", "1.0"},
+                               {"CFBundleVersion", "10"}};
+        InterfaceFixture ui({false, info});
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("updateDot")));
+        ui.grab(QStringLiteral("update-dot-en-1600x1020"));
+
+        QTRY_VERIFY(ui.updates().canCheckForUpdates());
+        ui.click(QStringLiteral("menuButton"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("menu.checkForUpdates")));
+        QVERIFY(ui.item(QStringLiteral("menu.checkForUpdates")));
+        QCOMPARE(ui.item(QStringLiteral("menu.checkForUpdates"))->property("title").toString(),
+                 QStringLiteral("Check for Updates..."));
+        ui.click(QStringLiteral("menu.checkForUpdates"));
+        QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::updateAvailable);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("updateCheckDialog")));
+        QCOMPARE(textOf(ui, QStringLiteral("updateTitle")), QStringLiteral("A New Version Is Available"));
+        ui.grab(QStringLiteral("update-available-en-1600x1020"));
+        ui.click(QStringLiteral("updatePrimaryButton"));
+        QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::downloaded);
+        QCOMPARE(ui.revealed().size(), 1);
+        ui.grab(QStringLiteral("update-downloaded-en-1600x1020"));
+        ui.click(QStringLiteral("updatePrimaryButton"));
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("updateCheckDialog")));
+
+        // A later report of no update removes the dot.
+        server.serve(QStringLiteral("/appcast.xml"), feed.appcast({}));
+        ui.updates().updater()->checkForUpdatesInBackground();
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("updateDot")));
+    }
+
+    // Window grabs for a person to look at: both languages, wide and narrow, home and a carded page.
+    void windowGrabs_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        for (const bool chinese : {false, true}) {
+            for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+                const QByteArray name = QByteArray(chinese ? "zh" : "en") + "-" +
+                                        QByteArray::number(size.width()) + "x" +
+                                        QByteArray::number(size.height());
+                QTest::newRow(name.constData()) << chinese << size.width() << size.height();
+            }
+        }
+    }
+    void windowGrabs() {
+        QFETCH(bool, chinese);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        InterfaceFixture ui({chinese, {}});
+        QVERIFY(ui.show(width, height));
+        const QString suffix = QStringLiteral("%1-%2x%3")
+                                   .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))
+                                   .arg(width)
+                                   .arg(height);
+        const QImage home = ui.grab(QStringLiteral("window-home-") + suffix);
+        QCOMPARE(home.size() / home.devicePixelRatio(), QSize(width, height));
+        ui.click(QStringLiteral("rail.templates"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("page.templates")));
+        ui.grab(QStringLiteral("window-templates-") + suffix);
+        // The header's title block and the rail never overlap the page, even at the minimum size.
+        QVERIFY(!ui.sceneRect(QStringLiteral("pageArea"))
+                     .intersects(ui.sceneRect(QStringLiteral("navigationRail"))));
+        QVERIFY(ui.sceneRect(QStringLiteral("headerBar")).bottom() <
+                ui.sceneRect(QStringLiteral("pageArea")).top());
+    }
+};
+
+QB_REGISTER_TEST(MainWindowShellTest);
+#include "tst_MainWindowShell.moc"
