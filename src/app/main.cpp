@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         }
     });
     folderPicker.setParentWindow(window);
+    imagePicker.setParentWindow(window);
     window->show();
     const int result = app.exec();
     root.reset();
