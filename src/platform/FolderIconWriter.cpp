@@ -145,20 +145,34 @@ QString iconFilePath(const QString& folderPath) {
     return {};
 }
 
+std::optional<EncodedIcon> encode(const QImage& image) {
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    QByteArray png = pngBytes(image);
+    if (png.isEmpty()) {
+        return std::nullopt;
+    }
+    QString name = iconFileName(png);
+    return EncodedIcon{std::move(png), std::move(name)};
+}
+
 bool setIcon(const QImage& image, const QString& folderPath) {
+    const auto icon = encode(image);
+    return icon && setIcon(*icon, folderPath);
+}
+
+bool setIcon(const EncodedIcon& icon, const QString& folderPath) {
     const QString folder = resolvedFolder(folderPath);
-    if (folder.isEmpty() || image.isNull()) {
+    if (folder.isEmpty() || icon.pngBytes.isEmpty() || !isIconFileName(icon.fileName)) {
         return false;
     }
     const QDir dir(folder);
     if (!isPlainFileOrAbsent(dir.filePath(kDirectoryFileName))) {
         return false;
     }
-    const QByteArray png = pngBytes(image);
-    if (png.isEmpty()) {
-        return false;
-    }
-    const QString name = iconFileName(png);
+    const QByteArray& png = icon.pngBytes;
+    const QString& name = icon.fileName;
     const QString pngPath = dir.filePath(name);
     const QFileInfo existing(pngPath);
     const bool hadPng = existing.isFile() && !existing.isSymLink();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace qb {
 
@@ -12,8 +14,18 @@ namespace qb {
 // symlink gets the icon on the folder the link points to. Runs on the GUI thread.
 namespace FolderIconWriter {
 
+// An icon encoded once, to be put on many folders without encoding it again for each.
+struct EncodedIcon {
+    QByteArray pngBytes;
+    QString fileName; // iconFileName(pngBytes)
+};
+
+// None when the image is null or cannot be encoded.
+std::optional<EncodedIcon> encode(const QImage& image);
+
 // Succeeds when the PNG and `.directory` are written; older icon files of ours are then removed.
 bool setIcon(const QImage& image, const QString& folderPath);
+bool setIcon(const EncodedIcon& icon, const QString& folderPath);
 // Removes only what setIcon() wrote; succeeds when nothing of ours is left in the folder.
 bool removeIcon(const QString& folderPath);
 

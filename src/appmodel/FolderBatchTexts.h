@@ -1,0 +1,37 @@
+#pragma once
+
+#include "appmodel/ProcessedFolder.h"
+#include "model/WorkspaceEnums.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace qb {
+
+// The status texts of the folder apply workflow.
+namespace folderbatch {
+
+inline constexpr double kShortStatusSeconds = 3.0;
+inline constexpr double kApplyStatusSeconds = 5.0;
+
+// "<folder name>：<message>" for every failed folder in order, joined by two spaces; empty when
+// every folder succeeded.
+QString failureStatus(const QList<ProcessedFolder>& outcomes);
+
+// The success message followed by the hint to click the folder when the desktop has not redrawn it.
+QString applyStatus(const QString& successMessage);
+
+// Nothing in a drop was a file.
+QString noDroppedFilesText();
+// No folder was left after cleaning.
+QString noFoldersText();
+
+// After the action mode changed; the colour mode says what colouring applies.
+QString modeSwitchedText(ActionMode newMode, HomeColorApplicationMode homeColorMode);
+QString noCustomAssetSelectedText();
+QString themeWithoutCoverIconText();
+// The name of a theme's cover icon in a success message.
+QString coverIconName(const QString& themeTitle);
+} // namespace folderbatch
+} // namespace qb
