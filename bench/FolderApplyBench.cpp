@@ -24,8 +24,10 @@ constexpr int kFolderCount = 100;
 class BenchContext : public FolderApplyContext {
 public:
     PageApplyState pageApplyState() const override { return {}; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override { recentFolders = outcomes; }
     void showStatus(const QString& text, double) override { lastStatus = text; }
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
+    QList<ProcessedFolder> recentFolders;
     QString lastStatus;
 };
 
@@ -73,7 +75,7 @@ void oneColourBatch(benchmark::State& state) {
         // The delayed redraw notices of the batch, as the event loop would run them.
         QCoreApplication::processEvents();
     }
-    if (workflow.recentFolders().size() != kFolderCount || !workflow.recentFolders().first().succeeded()) {
+    if (context.recentFolders.size() != kFolderCount || !context.recentFolders.first().succeeded()) {
         state.SkipWithError("the batch did not succeed");
     }
 }

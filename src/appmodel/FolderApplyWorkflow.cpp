@@ -75,8 +75,7 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
         }
         outcomes.append(outcome);
     }
-    m_recentFolders = outcomes;
-    Q_EMIT recentFoldersChanged();
+    m_context.setRecentFolders(outcomes);
 
     const QString failures = folderbatch::failureStatus(outcomes);
     if (!failures.isEmpty()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "appmodel/FolderApplyPayload.h"
-#include "appmodel/ProcessedFolder.h"
 #include "render/FolderIconError.h"
 
 #include <QList>
@@ -31,20 +30,13 @@ public:
     // Puts the payload's icon on one folder; nothing on success.
     std::optional<FolderIconError> apply(const FolderApplyPayload& payload, const QUrl& folderURL);
 
-    // The outcomes of the last batch that got to its folders, in folder order.
-    const QList<ProcessedFolder>& recentFolders() const { return m_recentFolders; }
-
     // The payload the next batch applies instead of what the page shows.
     const std::optional<FolderApplyPayload>& pendingPayload() const { return m_pendingPayload; }
     void setPendingPayload(std::optional<FolderApplyPayload> payload);
 
-Q_SIGNALS:
-    void recentFoldersChanged();
-
 private:
     FolderIconService& m_iconService;
     FolderApplyContext& m_context;
-    QList<ProcessedFolder> m_recentFolders;
     std::optional<FolderApplyPayload> m_pendingPayload;
 };
 

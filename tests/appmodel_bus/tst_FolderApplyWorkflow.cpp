@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace qb;
@@ -31,8 +30,14 @@ public:
     QStringList statuses;
     QList<double> seconds;
     QList<QList<applyrecording::Step>> recorded;
+    QList<ProcessedFolder> recentFolders;
+    int batches = 0;
 
     PageApplyState pageApplyState() const override { return state; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override {
+        recentFolders = outcomes;
+        ++batches;
+    }
     void showStatus(const QString& text, double duration) override {
         statuses << text;
         seconds << duration;
@@ -105,12 +110,11 @@ private Q_SLOTS:
 
         QMimeData drop;
         drop.setUrls(folders);
-        QSignalSpy batches(m_workflow.get(), &FolderApplyWorkflow::recentFoldersChanged);
         QVERIFY(m_workflow->handleDrop(drop.urls()));
-        QVERIFY(batches.isEmpty()); // the batch runs from the event loop
-        QVERIFY(batches.wait());
+        QCOMPARE(m_context.batches, 0); // the batch runs from the event loop
+        QTRY_COMPARE(m_context.batches, 1);
 
-        const QList<ProcessedFolder>& outcomes = m_workflow->recentFolders();
+        const QList<ProcessedFolder>& outcomes = m_context.recentFolders;
         QCOMPARE(outcomes.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(outcomes[i].url, folders[i]);
@@ -154,11 +158,10 @@ private Q_SLOTS:
         drop.setUrls({QUrl::fromLocalFile(m_folders.path("file.txt")), folder,
                       QUrl::fromLocalFile(m_folders.path("Only/.")),
                       QUrl::fromLocalFile(m_folders.path("link"))});
-        QSignalSpy batches(m_workflow.get(), &FolderApplyWorkflow::recentFoldersChanged);
         QVERIFY(m_workflow->handleDrop(drop.urls()));
-        QVERIFY(batches.wait());
-        QCOMPARE(m_workflow->recentFolders().size(), 1);
-        QCOMPARE(m_workflow->recentFolders().first().url, folder);
+        QTRY_COMPARE(m_context.batches, 1);
+        QCOMPARE(m_context.recentFolders.size(), 1);
+        QCOMPARE(m_context.recentFolders.first().url, folder);
         QVERIFY(!verifiedIconFile(folder.toLocalFile()).isEmpty());
 
         // Only files: the previous batch stays, and the pending payload is used up all the same.
@@ -168,7 +171,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_context.statuses.size(), 2);
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral("没有找到可处理的文件夹，请确认你拖进来的是文件管理器里的文件夹。"));
-        QCOMPARE(m_workflow->recentFolders().first().url, folder);
+        QCOMPARE(m_context.recentFolders.first().url, folder);
         QVERIFY(!m_workflow->pendingPayload());
 
         // No file at all: refused at once.
@@ -237,7 +240,7 @@ private Q_SLOTS:
         const QUrl folder = folderURL("Blue");
         m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"Broken", "not a colour"}});
         m_workflow->handleFolderURLs({folder});
-        QVERIFY(m_workflow->recentFolders().first().succeeded());
+        QVERIFY(m_context.recentFolders.first().succeeded());
         QCOMPARE(verifiedIconFile(folder.toLocalFile()),
                  expectedIconFile(m_service.previewSystemIcon(Color::systemBlue())));
     }
@@ -250,7 +253,7 @@ private Q_SLOTS:
         m_workflow->setPendingPayload(
             FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Gone", m_folders.path("gone.png"), {}}});
         m_workflow->handleFolderURLs({folder});
-        QCOMPARE(m_workflow->recentFolders().first().failureMessage,
+        QCOMPARE(m_context.recentFolders.first().failureMessage,
                  std::optional<QString>(QStringLiteral("系统没有成功写入自定义图标。")));
         QCOMPARE(test::folderSnapshot(folder.toLocalFile()), before);
         QVERIFY(m_context.recorded.isEmpty());
@@ -267,8 +270,8 @@ private Q_SLOTS:
 
         m_context.state.mode = ActionMode::restore;
         m_workflow->handleFolderURLs({withIcon, plain});
-        QCOMPARE(m_workflow->recentFolders().size(), 2);
-        QVERIFY(m_workflow->recentFolders()[0].succeeded() && m_workflow->recentFolders()[1].succeeded());
+        QCOMPARE(m_context.recentFolders.size(), 2);
+        QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());
         QCOMPARE(test::folderSnapshot(withIcon.toLocalFile()), beforeIcon);
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
         QCOMPARE(GioFileMetadata::string(withIcon.toLocalFile(), GioFileMetadata::customIconKey),
