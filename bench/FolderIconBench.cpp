@@ -2,11 +2,11 @@
 
 #include "RatioReporter.h"
 
-#include "render/ColorTransfer.h"
 #include "render/FolderIconService.h"
-#include "render/IconBitmap.h"
-#include "render/NeutralTint.h"
-#include "render/ReferenceTint.h"
+#include "render/pixels/ColorTransfer.h"
+#include "render/pixels/IconBitmap.h"
+#include "render/pixels/NeutralTint.h"
+#include "render/pixels/ReferenceTint.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 #include "model/HomeGradientConfiguration.h"
 #include "model/StoredRecords.h"
 #include "model/WorkspaceEnums.h"
-#include "render/ColorSupport.h"
+#include "model/Color.h"
 
 #include <QList>
 #include <optional>

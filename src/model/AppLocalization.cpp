@@ -102,7 +102,19 @@ QString text(const QString& chinese, const QString& english) {
 }
 
 QString localizedSwatchName(const QString& name) {
-    const bool chinese = usesChinese();
+    return localizedSwatchName(name, effectiveLanguage());
+}
+
+QString localizedThemeName(const QString& name) {
+    return localizedThemeName(name, effectiveLanguage());
+}
+
+QString localizedKitName(const QString& name) {
+    return localizedKitName(name, effectiveLanguage());
+}
+
+QString localizedSwatchName(const QString& name, AppLanguagePreference language) {
+    const bool chinese = language == AppLanguagePreference::chinese;
     // In English look the Chinese name up, and the other way round.
     if (const NamePair* pair = findPair(kSwatchNames, name, !chinese)) {
         return QString::fromUtf8(chinese ? pair->chinese : pair->english);
@@ -110,8 +122,8 @@ QString localizedSwatchName(const QString& name) {
     return name;
 }
 
-QString localizedThemeName(const QString& name) {
-    if (usesChinese()) {
+QString localizedThemeName(const QString& name, AppLanguagePreference language) {
+    if (language == AppLanguagePreference::chinese) {
         return name;
     }
     if (const NamePair* pair = findPair(kThemeNames, name, true)) {
@@ -120,8 +132,8 @@ QString localizedThemeName(const QString& name) {
     return name;
 }
 
-QString localizedKitName(const QString& name) {
-    if (usesChinese()) {
+QString localizedKitName(const QString& name, AppLanguagePreference language) {
+    if (language == AppLanguagePreference::chinese) {
         return name;
     }
     static const QRegularExpression kitPattern(QStringLiteral("^套装\\s*(\\d+)$"),

@@ -21,6 +21,11 @@ QString localizedSwatchName(const QString& name);
 QString localizedThemeName(const QString& name);
 QString localizedKitName(const QString& name);
 
+// The display names in a given language (chinese or english).
+QString localizedSwatchName(const QString& name, AppLanguagePreference language);
+QString localizedThemeName(const QString& name, AppLanguagePreference language);
+QString localizedKitName(const QString& name, AppLanguagePreference language);
+
 // The rule itself, for callers that hold the preference and settings already.
 AppLanguagePreference resolveLanguage(const QString& storedPreference, const QStringList& preferredLanguages,
                                       const QString& localeIdentifier);

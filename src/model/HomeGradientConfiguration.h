@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/Color.h"
 #include "model/ColorSwatch.h"
 #include "model/HomeGradientEnums.h"
 #include "model/HomeGradientPoint.h"
-#include "render/ColorSupport.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "render/FolderIconService.h"
 
 #include "model/FixedNumberText.h"
-#include "render/GrayscaleImage.h"
-#include "render/IconBitmap.h"
-#include "render/NeutralTint.h"
-#include "render/ReferenceFolderIcon.h"
-#include "render/ReferenceTint.h"
+#include "render/images/ReferenceFolderIcon.h"
+#include "render/pixels/GrayscaleImage.h"
+#include "render/pixels/IconBitmap.h"
+#include "render/pixels/NeutralTint.h"
+#include "render/pixels/ReferenceTint.h"
 
 namespace qb {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "model/Color.h"
 #include "model/FolderStyleConfiguration.h"
 #include "model/HomeGradientConfiguration.h"
-#include "render/ColorSupport.h"
-#include "render/ColorTransfer.h"
 #include "render/FolderIconError.h"
 #include "render/InsertionOrderCache.h"
-#include "render/NeutralTint.h"
+#include "render/pixels/ColorTransfer.h"
+#include "render/pixels/NeutralTint.h"
 
 #include <QImage>
 #include <QObject>

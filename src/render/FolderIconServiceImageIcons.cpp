@@ -1,5 +1,5 @@
-#include "render/EmojiIconCanvas.h"
 #include "render/FolderIconService.h"
+#include "render/images/EmojiIconCanvas.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

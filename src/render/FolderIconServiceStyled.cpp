@@ -1,8 +1,8 @@
 #include "render/FolderIconService.h"
 
-#include "render/FolderShapeDrawers.h"
-#include "render/StickerLayer.h"
-#include "render/TextLabelLayer.h"
+#include "render/shapes/FolderShapeDrawers.h"
+#include "render/shapes/StickerLayer.h"
+#include "render/shapes/TextLabelLayer.h"
 
 // The styled path: drawn folder shapes, and the sticker and label layers over every styled icon.
 

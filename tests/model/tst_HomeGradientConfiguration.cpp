@@ -15,7 +15,7 @@ using qb::test::hexesOf;
 using qb::test::numberedHexes;
 using qb::test::swatchesOf;
 
-class GradientConfigurationTest : public QObject {
+class HomeGradientConfigurationTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sanitisingSetsColourCount_data() {
@@ -198,5 +198,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(GradientConfigurationTest);
+QB_REGISTER_TEST(HomeGradientConfigurationTest);
 #include "tst_HomeGradientConfiguration.moc"

@@ -1,8 +1,8 @@
 #include "platform/DirectoryFileEditor.h"
+#include "platform/FileManagerNotice.h"
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
-#include "render/FinderRefresh.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
@@ -128,10 +128,10 @@ private Q_SLOTS:
         QVERIFY(Writer::setIcon(solidImage(Qt::gray), folder));
 
         qb::FileSystemNotifier notifier;
-        qb::FinderRefresh::refresh(folder, notifier);
+        qb::FileManagerNotice::refresh(folder, notifier);
         QTRY_COMPARE(listener.urls.size(), 9);
         QStringList expected;
-        for (const QString& path : qb::FinderRefresh::paths(folder)) {
+        for (const QString& path : qb::FileManagerNotice::paths(folder)) {
             expected << QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
         }
         QCOMPARE(listener.urls, expected + expected + expected);

@@ -1,4 +1,4 @@
-#include "render/EmojiAssetStore.h"
+#include "render/images/EmojiAssetStore.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>

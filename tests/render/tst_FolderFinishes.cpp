@@ -1,6 +1,6 @@
-#include "render/FolderFinishes.h"
-#include "render/FolderShapePaths.h"
-#include "render/IconCanvas.h"
+#include "render/shapes/FolderFinishes.h"
+#include "render/shapes/FolderShapePaths.h"
+#include "render/shapes/IconCanvas.h"
 #include "support/TestRegistry.h"
 
 #include <QPainterPathStroker>

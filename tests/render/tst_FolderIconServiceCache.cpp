@@ -1,7 +1,7 @@
 #include "platform/AppBundle.h"
 #include "render/FolderIconService.h"
 #include "render/InsertionOrderCache.h"
-#include "render/ReferenceFolderIcon.h"
+#include "render/images/ReferenceFolderIcon.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "render/ColorTransfer.h"
-#include "render/GrayscaleImage.h"
-#include "render/HsvColor.h"
-#include "render/NeutralTint.h"
-#include "render/ReferenceFolderIcon.h"
-#include "render/ReferenceTint.h"
+#include "render/images/ReferenceFolderIcon.h"
+#include "render/pixels/ColorTransfer.h"
+#include "render/pixels/GrayscaleImage.h"
+#include "render/pixels/HsvColor.h"
+#include "render/pixels/NeutralTint.h"
+#include "render/pixels/ReferenceTint.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

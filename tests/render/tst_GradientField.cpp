@@ -1,5 +1,5 @@
-#include "render/GradientField.h"
-#include "render/ReferenceTint.h"
+#include "render/pixels/GradientField.h"
+#include "render/pixels/ReferenceTint.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

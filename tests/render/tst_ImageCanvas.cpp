@@ -1,6 +1,6 @@
-#include "render/EmojiAssetStore.h"
-#include "render/EmojiIconCanvas.h"
-#include "render/ImageCanvas.h"
+#include "render/images/EmojiAssetStore.h"
+#include "render/images/EmojiIconCanvas.h"
+#include "render/images/ImageCanvas.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -36,7 +36,7 @@ bool roughlyEqual(const QRectF& a, const QRectF& b, double tolerance) {
 
 } // namespace
 
-class ImageCanvasPlacementTest : public QObject {
+class ImageCanvasTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void placesPictures_data() {
@@ -91,5 +91,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(ImageCanvasPlacementTest);
+QB_REGISTER_TEST(ImageCanvasTest);
 #include "tst_ImageCanvas.moc"

@@ -1,5 +1,5 @@
-#include "render/ImageFileDecoder.h"
-#include "render/ReferenceFolderIcon.h"
+#include "render/images/ImageFileDecoder.h"
+#include "render/images/ReferenceFolderIcon.h"
 #include "support/TestRegistry.h"
 
 #include <QImage>

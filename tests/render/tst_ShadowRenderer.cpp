@@ -1,4 +1,4 @@
-#include "render/ShadowRenderer.h"
+#include "render/pixels/ShadowRenderer.h"
 #include "support/TestRegistry.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "catalog/widgets/AsyncEmojiThumbnailView.h"
-#include "render/EmojiAssetStore.h"
+#include "render/images/EmojiAssetStore.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/AsyncEmojiThumbnailView.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace qb {
+Q_DECLARE_LOGGING_CATEGORY(qbUi)
+} // namespace qb
