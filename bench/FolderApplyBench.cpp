@@ -4,8 +4,12 @@
 
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
+#include "model/AppLanguage.h"
+#include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
+#include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +55,9 @@ ColorSwatch swatchNumber(int i) {
 }
 
 void baselinePngWrites(benchmark::State& state) {
-    FolderIconService service;
+    EmojiAssetStore images;
+    FileSystemNotifier notifier;
+    FolderIconService service(images, notifier);
     const auto icon = FolderIconWriter::encode(service.previewSystemIcon(Color::fromRgb255(182, 122, 148)));
     Folders folders;
     for (auto _ : state) {
@@ -64,9 +70,13 @@ void baselinePngWrites(benchmark::State& state) {
 }
 
 void oneColourBatch(benchmark::State& state) {
-    FolderIconService service;
+    EmojiAssetStore images;
+    FileSystemNotifier notifier;
+    FolderIconService service(images, notifier);
     BenchContext context;
-    FolderApplyWorkflow workflow(service, context);
+    UserDefaults defaults;
+    const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
+    FolderApplyWorkflow workflow(service, context, language);
     Folders folders;
     int i = 0;
     for (auto _ : state) {

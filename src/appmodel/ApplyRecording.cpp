@@ -1,7 +1,7 @@
 #include "appmodel/ApplyRecording.h"
 
 #include "appmodel/RecentApplicationLists.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 
 #include <ranges>
 
@@ -21,16 +21,17 @@ void recordGradientColors(QList<Step>& steps, const HomeGradientConfiguration& c
     }
 }
 
-QString appliedMessage(const QString& chineseName, const QString& englishName, int count) {
+QString appliedMessage(const QString& chineseName, const QString& englishName, int count,
+                       const AppLanguage& language) {
     const QString n = QString::number(count);
-    return AppLocalization::text(QStringLiteral("已成功把 ") + chineseName + QStringLiteral(" 批量应用到 ") +
-                                     n + QStringLiteral(" 个文件夹。"),
-                                 QStringLiteral("Applied ") + englishName + QStringLiteral(" to ") + n +
-                                     QStringLiteral(" folders in a batch."));
+    return language.text(QStringLiteral("已成功把 ") + chineseName + QStringLiteral(" 批量应用到 ") + n +
+                             QStringLiteral(" 个文件夹。"),
+                         QStringLiteral("Applied ") + englishName + QStringLiteral(" to ") + n +
+                             QStringLiteral(" folders in a batch."));
 }
 
-QString swatchMessage(const ColorSwatch& swatch, int count) {
-    return appliedMessage(swatch.name, AppLocalization::localizedSwatchName(swatch.name), count);
+QString swatchMessage(const ColorSwatch& swatch, int count, const AppLanguage& language) {
+    return appliedMessage(swatch.name, language.localizedSwatchName(swatch.name), count, language);
 }
 
 StyleRecord draftStyleRecord(const PageApplyState& state) {
@@ -104,61 +105,62 @@ QList<Step> forPage(const PageApplyState& state) {
     return steps;
 }
 
-QString successMessage(const FolderApplyPayload& payload, int count) {
+QString successMessage(const FolderApplyPayload& payload, int count, const AppLanguage& language) {
     const QString n = QString::number(count);
     return std::visit(Overloaded{
-                          [&](const ColorSwatch& swatch) { return swatchMessage(swatch, count); },
+                          [&](const ColorSwatch& swatch) { return swatchMessage(swatch, count, language); },
                           [&](const FolderApplyPayload::Gradient& gradient) {
-                              return appliedMessage(gradient.name, gradient.name, count);
+                              return appliedMessage(gradient.name, gradient.name, count, language);
                           },
                           [&](const FolderStyleBatchPayload& style) {
                               if (style.gradientConfiguration && style.configuration.usesSystemShape) {
-                                  return AppLocalization::text(QStringLiteral("已成功把 ") + style.name +
-                                                                   QStringLiteral(" 渐变样式批量应用到 ") +
-                                                                   n + QStringLiteral(" 个文件夹。"),
-                                                               QStringLiteral("Applied the ") + style.name +
-                                                                   QStringLiteral(" gradient style to ") + n +
-                                                                   QStringLiteral(" folders in a batch."));
+                                  return language.text(QStringLiteral("已成功把 ") + style.name +
+                                                           QStringLiteral(" 渐变样式批量应用到 ") + n +
+                                                           QStringLiteral(" 个文件夹。"),
+                                                       QStringLiteral("Applied the ") + style.name +
+                                                           QStringLiteral(" gradient style to ") + n +
+                                                           QStringLiteral(" folders in a batch."));
                               }
-                              return appliedMessage(style.name, style.name, count);
+                              return appliedMessage(style.name, style.name, count, language);
                           },
                           [&](const FolderApplyPayload::EmojiAsset& asset) {
-                              return appliedMessage(asset.name, asset.name, count);
+                              return appliedMessage(asset.name, asset.name, count, language);
                           },
                       },
                       payload.value);
 }
 
-QString pageSuccessMessage(const PageApplyState& state, int count) {
+QString pageSuccessMessage(const PageApplyState& state, int count, const AppLanguage& language) {
     const QString n = QString::number(count);
     if (state.mode == ActionMode::restore) {
-        return AppLocalization::text(
-            QStringLiteral("已成功批量恢复 ") + n + QStringLiteral(" 个文件夹的原始图标。"),
-            QStringLiteral("Restored original icons for ") + n + QStringLiteral(" folders in a batch."));
+        return language.text(QStringLiteral("已成功批量恢复 ") + n + QStringLiteral(" 个文件夹的原始图标。"),
+                             QStringLiteral("Restored original icons for ") + n +
+                                 QStringLiteral(" folders in a batch."));
     }
     if (state.currentPage == WorkspacePage::templates && state.selectedEmojiIcon) {
-        return appliedMessage(state.selectedEmojiIcon->title, state.selectedEmojiIcon->title, count);
+        return appliedMessage(state.selectedEmojiIcon->title, state.selectedEmojiIcon->title, count,
+                              language);
     }
     if (state.currentPage == WorkspacePage::myAssets && state.selectedCustomAsset) {
         const QString& title = state.selectedCustomAsset->title;
-        return AppLocalization::text(QStringLiteral("已把 ") + title + QStringLiteral(" 批量应用到 ") + n +
-                                         QStringLiteral(" 个文件夹。"),
-                                     QStringLiteral("Applied ") + title + QStringLiteral(" to ") + n +
-                                         QStringLiteral(" folders."));
+        return language.text(QStringLiteral("已把 ") + title + QStringLiteral(" 批量应用到 ") + n +
+                                 QStringLiteral(" 个文件夹。"),
+                             QStringLiteral("Applied ") + title + QStringLiteral(" to ") + n +
+                                 QStringLiteral(" folders."));
     }
     if (state.currentPage == WorkspacePage::styleStudio && state.isStyleDefaultGradientActive()) {
-        return AppLocalization::text(QStringLiteral("已成功把当前渐变样式批量应用到 ") + n +
-                                         QStringLiteral(" 个文件夹。"),
-                                     QStringLiteral("Applied the current gradient style to ") + n +
-                                         QStringLiteral(" folders in a batch."));
+        return language.text(QStringLiteral("已成功把当前渐变样式批量应用到 ") + n +
+                                 QStringLiteral(" 个文件夹。"),
+                             QStringLiteral("Applied the current gradient style to ") + n +
+                                 QStringLiteral(" folders in a batch."));
     }
     if (state.currentPage == WorkspacePage::home &&
         state.homeColorApplicationMode == HomeColorApplicationMode::gradient) {
-        return AppLocalization::text(
+        return language.text(
             QStringLiteral("已成功把当前渐变批量应用到 ") + n + QStringLiteral(" 个文件夹。"),
             QStringLiteral("Applied the current gradient to ") + n + QStringLiteral(" folders in a batch."));
     }
-    return swatchMessage(state.activeApplySwatch(), count);
+    return swatchMessage(state.activeApplySwatch(), count, language);
 }
 
 } // namespace qb::applyrecording

@@ -12,6 +12,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // What a batch in which every folder succeeded records in the recent lists, in order, and the
 // message it shows.
 namespace applyrecording {
@@ -44,8 +46,8 @@ QList<Step> forPayload(const FolderApplyPayload& payload, int successCount,
 // A batch without a payload records what the page showed.
 QList<Step> forPage(const PageApplyState& state);
 
-QString successMessage(const FolderApplyPayload& payload, int count);
-QString pageSuccessMessage(const PageApplyState& state, int count);
+QString successMessage(const FolderApplyPayload& payload, int count, const AppLanguage& language);
+QString pageSuccessMessage(const PageApplyState& state, int count, const AppLanguage& language);
 
 } // namespace applyrecording
 } // namespace qb

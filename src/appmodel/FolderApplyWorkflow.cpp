@@ -13,10 +13,11 @@
 namespace qb {
 
 FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
-                                         QObject* parent)
+                                         const AppLanguage& language, QObject* parent)
     : QObject(parent)
     , m_iconService(iconService)
-    , m_context(context) {}
+    , m_context(context)
+    , m_language(language) {}
 
 void FolderApplyWorkflow::setPendingPayload(std::optional<FolderApplyPayload> payload) {
     m_pendingPayload = std::move(payload);
@@ -30,7 +31,7 @@ bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
         }
     }
     if (collector->urls().isEmpty()) {
-        m_context.showStatus(folderbatch::noDroppedFilesText(), folderbatch::kShortStatusSeconds);
+        m_context.showStatus(folderbatch::noDroppedFilesText(m_language), folderbatch::kShortStatusSeconds);
         return false;
     }
     // The drop event finishes first, so the file manager is not kept waiting on the icons.
@@ -41,8 +42,8 @@ bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
 std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPayload& payload,
                                                           const QUrl& folderURL) {
     const QList<ColorSwatch> presets = m_context.pageApplyState().presetSwatches;
-    auto action =
-        FolderBatchAction::applying([&] { return applyimage::forPayload(m_iconService, payload, presets); });
+    auto action = FolderBatchAction::applying(
+        m_iconService, [&] { return applyimage::forPayload(m_iconService, payload, presets); });
     return action.run(folderURL);
 }
 
@@ -50,20 +51,22 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
     const QList<QUrl> folders = folderurls::uniqueDirectoryURLs(urls);
     const std::optional<FolderApplyPayload> payload = std::exchange(m_pendingPayload, std::nullopt);
     if (folders.isEmpty()) {
-        m_context.showStatus(folderbatch::noFoldersText(), folderbatch::kShortStatusSeconds);
+        m_context.showStatus(folderbatch::noFoldersText(m_language), folderbatch::kShortStatusSeconds);
         return;
     }
 
     const PageApplyState state = m_context.pageApplyState();
     FolderBatchAction action = [&] {
         if (payload) {
-            return FolderBatchAction::applying(
-                [&] { return applyimage::forPayload(m_iconService, *payload, state.presetSwatches); });
+            return FolderBatchAction::applying(m_iconService, [&] {
+                return applyimage::forPayload(m_iconService, *payload, state.presetSwatches);
+            });
         }
         if (state.mode == ActionMode::restore) {
-            return FolderBatchAction::restoring();
+            return FolderBatchAction::restoring(m_iconService);
         }
-        return FolderBatchAction::applying([&] { return applyimage::forPage(m_iconService, state); });
+        return FolderBatchAction::applying(m_iconService,
+                                           [&] { return applyimage::forPage(m_iconService, state); });
     }();
 
     QList<ProcessedFolder> outcomes;
@@ -71,7 +74,7 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
         ProcessedFolder outcome;
         outcome.url = folder;
         if (const auto error = action.run(folder)) {
-            outcome.failureMessage = localizedDescription(*error);
+            outcome.failureMessage = localizedDescription(*error, m_language);
         }
         outcomes.append(outcome);
     }
@@ -86,12 +89,12 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
     QString message;
     if (payload) {
         m_context.recordSuccessfulApply(applyrecording::forPayload(*payload, count, state.presetSwatches));
-        message = applyrecording::successMessage(*payload, count);
+        message = applyrecording::successMessage(*payload, count, m_language);
     } else {
         m_context.recordSuccessfulApply(applyrecording::forPage(state));
-        message = applyrecording::pageSuccessMessage(state, count);
+        message = applyrecording::pageSuccessMessage(state, count, m_language);
     }
-    m_context.showStatus(folderbatch::applyStatus(message), folderbatch::kApplyStatusSeconds);
+    m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
 }
 
 } // namespace qb

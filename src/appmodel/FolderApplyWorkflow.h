@@ -10,6 +10,7 @@
 
 namespace qb {
 
+class AppLanguage;
 class FolderApplyContext;
 class FolderIconService;
 
@@ -20,7 +21,7 @@ class FolderApplyWorkflow : public QObject {
 
 public:
     FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
-                        QObject* parent = nullptr);
+                        const AppLanguage& language, QObject* parent = nullptr);
 
     // The URLs of a drop, in drop order. False (with a status text) when none is a local file;
     // otherwise the batch runs from the event loop once the drop has been answered.
@@ -37,6 +38,7 @@ public:
 private:
     FolderIconService& m_iconService;
     FolderApplyContext& m_context;
+    const AppLanguage& m_language;
     std::optional<FolderApplyPayload> m_pendingPayload;
 };
 

@@ -5,16 +5,17 @@
 
 namespace qb {
 
-FolderBatchAction::FolderBatchAction(ImageMaker makeImage)
-    : m_makeImage(std::move(makeImage)) {}
+FolderBatchAction::FolderBatchAction(FolderIconService& service, ImageMaker makeImage)
+    : m_service(service)
+    , m_makeImage(std::move(makeImage)) {}
 
-FolderBatchAction FolderBatchAction::restoring() {
-    return FolderBatchAction(ImageMaker());
+FolderBatchAction FolderBatchAction::restoring(FolderIconService& service) {
+    return FolderBatchAction(service, ImageMaker());
 }
 
-FolderBatchAction FolderBatchAction::applying(ImageMaker makeImage) {
+FolderBatchAction FolderBatchAction::applying(FolderIconService& service, ImageMaker makeImage) {
     Q_ASSERT(makeImage);
-    return FolderBatchAction(std::move(makeImage));
+    return FolderBatchAction(service, std::move(makeImage));
 }
 
 const std::optional<FolderIconWriter::EncodedIcon>& FolderBatchAction::encodedIcon() {
@@ -51,7 +52,7 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
             return FolderIconError::applyFailed;
         }
     }
-    FolderIconService::refreshFinderDisplay(folderURL);
+    m_service.refreshFinderDisplay(folderURL);
     return std::nullopt;
 }
 

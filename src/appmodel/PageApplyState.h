@@ -1,12 +1,12 @@
 #pragma once
 
 #include "catalog/EmojiThemeCategory.h"
+#include "model/Color.h"
 #include "model/ColorSwatch.h"
 #include "model/FolderStyleConfiguration.h"
 #include "model/HomeGradientConfiguration.h"
 #include "model/StoredRecords.h"
 #include "model/WorkspaceEnums.h"
-#include "model/Color.h"
 
 #include <QList>
 #include <optional>

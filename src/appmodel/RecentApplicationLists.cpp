@@ -4,6 +4,10 @@
 
 namespace qb::recentlists {
 
+QList<ColorSwatch> withUsedSwatch(const QList<ColorSwatch>& list, const ColorSwatch& swatch) {
+    return withFront(list, swatch, kUsedSwatchLimit, std::equal_to<ColorSwatch>());
+}
+
 QList<ColorSwatch> withAppliedSwatch(const QList<ColorSwatch>& list, const ColorSwatch& swatch) {
     return withFront(list, swatch, kAppliedSwatchLimit, std::equal_to<ColorSwatch>());
 }

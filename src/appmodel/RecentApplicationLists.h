@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -17,6 +18,7 @@ namespace qb {
 // entries that are the same as the new one, puts the new one in front and keeps the list's limit.
 namespace recentlists {
 
+inline constexpr qsizetype kUsedSwatchLimit = 8;
 inline constexpr qsizetype kAppliedSwatchLimit = 18;
 inline constexpr qsizetype kGradientRecordLimit = 18;
 inline constexpr qsizetype kStyleRecordLimit = 18;
@@ -32,6 +34,7 @@ template <class T, class Same> QList<T> withFront(QList<T> list, const T& entry,
 }
 
 // Same entry: name and hex equal as exact text.
+QList<ColorSwatch> withUsedSwatch(const QList<ColorSwatch>& list, const ColorSwatch& swatch);
 QList<ColorSwatch> withAppliedSwatch(const QList<ColorSwatch>& list, const ColorSwatch& swatch);
 // Same entry: equal cache keys.
 QList<RecentGradientRecord> withGradientRecord(const QList<RecentGradientRecord>& list,

@@ -1,6 +1,6 @@
 #include "appmodel/StylePayloads.h"
 
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 
 namespace qb::stylepayloads {
 namespace {
@@ -27,19 +27,20 @@ FolderStyleBatchPayload basePayload(const Source& source, const QList<ColorSwatc
 
 } // namespace
 
-FolderApplyPayload makeStylePayload(const StyleKitPreset& kit, const QList<ColorSwatch>& presetSwatches) {
+FolderApplyPayload makeStylePayload(const StyleKitPreset& kit, const QList<ColorSwatch>& presetSwatches,
+                                    const AppLanguage& language) {
     FolderStyleBatchPayload payload = basePayload(kit, presetSwatches);
-    payload.name = AppLocalization::localizedKitName(kit.name);
+    payload.name = language.localizedKitName(kit.name);
     payload.swatch = {kit.name, kit.colorHex};
     payload.configuration.emojiStickers = kit.emojiStickers;
     payload.configuration.textOverlays = kit.textOverlays;
     return {payload};
 }
 
-FolderApplyPayload makeStylePayload(const RecentStyleRecord& record,
-                                    const QList<ColorSwatch>& presetSwatches) {
+FolderApplyPayload makeStylePayload(const RecentStyleRecord& record, const QList<ColorSwatch>& presetSwatches,
+                                    const AppLanguage& language) {
     FolderStyleBatchPayload payload = basePayload(record, presetSwatches);
-    const QString name = AppLocalization::text(QStringLiteral("最近样式"), QStringLiteral("Recent Style"));
+    const QString name = language.text(QStringLiteral("最近样式"), QStringLiteral("Recent Style"));
     payload.name = name;
     payload.swatch = {name, record.colorHex};
     return {payload};

@@ -8,7 +8,7 @@ FolderApplyPayload favoriteIconPayload(const EmojiThemeIcon& icon) {
     return {FolderApplyPayload::EmojiAsset{icon.title, icon.imagePath, icon}};
 }
 
-std::optional<CoverIconApply> coverIconApply(const EmojiThemeCategory& theme) {
+std::optional<CoverIconApply> coverIconApply(const EmojiThemeCategory& theme, const AppLanguage& language) {
     std::optional<QString> imagePath = theme.representativeIconPath;
     if (!imagePath && !theme.items.isEmpty()) {
         imagePath = theme.items.first().imagePath;
@@ -23,9 +23,9 @@ std::optional<CoverIconApply> coverIconApply(const EmojiThemeCategory& theme) {
                          [&](const EmojiThemeIcon& item) { return item.imagePath == *imagePath; });
         recentIcon = showing != theme.items.cend() ? *showing : theme.items.first();
     }
-    return CoverIconApply{
-        {FolderApplyPayload::EmojiAsset{folderbatch::coverIconName(theme.title), *imagePath, recentIcon}},
-        recentIcon};
+    return CoverIconApply{{FolderApplyPayload::EmojiAsset{folderbatch::coverIconName(theme.title, language),
+                                                          *imagePath, recentIcon}},
+                          recentIcon};
 }
 
 } // namespace qb::themeiconpayloads

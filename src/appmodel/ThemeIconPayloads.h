@@ -7,6 +7,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // Payloads that put a theme's picture on folders, and the selection that goes with them.
 namespace themeiconpayloads {
 
@@ -19,7 +21,7 @@ struct CoverIconApply {
     std::optional<EmojiThemeIcon> selectedIcon;
 };
 // The theme's representative picture (else its first item's); none when the theme has neither.
-std::optional<CoverIconApply> coverIconApply(const EmojiThemeCategory& theme);
+std::optional<CoverIconApply> coverIconApply(const EmojiThemeCategory& theme, const AppLanguage& language);
 
 } // namespace themeiconpayloads
 } // namespace qb

@@ -1,9 +1,10 @@
 #include "catalog/EmojiThemeCatalog.h"
 
+#include "catalog/CatalogLogging.h"
 #include "catalog/EmojiThemeDescriptions.h"
 #include "catalog/EmojiThemeIconNaming.h"
 #include "catalog/EmojiThemeTables.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
 #include "platform/LocalizedStandardOrder.h"
 
@@ -71,8 +72,11 @@ QHash<QString, QString> loadTitleMap(const QDir& folder) {
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
         if (!document.isObject()) {
+            qCWarning(qbCatalog) << "title map" << file.fileName()
+                                 << "is no JSON object:" << error.errorString();
             continue;
         }
         const QJsonObject object = document.object();
@@ -160,9 +164,10 @@ std::optional<QString> matchingCoverPath(const QString& folderName, const QFileI
 
 std::optional<EmojiThemeCategory> loadTheme(const QString& rootPath, const QString& folderName,
                                             const QFileInfoList& covers, const LocalizedStandardOrder& order,
-                                            bool chinese) {
+                                            const AppLanguage& language) {
+    const bool chinese = language.usesChinese();
     const QString folderPath = rootPath + QLatin1Char('/') + folderName;
-    const QString title = AppLocalization::localizedThemeName(folderName);
+    const QString title = language.localizedThemeName(folderName);
     QList<EmojiThemeIcon> icons = loadIcons(folderPath, folderName, title, order);
     if (icons.isEmpty()) {
         return std::nullopt;
@@ -215,11 +220,12 @@ bool EmojiThemeCatalog::canLoadUnauthorizedIPThemes() {
     }
 }
 
-QList<EmojiThemeCategory> EmojiThemeCatalog::load() {
-    return load(unauthorizedIPFolderNames());
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language) {
+    return load(language, unauthorizedIPFolderNames());
 }
 
-QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthorizedIPFolderNames) {
+QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language,
+                                                  const QSet<QString>& unauthorizedIPFolderNames) {
     const QString rootPath = resolvedRootPath();
     if (rootPath.isEmpty()) {
         return {};
@@ -258,10 +264,9 @@ QList<EmojiThemeCategory> EmojiThemeCatalog::load(const QSet<QString>& unauthori
         return order.lessThan(lhs, rhs);
     });
 
-    const bool chinese = AppLocalization::usesChinese();
     QList<EmojiThemeCategory> themes;
     for (const QString& name : folderNames) {
-        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, chinese)) {
+        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, language)) {
             themes.append(std::move(*theme));
         }
     }

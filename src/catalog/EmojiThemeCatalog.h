@@ -8,6 +8,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // Reads the emoji theme library from the resources folder: one theme per folder of the theme root,
 // in the featured order and then the file manager's order, with texts in the language in force.
 // Nothing is cached; every call reads the disk again. Problems never fail the load, they only leave
@@ -21,9 +23,10 @@ public:
     // Brand-character theme folders: the shipped library has none.
     static const QSet<QString>& unauthorizedIPFolderNames();
 
-    static QList<EmojiThemeCategory> load();
+    static QList<EmojiThemeCategory> load(const AppLanguage& language);
     // The same, with another set of brand-character folder names for the switch to withhold.
-    static QList<EmojiThemeCategory> load(const QSet<QString>& unauthorizedIPFolderNames);
+    static QList<EmojiThemeCategory> load(const AppLanguage& language,
+                                          const QSet<QString>& unauthorizedIPFolderNames);
 
     // Whether brand-character themes are listed now, from the environment and the info dictionary.
     static bool canLoadUnauthorizedIPThemes();

@@ -1,8 +1,5 @@
 #include "model/AppLocalization.h"
 
-#include "platform/SystemLocale.h"
-#include "platform/UserDefaults.h"
-
 #include <QRegularExpression>
 #include <array>
 
@@ -85,32 +82,6 @@ AppLanguagePreference resolveLanguage(const QString& storedPreference, const QSt
         return AppLanguagePreference::chinese;
     }
     return AppLanguagePreference::english;
-}
-
-AppLanguagePreference effectiveLanguage() {
-    const QString stored = UserDefaults::standard().string(languagePreferenceKey).value_or(QString());
-    const SystemLocaleSettings system = SystemLocale::current();
-    return resolveLanguage(stored, system.preferredLanguages, system.identifier);
-}
-
-bool usesChinese() {
-    return effectiveLanguage() == AppLanguagePreference::chinese;
-}
-
-QString text(const QString& chinese, const QString& english) {
-    return usesChinese() ? chinese : english;
-}
-
-QString localizedSwatchName(const QString& name) {
-    return localizedSwatchName(name, effectiveLanguage());
-}
-
-QString localizedThemeName(const QString& name) {
-    return localizedThemeName(name, effectiveLanguage());
-}
-
-QString localizedKitName(const QString& name) {
-    return localizedKitName(name, effectiveLanguage());
 }
 
 QString localizedSwatchName(const QString& name, AppLanguagePreference language) {

@@ -1,6 +1,6 @@
 #include "model/FolderStyleOptions.h"
 
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 
 #include <QHashFunctions>
 
@@ -43,13 +43,14 @@ constexpr std::array<Title, 7> kDecorationTitles{{{"无装饰", "No Decoration"}
 constexpr std::array<Title, 2> kStickerSourceTitles{
     {{"图标库", "Icon Library"}, {"系统 Emoji", "System Emoji"}}};
 
-template <typename Enum, std::size_t N> QString titleOf(Enum value, const std::array<Title, N>& titles) {
+template <typename Enum, std::size_t N>
+QString titleOf(Enum value, const std::array<Title, N>& titles, const AppLanguage& language) {
     static_assert(N == RawEnumTable<Enum>::entries.size());
     const auto& entries = RawEnumTable<Enum>::entries;
     for (std::size_t index = 0; index < N; ++index) {
         if (entries[index].first == value) {
-            return AppLocalization::text(QString::fromUtf8(titles[index].chinese),
-                                         QString::fromUtf8(titles[index].english));
+            return language.text(QString::fromUtf8(titles[index].chinese),
+                                 QString::fromUtf8(titles[index].english));
         }
     }
     return {};
@@ -61,20 +62,20 @@ template <typename Enum> size_t hashOfRawValue(Enum value, size_t seed) noexcept
 
 } // namespace
 
-QString title(FolderShapeOption option) {
-    return titleOf(option, kShapeTitles);
+QString title(FolderShapeOption option, const AppLanguage& language) {
+    return titleOf(option, kShapeTitles, language);
 }
-QString title(FolderMaterialOption option) {
-    return titleOf(option, kMaterialTitles);
+QString title(FolderMaterialOption option, const AppLanguage& language) {
+    return titleOf(option, kMaterialTitles, language);
 }
-QString title(FolderBorderOption option) {
-    return titleOf(option, kBorderTitles);
+QString title(FolderBorderOption option, const AppLanguage& language) {
+    return titleOf(option, kBorderTitles, language);
 }
-QString title(FolderDecorationOption option) {
-    return titleOf(option, kDecorationTitles);
+QString title(FolderDecorationOption option, const AppLanguage& language) {
+    return titleOf(option, kDecorationTitles, language);
 }
-QString title(StyleStickerSource source) {
-    return titleOf(source, kStickerSourceTitles);
+QString title(StyleStickerSource source, const AppLanguage& language) {
+    return titleOf(source, kStickerSourceTitles, language);
 }
 
 size_t qHash(FolderShapeOption value, size_t seed) noexcept {

@@ -6,6 +6,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // The parts of a drawn folder style. Stored records and the renderer's cache keys hold the raw
 // texts, so every case stays readable even where no page offers it.
 enum class FolderShapeOption { defaultFolder, classic, soft, geometric, envelope, drawer, ticket };
@@ -72,12 +74,12 @@ template <> struct RawEnumTable<FavoritesDisplaySection> {
          {FavoritesDisplaySection::colors, "colors"}}};
 };
 
-// Display titles in the language in force, read afresh on every call.
-QString title(FolderShapeOption option);
-QString title(FolderMaterialOption option);
-QString title(FolderBorderOption option);
-QString title(FolderDecorationOption option);
-QString title(StyleStickerSource source);
+// Display titles in the language in force.
+QString title(FolderShapeOption option, const AppLanguage& language);
+QString title(FolderMaterialOption option, const AppLanguage& language);
+QString title(FolderBorderOption option, const AppLanguage& language);
+QString title(FolderDecorationOption option, const AppLanguage& language);
+QString title(StyleStickerSource source, const AppLanguage& language);
 
 // Hashes feed the raw text, as the stored form does.
 size_t qHash(FolderShapeOption value, size_t seed = 0) noexcept;

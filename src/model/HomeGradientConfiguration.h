@@ -12,6 +12,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // One colour stop of a linear band; locations never decrease along a gradient.
 struct HomeGradientStop {
     ColorSwatch swatch;
@@ -101,10 +103,10 @@ struct HomeGradientConfiguration {
                                               const QList<ColorSwatch>& fallbackSwatches) const;
 
     // Texts in the language in force.
-    QString localizedBadgeText() const;
-    QString localizedDetailText() const;
+    QString localizedBadgeText(const AppLanguage& language) const;
+    QString localizedDetailText(const AppLanguage& language) const;
     // The display names of the first two (diffuse: three) stored colours.
-    QString localizedPresetSummary() const;
+    QString localizedPresetSummary(const AppLanguage& language) const;
 
     // Every key is optional on reading (absent or null takes a fixed default, not the default
     // gradient's values); a present value of the wrong type fails. Writing gives all six keys.

@@ -1,39 +1,38 @@
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "model/HomeGradientConfiguration.h"
 
 #include <QStringList>
 
 namespace qb {
 
-QString HomeGradientConfiguration::localizedBadgeText() const {
+QString HomeGradientConfiguration::localizedBadgeText(const AppLanguage& language) const {
     if (style == HomeGradientStyle::diffuse) {
         const QString count = QString::number(swatches.size());
-        return AppLocalization::text(QStringLiteral("弥散渐变 · ") + count + QStringLiteral(" 色"),
-                                     QStringLiteral("Diffuse gradient · ") + count +
-                                         QStringLiteral(" colors"));
+        return language.text(QStringLiteral("弥散渐变 · ") + count + QStringLiteral(" 色"),
+                             QStringLiteral("Diffuse gradient · ") + count + QStringLiteral(" colors"));
     }
     // Every linear band is labelled two-colour, whatever its number of colours.
     return direction == HomeGradientDirection::leftToRight
-               ? AppLocalization::text(QStringLiteral("双色渐变 · 左右"),
-                                       QStringLiteral("Two-color gradient · Horizontal"))
-               : AppLocalization::text(QStringLiteral("双色渐变 · 上下"),
-                                       QStringLiteral("Two-color gradient · Vertical"));
+               ? language.text(QStringLiteral("双色渐变 · 左右"),
+                               QStringLiteral("Two-color gradient · Horizontal"))
+               : language.text(QStringLiteral("双色渐变 · 上下"),
+                               QStringLiteral("Two-color gradient · Vertical"));
 }
 
-QString HomeGradientConfiguration::localizedDetailText() const {
+QString HomeGradientConfiguration::localizedDetailText(const AppLanguage& language) const {
     if (style == HomeGradientStyle::diffuse) {
-        return AppLocalization::text(QStringLiteral("自由晕染"), QStringLiteral("Soft Bloom"));
+        return language.text(QStringLiteral("自由晕染"), QStringLiteral("Soft Bloom"));
     }
     return direction == HomeGradientDirection::leftToRight
-               ? AppLocalization::text(QStringLiteral("从左到右"), QStringLiteral("Left to Right"))
-               : AppLocalization::text(QStringLiteral("从上到下"), QStringLiteral("Top to Bottom"));
+               ? language.text(QStringLiteral("从左到右"), QStringLiteral("Left to Right"))
+               : language.text(QStringLiteral("从上到下"), QStringLiteral("Top to Bottom"));
 }
 
-QString HomeGradientConfiguration::localizedPresetSummary() const {
+QString HomeGradientConfiguration::localizedPresetSummary(const AppLanguage& language) const {
     const bool diffuse = style == HomeGradientStyle::diffuse;
     QStringList names;
     for (const ColorSwatch& swatch : swatches.mid(0, diffuse ? 3 : 2)) {
-        names.append(AppLocalization::localizedSwatchName(swatch.name));
+        names.append(language.localizedSwatchName(swatch.name));
     }
     return names.join(diffuse ? QStringLiteral(" · ") : QStringLiteral(" × "));
 }

@@ -1,7 +1,5 @@
 #include "model/StoreCountry.h"
 
-#include "platform/SystemLocale.h"
-
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -55,8 +53,7 @@ std::optional<QString> parseRegionCode(const QString& text) {
     return std::nullopt;
 }
 
-QString defaultCode() {
-    const SystemLocaleSettings system = SystemLocale::current();
+QString defaultCode(const SystemLocaleSettings& system) {
     if (system.region) {
         return normalizedCode(system.region);
     }
@@ -82,7 +79,7 @@ QString localizedName(const QString& code, bool usesChinese) {
     return result.isEmpty() ? normalized : result;
 }
 
-QStringList sortedCodes(bool usesChinese) {
+QStringList sortedCodes(bool usesChinese, const QString& collationLocale) {
     struct Entry {
         QString code;
         icu::UnicodeString name;
@@ -93,7 +90,7 @@ QStringList sortedCodes(bool usesChinese) {
     }
     // Localised, case-insensitive comparison under the user's current locale.
     UErrorCode status = U_ZERO_ERROR;
-    const QByteArray localeName = SystemLocale::identifier().toLatin1();
+    const QByteArray localeName = collationLocale.toLatin1();
     std::unique_ptr<icu::Collator> collator(
         icu::Collator::createInstance(icu::Locale(localeName.constData()), status));
     if (U_SUCCESS(status) && collator) {

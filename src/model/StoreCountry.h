@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SystemLocale.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,8 +14,10 @@ namespace StoreCountry {
 inline const QString fallbackCode = QStringLiteral("US");
 
 QString normalizedCode(const std::optional<QString>& code);
-QString defaultCode();
-QStringList sortedCodes(bool usesChinese);
+// From the system's region, then its locale identifier, then its first language.
+QString defaultCode(const SystemLocaleSettings& system);
+// Every valid code, ordered by its localised name under the collation of `collationLocale`.
+QStringList sortedCodes(bool usesChinese, const QString& collationLocale);
 QString localizedName(const QString& code, bool usesChinese);
 
 bool isValidCode(const QString& code);

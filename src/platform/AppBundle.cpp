@@ -1,5 +1,7 @@
 #include "platform/AppBundle.h"
 
+#include "platform/PlatformLogging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -56,9 +58,15 @@ QString AppBundle::resourcePath(const QString& relativePath) {
 QJsonObject AppBundle::infoDictionary() {
     QFile file(resourcePath(QStringLiteral("app-info.json")));
     if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(qbPlatform) << "could not read" << file.fileName() << ":" << file.errorString();
         return {};
     }
-    return QJsonDocument::fromJson(file.readAll()).object();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        qCWarning(qbPlatform) << "no info dictionary in" << file.fileName() << ":" << error.errorString();
+    }
+    return document.object();
 }
 
 QVariant AppBundle::infoValue(const QString& key) {

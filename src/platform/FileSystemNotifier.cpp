@@ -1,5 +1,6 @@
 #include "platform/FileSystemNotifier.h"
 
+#include "platform/PlatformLogging.h"
 #include "platform/SessionBus.h"
 
 #include <QDBusMessage>
@@ -12,11 +13,6 @@ namespace qb {
 
 FileSystemNotifier::FileSystemNotifier(QObject* parent)
     : QObject(parent) {}
-
-FileSystemNotifier& FileSystemNotifier::shared() {
-    static FileSystemNotifier notifier;
-    return notifier;
-}
 
 bool FileSystemNotifier::touch(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -38,7 +34,10 @@ void FileSystemNotifier::noteFileSystemChanged(const QString& path) {
         QDBusMessage signal = QDBusMessage::createSignal(
             QStringLiteral("/"), QStringLiteral("org.kde.KDirNotify"), QStringLiteral("FilesChanged"));
         signal << QStringList{QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded())};
-        bus->send(signal);
+        if (!bus->send(signal)) {
+            qCWarning(qbPlatform) << "could not send FilesChanged for" << path << ":"
+                                  << bus->lastError().message();
+        }
     }
     Q_EMIT noticed(path);
 }

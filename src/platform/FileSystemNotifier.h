@@ -13,9 +13,6 @@ class FileSystemNotifier : public QObject {
 public:
     explicit FileSystemNotifier(QObject* parent = nullptr);
 
-    // The notifier the app uses; it lives as long as the process.
-    static FileSystemNotifier& shared();
-
     // An empty path is ignored; a path where nothing exists still gets its bus signal.
     void noteFileSystemChanged(const QString& path);
 

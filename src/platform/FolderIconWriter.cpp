@@ -3,6 +3,7 @@
 #include "platform/DirectoryFileEditor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/NoFollowFile.h"
+#include "platform/PlatformLogging.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -25,6 +26,7 @@ QByteArray pngBytes(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
+        qCWarning(qbPlatform) << "could not encode the icon as PNG";
         return {};
     }
     return bytes;
@@ -53,7 +55,12 @@ QStringList iconEntries(const QString& folder) {
 }
 
 bool removeEntry(const QString& path) {
-    return QFile::remove(path) || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+    QFile file(path);
+    if (file.remove() || (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())) {
+        return true;
+    }
+    qCWarning(qbPlatform) << "could not remove" << path << ":" << file.errorString();
+    return false;
 }
 
 // A `.directory` that is a symlink (it could lead outside the folder) or no regular file is not
@@ -114,7 +121,12 @@ bool clearDirectoryFile(const QString& folder) {
         return true;
     }
     if (cleared.trimmed().isEmpty()) {
-        return QFile::remove(path);
+        QFile file(path);
+        if (!file.remove()) {
+            qCWarning(qbPlatform) << "could not remove" << path << ":" << file.errorString();
+            return false;
+        }
+        return true;
     }
     return NoFollowFile::replace(path, cleared);
 }

@@ -1,5 +1,6 @@
 #include "platform/GioFileMetadata.h"
 
+#include "platform/PlatformLogging.h"
 #include "platform/SessionBus.h"
 
 #include <QFile>
@@ -46,6 +47,7 @@ bool setAttribute(const QString& path, const QString& attribute, GFileAttributeT
     const bool ok = g_file_set_attribute(file.get(), attribute.toUtf8().constData(), type, value,
                                          G_FILE_QUERY_INFO_NONE, nullptr, &error);
     if (error) {
+        qCWarning(qbPlatform) << "could not set" << attribute << "on" << path << ":" << error->message;
         g_error_free(error);
     }
     return ok;
@@ -72,6 +74,7 @@ std::optional<QString> string(const QString& path, const QString& attribute) {
     GObjectPtr<GFileInfo> info(
         g_file_query_info(file.get(), name.constData(), G_FILE_QUERY_INFO_NONE, nullptr, &error));
     if (error) {
+        qCWarning(qbPlatform) << "could not read" << attribute << "of" << path << ":" << error->message;
         g_error_free(error);
     }
     if (!info || !g_file_info_has_attribute(info.get(), name.constData())) {

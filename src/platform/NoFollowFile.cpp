@@ -1,10 +1,13 @@
 #include "platform/NoFollowFile.h"
 
+#include "platform/PlatformLogging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,12 +76,21 @@ std::optional<QByteArray> read(const QString& path) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+        if (errno == ENOENT) {
+            return QByteArray();
+        }
+        qCWarning(qbPlatform) << "could not open" << path << ":" << std::strerror(errno);
+        return std::nullopt;
     }
     std::optional<QByteArray> bytes;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         bytes = readAll(fd);
+        if (!bytes) {
+            qCWarning(qbPlatform) << "could not read" << path << ":" << std::strerror(errno);
+        }
+    } else {
+        qCWarning(qbPlatform) << "not a regular file, left unread:" << path;
     }
     ::close(fd);
     return bytes;
@@ -91,6 +103,7 @@ bool replace(const QString& path, QByteArrayView bytes) {
     QByteArray temporary;
     const int fd = createTemporaryFile(path, temporary);
     if (fd < 0) {
+        qCWarning(qbPlatform) << "could not create a file next to" << path << ":" << std::strerror(errno);
         return false;
     }
     bool ok = writeAll(fd, bytes);
@@ -100,7 +113,9 @@ bool replace(const QString& path, QByteArrayView bytes) {
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temporary.constData(), target.constData()) != 0) {
+        const int cause = errno;
         ::unlink(temporary.constData());
+        qCWarning(qbPlatform) << "could not write" << path << ":" << std::strerror(cause);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "platform/SessionBus.h"
 
+#include "platform/PlatformLogging.h"
+
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <sys/stat.h>
@@ -28,6 +30,8 @@ std::optional<QDBusConnection> connection() {
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
+        // Without a session bus the bus steps are skipped; that is no failure.
+        qCInfo(qbPlatform) << "no session bus:" << bus.lastError().message();
         return std::nullopt;
     }
     return bus;
@@ -46,11 +50,18 @@ bool canReach(const QString& serviceName) {
     if (owned.isValid() && owned.value()) {
         return true;
     }
+    if (!owned.isValid()) {
+        qCWarning(qbPlatform) << "NameHasOwner for" << serviceName << "failed:" << owned.error().message();
+    }
     const QDBusMessage listActivatable = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListActivatableNames"));
     const QDBusReply<QStringList> activatable = bus->call(listActivatable, QDBus::Block, kQueryTimeoutMs);
-    return activatable.isValid() && activatable.value().contains(serviceName);
+    if (!activatable.isValid()) {
+        qCWarning(qbPlatform) << "ListActivatableNames failed:" << activatable.error().message();
+        return false;
+    }
+    return activatable.value().contains(serviceName);
 }
 
 } // namespace qb::SessionBus

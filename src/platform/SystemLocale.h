@@ -14,15 +14,12 @@ struct SystemLocaleSettings {
     std::optional<QString> region;
 };
 
+// Read in main and handed to what needs it.
 class SystemLocale {
 public:
     static SystemLocaleSettings current();
     static QStringList preferredLanguages() { return current().preferredLanguages; }
     static QString identifier() { return current().identifier; }
-
-    // Replaces the system's values until clearOverride(). Thread-safe.
-    static void setOverride(const SystemLocaleSettings& settings);
-    static void clearOverride();
 };
 
 } // namespace qb

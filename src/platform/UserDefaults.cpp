@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/PlatformLogging.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -15,16 +17,6 @@ namespace {
 
 const QLatin1String kDataTag("$data");
 
-std::unique_ptr<UserDefaults>& standardSlot() {
-    static std::unique_ptr<UserDefaults> slot;
-    return slot;
-}
-
-std::mutex& standardMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
@@ -39,17 +31,8 @@ QString UserDefaults::standardFilePath() {
 }
 
 UserDefaults& UserDefaults::standard() {
-    std::lock_guard lock(standardMutex());
-    auto& slot = standardSlot();
-    if (!slot) {
-        slot = std::make_unique<UserDefaults>(standardFilePath());
-    }
-    return *slot;
-}
-
-void UserDefaults::resetStandard() {
-    std::lock_guard lock(standardMutex());
-    standardSlot().reset();
+    static UserDefaults store(standardFilePath());
+    return store;
 }
 
 void UserDefaults::load() {
@@ -62,22 +45,29 @@ void UserDefaults::load() {
     }
     QJsonParseError error{};
     QJsonDocument document;
+    QString cause;
     if (file.open(QIODevice::ReadOnly)) {
         document = QJsonDocument::fromJson(file.readAll(), &error);
         file.close();
+        cause = error.error == QJsonParseError::NoError ? QStringLiteral("not a JSON object")
+                                                        : error.errorString();
     } else {
         error.error = QJsonParseError::UnterminatedObject;
+        cause = file.errorString();
     }
     if (error.error == QJsonParseError::NoError && document.isObject()) {
         m_values = document.object();
         return;
     }
+    qCWarning(qbPlatform) << "settings file" << m_filePath << "is unreadable:" << cause;
     // Keep the damaged file for the person to recover; start from an empty store.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
     if (QFile::rename(m_filePath, aside)) {
         m_movedAsidePath = aside;
+        qCWarning(qbPlatform) << "moved it aside to" << aside;
     } else {
+        qCWarning(qbPlatform) << "could not move it aside; settings stay in memory this session";
         // Could not move it: never overwrite it, keep this session in memory only.
         m_filePath.clear();
     }
@@ -90,10 +80,15 @@ bool UserDefaults::writeLocked() const {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
         return false;
     }
     file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
-    return file.commit();
+    if (!file.commit()) {
+        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void UserDefaults::store(const QString& key, const QJsonValue& value) {

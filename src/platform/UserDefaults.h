@@ -21,10 +21,9 @@ public:
     // An empty path keeps the store in memory only.
     explicit UserDefaults(const QString& filePath = QString(), QObject* parent = nullptr);
 
-    // The store at $XDG_CONFIG_HOME/Quenterbloom/defaults.json, made on first use.
+    // The store at $XDG_CONFIG_HOME/Quenterbloom/defaults.json, made on first use. Only main asks for
+    // it; everything else is handed the store it uses.
     static UserDefaults& standard();
-    // Drops the standard store so the next standard() reads the configuration folder afresh.
-    static void resetStandard();
     static QString standardFilePath();
 
     QString filePath() const { return m_filePath; }

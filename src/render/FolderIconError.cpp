@@ -1,23 +1,23 @@
 #include "render/FolderIconError.h"
 
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 
 namespace qb {
 
-QString localizedDescription(FolderIconError error) {
+QString localizedDescription(FolderIconError error, const AppLanguage& language) {
     switch (error) {
     case FolderIconError::missingFolder:
-        return AppLocalization::text(QStringLiteral("文件夹不存在，或已经被移动。"),
-                                     QStringLiteral("The folder no longer exists or has been moved."));
+        return language.text(QStringLiteral("文件夹不存在，或已经被移动。"),
+                             QStringLiteral("The folder no longer exists or has been moved."));
     case FolderIconError::notWritable:
-        return AppLocalization::text(QStringLiteral("没有写入这个文件夹的权限。"),
-                                     QStringLiteral("There is no permission to write to this folder."));
+        return language.text(QStringLiteral("没有写入这个文件夹的权限。"),
+                             QStringLiteral("There is no permission to write to this folder."));
     case FolderIconError::applyFailed:
-        return AppLocalization::text(QStringLiteral("系统没有成功写入自定义图标。"),
-                                     QStringLiteral("The system failed to write the custom icon."));
+        return language.text(QStringLiteral("系统没有成功写入自定义图标。"),
+                             QStringLiteral("The system failed to write the custom icon."));
     case FolderIconError::restoreFailed:
-        return AppLocalization::text(QStringLiteral("系统没有成功恢复原始图标。"),
-                                     QStringLiteral("The system failed to restore the original icon."));
+        return language.text(QStringLiteral("系统没有成功恢复原始图标。"),
+                             QStringLiteral("The system failed to restore the original icon."));
     }
     return {};
 }

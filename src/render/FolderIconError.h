@@ -4,6 +4,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // Why a folder cannot take or give back a custom icon. Only the folder check and the apply workflow
 // raise these; the renderer itself never fails.
 enum class FolderIconError {
@@ -14,6 +16,6 @@ enum class FolderIconError {
 };
 
 // The description in the language in force.
-QString localizedDescription(FolderIconError error);
+QString localizedDescription(FolderIconError error, const AppLanguage& language);
 
 } // namespace qb

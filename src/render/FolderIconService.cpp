@@ -9,8 +9,10 @@
 
 namespace qb {
 
-FolderIconService::FolderIconService()
-    : m_baseFolderIcon(makeBaseFolderIcon()) {}
+FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier)
+    : m_images(images)
+    , m_notifier(notifier)
+    , m_baseFolderIcon(makeBaseFolderIcon()) {}
 
 const Color& FolderIconService::brandShadowColor() {
     static const Color color = colorFromHexOrSystemBlue(u"#6E5A61");
@@ -115,8 +117,8 @@ bool FolderIconService::isPlainSystemStyle(const FolderStyleConfiguration& style
 
 QImage FolderIconService::makeSystemTintedIcon(const Color& color) {
     if (shouldUseNeutralSystemTint(color)) {
-        const QImage tinted = neutralTintSource().tinted(adjustedNeutralSystemTintColor(color));
-        return tinted.isNull() ? systemTintSourceIcon() : asIconImage(tinted);
+        QImage tinted = neutralTintSource().tinted(adjustedNeutralSystemTintColor(color));
+        return tinted.isNull() ? systemTintSourceIcon() : asIconImage(std::move(tinted));
     }
     const QImage& source = systemTintSourceIcon();
     return tintReferenceIcon(source, tintSourceAtPixelSize(source.size()), color, systemTintBaseColor());

@@ -21,6 +21,9 @@
 
 namespace qb {
 
+class EmojiAssetStore;
+class FileSystemNotifier;
+
 // Turns colours, gradients and folder styles into 512-point folder icons for previews and for the
 // icons written onto folders. One instance lives as long as the application model; everything runs on
 // the GUI thread, so the caches need no lock. Rendered previews are kept in a bounded cache that
@@ -30,7 +33,8 @@ public:
     static constexpr qsizetype previewCacheLimit = 32;
     static constexpr qsizetype emojiCanvasCacheLimit = 16;
 
-    FolderIconService();
+    // Sticker pictures are read through `images`; folder changes are announced through `notifier`.
+    FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier);
     FolderIconService(const FolderIconService&) = delete;
     FolderIconService& operator=(const FolderIconService&) = delete;
 
@@ -87,13 +91,14 @@ public:
                                std::function<void(const std::optional<QImage>&)> done);
     const InsertionOrderCache<QString, QImage>& emojiCanvasCache() const { return m_emojiCanvasCache; }
 
-    // Checks a folder before an icon is written onto it: nothing when it can take one.
+    // Checks a folder before an icon is written onto it (FolderValidation): nothing when it can take one.
     static std::optional<FolderIconError> validate(const QUrl& folderURL);
     // After a folder's icon was set or removed: notices for the folder, its parent and our icon file
-    // at once and again after 0.12 s and 0.35 s, through FileSystemNotifier::shared(). Never fails.
-    static void refreshFinderDisplay(const QUrl& folderURL);
+    // at once and again after 0.12 s and 0.35 s (FileManagerNotice), through the service's notifier.
+    // Never fails.
+    void refreshFinderDisplay(const QUrl& folderURL);
     // One notice for each non-empty path, in order.
-    static void broadcastFinderRefresh(const QStringList& paths);
+    void broadcastFinderRefresh(const QStringList& paths);
 
 private:
     void setPreviewCache(const QImage& image, const QString& key);
@@ -105,6 +110,8 @@ private:
     // The per-pixel work of the neutral path for systemTintSourceIcon and its grey copies, done once.
     const NeutralTintSource& neutralTintSource();
 
+    EmojiAssetStore& m_images;
+    FileSystemNotifier& m_notifier;
     QImage m_baseFolderIcon;
     InsertionOrderCache<QString, QImage> m_cache{previewCacheLimit};
     // Icons made from image files, keyed by file path.

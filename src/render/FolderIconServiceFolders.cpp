@@ -21,11 +21,11 @@ std::optional<FolderIconError> FolderIconService::validate(const QUrl& folderURL
 }
 
 void FolderIconService::refreshFinderDisplay(const QUrl& folderURL) {
-    FileManagerNotice::refresh(folderURL.toLocalFile(), FileSystemNotifier::shared());
+    FileManagerNotice::refresh(folderURL.toLocalFile(), m_notifier);
 }
 
 void FolderIconService::broadcastFinderRefresh(const QStringList& paths) {
-    FileManagerNotice::broadcast(paths, FileSystemNotifier::shared());
+    FileManagerNotice::broadcast(paths, m_notifier);
 }
 
 } // namespace qb

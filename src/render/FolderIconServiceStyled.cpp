@@ -24,7 +24,7 @@ QImage FolderIconService::stylizeIcon(const Color& color, const FolderStyleConfi
 
 QImage FolderIconService::applyEmojiStickersIfNeeded(const QList<EmojiStickerConfiguration>& stickers,
                                                      const QImage& icon) {
-    return layers::applyEmojiStickers(stickers, icon);
+    return layers::applyEmojiStickers(stickers, icon, m_images);
 }
 
 QImage FolderIconService::applyTextOverlaysIfNeeded(const QList<ShapeTextOverlayConfiguration>& overlays,

@@ -1,7 +1,6 @@
 #include "appmodel/ApplyRecording.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -59,15 +58,12 @@ PageApplyState homeState() {
     return state;
 }
 
-void setLanguage(const char* language) {
-    UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, QString::fromLatin1(language));
-}
-
 } // namespace
 
 class ApplyRecordingTest : public QObject {
     Q_OBJECT
-    test::IsolatedHome m_home;
+    UserDefaults m_defaults;
+    AppLanguage m_language{m_defaults, {{"en-US"}, "en_US", QStringLiteral("US")}};
 
 private Q_SLOTS:
     void payloadsRecordAndDescribeWhatWasApplied_data() {
@@ -123,10 +119,10 @@ private Q_SLOTS:
         QFETCH(QString, english);
         QCOMPARE(describe(forPayload(payload, 3, {})), steps);
         QVERIFY(forPayload(payload, 0, {}).isEmpty());
-        setLanguage("chinese");
-        QCOMPARE(successMessage(payload, 3), chinese);
-        setLanguage("english");
-        QCOMPARE(successMessage(payload, 3), english);
+        m_language.setPreference(AppLanguagePreference::chinese);
+        QCOMPARE(successMessage(payload, 3, m_language), chinese);
+        m_language.setPreference(AppLanguagePreference::english);
+        QCOMPARE(successMessage(payload, 3, m_language), english);
     }
 
     void pagesRecordAndDescribeWhatTheyShowed_data() {
@@ -196,10 +192,10 @@ private Q_SLOTS:
         QFETCH(QString, chinese);
         QFETCH(QString, english);
         QCOMPARE(describe(forPage(state)), steps);
-        setLanguage("chinese");
-        QCOMPARE(pageSuccessMessage(state, 2), chinese);
-        setLanguage("english");
-        QCOMPARE(pageSuccessMessage(state, 2), english);
+        m_language.setPreference(AppLanguagePreference::chinese);
+        QCOMPARE(pageSuccessMessage(state, 2, m_language), chinese);
+        m_language.setPreference(AppLanguagePreference::english);
+        QCOMPARE(pageSuccessMessage(state, 2, m_language), english);
     }
 };
 

@@ -1,7 +1,6 @@
 #include "appmodel/StylePayloads.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -35,12 +34,14 @@ StyleKitPreset kit(FolderShapeOption shape) {
 
 class StylePayloadsTest : public QObject {
     Q_OBJECT
-    test::IsolatedHome m_home;
+    UserDefaults m_defaults;
+    AppLanguage m_language{m_defaults, {{"en-US"}, "en_US", QStringLiteral("US")}};
 
 private Q_SLOTS:
     void theDefaultShapeDrawsTheSystemFolderAndKeepsTheGradient() {
         const auto payload = std::get<FolderStyleBatchPayload>(
-            stylepayloads::makeStylePayload(kit(FolderShapeOption::defaultFolder), kPresets).value);
+            stylepayloads::makeStylePayload(kit(FolderShapeOption::defaultFolder), kPresets, m_language)
+                .value);
         QCOMPARE(payload.configuration.shape, FolderShapeOption::classic);
         QVERIFY(payload.configuration.usesSystemShape);
         QCOMPARE(payload.shape, FolderShapeOption::defaultFolder);
@@ -53,7 +54,7 @@ private Q_SLOTS:
 
     void anOwnShapeDropsTheGradient() {
         const auto payload = std::get<FolderStyleBatchPayload>(
-            stylepayloads::makeStylePayload(kit(FolderShapeOption::classic), kPresets).value);
+            stylepayloads::makeStylePayload(kit(FolderShapeOption::classic), kPresets, m_language).value);
         QVERIFY(!payload.gradientConfiguration);
         QVERIFY(!payload.configuration.usesSystemShape);
         QCOMPARE(payload.configuration.shape, FolderShapeOption::classic);
@@ -61,25 +62,27 @@ private Q_SLOTS:
     }
 
     void namesFollowTheLanguage() {
-        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, "english");
-        QCOMPARE(std::get<FolderStyleBatchPayload>(
-                     stylepayloads::makeStylePayload(kit(FolderShapeOption::soft), kPresets).value)
-                     .name,
-                 AppLocalization::localizedKitName(QStringLiteral("珍珠米")));
+        m_language.setPreference(AppLanguagePreference::english);
+        QCOMPARE(
+            std::get<FolderStyleBatchPayload>(
+                stylepayloads::makeStylePayload(kit(FolderShapeOption::soft), kPresets, m_language).value)
+                .name,
+            m_language.localizedKitName(QStringLiteral("珍珠米")));
 
         RecentStyleRecord record;
         record.colorHex = "#123456";
         record.shape = FolderShapeOption::defaultFolder;
-        const auto recent =
-            std::get<FolderStyleBatchPayload>(stylepayloads::makeStylePayload(record, kPresets).value);
+        const auto recent = std::get<FolderStyleBatchPayload>(
+            stylepayloads::makeStylePayload(record, kPresets, m_language).value);
         QCOMPARE(recent.name, QStringLiteral("Recent Style"));
         QCOMPARE(recent.swatch, (ColorSwatch{"Recent Style", "#123456"}));
         QVERIFY(recent.configuration.emojiStickers.isEmpty() && recent.configuration.textOverlays.isEmpty());
         QVERIFY(!recent.gradientConfiguration);
-        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, "chinese");
-        QCOMPARE(
-            std::get<FolderStyleBatchPayload>(stylepayloads::makeStylePayload(record, kPresets).value).name,
-            QStringLiteral("最近样式"));
+        m_language.setPreference(AppLanguagePreference::chinese);
+        QCOMPARE(std::get<FolderStyleBatchPayload>(
+                     stylepayloads::makeStylePayload(record, kPresets, m_language).value)
+                     .name,
+                 QStringLiteral("最近样式"));
     }
 };
 

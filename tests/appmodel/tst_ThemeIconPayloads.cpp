@@ -1,7 +1,6 @@
 #include "appmodel/ThemeIconPayloads.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -27,11 +26,12 @@ EmojiThemeCategory theme(std::optional<QString> representative, QList<EmojiTheme
 
 class ThemeIconPayloadsTest : public QObject {
     Q_OBJECT
-    test::IsolatedHome m_home;
+    UserDefaults m_defaults;
+    AppLanguage m_language{m_defaults, {{"en-US"}, "en_US", QStringLiteral("US")}};
 
 private Q_SLOTS:
     void coverIconPicksItsPictureAndTheIconToRecord() {
-        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, "english");
+        m_language.setPreference(AppLanguagePreference::english);
         struct Case {
             const char* name;
             EmojiThemeCategory theme;
@@ -49,7 +49,7 @@ private Q_SLOTS:
             {"no items", theme("/themes/cover.png", {}), "/themes/cover.png", std::nullopt},
         };
         for (const Case& c : cases) {
-            const auto apply = themeiconpayloads::coverIconApply(c.theme);
+            const auto apply = themeiconpayloads::coverIconApply(c.theme, m_language);
             QVERIFY2(apply, c.name);
             const auto& asset = std::get<FolderApplyPayload::EmojiAsset>(apply->payload.value);
             QCOMPARE(asset.name, QStringLiteral("Cloud Cover Icon"));
@@ -57,7 +57,7 @@ private Q_SLOTS:
             QCOMPARE(asset.recentIcon ? std::optional(asset.recentIcon->id) : std::nullopt, c.recentIconID);
             QCOMPARE(apply->selectedIcon, asset.recentIcon);
         }
-        QVERIFY(!themeiconpayloads::coverIconApply(theme(std::nullopt, {})));
+        QVERIFY(!themeiconpayloads::coverIconApply(theme(std::nullopt, {}), m_language));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "appmodel/ApplyImage.h"
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
-#include "model/AppLocalization.h"
+#include "model/AppLanguage.h"
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
@@ -9,8 +9,8 @@
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
-#include "support/IsolatedHome.h"
 #include "support/ScopedFilePermissionChecks.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -44,10 +44,6 @@ public:
     }
     void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override { recorded << steps; }
 };
-
-void setLanguage(const char* language) {
-    UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, QString::fromLatin1(language));
-}
 
 // The icon our writer put there: its PNG, the `.directory` entry and the file-manager metadata.
 QString verifiedIconFile(const QString& folder) {
@@ -84,9 +80,10 @@ Q_DECLARE_METATYPE(qb::FolderApplyPayload)
 // On real folders under the private session bus, so the file-manager metadata is written too.
 class FolderApplyWorkflowTest : public QObject {
     Q_OBJECT
-    test::IsolatedHome m_home;
+    UserDefaults m_defaults;
+    AppLanguage m_language{m_defaults, {{"en-US"}, "en_US", QStringLiteral("US")}};
     test::TemporaryFolders m_folders;
-    FolderIconService m_service;
+    test::TestFolderIconService m_service;
     RecordingContext m_context;
     std::unique_ptr<FolderApplyWorkflow> m_workflow;
 
@@ -97,8 +94,8 @@ private Q_SLOTS:
     void init() {
         m_context = RecordingContext();
         m_context.state.homeSwatch = {QStringLiteral("玫瑰灰"), QStringLiteral("#B67A94")};
-        m_workflow = std::make_unique<FolderApplyWorkflow>(m_service, m_context);
-        setLanguage("chinese");
+        m_workflow = std::make_unique<FolderApplyWorkflow>(m_service, m_context, m_language);
+        m_language.setPreference(AppLanguagePreference::chinese);
     }
 
     void aDropReportsEachFolderAndRecordsNothingAfterAFailure() {
@@ -132,7 +129,7 @@ private Q_SLOTS:
 
     void twoFailuresAreJoinedInFolderOrder() {
         m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
-        setLanguage("english");
+        m_language.setPreference(AppLanguagePreference::english);
         const QUrl first = folderURL("First");
         const QUrl second = folderURL("Second");
         QVERIFY(QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
@@ -177,7 +174,7 @@ private Q_SLOTS:
         // No file at all: refused at once.
         QMimeData text;
         text.setText("Beta");
-        setLanguage("english");
+        m_language.setPreference(AppLanguagePreference::english);
         QVERIFY(!m_workflow->handleDrop(text.urls()));
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral("No valid folders were recognized. Please drag folders "
@@ -210,7 +207,7 @@ private Q_SLOTS:
         QFETCH(FolderApplyPayload, payload);
         QFETCH(QString, english);
         const QList<QUrl> folders{folderURL("One"), folderURL("Two")};
-        setLanguage("english");
+        m_language.setPreference(AppLanguagePreference::english);
         m_context.state.mode = ActionMode::restore; // a payload is applied whatever the mode
         m_workflow->setPendingPayload(payload);
         m_workflow->handleFolderURLs(folders);
@@ -223,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(!icon.isEmpty());
         QCOMPARE(verifiedIconFile(folders[1].toLocalFile()), icon);
         // The same icon, made again, is the file that was written.
-        FolderIconService fresh;
+        test::TestFolderIconService fresh;
         const auto image = applyimage::forPayload(fresh, payload, {});
         QVERIFY(image);
         QCOMPARE(icon, expectedIconFile(*image));

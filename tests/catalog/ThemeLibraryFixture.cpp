@@ -1,9 +1,8 @@
 #include "ThemeLibraryFixture.h"
 
 #include "catalog/EmojiThemeTables.h"
-#include "model/AppLocalization.h"
 #include "platform/AppBundle.h"
-#include "platform/UserDefaults.h"
+#include "support/LanguageFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,8 +72,19 @@ ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
     }
 }
 
+namespace {
+LanguageFixture& languageFixture() {
+    static LanguageFixture fixture;
+    return fixture;
+}
+} // namespace
+
 void setLanguagePreference(const QString& language) {
-    UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, language);
+    languageFixture().set(language);
+}
+
+const AppLanguage& themeLanguage() {
+    return languageFixture();
 }
 
 } // namespace qb::test

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
+namespace qb {
+class AppLanguage;
+}
+
 namespace qb::test {
 
 // A resources folder in a temporary directory holding an emoji theme library, made active through
@@ -47,7 +51,9 @@ private:
     std::optional<QByteArray> m_previous;
 };
 
-// "chinese" or "english", stored as the user's language preference.
+// The language the catalogue is read in: "chinese" or "english", stored as the preference of a store
+// of the tests' own.
 void setLanguagePreference(const QString& language);
+const AppLanguage& themeLanguage();
 
 } // namespace qb::test

@@ -56,7 +56,7 @@ private Q_SLOTS:
         for (const QString& folder : folders) {
             library.addTheme(folder, {"a.png"});
         }
-        QCOMPARE(themeIDs(EmojiThemeCatalog::load()), expected);
+        QCOMPARE(themeIDs(EmojiThemeCatalog::load(qb::test::themeLanguage())), expected);
     }
 
     void leavesOutFoldersThatAreNotThemes() {
@@ -69,10 +69,10 @@ private Q_SLOTS:
         library.addFile("Only Text/readme.txt");
         library.addFile("Nested Only/inner/a.png");
         QVERIFY(QFile::link(library.rootPath() + "/missing", library.rootPath() + "/Dangling"));
-        QCOMPARE(EmojiThemeCatalog::load(), QList<EmojiThemeCategory>{});
+        QCOMPARE(EmojiThemeCatalog::load(qb::test::themeLanguage()), QList<EmojiThemeCategory>{});
 
         library.addTheme("Real", {"a.png"});
-        QCOMPARE(themeIDs(EmojiThemeCatalog::load()), QStringList{"Real"});
+        QCOMPARE(themeIDs(EmojiThemeCatalog::load(qb::test::themeLanguage())), QStringList{"Real"});
     }
 
     void keepsImageFilesInNameOrder() {
@@ -81,7 +81,7 @@ private Q_SLOTS:
                                    "png", "d.Jpeg", "e.png.txt"});
         library.addFile("Mixed/folder.png/inside.png");
 
-        const QList<EmojiThemeCategory> themes = EmojiThemeCatalog::load();
+        const QList<EmojiThemeCategory> themes = EmojiThemeCatalog::load(qb::test::themeLanguage());
         QCOMPARE(themes.size(), 1);
         const EmojiThemeCategory& theme = themes.first();
         QCOMPARE(itemFileNames(theme),
@@ -99,10 +99,10 @@ private Q_SLOTS:
     void readsTheDiskAgainOnEveryLoad() {
         ThemeLibraryFixture library;
         library.addTheme("Grows", {"a.png"});
-        QCOMPARE(EmojiThemeCatalog::load().first().items.size(), 1);
+        QCOMPARE(EmojiThemeCatalog::load(qb::test::themeLanguage()).first().items.size(), 1);
         library.addTheme("Grows", {"b.png"});
         library.addTheme("New", {"a.png"});
-        const QList<EmojiThemeCategory> themes = EmojiThemeCatalog::load();
+        const QList<EmojiThemeCategory> themes = EmojiThemeCatalog::load(qb::test::themeLanguage());
         QCOMPARE(themeIDs(themes), (QStringList{"Grows", "New"}));
         QCOMPARE(themes.first().items.size(), 2);
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
             QVERIFY(resources.mkpath("EmojiThemes"));
             QVERIFY(QFile::link(resources.filePath("elsewhere"), library.rootPath()));
         }
-        QCOMPARE(themeIDs(EmojiThemeCatalog::load()), expected);
+        QCOMPARE(themeIDs(EmojiThemeCatalog::load(qb::test::themeLanguage())), expected);
     }
 
     void unlistableRootGivesAnEmptyCatalogue() {
@@ -156,7 +156,7 @@ private Q_SLOTS:
             const qb::test::ScopedFilePermissionChecks permissionChecks;
             stillListable =
                 !QDir(library.rootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
-            themes = EmojiThemeCatalog::load();
+            themes = EmojiThemeCatalog::load(qb::test::themeLanguage());
         }
         QFile::setPermissions(library.rootPath(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -164,7 +164,7 @@ private Q_SLOTS:
             QSKIP("this process reads folders regardless of their permissions");
         }
         QCOMPARE(themes, QList<EmojiThemeCategory>{});
-        QCOMPARE(themeIDs(EmojiThemeCatalog::load()), QStringList{"Locked"});
+        QCOMPARE(themeIDs(EmojiThemeCatalog::load(qb::test::themeLanguage())), QStringList{"Locked"});
     }
 
     void brandCharacterSwitch_data() {
@@ -201,9 +201,10 @@ private Q_SLOTS:
 
         QCOMPARE(EmojiThemeCatalog::canLoadUnauthorizedIPThemes(), listed);
         const QStringList expected = listed ? QStringList{"Brand Fixture", "Plain"} : QStringList{"Plain"};
-        QCOMPARE(themeIDs(EmojiThemeCatalog::load({"Brand Fixture"})), expected);
+        QCOMPARE(themeIDs(EmojiThemeCatalog::load(qb::test::themeLanguage(), {"Brand Fixture"})), expected);
         // The shipped library names no brand-character folder, so nothing is withheld.
-        QCOMPARE(themeIDs(EmojiThemeCatalog::load()), (QStringList{"Brand Fixture", "Plain"}));
+        QCOMPARE(themeIDs(EmojiThemeCatalog::load(qb::test::themeLanguage())),
+                 (QStringList{"Brand Fixture", "Plain"}));
     }
 };
 

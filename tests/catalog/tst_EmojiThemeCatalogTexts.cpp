@@ -12,7 +12,7 @@ using qb::test::ThemeLibraryFixture;
 namespace {
 
 EmojiThemeCategory onlyTheme() {
-    const QList<EmojiThemeCategory> themes = EmojiThemeCatalog::load();
+    const QList<EmojiThemeCategory> themes = EmojiThemeCatalog::load(qb::test::themeLanguage());
     if (themes.size() != 1) {
         qWarning("expected one theme, got %lld", qlonglong(themes.size()));
         return {};

@@ -113,7 +113,7 @@ private Q_SLOTS:
         qb::test::setLanguagePreference(QStringLiteral("chinese"));
         m_manifest = readManifest();
         QVERIFY2(!m_manifest.isEmpty(), "the theme manifest is missing or empty");
-        m_themes = EmojiThemeCatalog::load();
+        m_themes = EmojiThemeCatalog::load(qb::test::themeLanguage());
     }
     void cleanupTestCase() { qb::AppBundle::setResourcesPath({}); }
 

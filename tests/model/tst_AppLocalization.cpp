@@ -1,7 +1,7 @@
+#include "model/AppLanguage.h"
 #include "model/AppLocalization.h"
-#include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
+#include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -11,18 +11,11 @@ namespace loc = qb::AppLocalization;
 
 class AppLocalizationTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<qb::test::IsolatedHome> m_home;
+    qb::test::LanguageFixture m_language;
 
-    void setLanguage(const char* preference) {
-        qb::UserDefaults::standard().setString(loc::languagePreferenceKey, QString::fromLatin1(preference));
-    }
+    void setLanguage(const char* preference) { m_language.set(QString::fromLatin1(preference)); }
 
 private Q_SLOTS:
-    void init() { m_home = std::make_unique<qb::test::IsolatedHome>(); }
-    void cleanup() {
-        qb::SystemLocale::clearOverride();
-        m_home.reset();
-    }
 
     void languageRule_data() {
         QTest::addColumn<QString>("stored");
@@ -44,21 +37,22 @@ private Q_SLOTS:
         QFETCH(QStringList, preferred);
         QFETCH(QString, locale);
         QFETCH(bool, chinese);
+        qb::UserDefaults defaults;
         if (!stored.isEmpty()) {
-            qb::UserDefaults::standard().setString(loc::languagePreferenceKey, stored);
+            defaults.setString(loc::languagePreferenceKey, stored);
         }
-        qb::SystemLocale::setOverride({preferred, locale, std::nullopt});
-        QCOMPARE(loc::effectiveLanguage(),
+        const qb::AppLanguage language(defaults, {preferred, locale, std::nullopt});
+        QCOMPARE(language.effectiveLanguage(),
                  chinese ? AppLanguagePreference::chinese : AppLanguagePreference::english);
-        QCOMPARE(loc::text(QStringLiteral("中"), QStringLiteral("en")),
+        QCOMPARE(language.text(QStringLiteral("中"), QStringLiteral("en")),
                  chinese ? QStringLiteral("中") : QStringLiteral("en"));
     }
 
     void preferenceChangeTakesEffectAtOnce() {
-        qb::SystemLocale::setOverride({{"en-US"}, "en_US", QStringLiteral("US")});
-        QCOMPARE(loc::effectiveLanguage(), AppLanguagePreference::english);
-        setLanguage("chinese");
-        QCOMPARE(loc::effectiveLanguage(), AppLanguagePreference::chinese);
+        qb::test::LanguageFixture fixture(QStringLiteral("auto"), {{"en-US"}, "en_US", QStringLiteral("US")});
+        QCOMPARE(fixture.language().effectiveLanguage(), AppLanguagePreference::english);
+        fixture.set(QStringLiteral("chinese"));
+        QCOMPARE(fixture.language().effectiveLanguage(), AppLanguagePreference::chinese);
     }
 
     void translatesNames_data() {
@@ -129,9 +123,10 @@ private Q_SLOTS:
         QFETCH(QString, inEnglish);
         QFETCH(QString, inChinese);
         auto translate = [&](const QString& n) {
-            return kind == "swatch"  ? loc::localizedSwatchName(n)
-                   : kind == "theme" ? loc::localizedThemeName(n)
-                                     : loc::localizedKitName(n);
+            const qb::AppLanguage& language = m_language;
+            return kind == "swatch"  ? language.localizedSwatchName(n)
+                   : kind == "theme" ? language.localizedThemeName(n)
+                                     : language.localizedKitName(n);
         };
         setLanguage("english");
         QCOMPARE(translate(name), inEnglish);

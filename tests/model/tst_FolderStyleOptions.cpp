@@ -1,7 +1,7 @@
 #include "model/AppLocalization.h"
 #include "model/FolderStyleOptions.h"
 #include "model/JsonCoding.h"
-#include "platform/UserDefaults.h"
+#include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QSet>
@@ -39,25 +39,25 @@ QStringList rawValuesOfKind(const QString& kind) {
     return rawValuesOf<FavoritesDisplaySection>();
 }
 
-template <typename Enum> QString titleOfRaw(const QString& raw) {
+template <typename Enum> QString titleOfRaw(const QString& raw, const AppLanguage& language) {
     const auto value = fromRawValue<Enum>(raw);
-    return value ? title(*value) : QStringLiteral("<no case>");
+    return value ? title(*value, language) : QStringLiteral("<no case>");
 }
 
-QString titleOfKind(const QString& kind, const QString& raw) {
+QString titleOfKind(const QString& kind, const QString& raw, const AppLanguage& language) {
     if (kind == u"shape") {
-        return titleOfRaw<FolderShapeOption>(raw);
+        return titleOfRaw<FolderShapeOption>(raw, language);
     }
     if (kind == u"material") {
-        return titleOfRaw<FolderMaterialOption>(raw);
+        return titleOfRaw<FolderMaterialOption>(raw, language);
     }
     if (kind == u"border") {
-        return titleOfRaw<FolderBorderOption>(raw);
+        return titleOfRaw<FolderBorderOption>(raw, language);
     }
     if (kind == u"decoration") {
-        return titleOfRaw<FolderDecorationOption>(raw);
+        return titleOfRaw<FolderDecorationOption>(raw, language);
     }
-    return titleOfRaw<StyleStickerSource>(raw);
+    return titleOfRaw<StyleStickerSource>(raw, language);
 }
 
 } // namespace
@@ -141,12 +141,10 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QString, english);
         QFETCH(QString, chinese);
-        auto& defaults = UserDefaults::standard();
-        defaults.setString(AppLocalization::languagePreferenceKey, QStringLiteral("english"));
-        QCOMPARE(titleOfKind(kind, raw), english);
-        defaults.setString(AppLocalization::languagePreferenceKey, QStringLiteral("chinese"));
-        QCOMPARE(titleOfKind(kind, raw), chinese);
-        defaults.remove(AppLocalization::languagePreferenceKey);
+        qb::test::LanguageFixture language(QStringLiteral("english"));
+        QCOMPARE(titleOfKind(kind, raw, language), english);
+        language.set(QStringLiteral("chinese"));
+        QCOMPARE(titleOfKind(kind, raw, language), chinese);
     }
 
     void codesAsRawTextInJson() {

@@ -1,8 +1,7 @@
 #include "GradientTestSupport.h"
 #include "model/AppLocalization.h"
 #include "model/HomeGradientConfiguration.h"
-#include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
+#include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -266,8 +265,7 @@ private Q_SLOTS:
         QFETCH(QString, badge);
         QFETCH(QString, detail);
         QFETCH(QString, summary);
-        qb::test::IsolatedHome home;
-        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, language);
+        const qb::test::LanguageFixture inForce(language);
         HomeGradientConfiguration configuration;
         configuration.style = styleOf(diffuse);
         configuration.direction =
@@ -275,9 +273,9 @@ private Q_SLOTS:
         for (const QString& name : names) {
             configuration.swatches.append({name, pearl});
         }
-        QCOMPARE(configuration.localizedBadgeText(), badge);
-        QCOMPARE(configuration.localizedDetailText(), detail);
-        QCOMPARE(configuration.localizedPresetSummary(), summary);
+        QCOMPARE(configuration.localizedBadgeText(inForce), badge);
+        QCOMPARE(configuration.localizedDetailText(inForce), detail);
+        QCOMPARE(configuration.localizedPresetSummary(inForce), summary);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "model/StoreCountry.h"
-#include "platform/SystemLocale.h"
 #include "support/TestRegistry.h"
 
 #include <QSet>
@@ -10,7 +9,6 @@ namespace country = qb::StoreCountry;
 class StoreCountryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { qb::SystemLocale::clearOverride(); }
 
     void normalizes_data() {
         QTest::addColumn<bool>("absent");
@@ -89,9 +87,9 @@ private Q_SLOTS:
         QFETCH(QString, identifier);
         QFETCH(QString, region);
         QFETCH(QString, expected);
-        qb::SystemLocale::setOverride(
-            {preferred, identifier, region.isEmpty() ? std::nullopt : std::optional<QString>(region)});
-        QCOMPARE(country::defaultCode(), expected);
+        QCOMPARE(country::defaultCode({preferred, identifier,
+                                       region.isEmpty() ? std::nullopt : std::optional<QString>(region)}),
+                 expected);
     }
 
     void namesCodesInBothLanguages() {
@@ -101,9 +99,8 @@ private Q_SLOTS:
     }
 
     void sortsEveryCodeOnceByName() {
-        qb::SystemLocale::setOverride({{"en-US"}, "en_US", QStringLiteral("US")});
-        const QStringList english = country::sortedCodes(false);
-        const QStringList chinese = country::sortedCodes(true);
+        const QStringList english = country::sortedCodes(false, QStringLiteral("en_US"));
+        const QStringList chinese = country::sortedCodes(true, QStringLiteral("en_US"));
         QVERIFY(english.size() > 200);
         QCOMPARE(QSet<QString>(english.begin(), english.end()).size(), english.size());
         QCOMPARE(QSet<QString>(english.begin(), english.end()),

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QVERIFY(qb::UserDefaults::standardFilePath().startsWith(home.path()));
         QVERIFY(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).startsWith(home.path()));
-        qb::UserDefaults::standard().setBool("probe", true);
+        qb::UserDefaults(qb::UserDefaults::standardFilePath()).setBool("probe", true);
         QVERIFY(QFile::exists(home.configHome() + "/Quenterbloom/defaults.json"));
     }
 };

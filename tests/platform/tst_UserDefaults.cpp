@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,22 @@ private Q_SLOTS:
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), content);
         QCOMPARE(UserDefaults(storePath()).string("fresh"), QStringLiteral("value"));
+    }
+
+    // The value stays in the store; the log says where and why the write failed.
+    void failedWriteIsLoggedWithItsCause() {
+        const QString blocker = m_dir.filePath(QStringLiteral("a file, not a folder"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        UserDefaults store(blocker + QStringLiteral("/defaults.json"));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                R"(could not write settings to ".*a file, not a folder/defaults\.json" : "\S.*")"));
+        store.setBool("kept", true);
+        QVERIFY(!store.lastWriteSucceeded());
+        QCOMPARE(store.boolean("kept"), true);
     }
 
     void writeKilledMidwayLeavesAReadableFile() {

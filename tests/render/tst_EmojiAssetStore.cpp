@@ -13,6 +13,7 @@ using qb::EmojiAssetStore;
 
 class EmojiAssetStoreTest : public QObject {
     Q_OBJECT
+    EmojiAssetStore m_store;
 
     QTemporaryDir m_dir;
 
@@ -39,12 +40,12 @@ class EmojiAssetStoreTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        EmojiAssetStore::shared().imageCache().clear();
-        EmojiAssetStore::shared().thumbnailCache().clear();
+        m_store.imageCache().clear();
+        m_store.thumbnailCache().clear();
     }
 
     void cachesHaveTheirLimits() {
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         QCOMPARE(store.imageCache().countLimit(), 4);
         QCOMPARE(store.imageCache().totalCostLimit(), 16'777'216);
         QCOMPARE(store.thumbnailCache().countLimit(), 640);
@@ -88,7 +89,7 @@ private Q_SLOTS:
     }
 
     void imageIsDecodedOnceAndCached() {
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         const QString path = writePicture("full.png", QSize(300, 200));
         const auto first = store.image(path);
         QVERIFY(first);
@@ -114,7 +115,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         QCOMPARE(store.image(path), std::nullopt);
         QCOMPARE(wait(store.loadThumbnail(path, 64)), std::nullopt);
         QCOMPARE(store.imageCache().count(), 0);
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QSize, source);
         QFETCH(double, maxPixel);
         QFETCH(QSize, thumbnail);
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         const QString path =
             writePicture(QStringLiteral("thumb-%1.png").arg(QTest::currentDataTag()), source);
         const auto made = wait(store.loadThumbnail(path, maxPixel));
@@ -148,7 +149,7 @@ private Q_SLOTS:
     }
 
     void cachedThumbnailIsReadyAtOnce() {
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         const QString path = writePicture("ready.png", QSize(80, 80));
         const auto first = wait(store.loadThumbnail(path, 95.2));
         QVERIFY(first);
@@ -159,7 +160,7 @@ private Q_SLOTS:
     }
 
     void refusedSizeGivesNoThumbnail() {
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         const QString path = writePicture("refused.png", QSize(80, 80));
         for (double maxPixel : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
             const auto future = store.loadThumbnail(path, maxPixel);
@@ -194,10 +195,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(jpeg);
         file.close();
-        const auto thumbnail = wait(EmojiAssetStore::shared().loadThumbnail(path, 30));
+        const auto thumbnail = wait(m_store.loadThumbnail(path, 30));
         QVERIFY(thumbnail);
         QCOMPARE(thumbnail->size(), QSize(10, 30));
-        QCOMPARE(EmojiAssetStore::shared().image(path)->size(), QSize(20, 60));
+        QCOMPARE(m_store.image(path)->size(), QSize(20, 60));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "model/AppLocalization.h"
-#include "platform/UserDefaults.h"
 #include "render/FolderIconError.h"
-#include "support/IsolatedHome.h"
+#include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -32,11 +31,10 @@ private Q_SLOTS:
         QFETCH(FolderIconError, error);
         QFETCH(QString, chinese);
         QFETCH(QString, english);
-        test::IsolatedHome home;
-        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, QStringLiteral("chinese"));
-        QCOMPARE(localizedDescription(error), chinese);
-        UserDefaults::standard().setString(AppLocalization::languagePreferenceKey, QStringLiteral("english"));
-        QCOMPARE(localizedDescription(error), english);
+        test::LanguageFixture language(QStringLiteral("chinese"));
+        QCOMPARE(localizedDescription(error, language), chinese);
+        language.set(QStringLiteral("english"));
+        QCOMPARE(localizedDescription(error, language), english);
     }
 };
 

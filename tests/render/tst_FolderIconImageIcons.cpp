@@ -1,5 +1,6 @@
 #include "render/FolderIconService.h"
 #include "support/TestArtifacts.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
@@ -61,7 +62,7 @@ class FolderIconImageIconsTest : public QObject {
 
 private Q_SLOTS:
     void makesIconsFromFiles() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const QString path = writePicture("wide.png", QSize(1024, 512));
         const auto icon = service.previewEmojiIcon(path);
         QVERIFY(icon);
@@ -75,7 +76,7 @@ private Q_SLOTS:
     }
 
     void servesTheCachedIconWithoutTheFile() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const QString path = writePicture("cached.png");
         const auto first = service.previewEmojiIcon(path);
         QVERIFY(first);
@@ -88,7 +89,7 @@ private Q_SLOTS:
     }
 
     void forgetsTheOldestOfSeventeenPaths() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         QStringList paths;
         for (int i = 0; i < 17; ++i) {
             paths << writePicture(QStringLiteral("p%1.png").arg(i), QSize(8, 8));
@@ -106,7 +107,7 @@ private Q_SLOTS:
     }
 
     void unreadableFilesAreTriedAgain() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const QString path = m_dir.filePath("later.png");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -125,7 +126,7 @@ private Q_SLOTS:
     }
     void asyncDeliversOnTheGuiThread() {
         QFETCH(bool, readable);
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         QString path = m_dir.filePath("async-unreadable.png");
         if (readable) {
             path = writePicture("async.png", QSize(300, 150));
@@ -153,7 +154,7 @@ private Q_SLOTS:
     }
 
     void asyncDropsTheResultForAGoneReceiver() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const QString path = writePicture("gone.png");
         auto receiver = std::make_unique<QObject>();
         auto result = std::make_shared<AsyncResult>();
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QObject receiver;
         auto result = std::make_shared<AsyncResult>();
         {
-            FolderIconService service;
+            qb::test::TestFolderIconService service;
             request(service, path, &receiver, result);
         }
         QThreadPool::globalInstance()->waitForDone();

@@ -1,6 +1,7 @@
 #include "render/FolderIconService.h"
 #include "support/IconGallery.h"
 #include "support/TestArtifacts.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -11,7 +12,7 @@ class FolderIconSampleSheetTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void savesColourAndNeutralSamples() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         QList<QImage> icons{service.baseFolderIcon(), service.systemTintSourceIcon()};
         for (const char* hex : {"#B67A94", "#F05A3C", "#FF8A3D", "#F6C343", "#7BC96F", "#2E9E6B", "#3FB6C6",
                                 "#4169E1", "#6A4CD6", "#C36BD9", "#F49AC1", "#8B1E3F"}) {

@@ -2,6 +2,7 @@
 #include "render/FolderIconService.h"
 #include "render/InsertionOrderCache.h"
 #include "render/images/ReferenceFolderIcon.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ private Q_SLOTS:
     }
 
     void thirtyThreeColoursLeaveThirtyTwoEntries() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const QList<Color> colours = distinctColours(33);
         const QImage first = service.previewSystemIcon(colours[0]);
         for (int i = 1; i < 33; ++i) {
@@ -66,7 +67,7 @@ private Q_SLOTS:
     }
 
     void hitsReturnTheStoredImageAndDoNotRefresh() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const Color kept = Color::fromRgb255(0xF0, 0x5A, 0x3C);
         const QImage stored = service.previewSystemIcon(kept);
         QCOMPARE(service.previewSystemIcon(kept).cacheKey(), stored.cacheKey());
@@ -80,7 +81,7 @@ private Q_SLOTS:
     }
 
     void systemIconsRecolourTheReferencePicture() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         QVERIFY(service.referenceFolderIcon().has_value());
         QCOMPARE(service.systemTintSourceIcon().cacheKey(), service.referenceFolderIcon()->cacheKey());
         QCOMPARE(service.baseFolderIcon().size(), QSize(512, 512));
@@ -120,7 +121,7 @@ private Q_SLOTS:
     void missingReferenceFallsBackToTheBaseFolderIcon() {
         QTemporaryDir emptyResources;
         AppBundle::setResourcesPath(emptyResources.path());
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const bool hasReference = service.referenceFolderIcon().has_value();
         const qint64 sourceKey = service.systemTintSourceIcon().cacheKey();
         const qint64 baseKey = service.baseFolderIcon().cacheKey();

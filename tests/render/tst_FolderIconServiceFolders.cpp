@@ -2,6 +2,7 @@
 #include "platform/FolderIconWriter.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -44,15 +45,16 @@ private Q_SLOTS:
         QCOMPARE(result, FolderIconError::notWritable);
     }
 
-    void serviceRefreshGoesThroughTheSharedNotifier() {
+    void serviceRefreshGoesThroughItsNotifier() {
         const QString folder = m_root.filePath("Through the service");
         QVERIFY(QDir().mkpath(folder));
         qb::FolderIconWriter::setIcon(qb::test::solidImage(Qt::magenta, 8), folder);
-        QSignalSpy noticed(&qb::FileSystemNotifier::shared(), &qb::FileSystemNotifier::noticed);
-        qb::FolderIconService::refreshFinderDisplay(QUrl::fromLocalFile(folder));
+        qb::test::TestFolderIconService service;
+        QSignalSpy noticed(&service.notifier, &qb::FileSystemNotifier::noticed);
+        service.refreshFinderDisplay(QUrl::fromLocalFile(folder));
         QTRY_COMPARE(noticed.count(), 9);
         QCOMPARE(noticed.at(8).first().toString(), qb::FolderIconWriter::iconFilePath(folder));
-        qb::FolderIconService::broadcastFinderRefresh({folder, QString()});
+        service.broadcastFinderRefresh({folder, QString()});
         QCOMPARE(noticed.count(), 10);
     }
 };

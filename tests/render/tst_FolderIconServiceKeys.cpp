@@ -1,4 +1,5 @@
 #include "render/FolderIconService.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -108,7 +109,7 @@ private Q_SLOTS:
     }
 
     void plainSystemStyleSharesTheSystemEntry() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const Color colour = *Color::fromHex(u"#4169E1");
         const QImage system = service.previewSystemIcon(colour);
         QCOMPARE(service.previewIcon(colour, barePlainStyle()).cacheKey(), system.cacheKey());
@@ -116,7 +117,7 @@ private Q_SLOTS:
     }
 
     void entryPointsStoreUnderTheirPrefixes() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const Color colour = *Color::fromHex(u"#f05a3c");
         FolderStyleConfiguration layered = barePlainStyle();
         layered.material = FolderMaterialOption::frosted;
@@ -147,7 +148,7 @@ private Q_SLOTS:
     }
 
     void ownShapeWithAGradientUsesTheAverageColour() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         FolderStyleConfiguration style;
         style.shape = FolderShapeOption::ticket;
         style.usesSystemShape = false;
@@ -159,7 +160,7 @@ private Q_SLOTS:
     }
 
     void damagedGradientIsKeyedByItsRepairedForm() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         HomeGradientConfiguration damaged = diffuseGradient();
         damaged.segmentWeights = {std::nan(""), -1};
         damaged.diffuseSpreads = {5, 0};

@@ -6,6 +6,7 @@
 #include "support/IconGallery.h"
 #include "support/ImageProbes.h"
 #include "support/TestArtifacts.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QPainter>
@@ -83,6 +84,7 @@ QColor colourAtYUp(const QImage& image, QPointF yUp) {
 
 class IconStickerLayersTest : public QObject {
     Q_OBJECT
+    qb::EmojiAssetStore m_images;
     QTemporaryDir m_dir;
     QString m_squarePath;  // solid red 100 × 100
     QString m_widePath;    // solid red 400 × 100
@@ -115,8 +117,8 @@ private Q_SLOTS:
         EmojiStickerConfiguration blank;
         blank.assetPath = QString();
         blank.systemEmoji = QStringLiteral(" \n\t");
-        QCOMPARE(layers::applyEmojiStickers({blank}, icon).cacheKey(), icon.cacheKey());
-        QCOMPARE(layers::applyEmojiStickers({}, icon).cacheKey(), icon.cacheKey());
+        QCOMPARE(layers::applyEmojiStickers({blank}, icon, m_images).cacheKey(), icon.cacheKey());
+        QCOMPARE(layers::applyEmojiStickers({}, icon, m_images).cacheKey(), icon.cacheKey());
         QCOMPARE(layers::applyTextOverlays({label(QStringLiteral("  \n "), 0.5, 0.5, 0.2)}, icon).cacheKey(),
                  icon.cacheKey());
     }
@@ -138,7 +140,7 @@ private Q_SLOTS:
         QFETCH(double, side);
         QFETCH(QPointF, drawnCentre);
         const QImage result = layers::applyEmojiStickers(
-            {imageSticker(m_squarePath, centre.x(), centre.y(), scale)}, transparentIcon());
+            {imageSticker(m_squarePath, centre.x(), centre.y(), scale)}, transparentIcon(), m_images);
         const QRectF red = boundsWhere(result, isRed);
         QVERIFY(std::abs(red.width() - side) <= 2);
         QVERIFY(std::abs(red.height() - side) <= 2);
@@ -147,8 +149,8 @@ private Q_SLOTS:
     }
 
     void wideImagesAreFittedIntoTheirBox() {
-        const QImage result =
-            layers::applyEmojiStickers({imageSticker(m_widePath, 0.5, 0.5, 200.0 / 512)}, transparentIcon());
+        const QImage result = layers::applyEmojiStickers({imageSticker(m_widePath, 0.5, 0.5, 200.0 / 512)},
+                                                         transparentIcon(), m_images);
         const QRectF red = boundsWhere(result, isRed);
         QVERIFY(std::abs(red.width() - 200) <= 2);
         QVERIFY(std::abs(red.height() - 50) <= 2);
@@ -168,7 +170,7 @@ private Q_SLOTS:
         QFETCH(double, rotation);
         QFETCH(QPointF, redSide);
         const QImage result = layers::applyEmojiStickers(
-            {imageSticker(m_twoTonePath, 0.5, 0.5, 0.3, rotation)}, transparentIcon());
+            {imageSticker(m_twoTonePath, 0.5, 0.5, 0.3, rotation)}, transparentIcon(), m_images);
         const QPointF centre(256, 256);
         const double reach = 0.3 * 512 * 0.3;
         QVERIFY(isRed(colourAtYUp(result, centre + redSide * reach)));
@@ -176,8 +178,8 @@ private Q_SLOTS:
     }
 
     void shadowFallsBelowTheSticker() {
-        const QImage result =
-            layers::applyEmojiStickers({imageSticker(m_squarePath, 0.5, 0.5, 0.2)}, transparentIcon());
+        const QImage result = layers::applyEmojiStickers({imageSticker(m_squarePath, 0.5, 0.5, 0.2)},
+                                                         transparentIcon(), m_images);
         const double half = 0.2 * 512 / 2;
         const int below = colourAtYUp(result, {256, 256 - half - 4}).alpha();
         const int above = colourAtYUp(result, {256, 256 + half + 4}).alpha();
@@ -203,7 +205,7 @@ private Q_SLOTS:
         if (!assetPath.isEmpty()) {
             sticker.assetPath = m_missingPath;
         }
-        const QImage result = layers::applyEmojiStickers({sticker}, transparentIcon());
+        const QImage result = layers::applyEmojiStickers({sticker}, transparentIcon(), m_images);
         const double side = layers::stickerSide(scale);
         // A good part of the box is covered by saturated colour.
         QVERIFY2(test::colourfulPixels(result) > side * side * 0.25,
@@ -213,7 +215,8 @@ private Q_SLOTS:
     void stickerWithNothingToShowLeavesNoTrace() {
         QImage icon = transparentIcon();
         icon.fill(QColor(30, 140, 200));
-        const QImage result = layers::applyEmojiStickers({imageSticker(m_missingPath, 0.5, 0.5, 0.3)}, icon);
+        const QImage result =
+            layers::applyEmojiStickers({imageSticker(m_missingPath, 0.5, 0.5, 0.3)}, icon, m_images);
         QCOMPARE(result.convertToFormat(icon.format()), icon);
     }
 
@@ -274,7 +277,7 @@ private Q_SLOTS:
     }
 
     void savesGallery() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const Color rose = *Color::fromHex(u"#B67A94");
         QList<QImage> icons;
         for (double rotation : {0.0, 30.0, 90.0, 180.0, -45.0}) {

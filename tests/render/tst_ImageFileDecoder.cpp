@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -26,6 +27,17 @@ private Q_SLOTS:
         QCOMPARE(QImageReader::allocationLimit(), ImageFileDecoder::kAllocationLimitMiB);
         QVERIFY(qb::loadReferenceFolderIcon());
         QCOMPARE(QImageReader::allocationLimit(), ImageFileDecoder::kAllocationLimitMiB);
+    }
+
+    void failedDecodeIsLoggedWithItsCause() {
+        const QString path = m_dir.filePath("broken.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG\r\n\x1a\n but nothing more");
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(R"(could not decode ".*broken\.png" : "\S.*")"));
+        QCOMPARE(ImageFileDecoder::decode(path), std::nullopt);
     }
 
     // Opening a FIFO for reading waits for a writer that never comes; a device never ends.

@@ -158,13 +158,14 @@ QByteArray pngClaimingHugeSize() {
 
 class StickerImportTest : public QObject {
     Q_OBJECT
+    EmojiAssetStore m_store;
 
     QTemporaryDir m_sources;
 
 private Q_SLOTS:
     void init() {
-        EmojiAssetStore::shared().imageCache().clear();
-        EmojiAssetStore::shared().thumbnailCache().clear();
+        m_store.imageCache().clear();
+        m_store.thumbnailCache().clear();
     }
 
     void removesFlatBackgrounds_data() {
@@ -223,7 +224,7 @@ private Q_SLOTS:
         const QString source =
             writeFile(m_sources.filePath("logo." + format), encoded(logoOnWhite(size), format, 92));
 
-        const auto path = EmojiAssetStore::shared().importCustomAsset(source);
+        const auto path = m_store.importCustomAsset(source);
         QVERIFY(path);
         const QFileInfo stored(*path);
         QCOMPARE(stored.absolutePath(), QDir(home.dataHome()).filePath("Quenterbloom/My Assets"));
@@ -246,7 +247,7 @@ private Q_SLOTS:
         qb::test::IsolatedHome home;
         const QString source =
             writeFile(m_sources.filePath("wide.png"), encoded(photoLike(QSize(800, 400)), "PNG"));
-        const auto path = EmojiAssetStore::shared().importCustomAsset(source);
+        const auto path = m_store.importCustomAsset(source);
         QVERIFY(path);
         const QImage sticker(*path);
         // (42, 149, 428, 214) y-up is rows 149 to 362 from the top.
@@ -260,8 +261,8 @@ private Q_SLOTS:
     void importsTheSameFileTwiceAsTwoFiles() {
         qb::test::IsolatedHome home;
         const QString source = writeFile(m_sources.filePath("twice.png"), encoded(logoOnWhite(), "PNG"));
-        const auto first = EmojiAssetStore::shared().importCustomAsset(source);
-        const auto second = EmojiAssetStore::shared().importCustomAsset(source);
+        const auto first = m_store.importCustomAsset(source);
+        const auto second = m_store.importCustomAsset(source);
         QVERIFY(first && second);
         QVERIFY(*first != *second);
         QCOMPARE(filesIn(QFileInfo(*first).absolutePath()).size(), 2);
@@ -284,7 +285,7 @@ private Q_SLOTS:
         if (!bytes.isEmpty()) {
             writeFile(source, bytes);
         }
-        QCOMPARE(EmojiAssetStore::shared().importCustomAsset(source), std::nullopt);
+        QCOMPARE(m_store.importCustomAsset(source), std::nullopt);
         QCOMPARE(filesIn(EmojiAssetStore::customAssetDirectoryPath()), QStringList());
     }
 
@@ -293,7 +294,7 @@ private Q_SLOTS:
         const QString source = writeFile(m_sources.filePath("blocked.png"), encoded(logoOnWhite(), "PNG"));
         QVERIFY(QDir().mkpath(home.dataHome()));
         writeFile(QDir(home.dataHome()).filePath("Quenterbloom"), "a file where the folder belongs");
-        QCOMPARE(EmojiAssetStore::shared().importCustomAsset(source), std::nullopt);
+        QCOMPARE(m_store.importCustomAsset(source), std::nullopt);
     }
 
     void deletesOnlyStoredAssets_data() {
@@ -313,7 +314,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, fileDeleted);
         qb::test::IsolatedHome home;
-        auto& store = EmojiAssetStore::shared();
+        auto& store = m_store;
         const QString assets = *EmojiAssetStore::customAssetDirectory();
         const QString assetName = QStringLiteral("Asset-0F3A8C2E-1B7D-4E59-9A6C-3D2E1F0A9B8C.png");
         const QByteArray content = encoded(logoOnWhite(), "PNG");
@@ -366,9 +367,9 @@ private Q_SLOTS:
     void deletesWhatItImported() {
         qb::test::IsolatedHome home;
         const QString source = writeFile(m_sources.filePath("roundtrip.png"), encoded(logoOnWhite(), "PNG"));
-        const auto path = EmojiAssetStore::shared().importCustomAsset(source);
+        const auto path = m_store.importCustomAsset(source);
         QVERIFY(path);
-        EmojiAssetStore::shared().deleteCustomAsset(*path);
+        m_store.deleteCustomAsset(*path);
         QVERIFY(!QFileInfo::exists(*path));
         QVERIFY(QFileInfo::exists(source));
     }

@@ -1,5 +1,6 @@
 #include "model/FolderStyleConfiguration.h"
 #include "render/FolderIconService.h"
+#include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
 #include <QPainter>
@@ -46,12 +47,12 @@ private Q_SLOTS:
     }
     void systemShapedStylesGiveTheTintedSystemFolder() {
         QFETCH(FolderStyleConfiguration, style);
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         QCOMPARE(service.makeTintedIcon(kRose, style), service.makeSystemTintedIcon(kRose));
     }
 
     void drawnShapesIgnoreTheLayers() {
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         for (FolderShapeOption shape : allCases<FolderShapeOption>()) {
             if (shape == FolderShapeOption::defaultFolder) {
                 continue;
@@ -80,7 +81,7 @@ private Q_SLOTS:
         style.emojiStickers = {sticker};
         style.textOverlays = {centredLabel()};
 
-        FolderIconService service;
+        qb::test::TestFolderIconService service;
         const QImage icon = service.previewIcon(kRose, style);
         // The label's white glyphs cover the green sticker at the centre.
         int whiteOverSticker = 0;

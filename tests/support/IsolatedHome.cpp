@@ -24,8 +24,6 @@ void pointAt(const QString& root) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(variable, QFile::encodeName(path));
     }
-    // A fresh standard store for the new configuration folder.
-    qb::UserDefaults::resetStandard();
 }
 
 } // namespace
@@ -41,7 +39,6 @@ IsolatedHome::~IsolatedHome() {
     for (const auto& [variable, value] : m_previous) {
         qputenv(variable.constData(), value);
     }
-    qb::UserDefaults::resetStandard();
 }
 
 QString IsolatedHome::configHome() const {

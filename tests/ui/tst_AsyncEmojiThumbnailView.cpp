@@ -23,11 +23,12 @@ std::optional<QImage> waitFor(QFuture<std::optional<QImage>> future) {
     return future.result();
 }
 
-std::unique_ptr<AsyncEmojiThumbnailView> makeView(std::optional<QString> path, double maxPixel = 64,
-                                                  Mode mode = Mode::fit) {
+std::unique_ptr<AsyncEmojiThumbnailView> makeView(EmojiAssetStore& store, std::optional<QString> path,
+                                                  double maxPixel = 64, Mode mode = Mode::fit) {
     auto* placeholder = new QLabel(QStringLiteral("…"));
     placeholder->setAutoFillBackground(true);
-    auto view = std::make_unique<AsyncEmojiThumbnailView>(std::move(path), maxPixel, mode, placeholder);
+    auto view =
+        std::make_unique<AsyncEmojiThumbnailView>(store, std::move(path), maxPixel, mode, placeholder);
     view->resize(100, 50);
     return view;
 }
@@ -51,6 +52,7 @@ bool showsPlaceholderOr(const AsyncEmojiThumbnailView& view, QColor loaded) {
 
 class AsyncEmojiThumbnailViewTest : public QObject {
     Q_OBJECT
+    EmojiAssetStore m_store;
 
     QTemporaryDir m_dir;
 
@@ -65,7 +67,7 @@ class AsyncEmojiThumbnailViewTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { EmojiAssetStore::shared().thumbnailCache().clear(); }
+    void init() { m_store.thumbnailCache().clear(); }
     void cleanup() {
         // Loads still running would fill the cache of the next test.
         QThreadPool::globalInstance()->waitForDone();
@@ -87,7 +89,7 @@ private Q_SLOTS:
         QFETCH(double, maxPixel);
         QFETCH(QString, key);
         const std::optional<QString> path = hasPath ? std::optional<QString>("/p/a.png") : std::nullopt;
-        const auto view = makeView(path, maxPixel);
+        const auto view = makeView(m_store, path, maxPixel);
         QCOMPARE(view->cacheKey(), key);
         if (hasPath && !key.isEmpty()) {
             QCOMPARE(EmojiAssetStore::thumbnailCacheKey(*path, maxPixel), key);
@@ -95,7 +97,7 @@ private Q_SLOTS:
     }
 
     void withoutAPathShowsThePlaceholder() {
-        const auto view = makeView(std::nullopt, 120);
+        const auto view = makeView(m_store, std::nullopt, 120);
         QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
         view->show();
         QCOMPARE(loaded.count(), 1);
@@ -105,8 +107,8 @@ private Q_SLOTS:
 
     void showsACachedThumbnailInTheFirstFrame() {
         const QString path = writeColour("cached.png", Qt::red);
-        QVERIFY(waitFor(EmojiAssetStore::shared().loadThumbnail(path, 96)));
-        const auto view = makeView(path, 95.2);
+        QVERIFY(waitFor(m_store.loadThumbnail(path, 96)));
+        const auto view = makeView(m_store, path, 95.2);
         QCOMPARE(shownColor(*view), QColor(Qt::red));
         QVERIFY(!view->placeholder()->isVisibleTo(view.get()));
         const QImage frame = view->grab().toImage();
@@ -115,10 +117,10 @@ private Q_SLOTS:
 
     void loadsAnUncachedThumbnailWhenShown() {
         const QString path = writeColour("uncached.png", Qt::darkGreen);
-        const auto view = makeView(path);
+        const auto view = makeView(m_store, path);
         QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
         QVERIFY(showsPlaceholder(*view));
-        QCOMPARE(EmojiAssetStore::shared().thumbnailCache().count(), 0); // nothing happens before shown
+        QCOMPARE(m_store.thumbnailCache().count(), 0); // nothing happens before shown
         view->show();
         QVERIFY(showsPlaceholderOr(*view, Qt::darkGreen));
         QVERIFY(loaded.wait());
@@ -130,8 +132,8 @@ private Q_SLOTS:
         const QString red = writeColour("switch-red.png", Qt::red);
         const QString blue = writeColour("switch-blue.png", Qt::blue);
         const QString green = writeColour("switch-green.png", Qt::green);
-        QVERIFY(waitFor(EmojiAssetStore::shared().loadThumbnail(blue, 64)));
-        const auto view = makeView(red);
+        QVERIFY(waitFor(m_store.loadThumbnail(blue, 64)));
+        const auto view = makeView(m_store, red);
         QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
         view->show();
         QVERIFY(loaded.wait());
@@ -155,7 +157,7 @@ private Q_SLOTS:
         QFETCH(bool, hiddenMeanwhile);
         const QString stale = writeColour("stale.png", Qt::magenta);
         const QString current = writeColour("current.png", Qt::cyan);
-        const auto view = makeView(stale);
+        const auto view = makeView(m_store, stale);
         QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
         view->show(); // starts the load of the stale key
         if (hiddenMeanwhile) {
@@ -163,7 +165,7 @@ private Q_SLOTS:
         }
         view->setPath(current);
         const QString staleKey = *EmojiAssetStore::thumbnailCacheKey(stale, 64);
-        QTRY_VERIFY(EmojiAssetStore::shared().thumbnailCache().contains(staleKey));
+        QTRY_VERIFY(m_store.thumbnailCache().contains(staleKey));
         const int loadsWhileAway = hiddenMeanwhile ? 0 : 1; // a hidden view loads nothing
         QTRY_COMPARE(loaded.count(), loadsWhileAway);
         QThreadPool::globalInstance()->waitForDone();
@@ -177,18 +179,18 @@ private Q_SLOTS:
         QCOMPARE(shownColor(*view), QColor(Qt::cyan));
 
         // The store kept the dropped result: the next view for that key shows it at once.
-        const auto next = makeView(stale);
+        const auto next = makeView(m_store, stale);
         QCOMPARE(shownColor(*next), QColor(Qt::magenta));
     }
 
     void aViewRemovedBeforeTheAnswerIsHarmless() {
         const QString path = writeColour("removed.png", Qt::yellow);
-        auto view = makeView(path);
+        auto view = makeView(m_store, path);
         view->show();
         view.reset();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QCOMPARE(shownColor(*makeView(path)), QColor(Qt::yellow));
+        QCOMPARE(shownColor(*makeView(m_store, path)), QColor(Qt::yellow));
     }
 
     void anUnreadableFileKeepsThePlaceholderWithoutAskingAgain() {
@@ -197,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("no picture here");
         file.close();
-        const auto view = makeView(path);
+        const auto view = makeView(m_store, path);
         QSignalSpy loaded(view.get(), &AsyncEmojiThumbnailView::thumbnailLoaded);
         view->show();
         QVERIFY(loaded.wait());
@@ -228,8 +230,8 @@ private Q_SLOTS:
         QFETCH(Mode, mode);
         QFETCH(bool, edgeCovered);
         const QString path = writeColour("square.png", QColor("#D64A6B"), QSize(64, 64));
-        QVERIFY(waitFor(EmojiAssetStore::shared().loadThumbnail(path, 64)));
-        const auto view = makeView(path, 64, mode);
+        QVERIFY(waitFor(m_store.loadThumbnail(path, 64)));
+        const auto view = makeView(m_store, path, 64, mode);
         const QImage frame = view->grab().toImage();
         qb::test::saveArtifact(frame, QStringLiteral("thumbnail-view/%1.png").arg(QTest::currentDataTag()));
         QCOMPARE(frame.pixelColor(50, 25), QColor("#D64A6B"));

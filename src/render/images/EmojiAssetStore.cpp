@@ -15,11 +15,6 @@ constexpr int kThumbnailTaskPriority = -1;
 
 } // namespace
 
-EmojiAssetStore& EmojiAssetStore::shared() {
-    static EmojiAssetStore store;
-    return store;
-}
-
 EmojiAssetStore::EmojiAssetStore()
     : m_imageCache(kImageCacheCountLimit, kImageCacheCostLimit)
     , m_thumbnailCache(kThumbnailCacheCountLimit, kThumbnailCacheCostLimit) {}

@@ -11,7 +11,7 @@
 
 namespace qb {
 
-// The process-wide store of picture files shown by the application: full-size sticker images and
+// The store of picture files shown by the application: full-size sticker images and
 // small thumbnails, each in a bounded cache keyed by file path. Not bound to a thread: both caches are
 // thread-safe and thumbnails are decoded on the thread pool.
 class EmojiAssetStore {
@@ -23,7 +23,10 @@ public:
     static constexpr qsizetype kThumbnailCacheCountLimit = 640;
     static constexpr qint64 kThumbnailCacheCostLimit = 96 * 1024 * 1024;
 
-    static EmojiAssetStore& shared();
+    // The application makes one and hands it to what shows pictures.
+    EmojiAssetStore();
+    EmojiAssetStore(const EmojiAssetStore&) = delete;
+    EmojiAssetStore& operator=(const EmojiAssetStore&) = delete;
 
     // The full-size picture of the file, or none when it cannot be read. Cached by path.
     std::optional<QImage> image(const QString& path);
@@ -73,8 +76,6 @@ public:
     ImageCache& thumbnailCache() { return m_thumbnailCache; }
 
 private:
-    EmojiAssetStore();
-
     ImageCache m_imageCache;
     ImageCache m_thumbnailCache;
 };

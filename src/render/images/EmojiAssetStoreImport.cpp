@@ -1,5 +1,6 @@
 #include "render/images/EmojiAssetStore.h"
 
+#include "render/RenderLogging.h"
 #include "render/images/ImageCanvas.h"
 #include "render/images/ImageFileDecoder.h"
 #include "render/images/StickerBackground.h"
@@ -21,14 +22,20 @@ constexpr int kThumbnailPixelsEvictedOnDelete = 512;
 bool writePng(const QImage& image, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(qbRender) << "could not write" << path << ":" << file.errorString();
         return false;
     }
     QImageWriter writer(&file, "png");
     if (!writer.write(image)) {
+        qCWarning(qbRender) << "could not encode" << path << ":" << writer.errorString();
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        qCWarning(qbRender) << "could not write" << path << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -44,6 +51,7 @@ QString EmojiAssetStore::customAssetDirectoryPath() {
 std::optional<QString> EmojiAssetStore::customAssetDirectory() {
     const QString path = customAssetDirectoryPath();
     if (path.isEmpty() || !QDir().mkpath(path)) {
+        qCWarning(qbRender) << "could not make the My Assets folder" << path;
         return std::nullopt;
     }
     return path;
@@ -96,7 +104,10 @@ std::optional<QString> EmojiAssetStore::importCustomAsset(const QString& filePat
 
 void EmojiAssetStore::deleteCustomAsset(const QString& path) {
     if (isDeletableCustomAsset(path)) {
-        QFile::remove(QFileInfo(path).canonicalFilePath());
+        QFile file(QFileInfo(path).canonicalFilePath());
+        if (!file.remove()) {
+            qCWarning(qbRender) << "could not delete" << file.fileName() << ":" << file.errorString();
+        }
     }
     m_imageCache.remove(path);
     if (const auto key = thumbnailCacheKey(path, kThumbnailPixelsEvictedOnDelete)) {

@@ -1,5 +1,6 @@
 #include "render/images/ImageFileDecoder.h"
 
+#include "render/RenderLogging.h"
 #include "render/pixels/IconBitmap.h"
 
 #include <QColorSpace>
@@ -14,6 +15,7 @@ namespace {
 std::optional<QImage> read(const QString& path, int maxLongestSide) {
     ImageFileDecoder::installAllocationLimit();
     if (!QFileInfo(path).isFile()) {
+        qCWarning(qbRender) << "no picture file at" << path;
         return std::nullopt;
     }
     QImageReader reader(path);
@@ -27,6 +29,7 @@ std::optional<QImage> read(const QString& path, int maxLongestSide) {
     }
     QImage image = reader.read();
     if (image.isNull()) {
+        qCWarning(qbRender) << "could not decode" << path << ":" << reader.errorString();
         return std::nullopt;
     }
     if (maxLongestSide > 0 && std::max(image.width(), image.height()) > maxLongestSide) {

@@ -24,9 +24,10 @@ QString trimmedEmoji(const EmojiStickerConfiguration& sticker) {
 }
 
 // Draws the sticker around the painter's origin: its image fitted into the square, else its emoji.
-void drawSticker(QPainter& painter, const EmojiStickerConfiguration& sticker, double side) {
+void drawSticker(QPainter& painter, const EmojiStickerConfiguration& sticker, double side,
+                 EmojiAssetStore& images) {
     if (sticker.assetPath && !sticker.assetPath->isEmpty()) {
-        if (const auto image = EmojiAssetStore::shared().image(*sticker.assetPath)) {
+        if (const auto image = images.image(*sticker.assetPath)) {
             const QSizeF size = image->deviceIndependentSize();
             const QRectF box(-side / 2, -side / 2, side, side);
             painter.drawImage(aspectFitRect(size.isEmpty() ? box.size() : size, box), *image);
@@ -58,7 +59,8 @@ QPointF stickerCentre(const EmojiStickerConfiguration& sticker) {
             std::clamp(sticker.normalizedCenterY, kMinCentre, kMaxCentre) * kIconCanvasSide};
 }
 
-QImage applyEmojiStickers(const QList<EmojiStickerConfiguration>& stickers, const QImage& image) {
+QImage applyEmojiStickers(const QList<EmojiStickerConfiguration>& stickers, const QImage& image,
+                          EmojiAssetStore& images) {
     if (std::none_of(stickers.begin(), stickers.end(), isDrawable)) {
         return image;
     }
@@ -76,7 +78,7 @@ QImage applyEmojiStickers(const QList<EmojiStickerConfiguration>& stickers, cons
             painter.translate(centre);
             // The painter is y-down, so a positive angle already turns clockwise as seen.
             painter.rotate(sticker.rotationDegrees);
-            drawSticker(painter, sticker, side);
+            drawSticker(painter, sticker, side, images);
             painter.restore();
         });
     }

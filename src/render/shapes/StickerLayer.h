@@ -6,6 +6,10 @@
 #include <QList>
 #include <QPointF>
 
+namespace qb {
+class EmojiAssetStore;
+}
+
 namespace qb::layers {
 
 // A sticker draws when it has an image path or an emoji that is not blank.
@@ -17,6 +21,8 @@ QPointF stickerCentre(const EmojiStickerConfiguration& sticker);
 
 // The image with the drawable stickers drawn over it in list order, each turned clockwise as seen by
 // its rotation and casting a soft shadow straight down; the given image itself when none is drawable.
-QImage applyEmojiStickers(const QList<EmojiStickerConfiguration>& stickers, const QImage& image);
+// Sticker pictures are read through `images`.
+QImage applyEmojiStickers(const QList<EmojiStickerConfiguration>& stickers, const QImage& image,
+                          EmojiAssetStore& images);
 
 } // namespace qb::layers

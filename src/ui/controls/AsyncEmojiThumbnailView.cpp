@@ -7,10 +7,11 @@
 
 namespace qb {
 
-AsyncEmojiThumbnailView::AsyncEmojiThumbnailView(std::optional<QString> path, double maxPixel,
-                                                 ContentMode contentMode, QWidget* placeholder,
-                                                 QWidget* parent)
+AsyncEmojiThumbnailView::AsyncEmojiThumbnailView(EmojiAssetStore& store, std::optional<QString> path,
+                                                 double maxPixel, ContentMode contentMode,
+                                                 QWidget* placeholder, QWidget* parent)
     : QWidget(parent)
+    , m_store(store)
     , m_path(std::move(path))
     , m_maxPixel(maxPixel)
     , m_contentMode(contentMode)
@@ -35,7 +36,7 @@ std::optional<QImage> AsyncEmojiThumbnailView::displayImage() const {
     if (!m_path || key.isEmpty()) {
         return std::nullopt;
     }
-    return EmojiAssetStore::shared().thumbnailCache().object(key);
+    return m_store.thumbnailCache().object(key);
 }
 
 void AsyncEmojiThumbnailView::setPath(std::optional<QString> path) {
@@ -94,7 +95,7 @@ void AsyncEmojiThumbnailView::loadImage(const QString& key) {
         finishLoad(key, std::nullopt);
         return;
     }
-    auto& store = EmojiAssetStore::shared();
+    auto& store = m_store;
     if (auto cached = store.thumbnailCache().object(key)) {
         finishLoad(key, std::move(cached));
         return;

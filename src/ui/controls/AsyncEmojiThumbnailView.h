@@ -8,6 +8,8 @@
 
 namespace qb {
 
+class EmojiAssetStore;
+
 // Shows the thumbnail of a picture file at a requested pixel size. A thumbnail the image store has
 // already cached is shown in the very first frame; otherwise the caller's placeholder shows while the
 // store makes it on the thread pool. The view never decodes a file itself, and a result that arrives
@@ -21,8 +23,10 @@ public:
     Q_ENUM(ContentMode)
 
     // The view takes ownership of the placeholder (may be null: then nothing shows while loading).
-    AsyncEmojiThumbnailView(std::optional<QString> path, double maxPixel, ContentMode contentMode,
-                            QWidget* placeholder = nullptr, QWidget* parent = nullptr);
+    // Thumbnails come from `store`, which outlives the view.
+    AsyncEmojiThumbnailView(EmojiAssetStore& store, std::optional<QString> path, double maxPixel,
+                            ContentMode contentMode, QWidget* placeholder = nullptr,
+                            QWidget* parent = nullptr);
 
     const std::optional<QString>& path() const { return m_path; }
     double maxPixel() const { return m_maxPixel; }
@@ -55,6 +59,7 @@ private:
     void finishLoad(const QString& key, std::optional<QImage> image);
     void refreshPlaceholder();
 
+    EmojiAssetStore& m_store;
     std::optional<QString> m_path;
     double m_maxPixel;
     ContentMode m_contentMode;
