@@ -215,18 +215,37 @@ QString iconFilePath(const QString& folderPath) {
     return {};
 }
 
+std::optional<EncodedIcon> encode(const QImage& image) {
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    QByteArray png = pngBytes(image);
+    if (png.isEmpty()) {
+        return std::nullopt;
+    }
+    QString name = iconFileName(png);
+    return EncodedIcon{std::move(png), std::move(name)};
+}
+
 bool setIcon(const QImage& image, const QString& folderPath) {
-    return setIcon(image, FolderDescriptor(folderPath));
+    const auto icon = encode(image);
+    return icon && setIcon(*icon, FolderDescriptor(folderPath));
 }
 
 bool setIcon(const QImage& image, const FolderDescriptor& folder) {
-    if (!folder.isOpen() || image.isNull()) {
+    const auto icon = encode(image);
+    return icon && setIcon(*icon, folder);
+}
+
+bool setIcon(const EncodedIcon& icon, const QString& folderPath) {
+    return setIcon(icon, FolderDescriptor(folderPath));
+}
+
+bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder) {
+    if (!folder.isOpen() || icon.pngBytes.isEmpty() || !isIconFileName(icon.fileName)) {
         return false;
     }
-    const QByteArray png = pngBytes(image);
-    if (png.isEmpty()) {
-        return false;
-    }
+    const QByteArray& png = icon.pngBytes;
     const FolderLock lock(folder);
     if (!lock.mayWrite()) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
@@ -242,7 +261,7 @@ bool setIcon(const QImage& image, const FolderDescriptor& folder) {
         qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
         return false;
     }
-    const QString name = iconFileName(png);
+    const QString& name = icon.fileName;
     const bool hadPng = isRegularFile(folder, name);
     if (!NoFollowFile::replaceAt(folder.fd(), name, png)) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();

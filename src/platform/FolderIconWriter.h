@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace qb {
 
@@ -16,10 +18,21 @@ class FolderDescriptor;
 // copy of the app) waits for the first. Runs on the GUI thread.
 namespace FolderIconWriter {
 
+// An icon encoded once, to be put on many folders without encoding it again for each.
+struct EncodedIcon {
+    QByteArray pngBytes;
+    QString fileName; // iconFileName(pngBytes)
+};
+
+// None when the image is null or cannot be encoded.
+std::optional<EncodedIcon> encode(const QImage& image);
+
 // Succeeds when the PNG and `.directory` are written; older icon files of ours are then removed.
 // Fails, leaving the folder as it was, when the folder's path stops naming it during the update.
 bool setIcon(const QImage& image, const QString& folderPath);
 bool setIcon(const QImage& image, const FolderDescriptor& folder);
+bool setIcon(const EncodedIcon& icon, const QString& folderPath);
+bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder);
 // Removes only what setIcon() wrote; succeeds when nothing of ours is left in the folder.
 bool removeIcon(const QString& folderPath);
 bool removeIcon(const FolderDescriptor& folder);

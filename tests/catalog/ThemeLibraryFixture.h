@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ScopedFilePermissionChecks.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -47,19 +49,6 @@ public:
 private:
     const char* m_name;
     std::optional<QByteArray> m_previous;
-};
-
-// While it lives, the calling thread obeys file permissions even when it runs as root: the
-// capabilities that override them are dropped from its effective set and raised again on exit.
-class ScopedFilePermissionChecks {
-public:
-    ScopedFilePermissionChecks();
-    ~ScopedFilePermissionChecks();
-    ScopedFilePermissionChecks(const ScopedFilePermissionChecks&) = delete;
-    ScopedFilePermissionChecks& operator=(const ScopedFilePermissionChecks&) = delete;
-
-private:
-    bool m_lowered = false;
 };
 
 // The language the catalogue is read in: "chinese" or "english", stored as the preference of a store

@@ -115,6 +115,7 @@ private Q_SLOTS:
         QTest::newRow("null image") << "null image";
         QTest::newRow(".directory is a symlink") << "linked .directory";
         QTest::newRow(".directory is a folder") << "folder .directory";
+        QTest::newRow("encoded icon named outside the folder") << "foreign name";
     }
     void refusesWhatItCannotWrite() {
         QFETCH(QString, kind);
@@ -131,11 +132,17 @@ private Q_SLOTS:
             image = QImage();
         } else if (kind == "linked .directory") {
             QVERIFY(QFile::link(outside, QDir(folder).filePath(".directory")));
-        } else {
+        } else if (kind == "folder .directory") {
             QVERIFY(QDir(folder).mkdir(".directory"));
         }
         const QStringList before = folderSnapshot(folder);
-        QVERIFY(!Writer::setIcon(image, target));
+        if (kind == "foreign name") {
+            const Writer::EncodedIcon escaping{Writer::encode(image)->pngBytes, "../escaped.png"};
+            QVERIFY(!Writer::setIcon(escaping, target));
+            QVERIFY(!QFileInfo::exists(m_folders.path("escaped.png")));
+        } else {
+            QVERIFY(!Writer::setIcon(image, target));
+        }
         QCOMPARE(folderSnapshot(folder), before);
         QCOMPARE(readFile(outside), QByteArray("[Other]\nkey=value\n"));
         QCOMPARE(Writer::removeIcon(target), kind != "missing" && kind != "file");

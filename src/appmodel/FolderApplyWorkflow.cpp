@@ -1,0 +1,100 @@
+#include "appmodel/FolderApplyWorkflow.h"
+
+#include "appmodel/ApplyImage.h"
+#include "appmodel/FolderApplyContext.h"
+#include "appmodel/FolderBatchAction.h"
+#include "appmodel/FolderBatchTexts.h"
+#include "appmodel/FolderURLCleaning.h"
+#include "model/URLCollector.h"
+
+#include <QTimer>
+#include <memory>
+
+namespace qb {
+
+FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
+                                         const AppLanguage& language, QObject* parent)
+    : QObject(parent)
+    , m_iconService(iconService)
+    , m_context(context)
+    , m_language(language) {}
+
+void FolderApplyWorkflow::setPendingPayload(std::optional<FolderApplyPayload> payload) {
+    m_pendingPayload = std::move(payload);
+}
+
+bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
+    auto collector = std::make_shared<URLCollector>();
+    for (const QUrl& url : droppedURLs) {
+        if (url.isLocalFile()) {
+            collector->append(url);
+        }
+    }
+    if (collector->urls().isEmpty()) {
+        m_context.showStatus(folderbatch::noDroppedFilesText(m_language), folderbatch::kShortStatusSeconds);
+        return false;
+    }
+    // The drop event finishes first, so the file manager is not kept waiting on the icons.
+    QTimer::singleShot(0, this, [this, collector] { handleFolderURLs(collector->urls()); });
+    return true;
+}
+
+std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPayload& payload,
+                                                          const QUrl& folderURL) {
+    const QList<ColorSwatch> presets = m_context.pageApplyState().presetSwatches;
+    auto action = FolderBatchAction::applying(
+        m_iconService, [&] { return applyimage::forPayload(m_iconService, payload, presets); });
+    return action.run(folderURL);
+}
+
+void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
+    const QList<QUrl> folders = folderurls::uniqueDirectoryURLs(urls);
+    const std::optional<FolderApplyPayload> payload = std::exchange(m_pendingPayload, std::nullopt);
+    if (folders.isEmpty()) {
+        m_context.showStatus(folderbatch::noFoldersText(m_language), folderbatch::kShortStatusSeconds);
+        return;
+    }
+
+    const PageApplyState state = m_context.pageApplyState();
+    FolderBatchAction action = [&] {
+        if (payload) {
+            return FolderBatchAction::applying(m_iconService, [&] {
+                return applyimage::forPayload(m_iconService, *payload, state.presetSwatches);
+            });
+        }
+        if (state.mode == ActionMode::restore) {
+            return FolderBatchAction::restoring(m_iconService);
+        }
+        return FolderBatchAction::applying(m_iconService,
+                                           [&] { return applyimage::forPage(m_iconService, state); });
+    }();
+
+    QList<ProcessedFolder> outcomes;
+    for (const QUrl& folder : folders) {
+        ProcessedFolder outcome;
+        outcome.url = folder;
+        if (const auto error = action.run(folder)) {
+            outcome.failureMessage = localizedDescription(*error, m_language);
+        }
+        outcomes.append(outcome);
+    }
+    m_context.setRecentFolders(outcomes);
+
+    const QString failures = folderbatch::failureStatus(outcomes);
+    if (!failures.isEmpty()) {
+        m_context.showStatus(failures, folderbatch::kShortStatusSeconds);
+        return;
+    }
+    const int count = int(outcomes.size());
+    QString message;
+    if (payload) {
+        m_context.recordSuccessfulApply(applyrecording::forPayload(*payload, count, state.presetSwatches));
+        message = applyrecording::successMessage(*payload, count, m_language);
+    } else {
+        m_context.recordSuccessfulApply(applyrecording::forPage(state));
+        message = applyrecording::pageSuccessMessage(state, count, m_language);
+    }
+    m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
+}
+
+} // namespace qb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/FolderIconWriter.h"
+#include "render/FolderIconError.h"
+
+#include <QImage>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace qb {
+
+class FolderIconService;
+
+// What one batch does to each of its folders: put one icon on it, or take our icon off. The icon is
+// made and encoded at most once per batch, when the first folder has passed its check, since it is
+// the same for every folder.
+class FolderBatchAction {
+public:
+    using ImageMaker = std::function<std::optional<QImage>()>;
+
+    static FolderBatchAction restoring(FolderIconService& service);
+    static FolderBatchAction applying(FolderIconService& service, ImageMaker makeImage);
+
+    // Checks the folder, then sets or removes the icon and tells the file managers; nothing on success.
+    std::optional<FolderIconError> run(const QUrl& folderURL);
+
+private:
+    FolderBatchAction(FolderIconService& service, ImageMaker makeImage);
+    const std::optional<FolderIconWriter::EncodedIcon>& encodedIcon();
+
+    FolderIconService& m_service;
+    ImageMaker m_makeImage; // empty when restoring
+    std::optional<std::optional<FolderIconWriter::EncodedIcon>> m_encodedIcon;
+};
+
+} // namespace qb

@@ -1,0 +1,284 @@
+#include "appmodel/ApplyImage.h"
+#include "appmodel/FolderApplyContext.h"
+#include "appmodel/FolderApplyWorkflow.h"
+#include "model/AppLanguage.h"
+#include "platform/DirectoryFileEditor.h"
+#include "platform/FolderIconWriter.h"
+#include "platform/GioFileMetadata.h"
+#include "platform/UserDefaults.h"
+#include "render/FolderIconService.h"
+#include "support/FolderFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/ScopedFilePermissionChecks.h"
+#include "support/TestFolderIconService.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+
+using namespace qb;
+
+namespace {
+
+// The rest of the model as the workflow sees it: the page state a test sets, the status line and
+// the recording calls it receives.
+class RecordingContext : public FolderApplyContext {
+public:
+    PageApplyState state;
+    QStringList statuses;
+    QList<double> seconds;
+    QList<QList<applyrecording::Step>> recorded;
+    QList<ProcessedFolder> recentFolders;
+    int batches = 0;
+
+    PageApplyState pageApplyState() const override { return state; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override {
+        recentFolders = outcomes;
+        ++batches;
+    }
+    void showStatus(const QString& text, double duration) override {
+        statuses << text;
+        seconds << duration;
+    }
+    void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override { recorded << steps; }
+};
+
+// The icon our writer put there: its PNG, the `.directory` entry and the file-manager metadata.
+QString verifiedIconFile(const QString& folder) {
+    const QString iconPath = FolderIconWriter::iconFilePath(folder);
+    if (iconPath.isEmpty()) {
+        return {};
+    }
+    const QString name = QFileInfo(iconPath).fileName();
+    const auto entry = DirectoryFileEditor::icon(test::readFile(QDir(folder).filePath(".directory")));
+    if (entry != std::optional<QByteArray>("./" + name.toUtf8())) {
+        return {};
+    }
+    if (GioFileMetadata::string(folder, GioFileMetadata::customIconKey) != name) {
+        return {};
+    }
+    return name;
+}
+
+QString expectedIconFile(const QImage& image) {
+    return FolderIconWriter::encode(image)->fileName;
+}
+
+HomeGradientConfiguration threeColours() {
+    HomeGradientConfiguration gradient = HomeGradientConfiguration::defaultConfiguration();
+    gradient.swatches = {{"A", "#AA0000"}, {"B", "#00BB00"}, {"C", "#0000CC"}};
+    gradient.segmentWeights = {1, 1, 1};
+    return gradient;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(qb::FolderApplyPayload)
+
+// On real folders under the private session bus, so the file-manager metadata is written too.
+class FolderApplyWorkflowTest : public QObject {
+    Q_OBJECT
+    UserDefaults m_defaults;
+    AppLanguage m_language{m_defaults, {{"en-US"}, "en_US", QStringLiteral("US")}};
+    test::TemporaryFolders m_folders;
+    test::TestFolderIconService m_service;
+    RecordingContext m_context;
+    std::unique_ptr<FolderApplyWorkflow> m_workflow;
+
+    QUrl folderURL(const QString& name) { return QUrl::fromLocalFile(m_folders.make(name)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(GioFileMetadata::isAvailable(m_folders.root())); }
+    void init() {
+        m_context = RecordingContext();
+        m_context.state.homeSwatch = {QStringLiteral("玫瑰灰"), QStringLiteral("#B67A94")};
+        m_workflow = std::make_unique<FolderApplyWorkflow>(m_service, m_context, m_language);
+        m_language.setPreference(AppLanguagePreference::chinese);
+    }
+
+    void aDropReportsEachFolderAndRecordsNothingAfterAFailure() {
+        const QList<QUrl> folders{folderURL("Alpha"), folderURL("Beta"), folderURL("Gamma")};
+        const QString readOnly = folders[1].toLocalFile();
+        const QStringList before = test::folderSnapshot(readOnly);
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+        const test::ScopedFilePermissionChecks permissionChecks;
+
+        QMimeData drop;
+        drop.setUrls(folders);
+        QVERIFY(m_workflow->handleDrop(drop.urls()));
+        QCOMPARE(m_context.batches, 0); // the batch runs from the event loop
+        QTRY_COMPARE(m_context.batches, 1);
+
+        const QList<ProcessedFolder>& outcomes = m_context.recentFolders;
+        QCOMPARE(outcomes.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(outcomes[i].url, folders[i]);
+            QCOMPARE(outcomes[i].succeeded(), i != 1);
+        }
+        const QString icon = expectedIconFile(m_service.previewSystemIcon(*Color::fromHex(u"#B67A94")));
+        QCOMPARE(verifiedIconFile(folders[0].toLocalFile()), icon);
+        QCOMPARE(verifiedIconFile(folders[2].toLocalFile()), icon);
+        QCOMPARE(test::folderSnapshot(readOnly), before);
+        QCOMPARE(m_context.statuses, QStringList{QStringLiteral("Beta：没有写入这个文件夹的权限。")});
+        QCOMPARE(m_context.seconds, QList<double>{3.0});
+        QVERIFY(m_context.recorded.isEmpty());
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void twoFailuresAreJoinedInFolderOrder() {
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
+        m_language.setPreference(AppLanguagePreference::english);
+        const QUrl first = folderURL("First");
+        const QUrl second = folderURL("Second");
+        QVERIFY(QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            const test::ScopedFilePermissionChecks permissionChecks;
+            m_workflow->handleFolderURLs({first, second});
+        }
+        const QString line = QStringLiteral("：There is no permission to write to this folder.");
+        QCOMPARE(m_context.statuses.last(), "First" + line + "  Second" + line);
+        QVERIFY(!m_workflow->pendingPayload()); // taken by the batch
+        QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void dropsAreCleanedBeforeTheBatch() {
+        const QUrl folder = folderURL("Only");
+        QVERIFY(test::writeFile(m_folders.path("file.txt"), "text"));
+        QFile::remove(m_folders.path("link"));
+        QVERIFY(QFile::link(m_folders.path("Only"), m_folders.path("link")));
+
+        QMimeData drop;
+        drop.setUrls({QUrl::fromLocalFile(m_folders.path("file.txt")), folder,
+                      QUrl::fromLocalFile(m_folders.path("Only/.")),
+                      QUrl::fromLocalFile(m_folders.path("link"))});
+        QVERIFY(m_workflow->handleDrop(drop.urls()));
+        QTRY_COMPARE(m_context.batches, 1);
+        QCOMPARE(m_context.recentFolders.size(), 1);
+        QCOMPARE(m_context.recentFolders.first().url, folder);
+        QVERIFY(!verifiedIconFile(folder.toLocalFile()).isEmpty());
+
+        // Only files: the previous batch stays, and the pending payload is used up all the same.
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
+        drop.setUrls({QUrl::fromLocalFile(m_folders.path("file.txt"))});
+        QVERIFY(m_workflow->handleDrop(drop.urls()));
+        QTRY_COMPARE(m_context.statuses.size(), 2);
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("没有找到可处理的文件夹，请确认你拖进来的是文件管理器里的文件夹。"));
+        QCOMPARE(m_context.recentFolders.first().url, folder);
+        QVERIFY(!m_workflow->pendingPayload());
+
+        // No file at all: refused at once.
+        QMimeData text;
+        text.setText("Beta");
+        m_language.setPreference(AppLanguagePreference::english);
+        QVERIFY(!m_workflow->handleDrop(text.urls()));
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("No valid folders were recognized. Please drag folders "
+                                "directly from the file manager."));
+        QCOMPARE(m_context.seconds.last(), 3.0);
+    }
+
+    void eachPayloadPutsItsIconOnTheFolders_data() {
+        QTest::addColumn<FolderApplyPayload>("payload");
+        QTest::addColumn<QString>("english");
+
+        QTest::newRow("swatch") << FolderApplyPayload{ColorSwatch{QStringLiteral("玫瑰灰"), "#B67A94"}}
+                                << "Applied Rose Ash to 2 folders in a batch.";
+        QTest::newRow("gradient") << FolderApplyPayload{FolderApplyPayload::Gradient{
+                                         {}, "Dawn", threeColours()}}
+                                  << "Applied Dawn to 2 folders in a batch.";
+        FolderStyleBatchPayload style;
+        style.name = "Envelope";
+        style.swatch = {"Envelope", "#336699"};
+        style.configuration.shape = FolderShapeOption::envelope;
+        style.configuration.usesSystemShape = false;
+        style.shape = FolderShapeOption::envelope;
+        QTest::newRow("style") << FolderApplyPayload{style} << "Applied Envelope to 2 folders in a batch.";
+        const QString picture = m_folders.path("picture.png");
+        test::solidImage(QColor(30, 160, 90), 64).save(picture);
+        QTest::newRow("image") << FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Leaf", picture, {}}}
+                               << "Applied Leaf to 2 folders in a batch.";
+    }
+    void eachPayloadPutsItsIconOnTheFolders() {
+        QFETCH(FolderApplyPayload, payload);
+        QFETCH(QString, english);
+        const QList<QUrl> folders{folderURL("One"), folderURL("Two")};
+        m_language.setPreference(AppLanguagePreference::english);
+        m_context.state.mode = ActionMode::restore; // a payload is applied whatever the mode
+        m_workflow->setPendingPayload(payload);
+        m_workflow->handleFolderURLs(folders);
+
+        QCOMPARE(m_context.statuses,
+                 QStringList{english + " If the desktop still has not updated, click the folder icon once."});
+        QCOMPARE(m_context.seconds, QList<double>{5.0});
+        QCOMPARE(m_context.recorded.size(), 1);
+        const QString icon = verifiedIconFile(folders[0].toLocalFile());
+        QVERIFY(!icon.isEmpty());
+        QCOMPARE(verifiedIconFile(folders[1].toLocalFile()), icon);
+        // The same icon, made again, is the file that was written.
+        test::TestFolderIconService fresh;
+        const auto image = applyimage::forPayload(fresh, payload, {});
+        QVERIFY(image);
+        QCOMPARE(icon, expectedIconFile(*image));
+    }
+
+    void aFolderThatIsGoneFailsTheCheck() {
+        const QUrl gone = folderURL("Gone");
+        QVERIFY(QDir(gone.toLocalFile()).removeRecursively());
+        QCOMPARE(m_workflow->apply(FolderApplyPayload{ColorSwatch{"x", "#123456"}}, gone),
+                 std::optional(FolderIconError::missingFolder));
+    }
+
+    void anUnreadableColourBecomesBlue() {
+        const QUrl folder = folderURL("Blue");
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"Broken", "not a colour"}});
+        m_workflow->handleFolderURLs({folder});
+        QVERIFY(m_context.recentFolders.first().succeeded());
+        QCOMPARE(verifiedIconFile(folder.toLocalFile()),
+                 expectedIconFile(m_service.previewSystemIcon(Color::systemBlue())));
+    }
+
+    void aPictureThatIsGoneFailsAndLeavesTheFolderAlone() {
+        const QUrl folder = folderURL("Untouched");
+        QVERIFY(
+            test::writeFile(QDir(folder.toLocalFile()).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
+        const QStringList before = test::folderSnapshot(folder.toLocalFile());
+        m_workflow->setPendingPayload(
+            FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Gone", m_folders.path("gone.png"), {}}});
+        m_workflow->handleFolderURLs({folder});
+        QCOMPARE(m_context.recentFolders.first().failureMessage,
+                 std::optional<QString>(QStringLiteral("系统没有成功写入自定义图标。")));
+        QCOMPARE(test::folderSnapshot(folder.toLocalFile()), before);
+        QVERIFY(m_context.recorded.isEmpty());
+    }
+
+    void restoreTakesOurIconOffAndLeavesPlainFoldersAsTheyWere() {
+        const QUrl withIcon = folderURL("With icon");
+        const QUrl plain = folderURL("Plain");
+        QVERIFY(test::writeFile(QDir(withIcon.toLocalFile()).filePath("keep.txt"), "keep"));
+        const QStringList beforeIcon = test::folderSnapshot(withIcon.toLocalFile());
+        const QStringList beforePlain = test::folderSnapshot(plain.toLocalFile());
+        m_workflow->handleFolderURLs({withIcon});
+        QVERIFY(!verifiedIconFile(withIcon.toLocalFile()).isEmpty());
+
+        m_context.state.mode = ActionMode::restore;
+        m_workflow->handleFolderURLs({withIcon, plain});
+        QCOMPARE(m_context.recentFolders.size(), 2);
+        QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());
+        QCOMPARE(test::folderSnapshot(withIcon.toLocalFile()), beforeIcon);
+        QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
+        QCOMPARE(GioFileMetadata::string(withIcon.toLocalFile(), GioFileMetadata::customIconKey),
+                 std::nullopt);
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral(
+                     "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));
+        QCOMPARE(m_context.recorded.last().size(), 0);
+    }
+};
+
+QB_REGISTER_TEST(FolderApplyWorkflowTest);
+#include "tst_FolderApplyWorkflow.moc"
