@@ -1,4 +1,12 @@
+#include "appmodel/AppModel.h"
+#include "catalog/EmojiThemeCatalog.h"
+#include "model/AppLanguage.h"
 #include "platform/AppBundle.h"
+#include "platform/Clock.h"
+#include "platform/SystemLocale.h"
+#include "platform/UserDefaults.h"
+#include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -11,6 +19,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
+
+    // The composition root: every service is made here once and handed down.
+    qb::UserDefaults& defaults = qb::UserDefaults::standard();
+    qb::AppLanguage language(defaults, qb::SystemLocale::current());
+    qb::SystemClock clock;
+    qb::FolderIconService iconService;
+    qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService,
+                                           qb::EmojiAssetStore::shared(),
+                                           [] { return qb::EmojiThemeCatalog::load(); }});
 
     qb::MainWindow window;
     window.show();

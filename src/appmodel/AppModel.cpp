@@ -1,0 +1,418 @@
+#include "appmodel/AppModel.h"
+
+#include "appmodel/DerivedTexts.h"
+#include "appmodel/PresetSwatches.h"
+#include "appmodel/PreviewIcons.h"
+#include "appmodel/RecordRoles.h"
+#include "model/AppLanguage.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+template <typename Enum> std::optional<Enum> parsed(const QString& raw) {
+    return fromRawValue<Enum>(raw);
+}
+
+std::optional<QString> presentText(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+QString uuidText(const std::optional<QUuid>& id) {
+    return id ? recordroles::uuidText(*id).toString() : QString();
+}
+
+QStringList sorted(const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace
+
+AppModel::AppModel(const AppModelContext& context, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_presetSwatches(recordroles::swatch(context.language))
+    , m_home(context.defaults)
+    , m_collections(context.defaults, context.language)
+    , m_favorites(context.defaults)
+    , m_draft(m_home.homeSwatch(), m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient
+                                       ? std::optional(m_home.homeGradientConfiguration())
+                                       : std::nullopt)
+    , m_undo(m_draft, m_status, context.language)
+    , m_themes(context.loadEmojiThemes, m_draft)
+    , m_settings(context.defaults, context.language, m_status, m_themes) {
+    m_presetSwatches.setRecords(presetswatches::all());
+    connectParts();
+    if (m_home.migrationChangedGradient()) {
+        m_home.persistHomeGradientConfiguration();
+    }
+    warmHomePreviewCache();
+}
+
+AppModel::~AppModel() = default;
+
+void AppModel::connectParts() {
+    connect(&m_home, &HomeColorWorkbench::homeSwatchChanged, this, &AppModel::homeSwatchChanged);
+    connect(&m_home, &HomeColorWorkbench::homeColorApplicationModeChanged, this,
+            &AppModel::homeColorApplicationModeChanged);
+    connect(&m_home, &HomeColorWorkbench::homeGradientConfigurationChanged, this,
+            &AppModel::homeGradientConfigurationChanged);
+    connect(&m_draft, &StyleDraft::changed, this, &AppModel::styleDraftChanged);
+    connect(&m_undo, &StyleUndoHistory::availabilityChanged, this, &AppModel::styleUndoAvailabilityChanged);
+    connect(&m_favorites, &FavoritesLibrary::emojiFavoritesChanged, this, &AppModel::emojiFavoritesChanged);
+    connect(&m_favorites, &FavoritesLibrary::selectedCustomAssetIDChanged, this,
+            &AppModel::selectedCustomAssetIDChanged);
+    connect(&m_favorites, &FavoritesLibrary::selectedFavoritesSectionChanged, this,
+            &AppModel::selectedFavoritesSectionChanged);
+    connect(&m_themes, &EmojiThemeLibrary::selectionChanged, this, &AppModel::emojiSelectionChanged);
+    connect(&m_workspace, &WorkspaceState::currentPageChanged, this, &AppModel::currentPageChanged);
+    connect(&m_workspace, &WorkspaceState::modeChanged, this, &AppModel::modeChanged);
+    connect(&m_workspace, &WorkspaceState::dropTargetedChanged, this, &AppModel::dropTargetedChanged);
+    connect(&m_status, &StatusLine::messageChanged, this, &AppModel::statusMessageChanged);
+    connect(&m_deletions, &DeletionRequests::pendingDeletionChanged, this, &AppModel::pendingDeletionChanged);
+    connect(&m_settings, &AppSettings::appLanguagePreferenceChanged, this,
+            &AppModel::appLanguagePreferenceChanged);
+    connect(&m_settings, &AppSettings::storeCountryCodeChanged, this, &AppModel::storeCountryCodeChanged);
+    connect(&m_settings, &AppSettings::regionLanguageSetupChanged, this,
+            &AppModel::regionLanguageSetupChanged);
+    connect(&m_settings, &AppSettings::effectiveLanguageChanged, this, [this] {
+        m_presetSwatches.refreshAll();
+        m_collections.refreshTexts();
+        Q_EMIT languageChanged();
+        Q_EMIT storeCountryCodeChanged(); // the display name follows the language
+    });
+
+    // Any change that a derived value reads makes every derived value stale.
+    const auto derived = [this] { touchDerivedState(); };
+    for (auto signal : {&AppModel::homeSwatchChanged, &AppModel::homeColorApplicationModeChanged,
+                        &AppModel::homeGradientConfigurationChanged, &AppModel::styleDraftChanged,
+                        &AppModel::emojiFavoritesChanged, &AppModel::modeChanged,
+                        &AppModel::statusMessageChanged, &AppModel::languageChanged}) {
+        connect(this, signal, this, derived);
+    }
+    connect(&m_workspace, &WorkspaceState::recentFoldersChanged, this, derived);
+    connect(&m_themes, &EmojiThemeLibrary::emojiThemesChanged, this, derived);
+    for (auto signal :
+         {&SavedCollections::savedSwatchesChanged, &SavedCollections::savedGradientPresetsChanged,
+          &SavedCollections::recentAppliedSwatchesChanged, &SavedCollections::recentGradientRecordsChanged,
+          &SavedCollections::recentStyleRecordsChanged}) {
+        connect(&m_collections, signal, this, derived);
+    }
+}
+
+void AppModel::touchDerivedState() {
+    ++m_stateRevision;
+    Q_EMIT derivedStateChanged();
+}
+
+void AppModel::warmHomePreviewCache() {
+    // The warm-up task that renders warmUpColors() ahead of the pages hooks in here.
+}
+
+QList<ColorSwatch> AppModel::warmUpColors() const {
+    QList<ColorSwatch> colors{m_home.homeSwatch()};
+    colors += presetSwatchValues();
+    colors += m_collections.savedSwatches();
+    colors += m_collections.recentUsedSwatches();
+    QList<ColorSwatch> unique;
+    QSet<ColorSwatch> seen;
+    for (const ColorSwatch& color : colors) {
+        if (!seen.contains(color)) {
+            seen.insert(color);
+            unique.append(color);
+        }
+    }
+    return unique;
+}
+
+void AppModel::showStatus(const QString& message, double seconds) {
+    m_status.show(message, seconds);
+}
+
+void AppModel::setAppLanguagePreference(AppLanguagePreference preference) {
+    m_settings.setAppLanguagePreference(preference);
+}
+
+void AppModel::setAppLanguagePreference(const QString& rawPreference) {
+    if (const auto preference = parsed<AppLanguagePreference>(rawPreference)) {
+        m_settings.setAppLanguagePreference(*preference);
+    }
+}
+
+void AppModel::setStoreCountryCode(const QString& code) {
+    m_settings.setStoreCountryCode(code);
+}
+
+void AppModel::completeRegionLanguageSetup() {
+    m_settings.completeRegionLanguageSetup();
+}
+
+void AppModel::ensureEmojiThemesLoaded(bool force) {
+    m_themes.ensureEmojiThemesLoaded(force);
+}
+
+void AppModel::recordStyleSnapshotIfNeeded() {
+    m_undo.recordStyleSnapshotIfNeeded();
+}
+
+void AppModel::undoStyleStep() {
+    m_undo.undoStyleStep();
+}
+
+void AppModel::redoStyleStep() {
+    m_undo.redoStyleStep();
+}
+
+void AppModel::cancelPendingDeletion() {
+    m_deletions.cancelPendingDeletion();
+}
+
+QString AppModel::headline() const {
+    return derivedtexts::headline(m_workspace.mode(), m_home.homeColorApplicationMode(),
+                                  m_home.homeGradientConfiguration().style,
+                                  m_workspace.successfulFolderCount(), m_context.language);
+}
+
+QString AppModel::subtitle() const {
+    return derivedtexts::subtitle(m_status.message(), m_workspace.mode(), m_home.homeColorApplicationMode(),
+                                  m_home.homeGradientConfiguration().style, m_context.language);
+}
+
+QString AppModel::selectedBadgeText() const {
+    if (m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient) {
+        return m_home.homeGradientConfiguration().localizedBadgeText();
+    }
+    return derivedtexts::swatchBadge(m_home.homeSwatch(), m_context.language);
+}
+
+QString AppModel::styleDraftBadgeText() const {
+    return derivedtexts::swatchBadge(m_draft.swatch(), m_context.language);
+}
+
+QString AppModel::styleDraftBaseBadgeText() const {
+    if (m_draft.isDefaultGradientActive()) {
+        return m_draft.sanitizedGradient()->localizedBadgeText();
+    }
+    return styleDraftBadgeText();
+}
+
+QString AppModel::styleDecorationBadgeText() const {
+    return derivedtexts::decorationBadge(m_draft.selectedDecoration(), int(m_draft.drawableStickers().size()),
+                                         m_context.language);
+}
+
+QColor AppModel::selectedColor() const {
+    return colorFromHexOrSystemBlue(m_home.homeSwatch().hex).toQColor();
+}
+
+QColor AppModel::styleDraftColor() const {
+    return colorFromHexOrSystemBlue(m_draft.swatch().hex).toQColor();
+}
+
+QColor AppModel::homeAccentColor() const {
+    if (m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient) {
+        return m_home.homeGradientConfiguration().averageColor().toQColor();
+    }
+    return selectedColor();
+}
+
+QColor AppModel::styleDraftAccentColor() const {
+    if (m_draft.isDefaultGradientActive()) {
+        return m_draft.sanitizedGradient()->averageColor().toQColor();
+    }
+    return styleDraftColor();
+}
+
+bool AppModel::isHomeGradientActive() const {
+    return m_workspace.mode() == ActionMode::colorize &&
+           m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient;
+}
+
+int AppModel::favoriteCollectionCount() const {
+    return int(m_favorites.favoriteEmojiThemeIDs().size() + m_favorites.favoriteEmojiIconIDs().size());
+}
+
+int AppModel::favoriteColorCollectionCount() const {
+    return int(m_collections.savedSwatches().size() + m_collections.savedGradientPresets().size());
+}
+
+int AppModel::recentUsageCount() const {
+    return int(m_collections.recentAppliedSwatches().size() + m_collections.recentGradientRecords().size() +
+               m_collections.recentStyleRecords().size() + recentEmojiIcons().size());
+}
+
+QImage AppModel::previewIcon() {
+    return homePreviewIcon(std::nullopt, false);
+}
+
+QImage AppModel::homePreviewIcon(const std::optional<HomeGradientConfiguration>& gradient,
+                                 bool prefersInteractiveResolution) {
+    return previewicons::homePreview(
+        m_context.iconService, m_workspace.mode(), m_home.homeColorApplicationMode(), m_home.homeSwatch(),
+        gradient.value_or(m_home.homeGradientConfiguration()), prefersInteractiveResolution);
+}
+
+QImage AppModel::styleStudioPreviewIcon() {
+    return previewicons::styleStudioPreview(m_context.iconService, m_draft);
+}
+
+QImage AppModel::styleStudioBasePreviewIcon() {
+    return previewicons::styleStudioBasePreview(m_context.iconService, m_draft);
+}
+
+QImage AppModel::previewIconForShape(FolderShapeOption shape) {
+    return previewicons::previewForShape(m_context.iconService, m_draft, shape);
+}
+
+QList<EmojiThemeCategory> AppModel::favoriteEmojiThemes() const {
+    return m_themes.themesWithIDs(m_favorites.favoriteEmojiThemeIDs());
+}
+
+QList<EmojiThemeIcon> AppModel::favoriteEmojiIcons() const {
+    return m_themes.iconsWithIDs(m_favorites.favoriteEmojiIconIDs());
+}
+
+QList<EmojiThemeIcon> AppModel::recentEmojiIcons() const {
+    return m_themes.iconsInOrder(m_favorites.recentEmojiIconIDs());
+}
+
+QVariantMap AppModel::swatchValue(const ColorSwatch& swatch) const {
+    return {{QStringLiteral("name"), swatch.name},
+            {QStringLiteral("displayName"), m_context.language.localizedSwatchName(swatch.name)},
+            {QStringLiteral("hex"), swatch.hex}};
+}
+
+QString AppModel::homeColorApplicationModeText() const {
+    return rawValue(m_home.homeColorApplicationMode());
+}
+
+QVariantMap AppModel::homeGradientValue() const {
+    return m_home.homeGradientConfiguration().toJson().toVariantMap();
+}
+
+QString AppModel::selectedShapeText() const {
+    return rawValue(m_draft.selectedShape());
+}
+
+QString AppModel::selectedMaterialText() const {
+    return rawValue(m_draft.selectedMaterial());
+}
+
+QString AppModel::selectedBorderText() const {
+    return rawValue(m_draft.selectedBorder());
+}
+
+QString AppModel::selectedDecorationText() const {
+    return rawValue(m_draft.selectedDecoration());
+}
+
+QString AppModel::styleStickerSourceText() const {
+    return rawValue(m_draft.stickerSource());
+}
+
+QString AppModel::selectedStyleStickerIDText() const {
+    return uuidText(m_draft.selectedStickerID());
+}
+
+QString AppModel::selectedStyleTextIDText() const {
+    return uuidText(m_draft.selectedTextID());
+}
+
+void AppModel::pickShape(const QString& raw) {
+    if (const auto shape = parsed<FolderShapeOption>(raw)) {
+        m_undo.recordStyleSnapshotIfNeeded();
+        m_draft.setSelectedShape(*shape);
+    }
+}
+
+void AppModel::pickDecoration(const QString& raw) {
+    if (const auto decoration = parsed<FolderDecorationOption>(raw)) {
+        m_undo.recordStyleSnapshotIfNeeded();
+        m_draft.setSelectedDecoration(*decoration);
+    }
+}
+
+void AppModel::pickStickerSource(const QString& raw) {
+    if (const auto source = parsed<StyleStickerSource>(raw)) {
+        m_undo.recordStyleSnapshotIfNeeded();
+        m_draft.setStickerSource(*source);
+    }
+}
+
+QStringList AppModel::favoriteEmojiThemeIDList() const {
+    return sorted(m_favorites.favoriteEmojiThemeIDs());
+}
+
+QStringList AppModel::favoriteEmojiIconIDList() const {
+    return sorted(m_favorites.favoriteEmojiIconIDs());
+}
+
+QString AppModel::selectedCustomAssetIDText() const {
+    return uuidText(m_favorites.selectedCustomAssetID());
+}
+
+void AppModel::setSelectedCustomAssetIDText(const QString& id) {
+    const QUuid uuid = QUuid::fromString(id);
+    m_favorites.setSelectedCustomAssetID(uuid.isNull() ? std::nullopt : std::optional(uuid));
+}
+
+QString AppModel::selectedFavoritesSectionText() const {
+    return rawValue(m_favorites.selectedFavoritesSection());
+}
+
+void AppModel::setSelectedFavoritesSectionText(const QString& raw) {
+    if (const auto section = parsed<FavoritesDisplaySection>(raw)) {
+        m_favorites.setSelectedFavoritesSection(*section);
+    }
+}
+
+void AppModel::setSelectedEmojiThemeIDText(const QString& id) {
+    m_themes.setSelectedEmojiThemeID(presentText(id));
+}
+
+void AppModel::setSelectedEmojiIconIDText(const QString& id) {
+    m_themes.setSelectedEmojiIconID(presentText(id));
+}
+
+QString AppModel::currentPageText() const {
+    return rawValue(m_workspace.currentPage());
+}
+
+QString AppModel::modeText() const {
+    return rawValue(m_workspace.mode());
+}
+
+void AppModel::setModeText(const QString& raw) {
+    if (const auto mode = parsed<ActionMode>(raw)) {
+        m_workspace.setMode(*mode);
+    }
+}
+
+QVariantMap AppModel::pendingDeletionValue() const {
+    const auto& pending = m_deletions.pendingDeletion();
+    if (!pending) {
+        return {};
+    }
+    return {{QStringLiteral("id"), recordroles::uuidText(pending->id)},
+            {QStringLiteral("title"), pending->title},
+            {QStringLiteral("message"), pending->message},
+            {QStringLiteral("confirmTitle"), pending->confirmTitle}};
+}
+
+QString AppModel::appLanguagePreferenceText() const {
+    return rawValue(m_settings.appLanguagePreference());
+}
+
+QString AppModel::effectiveAppLanguageText() const {
+    return rawValue(m_settings.effectiveAppLanguage());
+}
+
+bool AppModel::usesChinese() const {
+    return m_context.language.usesChinese();
+}
+
+} // namespace qb

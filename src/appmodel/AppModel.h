@@ -1,0 +1,332 @@
+#pragma once
+
+// AppModel is the one object the interface binds to. It owns the parts below and forwards to them;
+// an action lives on the part whose state it changes, and a part that needs another gets it passed in.
+//
+//   StatusLine          statusMessage and its timed clear (showStatus)
+//   AppSettings         appLanguagePreference, storeCountryCode, hasCompletedRegionLanguageSetup
+//   HomeColorWorkbench  homeSwatch, homeColorApplicationMode, homeGradientConfiguration and their
+//                       writers; the home colour and gradient actions go here
+//   StyleDraft          the Style Studio draft (colour, gradient, shape, finishes, stickers, labels,
+//                       selections); the draft actions go here, recording a step first
+//   StyleUndoHistory    undo and redo of the draft (60 steps)
+//   SavedCollections    saved and recent colours, gradients, styles and style kits with their writers;
+//                       registering recent items and saving presets and kits go here
+//   FavoritesLibrary    favourite and recent emoji identifiers, My Assets records and selection
+//   EmojiThemeLibrary   the theme catalogue on demand and the template library's selection
+//   WorkspaceState      currentPage, mode, isDropTargeted, recentFolders; navigation and the apply
+//                       workflow's results go here
+//   DeletionRequests    pendingDeletion; the removal requests and their confirmation go here
+//   derivedtexts, previewicons   the headline, subtitle, badges and preview icons, computed on read
+//
+// Everything runs on the GUI thread. Work on other threads hands plain values back through a
+// QFutureWatcher or a queued call guarded by a QPointer.
+
+#include "appmodel/AppModelContext.h"
+#include "appmodel/AppSettings.h"
+#include "appmodel/DeletionRequests.h"
+#include "appmodel/EmojiThemeLibrary.h"
+#include "appmodel/FavoritesLibrary.h"
+#include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/RecordList.h"
+#include "appmodel/SavedCollections.h"
+#include "appmodel/StatusLine.h"
+#include "appmodel/StyleDraft.h"
+#include "appmodel/StyleUndoHistory.h"
+#include "appmodel/WorkspaceState.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace qb {
+
+class AppModel : public QObject {
+    Q_OBJECT
+
+    // Home colour and gradient.
+    Q_PROPERTY(QVariantMap homeSwatch READ homeSwatchValue NOTIFY homeSwatchChanged)
+    Q_PROPERTY(QString homeColorApplicationMode READ homeColorApplicationModeText NOTIFY
+                   homeColorApplicationModeChanged)
+    Q_PROPERTY(
+        QVariantMap homeGradientConfiguration READ homeGradientValue NOTIFY homeGradientConfigurationChanged)
+    Q_PROPERTY(qb::RecordListModel* presetSwatches READ presetSwatchList CONSTANT)
+
+    // Style Studio draft.
+    Q_PROPERTY(QVariantMap styleDraftSwatch READ styleDraftSwatchValue NOTIFY styleDraftChanged)
+    Q_PROPERTY(bool hasStyleDraftGradient READ hasStyleDraftGradient NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString selectedShape READ selectedShapeText WRITE pickShape NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString selectedMaterial READ selectedMaterialText NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString selectedBorder READ selectedBorderText NOTIFY styleDraftChanged)
+    Q_PROPERTY(
+        QString selectedDecoration READ selectedDecorationText WRITE pickDecoration NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString styleStickerSource READ styleStickerSourceText WRITE pickStickerSource NOTIFY
+                   styleDraftChanged)
+    Q_PROPERTY(QString styleEmojiThemeID READ styleEmojiThemeIDText NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString styleEmojiAssetPath READ styleEmojiAssetPathText NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString styleSystemEmoji READ styleSystemEmoji NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString selectedStyleStickerID READ selectedStyleStickerIDText NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString selectedStyleTextID READ selectedStyleTextIDText NOTIFY styleDraftChanged)
+    Q_PROPERTY(qb::RecordListModel* styleStickers READ styleStickerList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* styleTextOverlays READ styleTextOverlayList CONSTANT)
+    Q_PROPERTY(bool canUndoStyleStep READ canUndoStyleStep NOTIFY styleUndoAvailabilityChanged)
+    Q_PROPERTY(bool canRedoStyleStep READ canRedoStyleStep NOTIFY styleUndoAvailabilityChanged)
+
+    // Collections.
+    Q_PROPERTY(qb::RecordListModel* savedSwatches READ savedSwatchList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* savedGradientPresets READ savedGradientList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* recentUsedSwatches READ recentUsedSwatchList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* recentAppliedSwatches READ recentAppliedSwatchList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* recentGradientRecords READ recentGradientList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* recentStyleRecords READ recentStyleList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* savedStyleKits READ savedStyleKitList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* customAssets READ customAssetList CONSTANT)
+    Q_PROPERTY(QStringList favoriteEmojiThemeIDs READ favoriteEmojiThemeIDList NOTIFY emojiFavoritesChanged)
+    Q_PROPERTY(QStringList favoriteEmojiIconIDs READ favoriteEmojiIconIDList NOTIFY emojiFavoritesChanged)
+    Q_PROPERTY(QStringList recentEmojiIconIDs READ recentEmojiIconIDs NOTIFY emojiFavoritesChanged)
+    Q_PROPERTY(QString selectedCustomAssetID READ selectedCustomAssetIDText WRITE setSelectedCustomAssetIDText
+                   NOTIFY selectedCustomAssetIDChanged)
+    Q_PROPERTY(QString selectedFavoritesSection READ selectedFavoritesSectionText WRITE
+                   setSelectedFavoritesSectionText NOTIFY selectedFavoritesSectionChanged)
+
+    // Emoji themes.
+    Q_PROPERTY(qb::RecordListModel* emojiThemes READ emojiThemeList CONSTANT)
+    Q_PROPERTY(qb::RecordListModel* selectedThemeIcons READ selectedThemeIconList CONSTANT)
+    Q_PROPERTY(QString selectedEmojiThemeID READ selectedEmojiThemeIDText WRITE setSelectedEmojiThemeIDText
+                   NOTIFY emojiSelectionChanged)
+    Q_PROPERTY(QString selectedEmojiIconID READ selectedEmojiIconIDText WRITE setSelectedEmojiIconIDText
+                   NOTIFY emojiSelectionChanged)
+
+    // Workspace.
+    Q_PROPERTY(QString currentPage READ currentPageText NOTIFY currentPageChanged)
+    Q_PROPERTY(QString mode READ modeText WRITE setModeText NOTIFY modeChanged)
+    Q_PROPERTY(bool isDropTargeted READ isDropTargeted WRITE setDropTargeted NOTIFY dropTargetedChanged)
+    Q_PROPERTY(qb::RecordListModel* recentFolders READ recentFolderList CONSTANT)
+    Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+    Q_PROPERTY(bool hasPendingDeletion READ hasPendingDeletion NOTIFY pendingDeletionChanged)
+    Q_PROPERTY(QVariantMap pendingDeletion READ pendingDeletionValue NOTIFY pendingDeletionChanged)
+
+    // Settings.
+    Q_PROPERTY(
+        QString appLanguagePreference READ appLanguagePreferenceText NOTIFY appLanguagePreferenceChanged)
+    Q_PROPERTY(QString effectiveAppLanguage READ effectiveAppLanguageText NOTIFY languageChanged)
+    Q_PROPERTY(bool usesChinese READ usesChinese NOTIFY languageChanged)
+    Q_PROPERTY(QString storeCountryCode READ storeCountryCode NOTIFY storeCountryCodeChanged)
+    Q_PROPERTY(QString storeCountryDisplayName READ storeCountryDisplayName NOTIFY storeCountryCodeChanged)
+    Q_PROPERTY(bool hasCompletedRegionLanguageSetup READ hasCompletedRegionLanguageSetup NOTIFY
+                   regionLanguageSetupChanged)
+
+    // Derived state, computed on every read.
+    Q_PROPERTY(QString headline READ headline NOTIFY derivedStateChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY derivedStateChanged)
+    Q_PROPERTY(QString selectedBadgeText READ selectedBadgeText NOTIFY derivedStateChanged)
+    Q_PROPERTY(QString styleDraftBadgeText READ styleDraftBadgeText NOTIFY derivedStateChanged)
+    Q_PROPERTY(QString styleDraftBaseBadgeText READ styleDraftBaseBadgeText NOTIFY derivedStateChanged)
+    Q_PROPERTY(QString styleDecorationBadgeText READ styleDecorationBadgeText NOTIFY derivedStateChanged)
+    Q_PROPERTY(QColor selectedColor READ selectedColor NOTIFY derivedStateChanged)
+    Q_PROPERTY(QColor styleDraftColor READ styleDraftColor NOTIFY derivedStateChanged)
+    Q_PROPERTY(QColor homeAccentColor READ homeAccentColor NOTIFY derivedStateChanged)
+    Q_PROPERTY(QColor styleDraftAccentColor READ styleDraftAccentColor NOTIFY derivedStateChanged)
+    Q_PROPERTY(bool isHomeGradientActive READ isHomeGradientActive NOTIFY derivedStateChanged)
+    Q_PROPERTY(bool isStyleDefaultGradientActive READ isStyleDefaultGradientActive NOTIFY derivedStateChanged)
+    Q_PROPERTY(bool currentShapeSupportsTextOverlays READ currentShapeSupportsTextOverlays NOTIFY
+                   derivedStateChanged)
+    Q_PROPERTY(int favoriteCollectionCount READ favoriteCollectionCount NOTIFY derivedStateChanged)
+    Q_PROPERTY(int favoriteColorCollectionCount READ favoriteColorCollectionCount NOTIFY derivedStateChanged)
+    Q_PROPERTY(int recentUsageCount READ recentUsageCount NOTIFY derivedStateChanged)
+    // Counts every change that can alter a preview, so image sources can ask again.
+    Q_PROPERTY(int stateRevision READ stateRevision NOTIFY derivedStateChanged)
+
+public:
+    // Reads every stored setting and collection once. The only write is the home gradient, when the
+    // migration replaced it.
+    explicit AppModel(const AppModelContext& context, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    const AppModelContext& context() const { return m_context; }
+    const QList<ColorSwatch>& presetSwatchValues() const { return m_presetSwatches.records(); }
+
+    StatusLine& statusLine() { return m_status; }
+    AppSettings& settings() { return m_settings; }
+    HomeColorWorkbench& home() { return m_home; }
+    StyleDraft& styleDraft() { return m_draft; }
+    StyleUndoHistory& undoHistory() { return m_undo; }
+    SavedCollections& collections() { return m_collections; }
+    FavoritesLibrary& favorites() { return m_favorites; }
+    EmojiThemeLibrary& themes() { return m_themes; }
+    WorkspaceState& workspace() { return m_workspace; }
+    DeletionRequests& deletions() { return m_deletions; }
+    const StatusLine& statusLine() const { return m_status; }
+    const AppSettings& settings() const { return m_settings; }
+    const HomeColorWorkbench& home() const { return m_home; }
+    const StyleDraft& styleDraft() const { return m_draft; }
+    const StyleUndoHistory& undoHistory() const { return m_undo; }
+    const SavedCollections& collections() const { return m_collections; }
+    const FavoritesLibrary& favorites() const { return m_favorites; }
+    const EmojiThemeLibrary& themes() const { return m_themes; }
+    const WorkspaceState& workspace() const { return m_workspace; }
+    const DeletionRequests& deletions() const { return m_deletions; }
+
+    bool canUndoStyleStep() const { return m_undo.canUndo(); }
+    bool canRedoStyleStep() const { return m_undo.canRedo(); }
+    bool isDropTargeted() const { return m_workspace.isDropTargeted(); }
+    void setDropTargeted(bool targeted) { m_workspace.setDropTargeted(targeted); }
+    QString statusMessage() const { return m_status.message(); }
+    bool usesChinese() const;
+    QString storeCountryCode() const { return m_settings.storeCountryCode(); }
+    QString storeCountryDisplayName() const { return m_settings.storeCountryDisplayName(); }
+    bool hasCompletedRegionLanguageSetup() const { return m_settings.hasCompletedRegionLanguageSetup(); }
+
+    // Every text of the model goes through here (3 seconds unless said otherwise).
+    void showStatus(const QString& message, double seconds = StatusLine::kDefaultSeconds);
+
+    // Settings.
+    void setAppLanguagePreference(AppLanguagePreference preference);
+    Q_INVOKABLE void setAppLanguagePreference(const QString& rawPreference);
+    Q_INVOKABLE void setStoreCountryCode(const QString& code);
+    // The setup sheet and the account dialogs: stores the flag as done.
+    Q_INVOKABLE void completeRegionLanguageSetup();
+
+    // Themes, undo, deletion.
+    Q_INVOKABLE void ensureEmojiThemesLoaded(bool force = false);
+    Q_INVOKABLE void recordStyleSnapshotIfNeeded();
+    Q_INVOKABLE void undoStyleStep();
+    Q_INVOKABLE void redoStyleStep();
+    Q_INVOKABLE void cancelPendingDeletion();
+
+    // Derived state.
+    QString headline() const;
+    QString subtitle() const;
+    QString selectedBadgeText() const;
+    QString styleDraftBadgeText() const;
+    QString styleDraftBaseBadgeText() const;
+    QString styleDecorationBadgeText() const;
+    QColor selectedColor() const;
+    QColor styleDraftColor() const;
+    QColor homeAccentColor() const;
+    QColor styleDraftAccentColor() const;
+    bool isHomeGradientActive() const;
+    bool isStyleDefaultGradientActive() const { return m_draft.isDefaultGradientActive(); }
+    bool currentShapeSupportsTextOverlays() const { return m_draft.currentShapeSupportsTextOverlays(); }
+    int favoriteCollectionCount() const;
+    int favoriteColorCollectionCount() const;
+    int recentUsageCount() const;
+    int stateRevision() const { return m_stateRevision; }
+
+    QImage previewIcon();
+    // The home preview for a gradient being edited (the home gradient when none is given).
+    QImage homePreviewIcon(const std::optional<HomeGradientConfiguration>& gradient,
+                           bool prefersInteractiveResolution);
+    QImage styleStudioPreviewIcon();
+    QImage styleStudioBasePreviewIcon();
+    QImage previewIconForShape(FolderShapeOption shape);
+    QList<EmojiThemeCategory> favoriteEmojiThemes() const;
+    QList<EmojiThemeIcon> favoriteEmojiIcons() const;
+    QList<EmojiThemeIcon> recentEmojiIcons() const;
+
+    // The colours the preview warm-up renders ahead: home colour, built-in, saved and recently used,
+    // each once.
+    QList<ColorSwatch> warmUpColors() const;
+
+Q_SIGNALS:
+    void homeSwatchChanged();
+    void homeColorApplicationModeChanged();
+    void homeGradientConfigurationChanged();
+    void styleDraftChanged();
+    void styleUndoAvailabilityChanged();
+    void emojiFavoritesChanged();
+    void selectedCustomAssetIDChanged();
+    void selectedFavoritesSectionChanged();
+    void emojiSelectionChanged();
+    void currentPageChanged();
+    void modeChanged();
+    void dropTargetedChanged();
+    void statusMessageChanged();
+    void pendingDeletionChanged();
+    void appLanguagePreferenceChanged();
+    void languageChanged();
+    void storeCountryCodeChanged();
+    void regionLanguageSetupChanged();
+    void derivedStateChanged();
+
+private:
+    void connectParts();
+    void touchDerivedState();
+    void warmHomePreviewCache();
+
+    // QML faces of the state.
+    QVariantMap swatchValue(const ColorSwatch& swatch) const;
+    QVariantMap homeSwatchValue() const { return swatchValue(m_home.homeSwatch()); }
+    QString homeColorApplicationModeText() const;
+    QVariantMap homeGradientValue() const;
+    QVariantMap styleDraftSwatchValue() const { return swatchValue(m_draft.swatch()); }
+    bool hasStyleDraftGradient() const { return m_draft.gradientConfiguration().has_value(); }
+    QString selectedShapeText() const;
+    QString selectedMaterialText() const;
+    QString selectedBorderText() const;
+    QString selectedDecorationText() const;
+    QString styleStickerSourceText() const;
+    QString styleEmojiThemeIDText() const { return m_draft.emojiThemeID().value_or(QString()); }
+    QString styleEmojiAssetPathText() const { return m_draft.emojiAssetPath().value_or(QString()); }
+    QString styleSystemEmoji() const { return m_draft.systemEmoji(); }
+    QString selectedStyleStickerIDText() const;
+    QString selectedStyleTextIDText() const;
+    // The Style Studio's pickers record a step before they change the draft.
+    void pickShape(const QString& raw);
+    void pickDecoration(const QString& raw);
+    void pickStickerSource(const QString& raw);
+
+    RecordListModel* presetSwatchList() { return &m_presetSwatches; }
+    RecordListModel* styleStickerList() { return &m_draft.stickerList(); }
+    RecordListModel* styleTextOverlayList() { return &m_draft.textOverlayList(); }
+    RecordListModel* savedSwatchList() { return &m_collections.savedSwatchList(); }
+    RecordListModel* savedGradientList() { return &m_collections.savedGradientList(); }
+    RecordListModel* recentUsedSwatchList() { return &m_collections.recentUsedSwatchList(); }
+    RecordListModel* recentAppliedSwatchList() { return &m_collections.recentAppliedSwatchList(); }
+    RecordListModel* recentGradientList() { return &m_collections.recentGradientList(); }
+    RecordListModel* recentStyleList() { return &m_collections.recentStyleList(); }
+    RecordListModel* savedStyleKitList() { return &m_collections.savedStyleKitList(); }
+    RecordListModel* customAssetList() { return &m_favorites.customAssetList(); }
+    RecordListModel* emojiThemeList() { return &m_themes.themeList(); }
+    RecordListModel* selectedThemeIconList() { return &m_themes.selectedThemeIconList(); }
+    RecordListModel* recentFolderList() { return &m_workspace.recentFolderList(); }
+
+    QStringList favoriteEmojiThemeIDList() const;
+    QStringList favoriteEmojiIconIDList() const;
+    QStringList recentEmojiIconIDs() const { return m_favorites.recentEmojiIconIDs(); }
+    QString selectedCustomAssetIDText() const;
+    void setSelectedCustomAssetIDText(const QString& id);
+    QString selectedFavoritesSectionText() const;
+    void setSelectedFavoritesSectionText(const QString& raw);
+    QString selectedEmojiThemeIDText() const { return m_themes.selectedEmojiThemeID().value_or(QString()); }
+    void setSelectedEmojiThemeIDText(const QString& id);
+    QString selectedEmojiIconIDText() const { return m_themes.selectedEmojiIconID().value_or(QString()); }
+    void setSelectedEmojiIconIDText(const QString& id);
+
+    QString currentPageText() const;
+    QString modeText() const;
+    void setModeText(const QString& raw);
+    bool hasPendingDeletion() const { return m_deletions.pendingDeletion().has_value(); }
+    QVariantMap pendingDeletionValue() const;
+
+    QString appLanguagePreferenceText() const;
+    QString effectiveAppLanguageText() const;
+
+    AppModelContext m_context;
+    RecordList<ColorSwatch> m_presetSwatches;
+    StatusLine m_status;
+    HomeColorWorkbench m_home;
+    SavedCollections m_collections;
+    FavoritesLibrary m_favorites;
+    StyleDraft m_draft;
+    StyleUndoHistory m_undo;
+    EmojiThemeLibrary m_themes;
+    AppSettings m_settings;
+    WorkspaceState m_workspace;
+    DeletionRequests m_deletions;
+    int m_stateRevision = 0;
+};
+
+} // namespace qb

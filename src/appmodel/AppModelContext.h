@@ -1,0 +1,39 @@
+#pragma once
+
+#include "catalog/EmojiThemeCategory.h"
+
+#include <QList>
+#include <functional>
+
+namespace qb {
+
+class AppLanguage;
+class Clock;
+class ColorPanel;
+class EmojiAssetStore;
+class FolderIconService;
+class FolderPicker;
+class ImagePicker;
+class ScreenColorSampler;
+class UserDefaults;
+
+// What the application model is built from. `main` makes one of these from the real services; tests
+// make one on a settings store in a temporary folder and answer the dialogs with fakes. The model
+// keeps the references for its whole life, so everything here must outlive it.
+struct AppModelContext {
+    UserDefaults& defaults;
+    AppLanguage& language;
+    Clock& clock;
+    FolderIconService& iconService;
+    EmojiAssetStore& imageStore;
+    // Reads the emoji theme catalogue in the language in force; main passes EmojiThemeCatalog::load.
+    std::function<QList<EmojiThemeCategory>()> loadEmojiThemes;
+    // Dialogs the model opens for the user; absent until they are wired, and then the action that
+    // needs one does nothing.
+    FolderPicker* folderPicker = nullptr;
+    ImagePicker* imagePicker = nullptr;
+    ColorPanel* colorPanel = nullptr;
+    ScreenColorSampler* screenColorSampler = nullptr;
+};
+
+} // namespace qb

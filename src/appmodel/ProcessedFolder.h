@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+#include <optional>
+
+namespace qb {
+
+// What one batch apply or restore did to one folder.
+struct ProcessedFolder {
+    QUuid id = QUuid::createUuid();
+    QUrl url;
+    // Absent on success; the shown failure message otherwise.
+    std::optional<QString> failureMessage;
+
+    bool succeeded() const { return !failureMessage.has_value(); }
+
+    friend bool operator==(const ProcessedFolder&, const ProcessedFolder&) = default;
+};
+
+} // namespace qb

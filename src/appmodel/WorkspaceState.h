@@ -1,0 +1,46 @@
+#pragma once
+
+#include "appmodel/ProcessedFolder.h"
+#include "appmodel/RecordList.h"
+#include "model/WorkspaceEnums.h"
+
+#include <QList>
+#include <QObject>
+
+namespace qb {
+
+// The page shown, whether folder actions colour or restore, the drop highlight, and the outcome of the
+// last batch. None of it is stored.
+class WorkspaceState : public QObject {
+    Q_OBJECT
+public:
+    explicit WorkspaceState(QObject* parent = nullptr);
+
+    WorkspacePage currentPage() const { return m_page; }
+    ActionMode mode() const { return m_mode; }
+    bool isDropTargeted() const { return m_isDropTargeted; }
+    const QList<ProcessedFolder>& recentFolders() const { return m_recentFolders.records(); }
+    RecordList<ProcessedFolder>& recentFolderList() { return m_recentFolders; }
+    // Failed folders do not count.
+    int successfulFolderCount() const;
+
+    void setCurrentPage(WorkspacePage page);
+    void setMode(ActionMode mode);
+    void setDropTargeted(bool targeted);
+    // Every batch replaces the whole list.
+    void setRecentFolders(const QList<ProcessedFolder>& folders);
+
+Q_SIGNALS:
+    void currentPageChanged();
+    void modeChanged();
+    void dropTargetedChanged();
+    void recentFoldersChanged();
+
+private:
+    WorkspacePage m_page = WorkspacePage::home;
+    ActionMode m_mode = ActionMode::colorize;
+    bool m_isDropTargeted = false;
+    RecordList<ProcessedFolder> m_recentFolders;
+};
+
+} // namespace qb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace qb {
+
+// What the folder chooser shows; the caller picks the language.
+struct FolderPickerRequest {
+    QString title;
+    QString message;
+    QString confirmText;
+
+    friend bool operator==(const FolderPickerRequest&, const FolderPickerRequest&) = default;
+};
+
+// Lets the user choose several folders at once. The answer comes later, once, through the completion:
+// the chosen folders, or nothing when the user cancelled. A request made while one is still open is
+// answered at once with nothing, so each request gets exactly one answer.
+class FolderPicker {
+public:
+    using Completion = std::function<void(std::optional<QList<QUrl>> chosenFolders)>;
+
+    virtual ~FolderPicker() = default;
+    virtual void pickFolders(const FolderPickerRequest& request, Completion completion) = 0;
+    virtual bool isOpen() const = 0;
+};
+
+} // namespace qb

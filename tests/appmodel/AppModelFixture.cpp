@@ -1,0 +1,56 @@
+#include "AppModelFixture.h"
+
+#include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
+
+namespace qb::test {
+
+AppModelFixture::AppModelFixture(SystemLocaleSettings system)
+    : m_system(std::move(system)) {
+    SystemLocale::setOverride(m_system);
+}
+
+AppModelFixture::~AppModelFixture() {
+    m_model.reset();
+    m_language.reset();
+    SystemLocale::clearOverride();
+}
+
+UserDefaults& AppModelFixture::defaults() {
+    return UserDefaults::standard();
+}
+
+AppModel& AppModelFixture::model() {
+    if (!m_model) {
+        build();
+    }
+    return *m_model;
+}
+
+void AppModelFixture::restart() {
+    m_model.reset();
+    m_language.reset();
+    UserDefaults::resetStandard();
+    build();
+}
+
+void AppModelFixture::storeJson(const QString& key, const char* json) {
+    defaults().setData(key, QByteArray(json));
+}
+
+void AppModelFixture::build() {
+    m_language = std::make_unique<AppLanguage>(defaults(), m_system);
+    AppModelContext context{
+        defaults(), *m_language, m_clock, sharedIconService(), EmojiAssetStore::shared(), [this] {
+            ++themeLoads;
+            return themes;
+        }};
+    m_model = std::make_unique<AppModel>(context);
+}
+
+FolderIconService& sharedIconService() {
+    static FolderIconService service;
+    return service;
+}
+
+} // namespace qb::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "appmodel/AppModel.h"
+#include "model/AppLanguage.h"
+#include "platform/SystemLocale.h"
+#include "platform/UserDefaults.h"
+#include "support/IsolatedHome.h"
+#include "support/ManualClock.h"
+
+#include <memory>
+
+namespace qb::test {
+
+// A settings store in a fresh temporary home and an application model built on it, with an English
+// system locale. restart() drops the model and reads the same settings file again, as a new run would.
+class AppModelFixture {
+public:
+    explicit AppModelFixture(SystemLocaleSettings system = {
+                                 {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")});
+    ~AppModelFixture();
+
+    UserDefaults& defaults();
+    AppLanguage& language() { return *m_language; }
+    AppModel& model();
+    void restart();
+
+    // The catalogue the model reads; the number of reads so far.
+    QList<EmojiThemeCategory> themes;
+    int themeLoads = 0;
+
+    // Writes JSON text under a key as the stored data form.
+    void storeJson(const QString& key, const char* json);
+
+private:
+    void build();
+
+    IsolatedHome m_home;
+    SystemLocaleSettings m_system;
+    ManualClock m_clock;
+    std::unique_ptr<AppLanguage> m_language;
+    std::unique_ptr<AppModel> m_model;
+};
+
+// One icon service for the whole test run: its reference images are costly to make.
+FolderIconService& sharedIconService();
+
+} // namespace qb::test

@@ -1,0 +1,155 @@
+#include "support/TestArtifacts.h"
+#include "support/TestRegistry.h"
+#include "ui/adapters/FileDialogFolderPicker.h"
+
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using qb::FileDialogFolderPicker;
+using qb::FolderPickerRequest;
+
+namespace {
+
+const FolderPickerRequest kRequest{QStringLiteral("Choose Folders to Batch Apply"),
+                                   QStringLiteral("Only the custom icon is changed."),
+                                   QStringLiteral("Batch Apply")};
+
+struct Answer {
+    int count = 0;
+    std::optional<QList<QUrl>> folders;
+};
+
+FileDialogFolderPicker::Completion recordInto(Answer& answer) {
+    return [&answer](std::optional<QList<QUrl>> folders) {
+        ++answer.count;
+        answer.folders = std::move(folders);
+    };
+}
+
+QAbstractItemView* fileView(QFileDialog& dialog, const char* name) {
+    return dialog.findChild<QAbstractItemView*>(QLatin1String(name));
+}
+
+QPushButton* confirmButton(QFileDialog& dialog) {
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    return box ? box->button(QDialogButtonBox::Open) : nullptr;
+}
+
+} // namespace
+
+class FileDialogFolderPickerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase() {
+        for (const char* name : {"Alpha", "Beta", "Gamma"}) {
+            QVERIFY(QDir(m_dir.path()).mkdir(QLatin1String(name)));
+        }
+    }
+
+    void showsTheRequestInADirectoryDialogWithSeveralSelections() {
+        QWindow parent;
+        parent.show();
+        FileDialogFolderPicker picker;
+        picker.setParentWindow(&parent);
+        Answer answer;
+        picker.pickFolders(kRequest, recordInto(answer));
+
+        QFileDialog* dialog = picker.openDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(picker.isOpen());
+        QCOMPARE(dialog->windowTitle(), kRequest.title);
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->windowHandle()->transientParent(), &parent);
+        QVERIFY(confirmButton(*dialog));
+        QCOMPARE(confirmButton(*dialog)->text(), kRequest.confirmText);
+        auto* message = dialog->findChild<QLabel*>(QStringLiteral("folderPickerMessage"));
+        QVERIFY(message && message->isVisible());
+        QCOMPARE(message->text(), kRequest.message);
+        for (const char* name : {"listView", "treeView"}) {
+            QVERIFY(fileView(*dialog, name));
+            QCOMPARE(fileView(*dialog, name)->selectionMode(), QAbstractItemView::ExtendedSelection);
+        }
+        dialog->reject();
+        QCOMPARE(answer.count, 1);
+    }
+
+    void confirmingAnswersWithEveryChosenFolder() {
+        FileDialogFolderPicker picker;
+        Answer answer;
+        picker.pickFolders(kRequest, recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        dialog->setDirectory(m_dir.path());
+        auto* view = fileView(*dialog, "listView");
+        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        QVERIFY(model);
+        QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
+        for (const char* name : {"Alpha", "Gamma"}) {
+            view->selectionModel()->select(model->index(m_dir.filePath(QLatin1String(name))),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QVERIFY(confirmButton(*dialog)->isEnabled());
+        qb::test::saveArtifact(dialog->grab().toImage(), QStringLiteral("ui/folder-picker.png"));
+        QTest::mouseClick(confirmButton(*dialog), Qt::LeftButton);
+
+        QCOMPARE(answer.count, 1);
+        QVERIFY(answer.folders);
+        QList<QUrl> chosen = *answer.folders;
+        std::sort(chosen.begin(), chosen.end());
+        QCOMPARE(chosen, (QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Alpha"))),
+                                      QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Gamma")))}));
+        QVERIFY(!picker.isOpen());
+    }
+
+    void cancellingAnswersWithNothing() {
+        FileDialogFolderPicker picker;
+        Answer answer;
+        picker.pickFolders(kRequest, recordInto(answer));
+        QTest::keyClick(picker.openDialog(), Qt::Key_Escape);
+        QCOMPARE(answer.count, 1);
+        QVERIFY(!answer.folders);
+        QVERIFY(!picker.isOpen());
+    }
+
+    void aSecondRequestWhileOpenIsTurnedDownAtOnce() {
+        FileDialogFolderPicker picker;
+        Answer first;
+        Answer second;
+        picker.pickFolders(kRequest, recordInto(first));
+        QFileDialog* dialog = picker.openDialog();
+        picker.pickFolders(kRequest, recordInto(second));
+        QCOMPARE(second.count, 1);
+        QVERIFY(!second.folders);
+        QCOMPARE(first.count, 0);
+        QCOMPARE(picker.openDialog(), dialog);
+        dialog->reject();
+        QCOMPARE(first.count, 1);
+    }
+
+    void goingAwayWhileOpenClosesWithoutAnswering() {
+        Answer answer;
+        QPointer<QFileDialog> dialog;
+        {
+            FileDialogFolderPicker picker;
+            picker.pickFolders(kRequest, recordInto(answer));
+            dialog = picker.openDialog();
+        }
+        QVERIFY(dialog.isNull());
+        QCOMPARE(answer.count, 0);
+    }
+};
+
+QB_REGISTER_TEST(FileDialogFolderPickerTest);
+#include "tst_FileDialogFolderPicker.moc"
