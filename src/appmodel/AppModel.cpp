@@ -44,7 +44,10 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
                                        : std::nullopt)
     , m_undo(m_draft, m_status, context.language)
     , m_themes(context.loadEmojiThemes, m_draft)
-    , m_settings(context.defaults, context.language, m_status, m_themes) {
+    , m_settings(context.defaults, context.language, m_status, m_themes)
+    , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
+                         context.language, m_presetSwatches.records()})
+    , m_previewWarmUp(context.iconService) {
     m_presetSwatches.setRecords(presetswatches::all());
     connectParts();
     if (m_home.migrationChangedGradient()) {
@@ -110,7 +113,11 @@ void AppModel::touchDerivedState() {
 }
 
 void AppModel::warmHomePreviewCache() {
-    // The warm-up task that renders warmUpColors() ahead of the pages hooks in here.
+    QList<HomeGradientConfiguration> savedGradients;
+    for (const SavedGradientPreset& preset : m_collections.savedGradientPresets()) {
+        savedGradients.append(preset.configuration);
+    }
+    m_previewWarmUp.start(warmUpColors(), m_home.homeGradientConfiguration(), savedGradients);
 }
 
 QList<ColorSwatch> AppModel::warmUpColors() const {

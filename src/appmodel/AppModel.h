@@ -28,10 +28,12 @@
 #include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/FavoritesLibrary.h"
 #include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/PreviewWarmUp.h"
 #include "appmodel/RecordList.h"
 #include "appmodel/SavedCollections.h"
 #include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
+#include "appmodel/StyleKitActions.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/WorkspaceState.h"
 
@@ -230,6 +232,20 @@ public:
     // each once.
     QList<ColorSwatch> warmUpColors() const;
 
+    // Style kits and the hand-over to the Style Studio (StyleKitActions).
+    Q_INVOKABLE void saveCurrentStyleKit();
+    void applyStyleKit(const StyleKitPreset& kit);
+    // By the kit's id; an id that is not in the list does nothing.
+    Q_INVOKABLE void applyStyleKit(const QString& id);
+    void loadStyleKit(const StyleKitPreset& kit);
+    Q_INVOKABLE void announceStyleStudio();
+    void prepareStyleDraftFromHome();
+    StyleKitActions& styleKitActions() { return m_styleKitActions; }
+    PreviewWarmUp& previewWarmUp() { return m_previewWarmUp; }
+
+    // The My Assets title of an imported image; see importedassets::importedAssetTitle.
+    static QString importedAssetTitle(const QString& filePath, int fallbackIndex);
+
 Q_SIGNALS:
     void homeSwatchChanged();
     void homeColorApplicationModeChanged();
@@ -327,6 +343,10 @@ private:
     WorkspaceState m_workspace;
     DeletionRequests m_deletions;
     int m_stateRevision = 0;
+
+    // Actions over the parts above, declared after them because they hold references to them.
+    StyleKitActions m_styleKitActions;
+    PreviewWarmUp m_previewWarmUp;
 };
 
 } // namespace qb
