@@ -22,12 +22,13 @@ int main(int argc, char** argv) {
 
     // The composition root: every service is made here once and handed down.
     qb::UserDefaults& defaults = qb::UserDefaults::standard();
-    qb::AppLanguage language(defaults, qb::SystemLocale::current());
+    const qb::SystemLocaleSettings system = qb::SystemLocale::current();
+    qb::AppLanguage language(defaults, system);
     qb::SystemClock clock;
     qb::FolderIconService iconService;
     qb::AppModel model(qb::AppModelContext{defaults, language, clock, iconService,
-                                           qb::EmojiAssetStore::shared(),
-                                           [] { return qb::EmojiThemeCatalog::load(); }});
+                                           qb::EmojiAssetStore::shared(), system,
+                                           [&language] { return qb::EmojiThemeCatalog::load(language); }});
 
     qb::MainWindow window;
     window.show();

@@ -44,7 +44,7 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
                                        : std::nullopt)
     , m_undo(m_draft, m_status, context.language)
     , m_themes(context.loadEmojiThemes, m_draft)
-    , m_settings(context.defaults, context.language, m_status, m_themes)
+    , m_settings(context.defaults, context.language, context.system, m_status, m_themes)
     , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
                          context.language, m_presetSwatches.records()})
     , m_previewWarmUp(context.iconService) {
@@ -191,7 +191,7 @@ QString AppModel::subtitle() const {
 
 QString AppModel::selectedBadgeText() const {
     if (m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient) {
-        return m_home.homeGradientConfiguration().localizedBadgeText();
+        return m_home.homeGradientConfiguration().localizedBadgeText(m_context.language);
     }
     return derivedtexts::swatchBadge(m_home.homeSwatch(), m_context.language);
 }
@@ -202,7 +202,7 @@ QString AppModel::styleDraftBadgeText() const {
 
 QString AppModel::styleDraftBaseBadgeText() const {
     if (m_draft.isDefaultGradientActive()) {
-        return m_draft.sanitizedGradient()->localizedBadgeText();
+        return m_draft.sanitizedGradient()->localizedBadgeText(m_context.language);
     }
     return styleDraftBadgeText();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/EmojiThemeCategory.h"
+#include "platform/SystemLocale.h"
 
 #include <QList>
 #include <functional>
@@ -26,6 +27,8 @@ struct AppModelContext {
     Clock& clock;
     FolderIconService& iconService;
     EmojiAssetStore& imageStore;
+    // The system's language and region settings, read once by main.
+    SystemLocaleSettings system;
     // Reads the emoji theme catalogue in the language in force; main passes EmojiThemeCatalog::load.
     std::function<QList<EmojiThemeCategory>()> loadEmojiThemes;
     // Dialogs the model opens for the user; absent until they are wired, and then the action that

@@ -7,8 +7,8 @@
 
 namespace qb {
 
-AppSettings::AppSettings(UserDefaults& defaults, AppLanguage& language, StatusLine& status,
-                         EmojiThemeLibrary& themes, QObject* parent)
+AppSettings::AppSettings(UserDefaults& defaults, AppLanguage& language, const SystemLocaleSettings& system,
+                         StatusLine& status, EmojiThemeLibrary& themes, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_language(language)
@@ -16,7 +16,7 @@ AppSettings::AppSettings(UserDefaults& defaults, AppLanguage& language, StatusLi
     , m_themes(themes) {
     const auto storedCountry = defaults.string(storedkeys::kStoreCountryCode);
     m_storeCountryCode =
-        StoreCountry::normalizedCode(storedCountry ? *storedCountry : StoreCountry::defaultCode());
+        StoreCountry::normalizedCode(storedCountry ? *storedCountry : StoreCountry::defaultCode(system));
     m_hasCompletedSetup = defaults.boolean(storedkeys::kRegionLanguageSetupCompleted).value_or(false);
     connect(&m_language, &AppLanguage::changed, this, &AppSettings::effectiveLanguageChanged);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppLanguage.h"
+#include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 
 #include <QObject>
@@ -15,8 +16,9 @@ class StatusLine;
 class AppSettings : public QObject {
     Q_OBJECT
 public:
-    AppSettings(UserDefaults& defaults, AppLanguage& language, StatusLine& status, EmojiThemeLibrary& themes,
-                QObject* parent = nullptr);
+    // Without a stored country, the system's region gives the start value.
+    AppSettings(UserDefaults& defaults, AppLanguage& language, const SystemLocaleSettings& system,
+                StatusLine& status, EmojiThemeLibrary& themes, QObject* parent = nullptr);
 
     AppLanguagePreference appLanguagePreference() const { return m_language.preference(); }
     AppLanguagePreference effectiveAppLanguage() const { return m_language.effectiveLanguage(); }

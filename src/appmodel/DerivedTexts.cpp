@@ -70,7 +70,7 @@ QString subtitle(const QString& statusMessage, ActionMode mode, HomeColorApplica
 QString decorationBadge(FolderDecorationOption decoration, int drawnStickerCount,
                         const AppLanguage& language) {
     if (decoration != FolderDecorationOption::emoji) {
-        return title(decoration);
+        return title(decoration, language);
     }
     if (drawnStickerCount > 0) {
         const QString n = QString::number(drawnStickerCount);

@@ -117,8 +117,8 @@ bool FolderIconService::isPlainSystemStyle(const FolderStyleConfiguration& style
 
 QImage FolderIconService::makeSystemTintedIcon(const Color& color) {
     if (shouldUseNeutralSystemTint(color)) {
-        const QImage tinted = neutralTintSource().tinted(adjustedNeutralSystemTintColor(color));
-        return tinted.isNull() ? systemTintSourceIcon() : asIconImage(tinted);
+        QImage tinted = neutralTintSource().tinted(adjustedNeutralSystemTintColor(color));
+        return tinted.isNull() ? systemTintSourceIcon() : asIconImage(std::move(tinted));
     }
     const QImage& source = systemTintSourceIcon();
     return tintReferenceIcon(source, tintSourceAtPixelSize(source.size()), color, systemTintBaseColor());

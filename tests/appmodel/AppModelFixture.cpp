@@ -6,18 +6,12 @@
 namespace qb::test {
 
 AppModelFixture::AppModelFixture(SystemLocaleSettings system)
-    : m_system(std::move(system)) {
-    SystemLocale::setOverride(m_system);
-}
+    : m_system(std::move(system))
+    , m_defaults(std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")))) {}
 
 AppModelFixture::~AppModelFixture() {
     m_model.reset();
     m_language.reset();
-    SystemLocale::clearOverride();
-}
-
-UserDefaults& AppModelFixture::defaults() {
-    return UserDefaults::standard();
 }
 
 AppModel& AppModelFixture::model() {
@@ -30,7 +24,7 @@ AppModel& AppModelFixture::model() {
 void AppModelFixture::restart() {
     m_model.reset();
     m_language.reset();
-    UserDefaults::resetStandard();
+    m_defaults = std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("defaults.json")));
     build();
 }
 
@@ -41,7 +35,7 @@ void AppModelFixture::storeJson(const QString& key, const char* json) {
 void AppModelFixture::build() {
     m_language = std::make_unique<AppLanguage>(defaults(), m_system);
     AppModelContext context{
-        defaults(), *m_language, m_clock, sharedIconService(), EmojiAssetStore::shared(), [this] {
+        defaults(), *m_language, m_clock, sharedIconService(), EmojiAssetStore::shared(), m_system, [this] {
             ++themeLoads;
             return themes;
         }};

@@ -4,14 +4,14 @@
 #include "model/AppLanguage.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
-#include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
 
+#include <QTemporaryDir>
 #include <memory>
 
 namespace qb::test {
 
-// A settings store in a fresh temporary home and an application model built on it, with an English
+// A settings store in a temporary folder and an application model built on it, with an English
 // system locale. restart() drops the model and reads the same settings file again, as a new run would.
 class AppModelFixture {
 public:
@@ -19,7 +19,7 @@ public:
                                  {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")});
     ~AppModelFixture();
 
-    UserDefaults& defaults();
+    UserDefaults& defaults() { return *m_defaults; }
     AppLanguage& language() { return *m_language; }
     AppModel& model();
     void restart();
@@ -34,9 +34,10 @@ public:
 private:
     void build();
 
-    IsolatedHome m_home;
+    QTemporaryDir m_dir;
     SystemLocaleSettings m_system;
     ManualClock m_clock;
+    std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<AppLanguage> m_language;
     std::unique_ptr<AppModel> m_model;
 };

@@ -183,6 +183,10 @@ private Q_SLOTS:
         draft.setGradientConfiguration(HomeGradientConfiguration::defaultConfiguration());
         draft.setSelectedShape(FolderShapeOption::classic);
         QVERIFY(!model.isStyleDefaultGradientActive());
+        const QImage withGradient = model.styleStudioPreviewIcon();
+        draft.setGradientConfiguration(std::nullopt);
+        QCOMPARE(withGradient, model.styleStudioPreviewIcon()); // drawn in the solid draft colour
+        draft.setGradientConfiguration(HomeGradientConfiguration::defaultConfiguration());
         QCOMPARE(model.styleDraftBaseBadgeText(), model.styleDraftBadgeText());
         QCOMPARE(model.styleDraftAccentColor(), model.styleDraftColor());
 

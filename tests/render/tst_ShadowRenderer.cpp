@@ -1,3 +1,4 @@
+#include "render/pixels/IconBitmap.h"
 #include "render/pixels/ShadowRenderer.h"
 #include "support/TestRegistry.h"
 
@@ -14,6 +15,15 @@ QImage squareContent() {
     image.fill(Qt::transparent);
     QPainter(&image).fillRect(80, 80, 40, 40, Qt::black);
     return image;
+}
+
+QImage paintedWithShadow(ShadowRenderer& renderer, const std::function<void(QPainter&)>& draw) {
+    QImage canvas(200, 200, kIconPixelFormat);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    renderer.paintWithShadow(painter, ShadowStyle::below(QColor(20, 0, 40, 128), 6, 5), draw);
+    painter.end();
+    return canvas;
 }
 
 } // namespace
@@ -95,6 +105,25 @@ private Q_SLOTS:
             QVERIFY(canvas.pixelColor(100, 126).blue() > 150);
             QCOMPARE(canvas.pixelColor(100, 76).alpha(), 0);
             QCOMPARE(canvas.pixelColor(126, 100).alpha(), 0);
+        }
+    }
+
+    // Drawing layers are kept and cleared for reuse: a small drawing after large ones must come out
+    // exactly as on a renderer that never drew anything.
+    void reusedLayersStartBlank() {
+        const auto large = [](QPainter& layer) { layer.fillRect(6, 4, 190, 180, QColor(200, 30, 30)); };
+        const auto small = [](QPainter& layer) {
+            layer.setRenderHint(QPainter::Antialiasing);
+            layer.setPen(Qt::NoPen);
+            layer.setBrush(QColor(30, 160, 90, 140));
+            layer.drawEllipse(QRectF(60.5, 70.25, 41, 29));
+        };
+        ShadowRenderer fresh;
+        const QImage expected = paintedWithShadow(fresh, small);
+        ShadowRenderer& shared = ShadowRenderer::shared();
+        for (int i = 0; i < 3; ++i) {
+            paintedWithShadow(shared, large);
+            QCOMPARE(paintedWithShadow(shared, small), expected);
         }
     }
 };

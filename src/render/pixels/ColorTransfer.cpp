@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace qb {
 namespace {
@@ -14,10 +13,33 @@ constexpr float kTransparentAlpha = 0.001f;
 constexpr float kValueExponent = 0.92f;
 constexpr float kSaturationExponent = 0.72f;
 constexpr float kSaturationFloor = 0.08f;
+constexpr QImage::Format kFieldFormat = QImage::Format_ARGB32_Premultiplied;
 
-inline uchar premultipliedByte(float alpha255, float component) {
-    // Components and alpha are within range, so adding a half and truncating rounds halves up.
-    return uchar(alpha255 * component + 0.5f);
+std::uint32_t* words(QImage& image, int y) {
+    return reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+}
+
+const std::uint32_t* words(const QImage& image, int y) {
+    return reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+}
+
+pixels::Veil veilFor(const Color& veil, double veilFraction) {
+    return {
+        float(1.0 - veilFraction),
+        {float(veilFraction * veil.red), float(veilFraction * veil.green), float(veilFraction * veil.blue)}};
+}
+
+// The field colour of one premultiplied ARGB word as a transfer target: its HSV with the channel ramps
+// of its hue.
+pixels::GradientTarget gradientTarget(QRgb pixel) {
+    const float toStraight = 1.0f / (255.0f * std::max(qAlpha(pixel) / 255.0f, kTransparentAlpha));
+    const auto hsv =
+        hsvComponents(std::min(qRed(pixel) * toStraight, 1.0f), std::min(qGreen(pixel) * toStraight, 1.0f),
+                      std::min(qBlue(pixel) * toStraight, 1.0f));
+    const float sector = (hsv.hue - std::floor(hsv.hue)) * 6.0f;
+    return {hsv.saturation,
+            hsv.value,
+            {hsvChannelRamp(5.0f, sector), hsvChannelRamp(3.0f, sector), hsvChannelRamp(1.0f, sector)}};
 }
 
 } // namespace
@@ -34,19 +56,24 @@ ColorTransferSource::ColorTransferSource(const QImage& source, const Color& base
     m_width = bitmap.width();
     m_height = bitmap.height();
     const std::size_t count = std::size_t(m_width) * std::size_t(m_height);
-    m_alpha255.assign(count, 0.0f);
-    m_alphaByte.assign(count, 0);
+    m_alpha.assign(count, 0);
     m_valueFactor.assign(count, 0.0f);
     m_saturationFactor.assign(count, 0.0f);
+    m_spans.assign(std::size_t(m_height), Span{});
 
     std::size_t index = 0;
     for (int y = 0; y < m_height; ++y) {
         const uchar* pixel = bitmap.constScanLine(y);
+        Span& span = m_spans[std::size_t(y)];
         for (int x = 0; x < m_width; ++x, pixel += 4, ++index) {
             const float alpha = pixel[3] / 255.0f;
             if (alpha <= kTransparentAlpha) {
                 continue;
             }
+            if (span.end == 0) {
+                span.begin = x;
+            }
+            span.end = x + 1;
             const float toStraight = 1.0f / (255.0f * alpha);
             const float red = std::min(pixel[0] * toStraight, 1.0f);
             const float green = std::min(pixel[1] * toStraight, 1.0f);
@@ -54,8 +81,7 @@ ColorTransferSource::ColorTransferSource(const QImage& source, const Color& base
             const auto hsv = hsvComponents(red, green, blue);
             const float valueRatio = baseValue > 0.001f ? hsv.value / baseValue : hsv.value;
             const float saturationRatio = baseSaturation > 0.001f ? hsv.saturation / baseSaturation : 1.0f;
-            m_alpha255[index] = alpha * 255.0f;
-            m_alphaByte[index] = pixel[3];
+            m_alpha[index] = pixel[3];
             m_valueFactor[index] = std::pow(valueRatio, kValueExponent);
             m_saturationFactor[index] =
                 std::pow(std::max(saturationRatio, kSaturationFloor), kSaturationExponent);
@@ -63,96 +89,109 @@ ColorTransferSource::ColorTransferSource(const QImage& source, const Color& base
     }
 }
 
-QImage ColorTransferSource::transferred(const Color& target) const {
-    if (isNull()) {
-        return {};
+pixels::TransferSourceRow ColorTransferSource::row(int y, int x) const {
+    const std::size_t offset = std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+    return {m_alpha.data() + offset, m_valueFactor.data() + offset, m_saturationFactor.data() + offset};
+}
+
+template <typename Kernel> void ColorTransferSource::forEachSpan(QImage& output, Kernel kernel) const {
+    for (int y = 0; y < m_height; ++y) {
+        const Span span = m_spans[std::size_t(y)];
+        std::uint32_t* out = words(output, y);
+        std::fill(out, out + span.begin, 0u);
+        if (span.end > span.begin) {
+            kernel(y, span.begin, span.end - span.begin, out + span.begin);
+        }
+        std::fill(out + std::max(span.begin, span.end), out + m_width, 0u);
     }
-    QImage output(m_width, m_height, kIconPixelFormat);
+}
+
+QImage ColorTransferSource::outputBitmap() const {
+    return isNull() ? QImage() : QImage(m_width, m_height, kIconPixelFormat);
+}
+
+QImage ColorTransferSource::transferred(const Color& target, const pixels::TransferKernels& kernels) const {
+    QImage output = outputBitmap();
     if (output.isNull()) {
         return {};
     }
     const auto unit = [](double component) { return std::clamp(float(component), 0.0f, 1.0f); };
     const auto hsv = hsvComponents(unit(target.red), unit(target.green), unit(target.blue));
-    const float targetSaturation = hsv.saturation;
-    const float targetValue = hsv.value;
-    // The hue is the same for every pixel, so the sector of the hue circle and which of value, p, q and t
-    // feeds each channel are fixed for the whole picture.
+    // The hue is the same for every pixel, so the sector of the hue circle and with it how far each
+    // channel falls below the value (none, all, f or 1 − f of the saturation) are fixed.
     const float sector = (hsv.hue - std::floor(hsv.hue)) * 6.0f;
     const int whole = int(std::floor(sector)) % 6;
     const float fraction = sector - std::floor(sector);
     enum { V, P, Q, T };
     static constexpr int kChannels[6][3] = {{V, T, P}, {Q, V, P}, {P, V, T}, {P, Q, V}, {T, P, V}, {V, P, Q}};
-    const int redSlot = kChannels[whole][0];
-    const int greenSlot = kChannels[whole][1];
-    const int blueSlot = kChannels[whole][2];
-
-    std::size_t index = 0;
-    for (int y = 0; y < m_height; ++y) {
-        uchar* out = output.scanLine(y);
-        for (int x = 0; x < m_width; ++x, out += 4, ++index) {
-            const float alpha255 = m_alpha255[index];
-            if (alpha255 == 0.0f) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                continue;
-            }
-            const float saturation = std::min(targetSaturation * m_saturationFactor[index], 1.0f);
-            const float value = std::min(targetValue * m_valueFactor[index], 1.0f);
-            const float slots[4] = {value, value * (1.0f - saturation),
-                                    value * (1.0f - fraction * saturation),
-                                    value * (1.0f - (1.0f - fraction) * saturation)};
-            out[0] = premultipliedByte(alpha255, slots[redSlot]);
-            out[1] = premultipliedByte(alpha255, slots[greenSlot]);
-            out[2] = premultipliedByte(alpha255, slots[blueSlot]);
-            out[3] = m_alphaByte[index];
-        }
-    }
+    const float weights[4] = {0.0f, 1.0f, fraction, 1.0f - fraction};
+    const pixels::UniformTarget uniform{
+        hsv.saturation,
+        hsv.value,
+        {weights[kChannels[whole][0]], weights[kChannels[whole][1]], weights[kChannels[whole][2]]}};
+    forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+        kernels.oneColour(row(y, x), count, uniform, out);
+    });
     return output;
 }
 
-QImage ColorTransferSource::transferred(const QImage& field, const Color& veil, double veilFraction) const {
-    if (isNull() || field.size() != size()) {
+QImage ColorTransferSource::transferred(const QImage& field, const Color& veil, double veilFraction,
+                                        const pixels::TransferKernels& kernels) const {
+    if (field.size() != size()) {
         return {};
     }
-    const QImage fieldBitmap = iconBitmap(field);
-    QImage output(m_width, m_height, kIconPixelFormat);
+    const QImage fieldBitmap = field.format() == kFieldFormat ? field : field.convertToFormat(kFieldFormat);
+    QImage output = outputBitmap();
     if (fieldBitmap.isNull() || output.isNull()) {
         return {};
     }
-    const float keep = float(1.0 - veilFraction);
-    const float veilRed = float(veilFraction * veil.red);
-    const float veilGreen = float(veilFraction * veil.green);
-    const float veilBlue = float(veilFraction * veil.blue);
+    const pixels::Veil toward = veilFor(veil, veilFraction);
+    forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+        const std::uint32_t* in = words(fieldBitmap, y) + x;
+        const auto kernel =
+            kernels.isOpaqueRow(in, count) ? kernels.gradientOpaqueField : kernels.gradientField;
+        kernel(row(y, x), count, in, toward, out);
+    });
+    return output;
+}
 
-    quint32 lastFieldPixel = 0; // transparent black, whose HSV is all zero
-    HsvComponents<float> target{0.0f, 0.0f, 0.0f};
-    std::size_t index = 0;
-    for (int y = 0; y < m_height; ++y) {
-        const uchar* in = fieldBitmap.constScanLine(y);
-        uchar* out = output.scanLine(y);
-        for (int x = 0; x < m_width; ++x, in += 4, out += 4, ++index) {
-            const float alpha255 = m_alpha255[index];
-            if (alpha255 == 0.0f) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-                continue;
-            }
-            // Fields are smooth, so neighbours often share a pixel value and with it the HSV.
-            quint32 fieldPixel;
-            std::memcpy(&fieldPixel, in, sizeof fieldPixel);
-            if (fieldPixel != lastFieldPixel) {
-                lastFieldPixel = fieldPixel;
-                const float toStraight = 1.0f / (255.0f * std::max(in[3] / 255.0f, kTransparentAlpha));
-                target = hsvComponents(std::min(in[0] * toStraight, 1.0f), std::min(in[1] * toStraight, 1.0f),
-                                       std::min(in[2] * toStraight, 1.0f));
-            }
-            const auto color =
-                rgbComponents(target.hue, std::min(target.saturation * m_saturationFactor[index], 1.0f),
-                              std::min(target.value * m_valueFactor[index], 1.0f));
-            out[0] = premultipliedByte(alpha255, keep * color.red + veilRed);
-            out[1] = premultipliedByte(alpha255, keep * color.green + veilGreen);
-            out[2] = premultipliedByte(alpha255, keep * color.blue + veilBlue);
-            out[3] = m_alphaByte[index];
+QImage ColorTransferSource::transferredAlong(Qt::Orientation axis, const QImage& line, const Color& veil,
+                                             double veilFraction,
+                                             const pixels::TransferKernels& kernels) const {
+    const bool horizontal = axis == Qt::Horizontal;
+    if (line.size() != (horizontal ? QSize(m_width, 1) : QSize(1, m_height))) {
+        return {};
+    }
+    const QImage lineBitmap = line.format() == kFieldFormat ? line : line.convertToFormat(kFieldFormat);
+    QImage output = outputBitmap();
+    if (lineBitmap.isNull() || output.isNull()) {
+        return {};
+    }
+    const pixels::Veil toward = veilFor(veil, veilFraction);
+    if (!horizontal) {
+        forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+            kernels.gradientUniform(row(y, x), count, gradientTarget(words(lineBitmap, y)[0]), toward, out);
+        });
+        return output;
+    }
+    std::vector<float> columns(std::size_t(m_width) * 5);
+    float* saturation = columns.data();
+    float* value = saturation + m_width;
+    float* ramps[3] = {value + m_width, value + 2 * m_width, value + 3 * m_width};
+    const std::uint32_t* in = words(lineBitmap, 0);
+    for (int x = 0; x < m_width; ++x) {
+        const pixels::GradientTarget target = gradientTarget(in[x]);
+        saturation[x] = target.saturation;
+        value[x] = target.value;
+        for (int c = 0; c < 3; ++c) {
+            ramps[c][x] = target.ramp[c];
         }
     }
+    forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
+        const pixels::GradientTargetRow targets{
+            saturation + x, value + x, {ramps[0] + x, ramps[1] + x, ramps[2] + x}};
+        kernels.gradientAlongRow(row(y, x), count, targets, toward, out);
+    });
     return output;
 }
 

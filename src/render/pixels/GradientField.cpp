@@ -72,11 +72,12 @@ void drawDiffuseGradientField(QPainter& painter, const QRectF& bounds,
     painter.restore();
 }
 
-QImage makeGradientFieldImage(QSize size, const HomeGradientConfiguration& configuration) {
+QImage makeGradientFieldImage(QSize size, const HomeGradientConfiguration& configuration,
+                              QImage::Format format) {
     if (size.isEmpty()) {
         return {};
     }
-    QImage field(size, kIconPixelFormat);
+    QImage field(size, format);
     if (field.isNull()) {
         return {};
     }
@@ -92,6 +93,34 @@ QImage makeGradientFieldImage(QSize size, const HomeGradientConfiguration& confi
     }
     painter.end();
     return field;
+}
+
+std::optional<Qt::Orientation> gradientFieldAxis(const HomeGradientConfiguration& configuration) {
+    const HomeGradientConfiguration sanitized =
+        configuration.sanitized(HomeGradientConfiguration::defaultSwatches());
+    if (sanitized.style == HomeGradientStyle::diffuse) {
+        return std::nullopt;
+    }
+    return sanitized.direction == HomeGradientDirection::leftToRight ? Qt::Horizontal : Qt::Vertical;
+}
+
+QImage makeGradientFieldLine(QSize size, const HomeGradientConfiguration& configuration) {
+    const std::optional<Qt::Orientation> axis = gradientFieldAxis(configuration);
+    if (size.isEmpty() || !axis) {
+        return {};
+    }
+    QImage line(*axis == Qt::Horizontal ? QSize(size.width(), 1) : QSize(1, size.height()),
+                QImage::Format_ARGB32_Premultiplied);
+    if (line.isNull()) {
+        return {};
+    }
+    line.fill(Qt::transparent);
+    // The same band over the same bounds; the line image clips it to its one row or column.
+    QPainter painter(&line);
+    drawLinearField(painter, QRectF(QPointF(0, 0), QSizeF(size)),
+                    configuration.sanitized(HomeGradientConfiguration::defaultSwatches()));
+    painter.end();
+    return line;
 }
 
 } // namespace qb

@@ -20,18 +20,21 @@ template <typename Real> struct RgbComponents {
 
 namespace detail {
 template <typename Real> inline constexpr Real kTiny = Real(1e-30);
+// Always inlined: the pixel kernels are built for several instruction sets, and an out-of-line copy
+// built for one of them could be picked by the linker for every caller.
 // By value, so the compiler turns them into selects rather than branches.
-template <typename Real> inline Real larger(Real a, Real b) {
+template <typename Real> [[gnu::always_inline]] inline Real larger(Real a, Real b) {
     return a > b ? a : b;
 }
-template <typename Real> inline Real smaller(Real a, Real b) {
+template <typename Real> [[gnu::always_inline]] inline Real smaller(Real a, Real b) {
     return a < b ? a : b;
 }
 } // namespace detail
 
 // Written without branches (selects only) because the gradient tint runs it once per pixel.
 // Red is tested first, then green, so ties resolve the same way for every caller.
-template <typename Real> inline HsvComponents<Real> hsvComponents(Real red, Real green, Real blue) {
+template <typename Real>
+[[gnu::always_inline]] inline HsvComponents<Real> hsvComponents(Real red, Real green, Real blue) {
     using detail::kTiny;
     using detail::larger;
     using detail::smaller;
@@ -52,14 +55,22 @@ template <typename Real> inline HsvComponents<Real> hsvComponents(Real red, Real
     return {hue, saturation, maximum};
 }
 
-namespace detail {
-// One channel of HSV→RGB; `offset` is 5, 3 or 1 for red, green or blue, `sector` the hue × 6 in [0, 6).
-// Equal to picking (v, t, p), (q, v, p), … by sector, without branches.
-template <typename Real> inline Real hsvChannel(Real offset, Real sector, Real saturation, Real value) {
+// How far one channel of HSV→RGB falls from the value at full saturation, in [0, 1]; `offset` is 5, 3
+// or 1 for red, green or blue, `sector` the hue × 6 in [0, 6). It depends on the hue alone, so a whole
+// row of one hue shares it.
+template <typename Real> [[gnu::always_inline]] inline Real hsvChannelRamp(Real offset, Real sector) {
+    using detail::larger;
+    using detail::smaller;
     Real k = offset + sector;
     k = k >= Real(6) ? k - Real(6) : k;
-    const Real ramp = smaller(larger(smaller(k, Real(4) - k), Real(0)), Real(1));
-    return value - value * saturation * ramp;
+    return smaller(larger(smaller(k, Real(4) - k), Real(0)), Real(1));
+}
+
+namespace detail {
+// One channel of HSV→RGB, equal to picking (v, t, p), (q, v, p), … by sector, without branches.
+// The pixel kernels repeat this arithmetic operation for operation, so results stay identical.
+template <typename Real> inline Real hsvChannel(Real offset, Real sector, Real saturation, Real value) {
+    return value - value * saturation * hsvChannelRamp(offset, sector);
 }
 } // namespace detail
 

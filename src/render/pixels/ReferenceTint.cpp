@@ -16,12 +16,12 @@ QImage tintReferenceIcon(const QImage& source, const Color& color, const Color& 
 }
 
 QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared, const Color& color,
-                         const Color& baseColor) {
+                         const Color& baseColor, const pixels::TransferKernels& kernels) {
     if (source.isNull() || isCloseColor(color, baseColor)) {
         return source;
     }
-    const QImage output = prepared.transferred(color);
-    return output.isNull() ? source : asIconImage(output);
+    QImage output = prepared.transferred(color, kernels);
+    return output.isNull() ? source : asIconImage(std::move(output));
 }
 
 int gradientTintPixelSide(int pixelSize) {
@@ -39,14 +39,26 @@ QImage tintReferenceIcon(const QImage& source, const HomeGradientConfiguration& 
 }
 
 QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared,
-                         const HomeGradientConfiguration& gradientConfiguration) {
-    const QImage field = makeGradientFieldImage(prepared.size(), gradientConfiguration);
-    if (field.isNull()) {
-        return source;
-    }
+                         const HomeGradientConfiguration& gradientConfiguration,
+                         const pixels::TransferKernels& kernels) {
     const Color veil = gradientConfiguration.averageColor().blended(Color::fromRgb255(0xF7, 0xEC, 0xE5), 0.2);
-    const QImage output = prepared.transferred(field, veil, 0.12);
-    return output.isNull() ? source : asIconImage(output);
+    QImage output;
+    // A linear field is the same across its axis, so one line of it is enough.
+    if (const std::optional<Qt::Orientation> axis = gradientFieldAxis(gradientConfiguration)) {
+        const QImage line = makeGradientFieldLine(prepared.size(), gradientConfiguration);
+        if (line.isNull()) {
+            return source;
+        }
+        output = prepared.transferredAlong(*axis, line, veil, 0.12, kernels);
+    } else {
+        const QImage field = makeGradientFieldImage(prepared.size(), gradientConfiguration,
+                                                    QImage::Format_ARGB32_Premultiplied);
+        if (field.isNull()) {
+            return source;
+        }
+        output = prepared.transferred(field, veil, 0.12, kernels);
+    }
+    return output.isNull() ? source : asIconImage(std::move(output));
 }
 
 } // namespace qb

@@ -13,7 +13,8 @@ namespace qb {
 QImage tintReferenceIcon(const QImage& source, const Color& color, const Color& baseColor);
 // The same with the per-pixel work already done for `source` against `baseColor`.
 QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared, const Color& color,
-                         const Color& baseColor);
+                         const Color& baseColor,
+                         const pixels::TransferKernels& kernels = pixels::TransferKernels::preferred());
 
 // Gradients are tinted on a square bitmap of at least 64 pixels a side.
 int gradientTintPixelSide(int pixelSize);
@@ -25,6 +26,7 @@ QImage tintReferenceIcon(const QImage& source, const HomeGradientConfiguration& 
                          const Color& baseColor, int pixelSize);
 // The same with the per-pixel work already done for `source` at that bitmap size against `baseColor`.
 QImage tintReferenceIcon(const QImage& source, const ColorTransferSource& prepared,
-                         const HomeGradientConfiguration& gradientConfiguration);
+                         const HomeGradientConfiguration& gradientConfiguration,
+                         const pixels::TransferKernels& kernels = pixels::TransferKernels::preferred());
 
 } // namespace qb

@@ -1,6 +1,7 @@
 #include "render/pixels/ShadowRenderer.h"
 
 #include "render/pixels/IconBitmap.h"
+#include "render/pixels/PixelBounds.h"
 
 #include <QHashFunctions>
 #include <QPaintDevice>
@@ -8,38 +9,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace qb {
 
 namespace {
 
-// Bounds of the pixels with any alpha; `image` is in the renderer's pixel format (alpha is byte 3).
-QRect opaqueBounds(const QImage& image) {
-    const int width = image.width(), height = image.height();
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = image.constScanLine(y);
-        int first = -1, last = -1;
-        for (int x = 0; x < width; ++x) {
-            if (row[4 * x + 3] != 0) {
-                if (first < 0) {
-                    first = x;
-                }
-                last = x;
-            }
-        }
-        if (first >= 0) {
-            left = std::min(left, first);
-            right = std::max(right, last);
-            top = std::min(top, y);
-            bottom = y;
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+// Layers and shadows are in the renderer's RGBA format or, on canvases that draw in it, ARGB32.
+bool isArgb(QImage::Format format) {
+    return format == QImage::Format_ARGB32_Premultiplied;
 }
 
-QImage transparentImage(QSize size) {
-    QImage image(size, kIconPixelFormat);
+QImage transparentImage(QSize size, QImage::Format format = kIconPixelFormat) {
+    QImage image(size, format);
     image.fill(Qt::transparent);
     return image;
 }
@@ -108,14 +90,15 @@ ShadowRenderer& ShadowRenderer::shared() {
 }
 
 QImage ShadowRenderer::shadowImage(const QImage& content, double blurRadius, const QColor& color) {
-    return cast(content, blurRadius, color).image;
+    const QImage source = iconBitmap(content);
+    return cast(source, pixels::pixelBounds(source).alpha, blurRadius, color).image;
 }
 
-ShadowRenderer::Cast ShadowRenderer::cast(const QImage& content, double blurRadius, const QColor& color) {
-    const QImage source = iconBitmap(content);
-    const QRect opaque = opaqueBounds(source);
+ShadowRenderer::Cast ShadowRenderer::cast(const QImage& source, const QRect& opaque, double blurRadius,
+                                          const QColor& color) {
+    const QImage::Format format = source.format();
     if (opaque.isEmpty() || color.alpha() == 0) {
-        return {transparentImage(source.size()), QRect(), opaque};
+        return {transparentImage(source.size(), format), QRect(), opaque};
     }
 
     const double sigma = std::max(0.0, blurRadius) / 2.0;
@@ -126,13 +109,21 @@ ShadowRenderer::Cast ShadowRenderer::cast(const QImage& content, double blurRadi
     std::vector<unsigned char> alpha(size_t(width) * height);
     for (int y = 0; y < height; ++y) {
         const uchar* row = source.constScanLine(region.y() + y) + 4 * region.x();
-        for (int x = 0; x < width; ++x) {
-            alpha[size_t(y) * width + x] = row[4 * x + 3];
+        unsigned char* out = alpha.data() + size_t(y) * width;
+        if (isArgb(format)) {
+            const QRgb* words = reinterpret_cast<const QRgb*>(row);
+            for (int x = 0; x < width; ++x) {
+                out[x] = uchar(qAlpha(words[x]));
+            }
+        } else {
+            for (int x = 0; x < width; ++x) {
+                out[x] = row[4 * x + 3];
+            }
         }
     }
 
-    const Key key{qHashBits(alpha.data(), alpha.size()), region, source.size(),
-                  int(std::lround(blurRadius * 1000)), color.rgba()};
+    const Key key{qHashBits(alpha.data(), alpha.size()), region,      source.size(), format,
+                  int(std::lround(blurRadius * 1000)),   color.rgba()};
     {
         std::lock_guard lock(m_mutex);
         for (const Entry& entry : m_entries) {
@@ -154,16 +145,20 @@ ShadowRenderer::Cast ShadowRenderer::cast(const QImage& content, double blurRadi
         }
     }
     const float colorAlpha = float(color.alphaF());
-    QImage shadow = transparentImage(source.size());
+    QImage shadow = transparentImage(source.size(), format);
     for (int y = 0; y < height; ++y) {
         uchar* out = shadow.scanLine(region.y() + y) + 4 * region.x();
         const float* in = values.data() + size_t(y) * width;
         for (int x = 0; x < width; ++x, out += 4) {
             const int a = std::min(int(std::max(in[x], 0.0f) * colorAlpha + 0.5f), 255);
-            out[0] = tinted[a][0];
-            out[1] = tinted[a][1];
-            out[2] = tinted[a][2];
-            out[3] = uchar(a);
+            if (isArgb(format)) {
+                *reinterpret_cast<QRgb*>(out) = qRgba(tinted[a][0], tinted[a][1], tinted[a][2], a);
+            } else {
+                out[0] = tinted[a][0];
+                out[1] = tinted[a][1];
+                out[2] = tinted[a][2];
+                out[3] = uchar(a);
+            }
         }
     }
 
@@ -179,7 +174,11 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
                                      const std::function<void(QPainter&)>& draw) {
     const QPaintDevice* device = painter.device();
     // In the canvas's own format, so compositing needs no conversion.
-    QImage layer = transparentImage(QSize(device->width(), device->height()));
+    const QImage::Format format =
+        device->devType() == QInternal::Image && isArgb(static_cast<const QImage*>(device)->format())
+            ? QImage::Format_ARGB32_Premultiplied
+            : kIconPixelFormat;
+    QImage layer = takeLayer(QSize(device->width(), device->height()), format);
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
@@ -187,7 +186,8 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
         layerPainter.setOpacity(painter.opacity());
         draw(layerPainter);
     }
-    const Cast shadow = cast(layer, style.blurRadius, style.color);
+    const pixels::PixelBounds drawn = pixels::pixelBounds(layer);
+    const Cast shadow = cast(layer, drawn.alpha, style.blurRadius, style.color);
     painter.save();
     painter.resetTransform();
     painter.setOpacity(1.0);
@@ -200,6 +200,34 @@ void ShadowRenderer::paintWithShadow(QPainter& painter, const ShadowStyle& style
         painter.drawImage(QPointF(shadow.contentBounds.topLeft()), layer, QRectF(shadow.contentBounds));
     }
     painter.restore();
+    returnLayer(std::move(layer), drawn.nonZero);
+}
+
+QImage ShadowRenderer::takeLayer(QSize size, QImage::Format format) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto spare = std::find_if(m_spareLayers.begin(), m_spareLayers.end(), [&](const QImage& layer) {
+            return layer.size() == size && layer.format() == format;
+        });
+        if (spare != m_spareLayers.end()) {
+            QImage layer = std::move(*spare);
+            m_spareLayers.erase(spare);
+            return layer;
+        }
+    }
+    return transparentImage(size, format);
+}
+
+void ShadowRenderer::returnLayer(QImage layer, const QRect& drawn) {
+    // Outside what was drawn the layer is still blank, so only that part needs clearing.
+    const QRect dirty = drawn.intersected(layer.rect());
+    for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
+        std::memset(layer.scanLine(y) + 4 * dirty.x(), 0, std::size_t(4) * dirty.width());
+    }
+    std::lock_guard lock(m_mutex);
+    if (int(m_spareLayers.size()) < kSpareLayerLimit) {
+        m_spareLayers.push_back(std::move(layer));
+    }
 }
 
 int ShadowRenderer::cachedCount() const {

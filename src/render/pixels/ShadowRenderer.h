@@ -54,6 +54,7 @@ private:
         size_t alphaHash = 0;
         QRect alphaBounds;
         QSize size;
+        QImage::Format format = QImage::Format_Invalid;
         int radiusMilli = 0;
         QRgb color = 0;
         friend bool operator==(const Key&, const Key&) = default;
@@ -68,10 +69,19 @@ private:
         QRect shadowBounds;
         QRect contentBounds;
     };
-    Cast cast(const QImage& content, double blurRadius, const QColor& color);
+    // `source` in the renderer's pixel format or ARGB32 premultiplied (the shadow comes in the same),
+    // `opaque` the bounds of its pixels with any alpha.
+    Cast cast(const QImage& source, const QRect& opaque, double blurRadius, const QColor& color);
+    // A blank layer of that size: a cleared spare when there is one, so drawing a shadowed part costs
+    // no new 512² image. Returned layers are cleared where `drawn` says and kept for the next call.
+    QImage takeLayer(QSize size, QImage::Format format);
+    void returnLayer(QImage layer, const QRect& drawn);
+
+    static constexpr int kSpareLayerLimit = 2;
 
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries; // oldest first
+    std::vector<QImage> m_spareLayers;
 };
 
 } // namespace qb

@@ -14,8 +14,8 @@ const QPainter::RenderHints kHints =
     QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
 }
 
-IconCanvas::IconCanvas()
-    : m_image(int(kIconCanvasSide), int(kIconCanvasSide), kIconPixelFormat) {
+IconCanvas::IconCanvas(QImage::Format workingFormat)
+    : m_image(int(kIconCanvasSide), int(kIconCanvasSide), workingFormat) {
     m_image.fill(Qt::transparent);
     m_ownPainter.begin(&m_image);
     m_ownPainter.setRenderHints(kHints);
@@ -116,6 +116,7 @@ void IconCanvas::drawEmoji(const QPointF& yUpPoint, const QString& text, double 
 
 QImage IconCanvas::takeImage() {
     m_ownPainter.end();
+    m_image.convertTo(kIconPixelFormat); // in place: the same depth, channels swapped
     return std::move(m_image);
 }
 

@@ -20,8 +20,12 @@ namespace qb {
 // out upright.
 class IconCanvas {
 public:
-    // A transparent canvas.
-    IconCanvas();
+    // The painter blends natively in ARGB32 premultiplied; drawing in the renderer's RGBA order would
+    // convert every pixel it touches twice. takeImage() converts once at the end.
+    static constexpr QImage::Format kWorkingFormat = QImage::Format_ARGB32_Premultiplied;
+
+    // A transparent canvas, drawn in `workingFormat`.
+    explicit IconCanvas(QImage::Format workingFormat = kWorkingFormat);
     // A canvas that starts with `background` drawn over the whole square.
     explicit IconCanvas(const QImage& background);
     IconCanvas(const IconCanvas&) = delete;
@@ -52,7 +56,8 @@ public:
     // Emoji text in its own colours, the lower-left corner of its measured box at `yUpPoint`.
     void drawEmoji(const QPointF& yUpPoint, const QString& text, double pixelSize);
 
-    // Ends drawing and hands over the image (Format_RGBA8888_Premultiplied); the canvas is spent.
+    // Ends drawing and hands over the image in the renderer's pixel format (kIconPixelFormat); the
+    // canvas is spent.
     QImage takeImage();
 
 private:
