@@ -1,5 +1,7 @@
 #include "AppModelFixture.h"
 
+#include "support/TestFolderIconService.h"
+
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 
@@ -32,19 +34,32 @@ void AppModelFixture::storeJson(const QString& key, const char* json) {
     defaults().setData(key, QByteArray(json));
 }
 
+namespace {
+
+TestFolderIconService& sharedTestIconService() {
+    static TestFolderIconService service;
+    return service;
+}
+
+} // namespace
+
 void AppModelFixture::build() {
     m_language = std::make_unique<AppLanguage>(defaults(), m_system);
-    AppModelContext context{
-        defaults(), *m_language, m_clock, sharedIconService(), EmojiAssetStore::shared(), m_system, [this] {
-            ++themeLoads;
-            return themes;
-        }};
+    AppModelContext context{defaults(),
+                            *m_language,
+                            m_clock,
+                            sharedIconService(),
+                            sharedTestIconService().images,
+                            m_system,
+                            [this] {
+                                ++themeLoads;
+                                return themes;
+                            }};
     m_model = std::make_unique<AppModel>(context);
 }
 
 FolderIconService& sharedIconService() {
-    static FolderIconService service;
-    return service;
+    return sharedTestIconService();
 }
 
 } // namespace qb::test

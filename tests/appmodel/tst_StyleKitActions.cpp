@@ -60,8 +60,8 @@ private Q_SLOTS:
 
     void chineseNamesAndTheFullList() {
         test::AppModelFixture fixture;
+        AppModel& model = fixture.model(); // the language is made with the model
         fixture.language().setPreference(AppLanguagePreference::chinese);
-        AppModel& model = fixture.model();
         model.saveCurrentStyleKit();
         QCOMPARE(model.collections().savedStyleKits().first().name, QStringLiteral("套装 1"));
         QCOMPARE(model.statusMessage(), QStringLiteral("已保存当前样式为 套装 1。"));
