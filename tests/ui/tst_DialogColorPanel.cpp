@@ -32,7 +32,7 @@ private Q_SLOTS:
         QCOMPARE(changes.size(), 2);
         QCOMPARE(changes.last().first().value<QColor>(), QColor(0x445566));
 
-        panel.present(QColor(0x000000)); // presetting again while open: still no change
+        panel.present(QColor(Qt::black)); // presetting again while open: still no change
         QCOMPARE(changes.size(), 2);
     }
 };
