@@ -49,7 +49,10 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     , m_savedGradientActions(m_home, m_collections, m_homeActions, m_status, context.language, context.clock)
     , m_styleDraftActions(m_draft, m_undo, m_home, m_collections, m_themes, m_status, context.language)
     , m_stickerActions(m_draft, m_undo)
-    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language) {
+    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language)
+    , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
+                         context.language, m_presetSwatches.records()})
+    , m_previewWarmUp(context.iconService) {
     m_presetSwatches.setRecords(presetswatches::all());
     connectParts();
     if (m_home.migrationChangedGradient()) {
@@ -117,7 +120,11 @@ void AppModel::touchDerivedState() {
 }
 
 void AppModel::warmHomePreviewCache() {
-    // The warm-up task that renders warmUpColors() ahead of the pages hooks in here.
+    QList<HomeGradientConfiguration> savedGradients;
+    for (const SavedGradientPreset& preset : m_collections.savedGradientPresets()) {
+        savedGradients.append(preset.configuration);
+    }
+    m_previewWarmUp.start(warmUpColors(), m_home.homeGradientConfiguration(), savedGradients);
 }
 
 QList<ColorSwatch> AppModel::warmUpColors() const {

@@ -31,12 +31,14 @@
 #include "appmodel/FolderBatchPicker.h"
 #include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/PreviewWarmUp.h"
 #include "appmodel/RecordList.h"
 #include "appmodel/SavedCollections.h"
 #include "appmodel/SavedGradientActions.h"
 #include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
 #include "appmodel/StyleDraftActions.h"
+#include "appmodel/StyleKitActions.h"
 #include "appmodel/StyleStickerActions.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/WorkspaceState.h"
@@ -335,6 +337,19 @@ public:
     StyleStickerActions& stickerActions() { return m_stickerActions; }
     // The folder chooser of a batch apply: the apply workflow stores its payload, then presents it.
     FolderBatchPicker& folderBatchPicker() { return m_folderBatchPicker; }
+    // Style kits and the hand-over to the Style Studio (StyleKitActions).
+    Q_INVOKABLE void saveCurrentStyleKit();
+    void applyStyleKit(const StyleKitPreset& kit);
+    // By the kit's id; an id that is not in the list does nothing.
+    Q_INVOKABLE void applyStyleKit(const QString& id);
+    void loadStyleKit(const StyleKitPreset& kit);
+    Q_INVOKABLE void announceStyleStudio();
+    void prepareStyleDraftFromHome();
+    StyleKitActions& styleKitActions() { return m_styleKitActions; }
+    PreviewWarmUp& previewWarmUp() { return m_previewWarmUp; }
+
+    // The My Assets title of an imported image; see importedassets::importedAssetTitle.
+    static QString importedAssetTitle(const QString& filePath, int fallbackIndex);
 
 Q_SIGNALS:
     void homeSwatchChanged();
@@ -440,6 +455,8 @@ private:
     StyleDraftActions m_styleDraftActions;
     StyleStickerActions m_stickerActions;
     FolderBatchPicker m_folderBatchPicker;
+    StyleKitActions m_styleKitActions;
+    PreviewWarmUp m_previewWarmUp;
 };
 
 } // namespace qb

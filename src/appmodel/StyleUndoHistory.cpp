@@ -52,6 +52,12 @@ void StyleUndoHistory::redoStyleStep() {
                                   QStringLiteral("The next adjustment has been restored.")));
 }
 
+void StyleUndoHistory::clear() {
+    m_undoStack.clear();
+    m_redoStack.clear();
+    updateAvailability();
+}
+
 void StyleUndoHistory::applyStyleSnapshot(const StyleDraftSnapshot& snapshot) {
     // Anything listening to the draft may try to record a step while it is being written back.
     m_isRestoringStyleSnapshot = true;

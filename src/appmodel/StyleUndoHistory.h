@@ -30,6 +30,8 @@ public:
     void recordStyleSnapshotIfNeeded();
     void undoStyleStep();
     void redoStyleStep();
+    // Starts a new history: both stacks emptied.
+    void clear();
 
 Q_SIGNALS:
     void availabilityChanged();

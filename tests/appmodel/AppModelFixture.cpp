@@ -1,5 +1,7 @@
 #include "AppModelFixture.h"
 
+#include "support/TestFolderIconService.h"
+
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 

@@ -1,0 +1,42 @@
+#include "appmodel/AppModel.h"
+#include "appmodel/ImportedAssetTitle.h"
+
+#include <QUuid>
+
+namespace qb {
+
+void AppModel::saveCurrentStyleKit() {
+    m_styleKitActions.saveCurrentStyleKit();
+}
+
+void AppModel::applyStyleKit(const StyleKitPreset& kit) {
+    m_styleKitActions.applyStyleKit(kit);
+}
+
+void AppModel::applyStyleKit(const QString& id) {
+    const QUuid wanted = QUuid::fromString(id);
+    for (const StyleKitPreset& kit : m_collections.savedStyleKits()) {
+        if (kit.id == wanted) {
+            m_styleKitActions.applyStyleKit(kit);
+            return;
+        }
+    }
+}
+
+void AppModel::loadStyleKit(const StyleKitPreset& kit) {
+    m_styleKitActions.loadStyleKit(kit);
+}
+
+void AppModel::announceStyleStudio() {
+    m_styleKitActions.announceStyleStudio();
+}
+
+void AppModel::prepareStyleDraftFromHome() {
+    m_styleKitActions.prepareStyleDraftFromHome();
+}
+
+QString AppModel::importedAssetTitle(const QString& filePath, int fallbackIndex) {
+    return importedassets::importedAssetTitle(filePath, fallbackIndex);
+}
+
+} // namespace qb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ColorPanel.h"
+
+#include <memory>
+
+class QColorDialog;
+
+namespace qb {
+
+// The shared colour panel as one non-modal Qt colour dialog: no buttons, no alpha, the same dialog
+// on every platform. It reports every colour change while it is used.
+class DialogColorPanel : public ColorPanel {
+    Q_OBJECT
+public:
+    explicit DialogColorPanel(QObject* parent = nullptr);
+    ~DialogColorPanel() override;
+
+    void present(const QColor& color) override;
+    QColorDialog& dialog() { return *m_dialog; }
+
+private:
+    std::unique_ptr<QColorDialog> m_dialog;
+};
+
+} // namespace qb

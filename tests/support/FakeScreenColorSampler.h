@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ScreenColorSampler.h"
+
+namespace qb::test {
+
+// Stands in for the user picking a colour on screen: counts started picks, then picks or cancels.
+class FakeScreenColorSampler : public ScreenColorSampler {
+public:
+    void start() override { ++m_starts; }
+
+    int starts() const { return m_starts; }
+    void pick(const QColor& color) { Q_EMIT finished(color); }
+    void cancel() { Q_EMIT finished(std::nullopt); }
+
+private:
+    int m_starts = 0;
+};
+
+} // namespace qb::test
