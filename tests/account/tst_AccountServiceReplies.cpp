@@ -1,12 +1,12 @@
 #include "AccountTestSupport.h"
-#include "LoopbackHttpServer.h"
+#include "RecordingHttpServer.h"
 #include "account/AccountService.h"
 #include "support/TestRegistry.h"
 
 #include <QTcpServer>
 
 using namespace qb;
-using qb::test::LoopbackHttpServer;
+using qb::test::RecordingHttpServer;
 using Kind = AccountServiceError::Kind;
 
 namespace {
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, code);
         QFETCH(QString, message);
-        LoopbackHttpServer server;
+        RecordingHttpServer server;
         server.setReply({status, body});
         const auto outcome = loginAgainst(server.baseUrl());
         QVERIFY(outcome);
@@ -133,7 +133,7 @@ private Q_SLOTS:
     }
 
     void verificationDispatchReadsSnakeAndCamelKeys() {
-        LoopbackHttpServer server;
+        RecordingHttpServer server;
         AccountService service(AccountServiceConfiguration{server.baseUrl()});
         const auto request = [&service] {
             return qb::test::awaitOutcome<AccountVerificationDispatch>(
@@ -156,16 +156,16 @@ private Q_SLOTS:
     }
 
     void droppedConnectionIsATransportFailure() {
-        LoopbackHttpServer server;
-        server.setReply({200, {}, LoopbackHttpServer::Behaviour::dropConnection});
+        RecordingHttpServer server;
+        server.setReply({200, {}, RecordingHttpServer::Behaviour::dropConnection});
         const auto outcome = loginAgainst(server.baseUrl());
         QVERIFY(outcome);
         QCOMPARE(std::get<AccountServiceError>(*outcome).kind(), Kind::transport);
     }
 
     void silentServerTimesOutAsATransportFailure() {
-        LoopbackHttpServer server;
-        server.setReply({200, {}, LoopbackHttpServer::Behaviour::stayQuiet});
+        RecordingHttpServer server;
+        server.setReply({200, {}, RecordingHttpServer::Behaviour::stayQuiet});
         const auto outcome = loginAgainst(server.baseUrl(), std::chrono::milliseconds(300));
         QVERIFY(outcome);
         QCOMPARE(std::get<AccountServiceError>(*outcome).kind(), Kind::transport);

@@ -1,5 +1,5 @@
 #include "AccountTestSupport.h"
-#include "LoopbackHttpServer.h"
+#include "RecordingHttpServer.h"
 #include "account/AccountService.h"
 #include "support/TestRegistry.h"
 
@@ -8,7 +8,7 @@
 #include <functional>
 
 using namespace qb;
-using qb::test::LoopbackHttpServer;
+using qb::test::RecordingHttpServer;
 
 namespace {
 
@@ -33,9 +33,9 @@ class AccountServiceRequestsTest : public QObject {
     static AccountServiceConfiguration at(const QUrl& url) { return {url}; }
 
     // Runs the request against a server answering `reply`, and gives what the server received.
-    static std::optional<LoopbackHttpServer::Request> sendOne(const Start& start, const QByteArray& reply,
-                                                              const QString& basePath = QString()) {
-        LoopbackHttpServer server;
+    static std::optional<RecordingHttpServer::Request> sendOne(const Start& start, const QByteArray& reply,
+                                                               const QString& basePath = QString()) {
+        RecordingHttpServer server;
         server.setReply({200, reply});
         QUrl base = server.baseUrl();
         base.setPath(basePath);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(int, kind);
         QFETCH(QString, serverCode);
-        LoopbackHttpServer server;
+        RecordingHttpServer server;
         AccountService service(at(server.baseUrl()));
         std::optional<AccountServiceError> error;
         auto keepError = [&error](auto outcome) { error = std::get<AccountServiceError>(outcome); };
@@ -224,7 +224,7 @@ private Q_SLOTS:
     }
 
     void answerIsDroppedWhenTheContextIsGone() {
-        LoopbackHttpServer server;
+        RecordingHttpServer server;
         server.setReply({200, kAuthReply});
         AccountService service(at(server.baseUrl()));
         bool answered = false;

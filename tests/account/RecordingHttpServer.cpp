@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "RecordingHttpServer.h"
 
 #include <QTcpSocket>
 #include <optional>
@@ -7,14 +7,14 @@ namespace qb::test {
 namespace {
 
 // The whole request when it has arrived, else nothing.
-std::optional<LoopbackHttpServer::Request> parseRequest(const QByteArray& buffer) {
+std::optional<RecordingHttpServer::Request> parseRequest(const QByteArray& buffer) {
     const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0) {
         return std::nullopt;
     }
     const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    LoopbackHttpServer::Request request;
+    RecordingHttpServer::Request request;
     request.method = requestLine.value(0);
     request.path = requestLine.value(1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -34,7 +34,7 @@ std::optional<LoopbackHttpServer::Request> parseRequest(const QByteArray& buffer
 
 } // namespace
 
-LoopbackHttpServer::LoopbackHttpServer() {
+RecordingHttpServer::RecordingHttpServer() {
     m_server.listen(QHostAddress::LocalHost);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
@@ -44,11 +44,11 @@ LoopbackHttpServer::LoopbackHttpServer() {
     });
 }
 
-QUrl LoopbackHttpServer::baseUrl() const {
+QUrl RecordingHttpServer::baseUrl() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()));
 }
 
-void LoopbackHttpServer::serve(QTcpSocket* socket) {
+void RecordingHttpServer::serve(QTcpSocket* socket) {
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     socket->setProperty("buffer", buffer);
     const auto request = parseRequest(buffer);

@@ -11,7 +11,7 @@ namespace qb::test {
 
 // A one-page HTTP/1.1 server on 127.0.0.1 that answers every request with the canned reply set
 // last, and keeps what it was sent.
-class LoopbackHttpServer : public QObject {
+class RecordingHttpServer : public QObject {
     Q_OBJECT
 public:
     enum class Behaviour { answer, dropConnection, stayQuiet };
@@ -29,7 +29,7 @@ public:
         QByteArray body;
     };
 
-    LoopbackHttpServer();
+    RecordingHttpServer();
 
     QUrl baseUrl() const;
     void setReply(Reply reply) { m_reply = std::move(reply); }
