@@ -1,5 +1,6 @@
 #include "appmodel/FavoritesLibrary.h"
 
+#include "appmodel/ImportedAssetTitle.h"
 #include "appmodel/RecentListRule.h"
 #include "appmodel/RecordRoles.h"
 #include "appmodel/StoredKeys.h"
@@ -27,21 +28,6 @@ QStringList sortedList(const QSet<QString>& set) {
     QStringList list(set.begin(), set.end());
     std::sort(list.begin(), list.end());
     return list;
-}
-
-// The title of an imported picture. The single place where the file-name cleaning of the kits and
-// colour tools goes once it is there; until then the plain base name, or "Asset NN" when that is
-// empty or only digits.
-QString importedAssetTitle(const QUrl& file, int fallbackIndex) {
-    const QString base = QFileInfo(file.toLocalFile())
-                             .completeBaseName()
-                             .replace(QLatin1Char('_'), QLatin1Char(' '))
-                             .trimmed();
-    static const QRegularExpression kDigitsOnly(QStringLiteral("^[0-9 ]*$"));
-    if (kDigitsOnly.match(base).hasMatch()) {
-        return QStringLiteral("Asset %1").arg(fallbackIndex, 2, 10, QLatin1Char('0'));
-    }
-    return base.left(24);
 }
 
 bool toggled(QSet<QString>& set, const QString& id) {
@@ -191,7 +177,9 @@ int FavoritesLibrary::importCustomAssets(const QList<QUrl>& files, EmojiAssetSto
             continue;
         }
         const int fallbackIndex = int(customAssets().size() + made.size() + 1);
-        made.append({QUuid::createUuid(), importedAssetTitle(file, fallbackIndex), *path, clock.now()});
+        made.append({QUuid::createUuid(),
+                     importedassets::importedAssetTitle(file.toLocalFile(), fallbackIndex), *path,
+                     clock.now()});
     }
     if (made.isEmpty()) {
         return 0;
