@@ -9,8 +9,6 @@
 #include "platform/Clock.h"
 #include "render/images/EmojiAssetStore.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
