@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QWindow>
 
 namespace qb {
 
@@ -38,24 +37,12 @@ void addMessage(QFileDialog& dialog, const QString& message) {
 FileDialogFolderPicker::FileDialogFolderPicker(QObject* parent)
     : QObject(parent) {}
 
-FileDialogFolderPicker::~FileDialogFolderPicker() {
-    if (m_dialog) {
-        m_dialog->disconnect(this);
-        delete m_dialog.data();
-    }
-}
-
-void FileDialogFolderPicker::setParentWindow(QWindow* window) {
-    m_parentWindow = window;
-}
-
 void FileDialogFolderPicker::pickFolders(const FolderPickerRequest& request, Completion completion) {
-    if (m_dialog) {
+    if (m_session.isOpen()) {
         completion(std::nullopt);
         return;
     }
     auto* dialog = new QFileDialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -63,39 +50,7 @@ void FileDialogFolderPicker::pickFolders(const FolderPickerRequest& request, Com
     dialog->setLabelText(QFileDialog::Accept, request.confirmText);
     addMessage(*dialog, request.message);
     allowSeveralFolders(*dialog);
-    if (m_parentWindow) {
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->winId(); // creates the window handle, which takes the transient parent
-        dialog->windowHandle()->setTransientParent(m_parentWindow);
-    } else {
-        dialog->setWindowModality(Qt::ApplicationModal);
-    }
-
-    m_dialog = dialog;
-    m_completion = std::move(completion);
-    connect(dialog, &QDialog::finished, this, &FileDialogFolderPicker::finish);
-    dialog->show();
-}
-
-bool FileDialogFolderPicker::isOpen() const {
-    return !m_dialog.isNull();
-}
-
-QFileDialog* FileDialogFolderPicker::openDialog() const {
-    return m_dialog;
-}
-
-void FileDialogFolderPicker::finish(int result) {
-    std::optional<QList<QUrl>> chosen;
-    if (result == QDialog::Accepted && m_dialog) {
-        chosen = m_dialog->selectedUrls();
-    }
-    m_dialog = nullptr; // deletes itself on close
-    // Taken out first: the answer may open the next request.
-    const Completion completion = std::exchange(m_completion, {});
-    if (completion) {
-        completion(chosen);
-    }
+    m_session.open(dialog, std::move(completion));
 }
 
 } // namespace qb

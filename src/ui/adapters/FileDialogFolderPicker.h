@@ -2,8 +2,9 @@
 
 #include "platform/FolderPicker.h"
 
+#include "ui/adapters/FileDialogSession.h"
+
 #include <QObject>
-#include <QPointer>
 
 class QFileDialog;
 class QWindow;
@@ -18,24 +19,18 @@ class FileDialogFolderPicker : public QObject, public FolderPicker {
 
 public:
     explicit FileDialogFolderPicker(QObject* parent = nullptr);
-    // An open dialog is closed without an answer: whoever asked may be gone already.
-    ~FileDialogFolderPicker() override;
 
     // The window the dialog blocks while it is open; without one it blocks the whole application.
-    void setParentWindow(QWindow* window);
+    void setParentWindow(QWindow* window) { m_session.setParentWindow(window); }
 
     void pickFolders(const FolderPickerRequest& request, Completion completion) override;
-    bool isOpen() const override;
+    bool isOpen() const override { return m_session.isOpen(); }
 
     // The dialog while it is open, for tests that answer it like a person would.
-    QFileDialog* openDialog() const;
+    QFileDialog* openDialog() const { return m_session.openDialog(); }
 
 private:
-    void finish(int result);
-
-    QPointer<QWindow> m_parentWindow;
-    QPointer<QFileDialog> m_dialog;
-    Completion m_completion;
+    FileDialogSession m_session;
 };
 
 } // namespace qb

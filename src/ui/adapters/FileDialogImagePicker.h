@@ -2,8 +2,9 @@
 
 #include "platform/ImagePicker.h"
 
+#include "ui/adapters/FileDialogSession.h"
+
 #include <QObject>
-#include <QPointer>
 
 class QFileDialog;
 class QWindow;
@@ -17,27 +18,21 @@ class FileDialogImagePicker : public QObject, public ImagePicker {
 
 public:
     explicit FileDialogImagePicker(QObject* parent = nullptr);
-    // An open dialog is closed without an answer: whoever asked may be gone already.
-    ~FileDialogImagePicker() override;
 
     // The window the dialog blocks while it is open; without one it blocks the whole application.
-    void setParentWindow(QWindow* window);
+    void setParentWindow(QWindow* window) { m_session.setParentWindow(window); }
 
     void pickImages(const ImagePickerRequest& request, Completion completion) override;
-    bool isOpen() const override;
+    bool isOpen() const override { return m_session.isOpen(); }
 
     // The dialog while it is open, for tests that answer it like a person would.
-    QFileDialog* openDialog() const;
+    QFileDialog* openDialog() const { return m_session.openDialog(); }
 
     // "Images (*.png *.jpg ...)" from the formats QImageReader supports.
     static QString imageNameFilter();
 
 private:
-    void finish(int result);
-
-    QPointer<QWindow> m_parentWindow;
-    QPointer<QFileDialog> m_dialog;
-    Completion m_completion;
+    FileDialogSession m_session;
 };
 
 } // namespace qb
