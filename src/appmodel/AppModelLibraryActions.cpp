@@ -14,18 +14,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Every fifth sticker starts where the first one went, so new stickers never pile up on one spot.
-// Shared with the other ways of adding a sticker once they live in one place.
-EmojiStickerConfiguration newSticker(qsizetype existingStickers) {
-    const double step = double(existingStickers % 4);
-    EmojiStickerConfiguration sticker;
-    sticker.normalizedCenterX = std::min(0.72 + 0.06 * step, 0.84);
-    sticker.normalizedCenterY = std::max(0.34 - 0.06 * step, 0.18);
-    sticker.scale = 0.24;
-    sticker.rotationDegrees = 0;
-    return sticker;
-}
-
 } // namespace
 
 void AppModel::navigate(WorkspacePage page) {
@@ -88,11 +76,9 @@ void AppModel::addSelectedCustomAssetToStyleStudio() {
     navigate(WorkspacePage::styleStudio);
     m_draft.setSelectedDecoration(FolderDecorationOption::emoji);
     m_draft.setStickerSource(StyleStickerSource::library);
-    EmojiStickerConfiguration sticker = newSticker(m_draft.stickers().size());
+    EmojiStickerConfiguration sticker;
     sticker.assetPath = asset->imagePath;
-    m_draft.setStickers(m_draft.stickers() + QList{sticker});
-    m_draft.setSelectedStickerID(sticker.id);
-    m_draft.setSelectedTextID(std::nullopt);
+    m_stickerActions.appendSticker(std::move(sticker));
     showStatus(l.text(u"已将 "_s + asset->title + u" 加入当前样式，可调整位置和大小。"_s,
                       u"Added "_s + asset->title +
                           u" to the current style. Position and size remain adjustable."_s));
