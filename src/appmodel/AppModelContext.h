@@ -8,6 +8,8 @@
 
 namespace qb {
 
+class AccountService;
+class AccountSessionStore;
 class AppLanguage;
 class Clock;
 class ColorPanel;
@@ -37,6 +39,9 @@ struct AppModelContext {
     ImagePicker* imagePicker = nullptr;
     ColorPanel* colorPanel = nullptr;
     ScreenColorSampler* screenColorSampler = nullptr;
+    // The account client and the stored session the account dialogs use; main makes them once.
+    AccountService* accountService = nullptr;
+    AccountSessionStore* accountSession = nullptr;
 };
 
 } // namespace qb

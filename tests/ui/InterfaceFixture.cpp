@@ -43,10 +43,24 @@ InterfaceFixture::InterfaceFixture(Options options)
                      &SoftwareUpdateService::languageChanged);
     QObject::connect(m_language.get(), &AppLanguage::changed, m_updateDialog.get(),
                      &UpdateCheckDialog::languageChanged);
-    m_model = std::make_unique<AppModel>(AppModelContext{*m_defaults, *m_language, m_clock,
-                                                         sharedIconService(), sharedIconService().images,
-                                                         system, [] { return QList<EmojiThemeCategory>{}; }});
+    m_secrets =
+        std::make_unique<SecretStore>(QStringLiteral("org.quenterbloom.tests"), SecretStore::Backend::memory);
+    m_accountSession = std::make_unique<AccountSessionStore>(*m_defaults, *m_secrets);
+    m_accountService = std::make_unique<AccountService>(AccountServiceConfiguration::fromCandidates(
+        {}, {},
+        options.accountServiceURL.isEmpty() ? std::nullopt
+                                            : std::optional(options.accountServiceURL.toString())));
+    AppModelContext context{
+        *m_defaults, *m_language, m_clock, sharedIconService(), sharedIconService().images, system, [] {
+            return QList<EmojiThemeCategory>{};
+        }};
+    context.accountService = m_accountService.get();
+    context.accountSession = m_accountSession.get();
+    m_model = std::make_unique<AppModel>(context);
     m_shell = std::make_unique<ShellModel>(*m_model, *m_updates);
+    if (!options.promptsForAccount) {
+        m_shell->suppressInitialAccountPrompt();
+    }
 }
 
 InterfaceFixture::~InterfaceFixture() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "account/AccountService.h"
+#include "account/AccountSessionStore.h"
 #include "appmodel/AppModel.h"
 #include "appmodel/SoftwareUpdateService.h"
 #include "appmodel/UpdateCheckDialog.h"
 #include "model/AppLanguage.h"
 #include "platform/FileRevealer.h"
+#include "platform/SecretStore.h"
 #include "platform/UserDefaults.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
@@ -27,6 +30,10 @@ public:
         QJsonObject info; // the info dictionary the update service reads
         // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
         QString pageFile;
+        // The account server the dialogs talk to; none by default (requests fail as unavailable).
+        QUrl accountServiceURL;
+        // The window opens the sign-in dialog at start when no account is stored, as the app does.
+        bool promptsForAccount = false;
     };
 
     explicit InterfaceFixture(Options options);
@@ -41,6 +48,8 @@ public:
     SoftwareUpdateService& updates() { return *m_updates; }
     UpdateCheckDialog& updateDialog() { return *m_updateDialog; }
     QStringList& revealed() { return m_revealer.shown; }
+    SecretStore& secrets() { return *m_secrets; }
+    AccountSessionStore& accountSession() { return *m_accountSession; }
 
     // Shows the window at the given size and waits until it is drawn.
     QQuickWindow* show(int width = 1600, int height = 1020);
@@ -72,6 +81,9 @@ private:
     RecordingRevealer m_revealer;
     std::unique_ptr<SoftwareUpdateService> m_updates;
     std::unique_ptr<UpdateCheckDialog> m_updateDialog;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<AccountSessionStore> m_accountSession;
+    std::unique_ptr<AccountService> m_accountService;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;
