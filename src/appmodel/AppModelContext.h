@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appmodel/ColorTools.h"
 #include "catalog/EmojiThemeCategory.h"
 #include "platform/SystemLocale.h"
 
@@ -39,6 +40,8 @@ struct AppModelContext {
     ImagePicker* imagePicker = nullptr;
     ColorPanel* colorPanel = nullptr;
     ScreenColorSampler* screenColorSampler = nullptr;
+    // Hides the app's windows while the eyedropper picks, and shows them again; none in tests.
+    ColorTools::WindowHiding windowHiding;
     // The account client and the stored session the account dialogs use; main makes them once.
     AccountService* accountService = nullptr;
     AccountSessionStore* accountSession = nullptr;

@@ -50,10 +50,17 @@ InterfaceFixture::InterfaceFixture(Options options)
         {}, {},
         options.accountServiceURL.isEmpty() ? std::nullopt
                                             : std::optional(options.accountServiceURL.toString())));
+    auto loadThemes =
+        options.loadEmojiThemes
+            ? options.loadEmojiThemes
+            : std::function<QList<EmojiThemeCategory>()>([] { return QList<EmojiThemeCategory>{}; });
     AppModelContext context{
-        *m_defaults, *m_language, m_clock, sharedIconService(), sharedIconService().images, system, [] {
-            return QList<EmojiThemeCategory>{};
-        }};
+        *m_defaults, *m_language, m_clock, sharedIconService(), sharedIconService().images,
+        system,      loadThemes};
+    context.folderPicker = &m_folderPicker;
+    context.imagePicker = &m_imagePicker;
+    context.colorPanel = &m_colorPanel;
+    context.screenColorSampler = &m_screenSampler;
     context.accountService = m_accountService.get();
     context.accountSession = m_accountSession.get();
     m_model = std::make_unique<AppModel>(context);

@@ -9,6 +9,10 @@
 #include "platform/FileRevealer.h"
 #include "platform/SecretStore.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeColorPanel.h"
+#include "support/FakeFolderPicker.h"
+#include "support/FakeImagePicker.h"
+#include "support/FakeScreenColorSampler.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
 #include "ui/shell/ShellModel.h"
@@ -17,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 namespace qb::test {
@@ -30,6 +35,8 @@ public:
         QJsonObject info; // the info dictionary the update service reads
         // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
         QString pageFile;
+        // The emoji theme catalogue the model loads; none unless a test gives one.
+        std::function<QList<EmojiThemeCategory>()> loadEmojiThemes;
         // The account server the dialogs talk to; none by default (requests fail as unavailable).
         QUrl accountServiceURL;
         // The window opens the sign-in dialog at start when no account is stored, as the app does.
@@ -48,6 +55,11 @@ public:
     SoftwareUpdateService& updates() { return *m_updates; }
     UpdateCheckDialog& updateDialog() { return *m_updateDialog; }
     QStringList& revealed() { return m_revealer.shown; }
+    // The dialogs the model opens, answered by the test in the user's place.
+    FakeFolderPicker& folderPicker() { return m_folderPicker; }
+    FakeImagePicker& imagePicker() { return m_imagePicker; }
+    FakeColorPanel& colorPanel() { return m_colorPanel; }
+    FakeScreenColorSampler& screenSampler() { return m_screenSampler; }
     SecretStore& secrets() { return *m_secrets; }
     AccountSessionStore& accountSession() { return *m_accountSession; }
 
@@ -79,6 +91,10 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<AppLanguage> m_language;
     RecordingRevealer m_revealer;
+    FakeFolderPicker m_folderPicker;
+    FakeImagePicker m_imagePicker;
+    FakeColorPanel m_colorPanel;
+    FakeScreenColorSampler m_screenSampler;
     std::unique_ptr<SoftwareUpdateService> m_updates;
     std::unique_ptr<UpdateCheckDialog> m_updateDialog;
     std::unique_ptr<SecretStore> m_secrets;
