@@ -120,18 +120,16 @@ void HomeWorkbenchState::applySwatch(const QVariantMap& swatch) {
                             swatch.value(QStringLiteral("hex")).toString()});
 }
 
-QString HomeWorkbenchState::colorToolTarget() const {
-    return m_model.isHomeGradientActive() ? QStringLiteral("homeGradientStop") : QStringLiteral("home");
+int HomeWorkbenchState::colorToolStopIndex() const {
+    return m_model.isHomeGradientActive() ? targetStopIndex() : -1;
 }
 
 void HomeWorkbenchState::openColorPanel() {
-    QMetaObject::invokeMethod(&m_model, "openColorPanel", Q_ARG(QString, colorToolTarget()),
-                              Q_ARG(int, targetStopIndex()));
+    m_model.openColorPanel(colorToolStopIndex());
 }
 
 void HomeWorkbenchState::sampleScreenColor() {
-    QMetaObject::invokeMethod(&m_model, "sampleScreenColor", Q_ARG(QString, colorToolTarget()),
-                              Q_ARG(int, targetStopIndex()));
+    m_model.sampleScreenColor(colorToolStopIndex());
 }
 
 void HomeWorkbenchState::updateDraftBoundary(int index, double location) {

@@ -125,8 +125,8 @@ private:
     QVariantList linearTemplates() const;
     QVariantList diffuseTemplateCategories() const;
     QVariantList diffuseTemplates() const;
-    // Which tool of the model a colour from the panel or the eyedropper goes to, and the stop.
-    QString colorToolTarget() const;
+    // The gradient stop a colour from the panel or the eyedropper goes to; -1 for the home colour.
+    int colorToolStopIndex() const;
 
     AppModel& m_model;
     int m_selectedStopIndex = 0;
