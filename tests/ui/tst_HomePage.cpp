@@ -129,7 +129,8 @@ private Q_SLOTS:
         QCOMPARE(presenter.stageImageIdentity(), QStringLiteral("home-restore"));
         QTRY_COMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Restore"));
         QCOMPARE(textOf(ui, QStringLiteral("stageHint")),
-                 QStringLiteral("Drop folders or click the stage to restore. Single and batch are both supported."));
+                 QStringLiteral(
+                     "Drop folders or click the stage to restore. Single and batch are both supported."));
         QCOMPARE(presenter.stageModeSymbol(), QStringLiteral("arrow.uturn.backward.circle"));
         QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
         QCOMPARE(presenter.modeChipTitle(), QStringLiteral("Restore Mode"));
@@ -149,8 +150,8 @@ private Q_SLOTS:
         QVERIFY(swatches[0].toMap().value(QStringLiteral("isSelected")).toBool());
 
         for (int index = 0; index < 10; ++index) {
-            ui.model().registerUsedSwatch(
-                {QStringLiteral("C%1").arg(index), QStringLiteral("#10%1010").arg(index, 2, 10, QLatin1Char('0'))});
+            ui.model().registerUsedSwatch({QStringLiteral("C%1").arg(index),
+                                           QStringLiteral("#10%1010").arg(index, 2, 10, QLatin1Char('0'))});
         }
         swatches = presenter.quickSwatches();
         QCOMPARE(swatches.size(), HomePagePresenter::kQuickSwatchLimit);
@@ -200,8 +201,10 @@ private Q_SLOTS:
         drag.hover();
         QVERIFY(!ui.model().isDropTargeted());
         drag.drop();
-        QCOMPARE(ui.model().statusMessage(),
-                 QStringLiteral("No valid folders were recognized. Please drag folders directly from the file manager."));
+        QCOMPARE(
+            ui.model().statusMessage(),
+            QStringLiteral(
+                "No valid folders were recognized. Please drag folders directly from the file manager."));
 
         QMimeData folderData;
         folderData.setUrls({QUrl::fromLocalFile(QDir::tempPath())});
@@ -229,7 +232,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (const bool chinese : {false, true}) {
             const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");
-            for (const QString state : {QStringLiteral("solid"), QStringLiteral("gradient"), QStringLiteral("restore")}) {
+            for (const QString state :
+                 {QStringLiteral("solid"), QStringLiteral("gradient"), QStringLiteral("restore")}) {
                 for (const QSize size : {QSize(1600, 1020), QSize(1100, 760), QSize(900, 680)}) {
                     const QString name = QStringLiteral("home-%1-%2-%3x%4")
                                              .arg(state, language)

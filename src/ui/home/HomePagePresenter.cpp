@@ -65,9 +65,10 @@ QString HomePagePresenter::stageHint() const {
                     u"Drop folders or click the stage to restore. Single and batch are both supported.");
     }
     if (m_model && m_model->isHomeGradientActive()) {
-        return text(u"拖入或点按舞台即可应用当前渐变，支持单个与批量。",
-                    u"Drop folders or click the stage to apply the current gradient. Single and batch are both "
-                    u"supported.");
+        return text(
+            u"拖入或点按舞台即可应用当前渐变，支持单个与批量。",
+            u"Drop folders or click the stage to apply the current gradient. Single and batch are both "
+            u"supported.");
     }
     return text(u"拖入或点按舞台即可应用，支持单个与批量。",
                 u"Drop folders or click the stage to apply. Single and batch are both supported.");
@@ -166,7 +167,8 @@ QColor HomePagePresenter::colorChipTint() const {
     if (!m_model) {
         return {};
     }
-    return m_model->isHomeGradientActive() ? m_model->homeWorkbench()->accentColor() : m_model->selectedColor();
+    return m_model->isHomeGradientActive() ? m_model->homeWorkbench()->accentColor()
+                                           : m_model->selectedColor();
 }
 
 QString HomePagePresenter::modeChipTitle() const {
@@ -184,12 +186,14 @@ QString HomePagePresenter::primaryActionTitle() const {
 }
 
 QString HomePagePresenter::primaryActionDetail() const {
-    return isRestore() ? text(u"移除自定义图标，不改文件夹内容", u"Removes custom icons without changing folder contents")
+    return isRestore() ? text(u"移除自定义图标，不改文件夹内容",
+                              u"Removes custom icons without changing folder contents")
                        : text(u"支持拖入与批量处理", u"Supports drag-and-drop and batch processing");
 }
 
 QString HomePagePresenter::modeToggleTitle() const {
-    return isRestore() ? text(u"返回上色模式", u"Back to Color Mode") : text(u"恢复原始图标", u"Restore Original Icons");
+    return isRestore() ? text(u"返回上色模式", u"Back to Color Mode")
+                       : text(u"恢复原始图标", u"Restore Original Icons");
 }
 
 QString HomePagePresenter::modeToggleDetail() const {
@@ -203,9 +207,11 @@ QString HomePagePresenter::modeToggleSymbol() const {
 
 QString HomePagePresenter::safetyCopy() const {
     return isRestore() ? text(u"只移除自定义图标，不移动、不改名、不改文件内容。",
-                              u"Only the custom icon is removed. Folder names, locations, and contents stay untouched.")
+                              u"Only the custom icon is removed. Folder names, locations, and contents stay "
+                              u"untouched.")
                        : text(u"只修改自定义图标，不移动、不改名、不改文件内容。",
-                              u"Only the custom icon is changed. Folder names, locations, and contents stay untouched.");
+                              u"Only the custom icon is changed. Folder names, locations, and contents stay "
+                              u"untouched.");
 }
 
 QString HomePagePresenter::safetySymbol() const {
@@ -222,14 +228,16 @@ QString HomePagePresenter::progressCopy() const {
 }
 
 QVariantList HomePagePresenter::progressItems() const {
-    const auto item = [](const QString& title, const QString& value, const char* symbol, const char* destination) {
+    const auto item = [](const QString& title, const QString& value, const char* symbol,
+                         const char* destination) {
         return QVariantMap{{QStringLiteral("title"), title},
                            {QStringLiteral("value"), value},
                            {QStringLiteral("detail"), QString()},
                            {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
                            {QStringLiteral("destination"), QString::fromLatin1(destination)}};
     };
-    return {item(text(u"模板馆", u"Templates"), text(u"整套主题", u"Full Themes"), "square.grid.2x2", "templates"),
+    return {item(text(u"模板馆", u"Templates"), text(u"整套主题", u"Full Themes"), "square.grid.2x2",
+                 "templates"),
             item(text(u"样式页", u"Style Studio"), text(u"局部精修", u"Refine"), "paintbrush.pointed",
                  "styleStudio")};
 }
@@ -244,10 +252,10 @@ QVariantList HomePagePresenter::modeTiles() const {
                            {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
                            {QStringLiteral("isSelected"), selected}};
     };
-    return {tile("solid", text(u"纯色", u"Solid"), text(u"单色快速上手", u"Start with one base color"), "swatchpalette",
-                 !gradient),
-            tile("gradient", text(u"渐变", u"Gradient"), text(u"模板或自定义", u"Preset or custom"), "camera.filters",
-                 gradient)};
+    return {tile("solid", text(u"纯色", u"Solid"), text(u"单色快速上手", u"Start with one base color"),
+                 "swatchpalette", !gradient),
+            tile("gradient", text(u"渐变", u"Gradient"), text(u"模板或自定义", u"Preset or custom"),
+                 "camera.filters", gradient)};
 }
 
 QString HomePagePresenter::accentCardHeading() const {

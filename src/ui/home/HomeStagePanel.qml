@@ -118,6 +118,7 @@ Item {
                 appModel: stage.appModel
                 setup: stage.shell.regionSetup
                 isCompact: true
+                entryNamePrefix: "stageLanguage."
             }
         }
 
