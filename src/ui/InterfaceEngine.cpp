@@ -3,6 +3,8 @@
 #include "ui/UiLogging.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/home/FolderPreviewImage.h"
+#include "ui/home/HomePagePresenter.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -31,6 +33,8 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
+        qmlRegisterType<FolderPreviewImage>(kNativeUri, 1, 0, "FolderPreviewImage");
     });
 }
 

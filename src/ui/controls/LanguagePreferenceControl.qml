@@ -7,6 +7,8 @@ Column {
     required property QtObject appModel
     required property QtObject setup
     property bool isCompact: false
+    // Names its entries for finding them; a second control on screen takes another prefix.
+    property string entryNamePrefix: "language."
 
     spacing: isCompact ? 5 : 8
 
@@ -25,7 +27,7 @@ Column {
         Repeater {
             model: control.setup.languageOptions
             Item {
-                objectName: "language." + modelData.value
+                objectName: control.entryNamePrefix + modelData.value
                 implicitWidth: label.implicitWidth + 2 * (control.isCompact ? 8 : 10)
                 implicitHeight: label.implicitHeight + 2 * (control.isCompact ? 4 : 6)
                 width: implicitWidth

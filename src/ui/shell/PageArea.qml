@@ -15,10 +15,10 @@ Item {
 
     Component {
         id: homePage
-        PlaceholderPage {
+        HomePage {
             objectName: "page.home"
-            title: area.shell.currentPageTitle
-            detail: area.shell.placeholderDetail
+            appModel: area.appModel
+            shell: area.shell
         }
     }
 

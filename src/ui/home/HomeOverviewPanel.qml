@@ -1,0 +1,124 @@
+import QtQuick
+import Quenterbloom
+import Quenterbloom.Native
+
+// The text side of the stage card: what a drop does now, the colour and mode chips, the two main
+// actions (side by side when they fit) and the reassurance that only the icon changes. Tighter in the
+// side column than below the stage.
+Column {
+    id: panel
+    required property QtObject appModel
+    required property QtObject presenter
+    property bool compactInSidePanel: true
+
+    readonly property QtObject workbench: appModel.homeWorkbench
+    readonly property bool c: compactInSidePanel
+
+    spacing: c ? 8 : 14
+
+    SectionHeader {
+        width: panel.width
+        title: panel.presenter.overviewTitle
+        caption: panel.presenter.overviewCaption
+    }
+
+    Column {
+        width: panel.width
+        spacing: panel.c ? 5 : 8
+        Text {
+            objectName: "homeHeadline"
+            width: parent.width
+            text: panel.appModel.headline
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: panel.c ? 21 : 27
+            font.weight: Font.DemiBold
+            font.letterSpacing: -0.45
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize * 1.2 + (panel.c ? 2 : 4)
+            color: Theme.ink
+        }
+        Text {
+            objectName: "homeSubtitle"
+            width: parent.width
+            height: Math.max(implicitHeight, panel.c ? 32 : 42)
+            text: panel.appModel.subtitle
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font: Theme.typography.body
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 16 + (panel.c ? 4 : 5)
+            color: Theme.inkSoft
+        }
+    }
+
+    Row {
+        spacing: panel.c ? 6 : 8
+        InfoChip {
+            objectName: "colorChip"
+            title: panel.presenter.colorChipTitle
+            tint: panel.presenter.colorChipTint
+        }
+        InfoChip {
+            objectName: "modeChip"
+            title: panel.presenter.modeChipTitle
+            tint: Theme[panel.presenter.modeChipTint]
+        }
+    }
+
+    // Side by side when both fit the width, else one above the other.
+    Item {
+        id: actions
+        readonly property real gap: panel.c ? 8 : 10
+        readonly property bool fitsInRow: primary.implicitWidth + gap + toggle.implicitWidth <= panel.width
+        width: panel.width
+        height: fitsInRow ? Math.max(primary.height, toggle.height) : primary.height + gap + toggle.height
+        HomeActionButton {
+            id: primary
+            objectName: "primaryActionButton"
+            width: actions.fitsInRow ? implicitWidth : actions.width
+            title: panel.presenter.primaryActionTitle
+            detail: panel.presenter.primaryActionDetail
+            symbol: "folder.badge.plus"
+            isPrimary: true
+            accent: panel.workbench.accentColor
+            onClicked: panel.appModel.applyCurrentStyleToFolder()
+        }
+        HomeActionButton {
+            id: toggle
+            objectName: "modeToggleButton"
+            x: actions.fitsInRow ? primary.width + actions.gap : 0
+            y: actions.fitsInRow ? 0 : primary.height + actions.gap
+            width: actions.fitsInRow ? actions.width - x : actions.width
+            title: panel.presenter.modeToggleTitle
+            detail: panel.presenter.modeToggleDetail
+            symbol: panel.presenter.modeToggleSymbol
+            accent: panel.workbench.accentColor
+            onClicked: panel.appModel.toggleMode()
+        }
+    }
+
+    Row {
+        width: panel.width
+        spacing: 6
+        SymbolText {
+            id: safetySymbol
+            symbol: panel.presenter.safetySymbol
+            font.pixelSize: 13
+            color: Theme.faded(Theme.inkSoft, 0.92)
+        }
+        Text {
+            objectName: "safetyCopy"
+            width: panel.width - safetySymbol.width - 6
+            text: panel.presenter.safetyCopy
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            font.weight: Font.Medium
+            lineHeightMode: Text.FixedHeight
+            lineHeight: 16
+            color: Theme.faded(Theme.inkSoft, 0.92)
+        }
+    }
+}

@@ -1,0 +1,282 @@
+#include "ui/home/HomePagePresenter.h"
+
+#include "appmodel/AppModel.h"
+#include "ui/home/HomePageLayout.h"
+
+namespace qb {
+
+HomePagePresenter::HomePagePresenter(QObject* parent)
+    : QObject(parent) {}
+
+QObject* HomePagePresenter::appModelObject() const {
+    return m_model.data();
+}
+
+void HomePagePresenter::setAppModel(QObject* model) {
+    auto* appModel = qobject_cast<AppModel*>(model);
+    if (appModel == m_model) {
+        return;
+    }
+    for (const QMetaObject::Connection& connection : m_connections) {
+        disconnect(connection);
+    }
+    m_connections.clear();
+    m_model = appModel;
+    if (appModel) {
+        const auto notify = [this] { Q_EMIT changed(); };
+        m_connections = {
+            connect(appModel, &AppModel::derivedStateChanged, this, notify),
+            connect(appModel->homeWorkbench(), &HomeWorkbenchState::changed, this, notify),
+            connect(&appModel->collections(), &SavedCollections::recentUsedSwatchesChanged, this, notify),
+        };
+    }
+    Q_EMIT appModelChanged();
+    Q_EMIT changed();
+}
+
+bool HomePagePresenter::isCompact(double width) {
+    return homepagelayout::isCompact(width);
+}
+
+double HomePagePresenter::sidePanelWidth(double width) {
+    return homepagelayout::sidePanelWidth(width);
+}
+
+double HomePagePresenter::cardGap(double width) {
+    return homepagelayout::cardGap(width);
+}
+
+bool HomePagePresenter::isRestore() const {
+    return m_model && m_model->workspace().mode() == ActionMode::restore;
+}
+
+QString HomePagePresenter::text(const char16_t* chinese, const char16_t* english) const {
+    const bool chineseInForce = m_model && m_model->usesChinese();
+    return QString::fromUtf16(chineseInForce ? chinese : english);
+}
+
+QString HomePagePresenter::stageTitle() const {
+    return text(u"应用舞台", u"Application Stage");
+}
+
+QString HomePagePresenter::stageHint() const {
+    if (isRestore()) {
+        return text(u"拖入或点按舞台即可恢复，支持单个与批量。",
+                    u"Drop folders or click the stage to restore. Single and batch are both supported.");
+    }
+    if (m_model && m_model->isHomeGradientActive()) {
+        return text(
+            u"拖入或点按舞台即可应用当前渐变，支持单个与批量。",
+            u"Drop folders or click the stage to apply the current gradient. Single and batch are both "
+            u"supported.");
+    }
+    return text(u"拖入或点按舞台即可应用，支持单个与批量。",
+                u"Drop folders or click the stage to apply. Single and batch are both supported.");
+}
+
+QString HomePagePresenter::stageModeLabel() const {
+    if (isRestore()) {
+        return text(u"恢复模式", u"Restore");
+    }
+    if (m_model && m_model->isHomeGradientActive()) {
+        return text(u"当前渐变", u"Current Gradient");
+    }
+    return text(u"当前颜色", u"Current Color");
+}
+
+QString HomePagePresenter::stageModeSymbol() const {
+    return isRestore() ? QStringLiteral("arrow.uturn.backward.circle") : QStringLiteral("drop.fill");
+}
+
+QString HomePagePresenter::recentColorsTitle() const {
+    return text(u"最近使用", u"Recent Colors");
+}
+
+QString HomePagePresenter::customColorTooltip() const {
+    return text(u"打开自定义颜色", u"Open custom color");
+}
+
+QString HomePagePresenter::stageImageIdentity() const {
+    if (!m_model) {
+        return {};
+    }
+    if (isRestore()) {
+        return QStringLiteral("home-restore");
+    }
+    if (m_model->isHomeGradientActive()) {
+        return QStringLiteral("home-gradient-") + m_model->homeWorkbench()->effectiveGradientPreviewKey();
+    }
+    return QStringLiteral("home-solid-") + m_model->home().homeSwatch().hex.toUpper();
+}
+
+bool HomePagePresenter::stagePrefersInteractiveResolution() const {
+    return m_model && m_model->isHomeGradientActive() && m_model->homeWorkbench()->hasDraft();
+}
+
+QImage HomePagePresenter::stageImage() const {
+    if (!m_model) {
+        return {};
+    }
+    if (m_model->isHomeGradientActive()) {
+        return m_model->homePreviewIcon(m_model->homeWorkbench()->effectiveGradient(),
+                                        stagePrefersInteractiveResolution());
+    }
+    return m_model->previewIcon();
+}
+
+QVariantList HomePagePresenter::quickSwatches() const {
+    if (!m_model) {
+        return {};
+    }
+    QList<ColorSwatch> swatches = m_model->collections().recentUsedSwatches().mid(0, kQuickSwatchLimit);
+    if (swatches.isEmpty()) {
+        swatches.append(m_model->home().homeSwatch());
+    }
+    const ColorSwatch selected = m_model->homeWorkbench()->activeSwatch();
+    const AppLanguage& language = m_model->context().language;
+    QVariantList entries;
+    for (const ColorSwatch& swatch : swatches) {
+        entries.append(QVariantMap{{QStringLiteral("name"), swatch.name},
+                                   {QStringLiteral("displayName"), language.localizedSwatchName(swatch.name)},
+                                   {QStringLiteral("hex"), swatch.hex},
+                                   {QStringLiteral("isSelected"), swatch == selected}});
+    }
+    return entries;
+}
+
+QString HomePagePresenter::overviewTitle() const {
+    return text(u"主页换色", u"Home Color");
+}
+
+QString HomePagePresenter::overviewCaption() const {
+    return text(u"先在主页定下底色，再按需去模板馆或样式页。",
+                u"Set the base tone on Home first, then continue in Templates or Style Studio.");
+}
+
+QString HomePagePresenter::colorChipTitle() const {
+    if (!m_model) {
+        return {};
+    }
+    if (m_model->isHomeGradientActive()) {
+        return m_model->homeWorkbench()->effectiveGradient().localizedBadgeText(m_model->context().language);
+    }
+    return m_model->selectedBadgeText();
+}
+
+QColor HomePagePresenter::colorChipTint() const {
+    if (!m_model) {
+        return {};
+    }
+    return m_model->isHomeGradientActive() ? m_model->homeWorkbench()->accentColor()
+                                           : m_model->selectedColor();
+}
+
+QString HomePagePresenter::modeChipTitle() const {
+    return isRestore() ? text(u"恢复模式", u"Restore Mode") : text(u"上色模式", u"Color Mode");
+}
+
+QString HomePagePresenter::modeChipTint() const {
+    const bool champagne = isRestore() || (m_model && m_model->isHomeGradientActive());
+    return champagne ? QStringLiteral("champagneSoft") : QStringLiteral("blushSoft");
+}
+
+QString HomePagePresenter::primaryActionTitle() const {
+    return isRestore() ? text(u"选择文件夹批量恢复", u"Choose Folders to Restore")
+                       : text(u"选择文件夹批量应用", u"Choose Folders to Apply");
+}
+
+QString HomePagePresenter::primaryActionDetail() const {
+    return isRestore() ? text(u"移除自定义图标，不改文件夹内容",
+                              u"Removes custom icons without changing folder contents")
+                       : text(u"支持拖入与批量处理", u"Supports drag-and-drop and batch processing");
+}
+
+QString HomePagePresenter::modeToggleTitle() const {
+    return isRestore() ? text(u"返回上色模式", u"Back to Color Mode")
+                       : text(u"恢复原始图标", u"Restore Original Icons");
+}
+
+QString HomePagePresenter::modeToggleDetail() const {
+    return isRestore() ? text(u"恢复后可继续换色", u"Return to color editing after restoring")
+                       : text(u"随时切回默认图标", u"Switch back to the default icon anytime");
+}
+
+QString HomePagePresenter::modeToggleSymbol() const {
+    return isRestore() ? QStringLiteral("paintpalette") : QStringLiteral("arrow.uturn.backward.circle");
+}
+
+QString HomePagePresenter::safetyCopy() const {
+    return isRestore() ? text(u"只移除自定义图标，不移动、不改名、不改文件内容。",
+                              u"Only the custom icon is removed. Folder names, locations, and contents stay "
+                              u"untouched.")
+                       : text(u"只修改自定义图标，不移动、不改名、不改文件内容。",
+                              u"Only the custom icon is changed. Folder names, locations, and contents stay "
+                              u"untouched.");
+}
+
+QString HomePagePresenter::safetySymbol() const {
+    return isRestore() ? QStringLiteral("arrow.uturn.backward.circle") : QStringLiteral("checkmark.shield");
+}
+
+QString HomePagePresenter::progressTitle() const {
+    return text(u"继续扩展", u"Next");
+}
+
+QString HomePagePresenter::progressCopy() const {
+    return text(u"整套主题去模板馆，局部细调去样式页。",
+                u"Go to Templates for full themes, or Style Studio for detailed refinement.");
+}
+
+QVariantList HomePagePresenter::progressItems() const {
+    const auto item = [](const QString& title, const QString& value, const char* symbol,
+                         const char* destination) {
+        return QVariantMap{{QStringLiteral("title"), title},
+                           {QStringLiteral("value"), value},
+                           {QStringLiteral("detail"), QString()},
+                           {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
+                           {QStringLiteral("destination"), QString::fromLatin1(destination)}};
+    };
+    return {item(text(u"模板馆", u"Templates"), text(u"整套主题", u"Full Themes"), "square.grid.2x2",
+                 "templates"),
+            item(text(u"样式页", u"Style Studio"), text(u"局部精修", u"Refine"), "paintbrush.pointed",
+                 "styleStudio")};
+}
+
+QVariantList HomePagePresenter::modeTiles() const {
+    const bool gradient = m_model && m_model->isHomeGradientActive();
+    const auto tile = [](const char* key, const QString& title, const QString& subtitle, const char* symbol,
+                         bool selected) {
+        return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("subtitle"), subtitle},
+                           {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
+                           {QStringLiteral("isSelected"), selected}};
+    };
+    return {tile("solid", text(u"纯色", u"Solid"), text(u"单色快速上手", u"Start with one base color"),
+                 "swatchpalette", !gradient),
+            tile("gradient", text(u"渐变", u"Gradient"), text(u"模板或自定义", u"Preset or custom"),
+                 "camera.filters", gradient)};
+}
+
+QString HomePagePresenter::accentCardHeading() const {
+    return m_model && m_model->isHomeGradientActive() ? text(u"当前渐变", u"Current Gradient")
+                                                      : text(u"当前主色", u"Current Tone");
+}
+
+QString HomePagePresenter::accentCardValue() const {
+    return colorChipTitle();
+}
+
+void HomePagePresenter::openDestination(const QString& destination) {
+    if (!m_model) {
+        return;
+    }
+    if (destination == QLatin1String("templates")) {
+        m_model->ensureEmojiThemesLoaded(false);
+        m_model->navigate(WorkspacePage::templates);
+    } else if (destination == QLatin1String("styleStudio")) {
+        m_model->announceStyleStudio();
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,231 @@
+import QtQuick
+import QtQuick.Shapes
+import Quenterbloom
+import Quenterbloom.Native
+
+// The application stage: the live preview of what goes on folders, the folder drop target and the
+// click area that opens the folder chooser, over a soft backdrop whose glow and dashed outline light
+// up in the accent while a drag with files hovers.
+Item {
+    id: stage
+    required property QtObject appModel
+    required property QtObject shell
+    required property QtObject presenter
+
+    readonly property QtObject workbench: appModel.homeWorkbench
+    readonly property color accent: workbench.accentColor
+    readonly property bool targeted: appModel.isDropTargeted
+
+    // The column's height without its flexible space, which takes whatever the stage has beyond it.
+    readonly property real naturalColumnHeight: titleRow.height + preview.height + strip.height + 1 + hintRow.height
+                                                + modeSwitch.implicitHeight + 6 * column.spacing
+    implicitHeight: Math.max(206, naturalColumnHeight + 14 + 10)
+
+    // Backdrop.
+    RoundedShape {
+        anchors.fill: parent
+        cornerRadius: 28
+        fillGradient: LinearGradient {
+            x1: 0; y1: 0
+            x2: stage.width; y2: stage.height
+            GradientStop { position: 0; color: Theme.faded(Theme.surfaceTop, 0.98) }
+            GradientStop { position: 0.5; color: Theme.faded(Theme.insetTop, 0.96) }
+            GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.90) }
+        }
+    }
+    Item {
+        anchors.fill: parent
+        clip: true
+        EllipseFill {
+            objectName: "stageGlow"
+            width: 340
+            height: 218
+            x: (stage.width - width) / 2
+            y: (stage.height - height) / 2 + 6
+            fillGradient: RadialGradient {
+                centerX: 170; centerY: 109; centerRadius: 168
+                focalX: 170; focalY: 109; focalRadius: 18
+                GradientStop { position: 0; color: Theme.faded(stage.accent, stage.targeted ? 0.22 : 0.14) }
+                GradientStop { position: 0.5; color: Theme.faded(stage.accent, 0.06) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+        EllipseFill {
+            width: 240
+            height: 126
+            x: (stage.width - width) / 2
+            y: (stage.height - height) / 2 - 30
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0; x2: 0; y2: 126
+                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.26) }
+                GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.08) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+    }
+    // Drop outline, 10 inside the edge.
+    RoundedShape {
+        objectName: "dropOutline"
+        x: 10
+        y: 10
+        width: stage.width - 20
+        height: stage.height - 20
+        cornerRadius: 28
+        dashed: true
+        strokeWidth: stage.targeted ? 1.7 : 1
+        strokeColor: stage.targeted ? Theme.faded(stage.accent, 0.42) : Theme.faded(Theme.line, 0.64)
+    }
+
+    // Only drags that carry file locations light the stage; anything else is left to the model's
+    // "no valid folders" answer when dropped.
+    DropArea {
+        objectName: "stageDropArea"
+        anchors.fill: parent
+        onEntered: function (drag) { stage.appModel.isDropTargeted = drag.hasUrls }
+        onExited: stage.appModel.isDropTargeted = false
+        onDropped: function (drop) {
+            stage.appModel.isDropTargeted = false
+            stage.appModel.handleDrop(drop.urls)
+            drop.accept()
+        }
+    }
+
+    Column {
+        id: column
+        x: 14
+        y: 14
+        width: stage.width - 28
+        height: stage.height - 14 - 10
+        spacing: 6
+
+        Item {
+            id: titleRow
+            width: parent.width
+            height: Math.max(stageTitle.implicitHeight, language.implicitHeight)
+            Text {
+                id: stageTitle
+                objectName: "stageTitle"
+                text: stage.presenter.stageTitle.toUpperCase()
+                font.family: Theme.typography.overline.family
+                font.pixelSize: Theme.typography.overline.pixelSize
+                font.weight: Theme.typography.overline.weight
+                font.letterSpacing: 0.35
+                color: Theme.inkSoft
+            }
+            LanguagePreferenceControl {
+                id: language
+                anchors.right: parent.right
+                appModel: stage.appModel
+                setup: stage.shell.regionSetup
+                isCompact: true
+                entryNamePrefix: "stageLanguage."
+            }
+        }
+
+        Item {
+            id: preview
+            objectName: "stagePreview"
+            width: parent.width
+            height: 148
+            EllipseFill {
+                width: 202
+                height: 118
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 12
+                fillGradient: RadialGradient {
+                    centerX: 101; centerY: 59; centerRadius: 101
+                    focalX: 101; focalY: 59; focalRadius: 0
+                    GradientStop { position: 0; color: Theme.faded(stage.accent, 0.16) }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+            EllipseFill {
+                width: 154
+                height: 78
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -30
+                fillGradient: RadialGradient {
+                    centerX: 77; centerY: 39; centerRadius: 77
+                    focalX: 77; focalY: 39; focalRadius: 0
+                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.18) }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+            FolderPreviewImage {
+                objectName: "stageImage"
+                readonly property string identity: stage.presenter.stageImageIdentity
+                width: parent.width
+                height: 140
+                anchors.verticalCenter: parent.verticalCenter
+                image: stage.presenter.stageImage
+            }
+            MouseArea {
+                objectName: "stageClickArea"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: stage.appModel.applyCurrentStyleToFolder()
+            }
+        }
+
+        StageQuickPaletteStrip {
+            id: strip
+            objectName: "stageQuickPaletteStrip"
+            width: parent.width
+            appModel: stage.appModel
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.faded(Theme.line, 0.42)
+        }
+
+        Item {
+            id: hintRow
+            width: parent.width
+            height: Math.max(hint.implicitHeight, modeLabel.height)
+            Text {
+                id: hint
+                objectName: "stageHint"
+                width: parent.width - modeLabel.width - 12
+                text: stage.presenter.stageHint
+                wrapMode: Text.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 14
+                color: Theme.inkSoft
+            }
+            Row {
+                id: modeLabel
+                anchors.right: parent.right
+                spacing: 4
+                SymbolText {
+                    symbol: stage.presenter.stageModeSymbol
+                    font.pixelSize: 12
+                    color: Theme.inkSoft
+                }
+                Text {
+                    objectName: "stageModeLabel"
+                    text: stage.presenter.stageModeLabel
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    color: Theme.inkSoft
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: Math.max(0, column.height - stage.naturalColumnHeight)
+        }
+
+        WorkbenchModeSwitch {
+            id: modeSwitch
+            objectName: "workbenchModeSwitch"
+            width: parent.width
+            appModel: stage.appModel
+        }
+    }
+}

@@ -1,0 +1,264 @@
+#include "InterfaceFixture.h"
+#include "platform/FolderIconWriter.h"
+#include "support/FolderFixture.h"
+#include "support/TestRegistry.h"
+#include "ui/home/HomePageLayout.h"
+#include "ui/home/HomePagePresenter.h"
+
+#include <QMimeData>
+#include <QTest>
+
+using namespace qb;
+using qb::test::InterfaceFixture;
+
+namespace {
+
+QString textOf(InterfaceFixture& ui, const QString& objectName) {
+    const QQuickItem* item = ui.item(objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+}
+
+// A drag over the stage's centre as the window system delivers it: enter and move, then drop or leave.
+class StageDrag {
+public:
+    StageDrag(InterfaceFixture& ui, QMimeData* data)
+        : m_window(ui.window())
+        , m_data(data)
+        , m_point(ui.sceneRect(QStringLiteral("stagePreview")).center().toPoint()) {}
+
+    void hover() {
+        QDragEnterEvent enter(m_point, Qt::CopyAction, m_data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(m_window, &enter);
+        QDragMoveEvent move(m_point, Qt::CopyAction, m_data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(m_window, &move);
+    }
+    void drop() {
+        QDropEvent drop(m_point, Qt::CopyAction, m_data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(m_window, &drop);
+    }
+    void leave() {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(m_window, &leave);
+    }
+
+private:
+    QQuickWindow* m_window;
+    QMimeData* m_data;
+    QPoint m_point;
+};
+
+bool hasOurIcon(const QString& folder) {
+    return !FolderIconWriter::iconFilePath(folder).isEmpty();
+}
+
+} // namespace
+
+class HomePageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void layoutFollowsTheWidth_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<double>("sidePanel");
+        QTest::addColumn<double>("gap");
+        QTest::newRow("1000 raises the side column") << 1000.0 << true << 324.0 << 10.0;
+        QTest::newRow("1080 on the lower bound") << 1080.0 << true << 324.0 << 10.0;
+        QTest::newRow("1100") << 1100.0 << true << 330.0 << 10.0;
+        QTest::newRow("1239 still compact") << 1239.0 << true << 371.7 << 10.0;
+        QTest::newRow("1240 wide") << 1240.0 << false << 372.0 << 12.0;
+        QTest::newRow("1250") << 1250.0 << false << 375.0 << 12.0;
+        QTest::newRow("1400 lowers the side column") << 1400.0 << false << 376.0 << 12.0;
+    }
+    void layoutFollowsTheWidth() {
+        QFETCH(double, width);
+        QFETCH(bool, compact);
+        QFETCH(double, sidePanel);
+        QFETCH(double, gap);
+        QCOMPARE(homepagelayout::isCompact(width), compact);
+        QCOMPARE(homepagelayout::sidePanelWidth(width), sidePanel);
+        QCOMPARE(homepagelayout::cardGap(width), gap);
+    }
+
+    // Wide: the overview stands beside the stage; compact: below it.
+    void overviewSitsBesideOrBelowTheStage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("1600") << 1600 << 1020 << true;
+        QTest::newRow("1100") << 1100 << 760 << false;
+    }
+    void overviewSitsBesideOrBelowTheStage() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, beside);
+        InterfaceFixture ui;
+        QVERIFY(ui.show(width, height));
+        const QRectF stage = ui.sceneRect(QStringLiteral("homeStage"));
+        const QRectF overview = ui.sceneRect(QStringLiteral("overviewPanel"));
+        QVERIFY(stage.isValid() && overview.isValid());
+        QCOMPARE(overview.left() > stage.right(), beside);
+        QCOMPARE(overview.top() >= stage.bottom(), !beside);
+        QCOMPARE(ui.isShown(QStringLiteral("supportPanel")), beside);
+        QVERIFY(stage.height() >= 206);
+    }
+
+    void stageAndOverviewFollowTheMode() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        HomePagePresenter presenter;
+        presenter.setAppModel(&ui.model());
+        QCOMPARE(presenter.stageImageIdentity(), QStringLiteral("home-solid-#B67A94"));
+        QCOMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Current Color"));
+        QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
+
+        ui.model().useHomeGradientMode(false);
+        QVERIFY(presenter.stageImageIdentity().startsWith(QStringLiteral("home-gradient-")));
+        QTRY_COMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Current Gradient"));
+        QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Gradient Controls"));
+        QVERIFY(ui.isShown(QStringLiteral("gradientWorkbenchCard")));
+        QCOMPARE(presenter.modeChipTint(), QStringLiteral("champagneSoft"));
+
+        // A drag in an editor: the stage follows the draft at the quicker resolution.
+        ui.model().homeWorkbench()->updateDraftBoundary(0, 0.3);
+        QVERIFY(presenter.stagePrefersInteractiveResolution());
+        QCOMPARE(presenter.stageImageIdentity(),
+                 QStringLiteral("home-gradient-") + ui.model().homeWorkbench()->draft()->previewCacheKey());
+
+        // Restore wins over the gradient colour mode.
+        ui.model().toggleMode();
+        QCOMPARE(presenter.stageImageIdentity(), QStringLiteral("home-restore"));
+        QTRY_COMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Restore"));
+        QCOMPARE(textOf(ui, QStringLiteral("stageHint")),
+                 QStringLiteral(
+                     "Drop folders or click the stage to restore. Single and batch are both supported."));
+        QCOMPARE(presenter.stageModeSymbol(), QStringLiteral("arrow.uturn.backward.circle"));
+        QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
+        QCOMPARE(presenter.modeChipTitle(), QStringLiteral("Restore Mode"));
+        QCOMPARE(presenter.primaryActionTitle(), QStringLiteral("Choose Folders to Restore"));
+        QCOMPARE(presenter.modeToggleTitle(), QStringLiteral("Back to Color Mode"));
+        QCOMPARE(presenter.safetySymbol(), QStringLiteral("arrow.uturn.backward.circle"));
+        QCOMPARE(presenter.colorChipTitle(), ui.model().selectedBadgeText());
+    }
+
+    void quickSwatchesShowTheFirstEightRecentColours() {
+        InterfaceFixture ui;
+        HomePagePresenter presenter;
+        presenter.setAppModel(&ui.model());
+        QVariantList swatches = presenter.quickSwatches();
+        QCOMPARE(swatches.size(), 1);
+        QCOMPARE(swatches[0].toMap().value(QStringLiteral("hex")).toString(), QStringLiteral("#B67A94"));
+        QVERIFY(swatches[0].toMap().value(QStringLiteral("isSelected")).toBool());
+
+        for (int index = 0; index < 10; ++index) {
+            ui.model().registerUsedSwatch({QStringLiteral("C%1").arg(index),
+                                           QStringLiteral("#10%1010").arg(index, 2, 10, QLatin1Char('0'))});
+        }
+        swatches = presenter.quickSwatches();
+        QCOMPARE(swatches.size(), HomePagePresenter::kQuickSwatchLimit);
+        QCOMPARE(swatches[0].toMap().value(QStringLiteral("name")).toString(), QStringLiteral("C9"));
+
+        // In gradient mode the colour of the selected stop is the one marked.
+        ui.model().useHomeGradientMode(false);
+        const ColorSwatch stop = ui.model().home().homeGradientConfiguration().swatches[1];
+        ui.model().registerUsedSwatch(stop);
+        ui.model().homeWorkbench()->selectStop(1);
+        swatches = presenter.quickSwatches();
+        QVERIFY(swatches[0].toMap().value(QStringLiteral("isSelected")).toBool());
+        QVERIFY(!swatches[1].toMap().value(QStringLiteral("isSelected")).toBool());
+    }
+
+    // Folders dragged onto the stage light it while they hover and get their icons once dropped.
+    void droppedFoldersGetTheirIcons() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        test::TemporaryFolders folders;
+        const QString first = folders.make(QStringLiteral("Alpha"));
+        const QString second = folders.make(QStringLiteral("Beta"));
+        const QString file = folders.path(QStringLiteral("notes.txt"));
+        QVERIFY(test::writeFile(file, "plain"));
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(file), QUrl::fromLocalFile(second)});
+        StageDrag drag(ui, &data);
+        drag.hover();
+        QVERIFY(ui.model().isDropTargeted());
+        ui.grab(QStringLiteral("home-drop-targeted-en-1600x1020"));
+        drag.drop();
+        QVERIFY(!ui.model().isDropTargeted());
+        QTRY_COMPARE(ui.model().workspace().recentFolders().size(), 2);
+        QVERIFY(hasOurIcon(first));
+        QVERIFY(hasOurIcon(second));
+        QVERIFY(ui.model().statusMessage().startsWith(QStringLiteral("Applied")));
+    }
+
+    // A drag without file locations leaves the stage dark; dropped, the model answers it.
+    void aDragWithoutFilesIsNotHighlighted() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        QMimeData data;
+        data.setText(QStringLiteral("just words"));
+        StageDrag drag(ui, &data);
+        drag.hover();
+        QVERIFY(!ui.model().isDropTargeted());
+        drag.drop();
+        QCOMPARE(
+            ui.model().statusMessage(),
+            QStringLiteral(
+                "No valid folders were recognized. Please drag folders directly from the file manager."));
+
+        QMimeData folderData;
+        folderData.setUrls({QUrl::fromLocalFile(QDir::tempPath())});
+        StageDrag away(ui, &folderData);
+        away.hover();
+        QVERIFY(ui.model().isDropTargeted());
+        away.leave();
+        QVERIFY(!ui.model().isDropTargeted());
+    }
+
+    void progressItemsLeadOn() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        ui.click(QStringLiteral("progressItem.templates"));
+        QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::templates);
+        ui.model().navigate(WorkspacePage::home);
+        QTRY_VERIFY(ui.item(QStringLiteral("progressItem.styleStudio")));
+        ui.click(QStringLiteral("progressItem.styleStudio"));
+        QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::styleStudio);
+    }
+
+    void grabs_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QSize>("size");
+        for (const bool chinese : {false, true}) {
+            const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");
+            for (const QString state :
+                 {QStringLiteral("solid"), QStringLiteral("gradient"), QStringLiteral("restore")}) {
+                for (const QSize size : {QSize(1600, 1020), QSize(1100, 760), QSize(900, 680)}) {
+                    const QString name = QStringLiteral("home-%1-%2-%3x%4")
+                                             .arg(state, language)
+                                             .arg(size.width())
+                                             .arg(size.height());
+                    QTest::newRow(qPrintable(name)) << chinese << state << size;
+                }
+            }
+        }
+    }
+    void grabs() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, state);
+        QFETCH(QSize, size);
+        InterfaceFixture ui(InterfaceFixture::Options{.chinese = chinese});
+        if (state == QLatin1String("gradient")) {
+            ui.model().useHomeGradientMode(false);
+        } else if (state == QLatin1String("restore")) {
+            ui.model().toggleMode();
+        }
+        QVERIFY(ui.show(size.width(), size.height()));
+        QVERIFY(ui.isShown(QStringLiteral("page.home")));
+        ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+    }
+};
+
+QB_REGISTER_TEST(HomePageTest);
+#include "tst_HomePage.moc"
