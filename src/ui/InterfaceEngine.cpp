@@ -3,6 +3,8 @@
 #include "ui/UiLogging.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/home/workbench/HomeWorkbenchPresenter.h"
+#include "ui/home/workbench/WorkbenchGeometry.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -31,6 +33,8 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
+        qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");
     });
 }
 

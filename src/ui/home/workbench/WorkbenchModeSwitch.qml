@@ -1,0 +1,40 @@
+import QtQuick
+import Quenterbloom
+import Quenterbloom.Native
+
+// The solid and gradient tiles side by side, sharing the row's width. A click on the other tile drops
+// the page's gradient draft (gradientDraftDiscarded) and switches the model; the selected one does nothing.
+Item {
+    id: modeSwitch
+    required property QtObject appModel
+    signal gradientDraftDiscarded
+
+    implicitWidth: 360
+    implicitHeight: row.implicitHeight
+
+    HomeWorkbenchPresenter {
+        id: presenter
+        appModel: modeSwitch.appModel
+        onGradientDraftDiscarded: modeSwitch.gradientDraftDiscarded()
+    }
+
+    Row {
+        id: row
+        width: modeSwitch.width
+        spacing: 8
+        Repeater {
+            model: presenter.modeTiles
+            WorkbenchModeTile {
+                required property var modelData
+                objectName: "modeTile." + modelData.key
+                width: (row.width - row.spacing) / 2
+                title: modelData.title
+                subtitle: modelData.subtitle
+                symbol: modelData.symbol
+                isSelected: modelData.isSelected
+                accent: presenter.accent
+                onClicked: presenter.chooseMode(modelData.key)
+            }
+        }
+    }
+}
