@@ -38,6 +38,7 @@
 #include "appmodel/FolderBatchPicker.h"
 #include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/PreviewWarmUp.h"
 #include "appmodel/RecordList.h"
 #include "appmodel/SavedCollections.h"
@@ -397,6 +398,11 @@ public:
 
     // The My Assets title of an imported image; see importedassets::importedAssetTitle.
     static QString importedAssetTitle(const QString& filePath, int fallbackIndex);
+
+    // Home page (AppModelHomePage.cpp): the colour workbench's view state that every home tool shares.
+    Q_PROPERTY(qb::HomeWorkbenchState* homeWorkbench READ homeWorkbench CONSTANT)
+public:
+    HomeWorkbenchState* homeWorkbench();
 
 Q_SIGNALS:
     void homeSwatchChanged();
