@@ -9,8 +9,6 @@ import Quenterbloom.Native
 Window {
     id: gallery
     required property QtObject appModel
-    property int selectedStopIndex: 0
-    property var gradientDraft: null
     // Set by the tests: clicks that reach the panel underneath the scroll hint.
     property int clicksUnderHint: 0
 
@@ -70,15 +68,11 @@ Window {
                         objectName: "stageStrip"
                         width: parent.width
                         appModel: gallery.appModel
-                        selectedStopIndex: gallery.selectedStopIndex
-                        gradientDraft: gallery.gradientDraft
-                        onGradientDraftDiscarded: gallery.gradientDraft = null
                     }
                     WorkbenchModeSwitch {
                         objectName: "modeSwitch"
                         width: parent.width
                         appModel: gallery.appModel
-                        onGradientDraftDiscarded: gallery.gradientDraft = null
                     }
                 }
                 Panel {
@@ -143,8 +137,6 @@ Window {
                         objectName: "selectedColorCard"
                         anchors.right: parent.right
                         appModel: gallery.appModel
-                        selectedStopIndex: gallery.selectedStopIndex
-                        gradientDraft: gallery.gradientDraft
                     }
                 }
                 SolidColorWorkbench {
@@ -153,9 +145,6 @@ Window {
                     width: parent.width
                     height: visible ? implicitHeight : 0
                     appModel: gallery.appModel
-                    selectedStopIndex: gallery.selectedStopIndex
-                    gradientDraft: gallery.gradientDraft
-                    onGradientDraftDiscarded: gallery.gradientDraft = null
                 }
             }
         }

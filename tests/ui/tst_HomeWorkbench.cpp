@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "support/FolderFixture.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
@@ -77,13 +78,11 @@ private Q_SLOTS:
         InterfaceFixture ui(galleryOptions());
         QVERIFY(ui.show(1600, 1020));
         QVERIFY(ui.isShown("solidWorkbench"));
-        ui.window()->setProperty("gradientDraft",
-                                 ui.model().home().homeGradientConfiguration().toJson().toVariantMap());
+        ui.model().homeWorkbench()->updateDraftBoundary(0, 0.3);
 
         ui.click("modeTile.gradient");
         QVERIFY(ui.model().isHomeGradientActive());
-        QVERIFY(!ui.window()->property("gradientDraft").isValid() ||
-                ui.window()->property("gradientDraft").isNull());
+        QVERIFY(!ui.model().homeWorkbench()->hasDraft());
         QTRY_VERIFY(!ui.isShown("solidWorkbench"));
         QCOMPARE(text(ui, "selectedCardCaption"), QString("CURRENT GRADIENT"));
         QVERIFY(ui.isShown("selectedCardGradient"));
@@ -233,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(ui.colorPanel().presented().last(), QColor(ui.model().home().homeSwatch().hex));
 
         ui.model().useHomeGradientMode(false);
-        ui.window()->setProperty("selectedStopIndex", 3);
+        ui.model().homeWorkbench()->selectStop(3);
         ui.click("stageCustomColorButton");
         QCOMPARE(ui.colorPanel().presented().size(), 2);
         const qb::HomeGradientConfiguration gradient =

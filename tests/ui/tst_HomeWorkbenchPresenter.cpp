@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "support/TestRegistry.h"
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 #include "ui/home/workbench/WorkbenchGeometry.h"
@@ -8,7 +9,6 @@
 
 using qb::ActionMode;
 using qb::HomeColorApplicationMode;
-using qb::HomeGradientConfiguration;
 using qb::HomeWorkbenchPresenter;
 using qb::WorkbenchGeometry;
 using qb::test::InterfaceFixture;
@@ -19,13 +19,6 @@ InterfaceFixture::Options language(bool chinese) {
     InterfaceFixture::Options options;
     options.chinese = chinese;
     return options;
-}
-
-QVariantMap threeColorDraft(const QList<qb::ColorSwatch>& presets) {
-    return HomeGradientConfiguration::defaultConfiguration()
-        .updatingColorCount(3, presets)
-        .toJson()
-        .toVariantMap();
 }
 
 } // namespace
@@ -67,11 +60,11 @@ private Q_SLOTS:
         const QString storedMode =
             ui.defaults().string("Quenterbloom.homeColorApplicationMode.v1").value_or("");
         model.showStatus("marker");
-        QSignalSpy discarded(&presenter, &HomeWorkbenchPresenter::gradientDraftDiscarded);
+        model.homeWorkbench()->updateDraftBoundary(0, 0.3);
 
         presenter.chooseMode(tile);
 
-        QCOMPARE(discarded.count(), switches ? 1 : 0);
+        QCOMPARE(model.homeWorkbench()->hasDraft(), !switches);
         QCOMPARE(model.isHomeGradientActive(), gradientAfter);
         QCOMPARE(presenter.modeTiles().at(1).toMap().value("isSelected").toBool(), gradientAfter);
         if (switches) {
@@ -129,31 +122,31 @@ private Q_SLOTS:
         QCOMPARE(presenter.texts().value("primaryTitle").toString(), primaryApply);
     }
 
-    // The colour tools edit the selected stop, read clamped to the gradient on screen (the draft while
-    // one exists); a swatch goes into the model's gradient at the index clamped to it.
+    // The colour tools edit the selected stop, read clamped to the gradient on screen; a swatch drops
+    // the draft and goes into the model's gradient at that stop.
     void stopIndexIsClampedToTheGradientInForce() {
         InterfaceFixture ui;
         qb::AppModel& model = ui.model();
         HomeWorkbenchPresenter presenter;
         presenter.setAppModel(&model);
-        presenter.setSelectedStopIndex(3);
+        model.homeWorkbench()->selectStop(3);
         QCOMPARE(presenter.workbenchStopIndexValue(), -1);
+        QCOMPARE(presenter.activeSwatch(), model.home().homeSwatch());
 
         model.useHomeGradientMode(false);
         QCOMPARE(presenter.workbenchStopIndexValue(), 1);
-        presenter.setGradientDraft(threeColorDraft(model.presetSwatchValues()));
-        QCOMPARE(presenter.workbenchStopIndexValue(), 2);
-        QCOMPARE(presenter.activeSwatch(), presenter.effectiveGradient().sanitized().swatches.at(2));
+        QCOMPARE(presenter.activeSwatch(), model.home().homeGradientConfiguration().swatches.at(1));
 
         const qb::ColorSwatch chosen = model.presetSwatchValues().at(5);
         const qb::ColorSwatch firstBefore = model.home().homeGradientConfiguration().swatches.at(0);
-        QSignalSpy discarded(&presenter, &HomeWorkbenchPresenter::gradientDraftDiscarded);
+        model.homeWorkbench()->updateDraftBoundary(0, 0.3);
         presenter.applyWorkbenchSwatch({{"name", chosen.name}, {"hex", chosen.hex}});
-        QCOMPARE(discarded.count(), 1);
+        QVERIFY(!model.homeWorkbench()->hasDraft());
         const QList<qb::ColorSwatch> after = model.home().homeGradientConfiguration().swatches;
         QCOMPARE(after.size(), 2);
         QCOMPARE(after.at(0), firstBefore);
         QCOMPARE(after.at(1), chosen);
+        QVERIFY(presenter.isActiveSwatch(chosen.name, chosen.hex));
     }
 
     // The card names the colour in force; in restore mode it is the home colour, whatever is stored.
@@ -167,13 +160,12 @@ private Q_SLOTS:
 
         model.useHomeGradientMode(false);
         QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("CURRENT GRADIENT"));
-        const QVariantMap draft = threeColorDraft(model.presetSwatchValues());
-        presenter.setGradientDraft(draft);
         QCOMPARE(presenter.selectedCardValue(),
-                 HomeGradientConfiguration::fromJson(QJsonObject::fromVariantMap(draft))
-                     ->localizedBadgeText(model.context().language));
-        QCOMPARE(presenter.effectiveGradientStops().size(),
-                 presenter.effectiveGradient().sanitized().renderedStops().size());
+                 model.home().homeGradientConfiguration().localizedBadgeText(model.context().language));
+        // While a boundary is dragged the strip shows the draft.
+        const QVariantList committed = presenter.effectiveGradientStops();
+        model.homeWorkbench()->updateDraftBoundary(0, 0.2);
+        QVERIFY(presenter.effectiveGradientStops() != committed);
 
         model.workspace().setMode(ActionMode::restore);
         QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("CURRENT TONE"));

@@ -1,6 +1,7 @@
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 
 #include "appmodel/AppModel.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "model/AppLanguage.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/home/workbench/HomeWorkbenchTexts.h"
@@ -62,6 +63,8 @@ void HomeWorkbenchPresenter::watch(AppModel* appModel) {
     const QList<QAbstractItemModel*> lists{&appModel->collections().savedSwatchList(),
                                            &appModel->collections().recentUsedSwatchList(),
                                            &appModel->workspace().recentFolderList()};
+    m_connections << connect(appModel->homeWorkbench(), &HomeWorkbenchState::changed, this,
+                             &HomeWorkbenchPresenter::changed);
     for (QAbstractItemModel* list : lists) {
         m_connections
             << connect(list, &QAbstractItemModel::dataChanged, this, &HomeWorkbenchPresenter::changed)
@@ -71,27 +74,8 @@ void HomeWorkbenchPresenter::watch(AppModel* appModel) {
     }
 }
 
-void HomeWorkbenchPresenter::setSelectedStopIndex(int index) {
-    if (index != m_selectedStopIndex) {
-        m_selectedStopIndex = index;
-        Q_EMIT changed();
-    }
-}
-
-QVariant HomeWorkbenchPresenter::gradientDraft() const {
-    return m_draft ? QVariant(m_draft->toJson().toVariantMap()) : QVariant();
-}
-
-void HomeWorkbenchPresenter::setGradientDraft(const QVariant& draft) {
-    const QVariantMap map = draft.toMap();
-    std::optional<HomeGradientConfiguration> parsed;
-    if (!map.isEmpty()) {
-        parsed = HomeGradientConfiguration::fromJson(QJsonObject::fromVariantMap(map));
-    }
-    if (parsed != m_draft) {
-        m_draft = parsed;
-        Q_EMIT changed();
-    }
+HomeWorkbenchState* HomeWorkbenchPresenter::state() const {
+    return m_model ? m_model->homeWorkbench() : nullptr;
 }
 
 QVariantMap HomeWorkbenchPresenter::texts() const {
@@ -172,35 +156,18 @@ bool HomeWorkbenchPresenter::isRestoreMode() const {
 }
 
 QColor HomeWorkbenchPresenter::accent() const {
-    return m_model ? m_model->homeAccentColor() : QColor();
-}
-
-HomeGradientConfiguration HomeWorkbenchPresenter::effectiveGradient() const {
-    if (m_draft) {
-        return *m_draft;
-    }
-    return m_model ? m_model->home().homeGradientConfiguration()
-                   : HomeGradientConfiguration::defaultConfiguration();
+    return m_model ? state()->accentColor() : QColor();
 }
 
 std::optional<int> HomeWorkbenchPresenter::workbenchStopIndex() const {
     if (!isGradientActive()) {
         return std::nullopt;
     }
-    const auto count = int(effectiveGradient().sanitized(m_model->presetSwatchValues()).swatches.size());
-    return std::min(m_selectedStopIndex, std::max(count - 1, 0));
+    return state()->targetStopIndex();
 }
 
 ColorSwatch HomeWorkbenchPresenter::activeSwatch() const {
-    if (!m_model) {
-        return {};
-    }
-    if (!isGradientActive()) {
-        return m_model->home().homeSwatch();
-    }
-    const QList<ColorSwatch> colors = effectiveGradient().sanitized(m_model->presetSwatchValues()).swatches;
-    const int index = std::clamp(m_selectedStopIndex, 0, int(colors.size()) - 1);
-    return colors.value(index);
+    return m_model ? state()->activeSwatch() : ColorSwatch{};
 }
 
 QVariantMap HomeWorkbenchPresenter::activeSwatchValue() const {
@@ -213,14 +180,14 @@ bool HomeWorkbenchPresenter::isActiveSwatch(const QString& name, const QString& 
 }
 
 bool HomeWorkbenchPresenter::isCurrentHomeSwatchSaved() const {
-    return m_model && m_model->collections().savedSwatches().contains(m_model->home().homeSwatch());
+    return m_model && state()->isCurrentSwatchSaved();
 }
 
 QString HomeWorkbenchPresenter::selectedCardValue() const {
     if (!m_model) {
         return {};
     }
-    return isGradientActive() ? effectiveGradient().localizedBadgeText(m_model->context().language)
+    return isGradientActive() ? state()->effectiveGradient().localizedBadgeText(m_model->context().language)
                               : m_model->selectedBadgeText();
 }
 
@@ -230,7 +197,7 @@ QVariantList HomeWorkbenchPresenter::effectiveGradientStops() const {
         return stops;
     }
     for (const HomeGradientStop& stop :
-         effectiveGradient().sanitized(m_model->presetSwatchValues()).renderedStops()) {
+         state()->effectiveGradient().sanitized(m_model->presetSwatchValues()).renderedStops()) {
         stops << QVariantMap{{QStringLiteral("position"), stop.location},
                              {QStringLiteral("color"), SwatchLook::color(stop.swatch.hex)}};
     }
@@ -257,35 +224,20 @@ int HomeWorkbenchPresenter::recentFolderCount() const {
 }
 
 void HomeWorkbenchPresenter::chooseMode(const QString& key) {
-    if (!m_model || (key != QStringLiteral("solid") && key != QStringLiteral("gradient"))) {
+    if (!m_model) {
         return;
     }
-    const bool wantsGradient = key == QStringLiteral("gradient");
-    if (wantsGradient == isGradientActive()) {
-        return;
-    }
-    Q_EMIT gradientDraftDiscarded();
-    if (wantsGradient) {
-        m_model->useHomeGradientMode(true);
-    } else {
-        m_model->useHomeSolidColorMode(true);
+    if (key == QStringLiteral("solid")) {
+        state()->useSolidMode();
+    } else if (key == QStringLiteral("gradient")) {
+        state()->useGradientMode();
     }
 }
 
 void HomeWorkbenchPresenter::applyWorkbenchSwatch(const QVariantMap& swatch) {
-    if (!m_model) {
-        return;
+    if (m_model) {
+        state()->applySwatch(swatchFrom(swatch));
     }
-    if (!isGradientActive()) {
-        m_model->selectSwatch(swatchFrom(swatch));
-        return;
-    }
-    Q_EMIT gradientDraftDiscarded();
-    // The index is clamped to the model's gradient: the draft is gone by now.
-    const auto count = int(
-        m_model->home().homeGradientConfiguration().sanitized(m_model->presetSwatchValues()).swatches.size());
-    m_model->applySwatchToHomeGradientStop(swatchFrom(swatch),
-                                           std::min(m_selectedStopIndex, std::max(count - 1, 0)), true);
 }
 
 void HomeWorkbenchPresenter::saveCurrentSwatch() {

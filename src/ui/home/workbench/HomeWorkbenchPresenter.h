@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/ColorSwatch.h"
-#include "model/HomeGradientConfiguration.h"
 
 #include <QColor>
 #include <QList>
@@ -13,17 +12,15 @@
 namespace qb {
 
 class AppModel;
+class HomeWorkbenchState;
 
 // What the home workbench controls show and do: the mode tiles, the solid colour tools, the card of
 // the colour in force, the primary action and restore toggle, the recent folders and the "Next"
-// cards. The home page hands in its view state: the gradient stop the colour tools edit (stored as
-// given, read clamped to the gradient) and the gradient being dragged, if any.
+// cards. The page's shared view state (the gradient being dragged, the selected stop) is the model's
+// HomeWorkbenchState; colours and the mode switch go through it.
 class HomeWorkbenchPresenter : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* appModel READ appModelObject WRITE setAppModel NOTIFY appModelChanged)
-    Q_PROPERTY(int selectedStopIndex READ selectedStopIndex WRITE setSelectedStopIndex NOTIFY changed)
-    // The JSON form of the gradient being dragged; null or empty when none.
-    Q_PROPERTY(QVariant gradientDraft READ gradientDraft WRITE setGradientDraft NOTIFY changed)
 
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
     Q_PROPERTY(QVariantList modeTiles READ modeTiles NOTIFY changed)
@@ -47,10 +44,6 @@ public:
 
     QObject* appModelObject() const;
     void setAppModel(QObject* model);
-    int selectedStopIndex() const { return m_selectedStopIndex; }
-    void setSelectedStopIndex(int index);
-    QVariant gradientDraft() const;
-    void setGradientDraft(const QVariant& draft);
 
     QVariantMap texts() const;
     QVariantList modeTiles() const;
@@ -67,14 +60,12 @@ public:
     QVariantList effectiveGradientStops() const;
     QVariantList stageQuickSwatches() const;
     int recentFolderCount() const;
-    // The draft while one exists, else the model's gradient.
-    HomeGradientConfiguration effectiveGradient() const;
 
     // Equal name and equal hex text: a built-in colour sharing another's hex is a different swatch.
     Q_INVOKABLE bool isActiveSwatch(const QString& name, const QString& hex) const;
-    // "solid" or "gradient"; the tile already selected changes nothing. A change first drops the draft.
+    // "solid" or "gradient"; the tile already selected changes nothing. A change drops the draft.
     Q_INVOKABLE void chooseMode(const QString& key);
-    // The home colour in solid mode; the selected stop of the model's gradient otherwise.
+    // The home colour in solid mode; the selected stop of the model's gradient otherwise (the draft goes).
     Q_INVOKABLE void applyWorkbenchSwatch(const QVariantMap& swatch);
     Q_INVOKABLE void saveCurrentSwatch();
     Q_INVOKABLE void sampleScreenColor();
@@ -89,16 +80,14 @@ public:
 Q_SIGNALS:
     void appModelChanged();
     void changed();
-    // The page drops its gradient draft: the mode is about to change or a colour replaces a stop.
-    void gradientDraftDiscarded();
 
 private:
     void watch(AppModel* appModel);
 
+    HomeWorkbenchState* state() const;
+
     QPointer<AppModel> m_model;
     QList<QMetaObject::Connection> m_connections;
-    int m_selectedStopIndex = 0;
-    std::optional<HomeGradientConfiguration> m_draft;
 };
 
 } // namespace qb

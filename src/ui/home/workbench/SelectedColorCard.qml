@@ -8,8 +8,6 @@ import Quenterbloom.Native
 Item {
     id: card
     required property QtObject appModel
-    property int selectedStopIndex: 0
-    property var gradientDraft: null
 
     readonly property real textWidth: Math.max(captionText.implicitWidth, valueText.implicitWidth)
     implicitWidth: Math.min(220, 16 + 38 + 8 + textWidth + 8 + 22)
@@ -18,8 +16,6 @@ Item {
     HomeWorkbenchPresenter {
         id: presenter
         appModel: card.appModel
-        selectedStopIndex: card.selectedStopIndex
-        gradientDraft: card.gradientDraft
     }
 
     DiagonalFill {
@@ -108,7 +104,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: Theme.ink
             }

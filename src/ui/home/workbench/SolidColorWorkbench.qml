@@ -8,9 +8,6 @@ import Quenterbloom.Native
 Item {
     id: workbench
     required property QtObject appModel
-    property int selectedStopIndex: 0
-    property var gradientDraft: null
-    signal gradientDraftDiscarded
 
     implicitWidth: 420
     implicitHeight: column.implicitHeight
@@ -18,9 +15,6 @@ Item {
     HomeWorkbenchPresenter {
         id: presenter
         appModel: workbench.appModel
-        selectedStopIndex: workbench.selectedStopIndex
-        gradientDraft: workbench.gradientDraft
-        onGradientDraftDiscarded: workbench.gradientDraftDiscarded()
     }
 
     Column {

@@ -8,9 +8,6 @@ import Quenterbloom.Native
 Item {
     id: strip
     required property QtObject appModel
-    property int selectedStopIndex: 0
-    property var gradientDraft: null
-    signal gradientDraftDiscarded
 
     implicitWidth: 360
     implicitHeight: 30
@@ -18,9 +15,6 @@ Item {
     HomeWorkbenchPresenter {
         id: presenter
         appModel: strip.appModel
-        selectedStopIndex: strip.selectedStopIndex
-        gradientDraft: strip.gradientDraft
-        onGradientDraftDiscarded: strip.gradientDraftDiscarded()
     }
 
     Text {

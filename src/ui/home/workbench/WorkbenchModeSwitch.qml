@@ -3,11 +3,10 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The solid and gradient tiles side by side, sharing the row's width. A click on the other tile drops
-// the page's gradient draft (gradientDraftDiscarded) and switches the model; the selected one does nothing.
+// the gradient draft and switches the model; the selected one does nothing.
 Item {
     id: modeSwitch
     required property QtObject appModel
-    signal gradientDraftDiscarded
 
     implicitWidth: 360
     implicitHeight: row.implicitHeight
@@ -15,7 +14,6 @@ Item {
     HomeWorkbenchPresenter {
         id: presenter
         appModel: modeSwitch.appModel
-        onGradientDraftDiscarded: modeSwitch.gradientDraftDiscarded()
     }
 
     Row {
