@@ -245,18 +245,21 @@ private Q_SLOTS:
         QTest::addColumn<double>("available");
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("width");
-        QTest::newRow("narrower than one column") << 120.0 << 1 << 120.0;
-        QTest::newRow("one column") << 315.0 << 1 << 220.0;
-        QTest::newRow("two columns") << 316.0 << 2 << 154.0;
-        QTest::newRow("wide") << 700.0 << 4 << 169.0;
-        QTest::newRow("no width") << 0.0 << 1 << 0.0;
+        QTest::addColumn<int>("items"); // 0: no limit
+        QTest::newRow("narrower than one column") << 120.0 << 1 << 120.0 << 0;
+        QTest::newRow("one column") << 315.0 << 1 << 220.0 << 0;
+        QTest::newRow("two columns") << 316.0 << 2 << 154.0 << 0;
+        QTest::newRow("wide") << 700.0 << 4 << 169.0 << 0;
+        QTest::newRow("wide, two cards") << 700.0 << 2 << 220.0 << 2;
+        QTest::newRow("no width") << 0.0 << 1 << 0.0 << 0;
     }
     void adaptiveColumns() {
         QFETCH(double, available);
         QFETCH(int, count);
         QFETCH(double, width);
-        QCOMPARE(WorkbenchGeometry::columnCount(available, 154, 8), count);
-        QCOMPARE(WorkbenchGeometry::columnWidth(available, 154, 220, 8), width);
+        QFETCH(int, items);
+        QCOMPARE(WorkbenchGeometry::columnCount(available, 154, 8, items), count);
+        QCOMPARE(WorkbenchGeometry::columnWidth(available, 154, 220, 8, items), width);
     }
 };
 

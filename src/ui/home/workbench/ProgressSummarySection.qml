@@ -52,9 +52,11 @@ Item {
             id: cards
             objectName: "progressCardGrid"
             readonly property real cellWidth: WorkbenchGeometry.columnWidth(width, section.columnMinimum,
-                                                                           section.columnMaximum, section.columnSpacing)
+                                                                           section.columnMaximum, section.columnSpacing,
+                                                                           section.items.length)
             width: parent.width
-            columns: WorkbenchGeometry.columnCount(width, section.columnMinimum, section.columnSpacing)
+            columns: WorkbenchGeometry.columnCount(width, section.columnMinimum, section.columnSpacing,
+                                                   section.items.length)
             columnSpacing: section.columnSpacing
             rowSpacing: 7
             Repeater {

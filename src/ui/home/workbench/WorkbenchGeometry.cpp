@@ -5,15 +5,17 @@
 
 namespace qb {
 
-int WorkbenchGeometry::columnCount(double available, double minimum, double spacing) {
+int WorkbenchGeometry::columnCount(double available, double minimum, double spacing, int items) {
     if (!(available > 0) || !(minimum > 0)) {
         return 1;
     }
-    return std::max(1, int(std::floor((available + spacing) / (minimum + spacing))));
+    const int fitting = std::max(1, int(std::floor((available + spacing) / (minimum + spacing))));
+    return items > 0 ? std::min(fitting, items) : fitting;
 }
 
-double WorkbenchGeometry::columnWidth(double available, double minimum, double maximum, double spacing) {
-    const int count = columnCount(available, minimum, spacing);
+double WorkbenchGeometry::columnWidth(double available, double minimum, double maximum, double spacing,
+                                      int items) {
+    const int count = columnCount(available, minimum, spacing, items);
     const double shared = (std::max(available, 0.0) - (count - 1) * spacing) / count;
     return std::min(shared, maximum);
 }
