@@ -20,7 +20,7 @@ Item {
         appModel: actions.appModel
     }
 
-    HomeActionButton {
+    WorkbenchActionButton {
         id: primary
         objectName: "primaryActionButton"
         width: actions.sideBySide ? (actions.width - actions.spacing) / 2 : actions.width
@@ -32,7 +32,7 @@ Item {
         detail: presenter.texts.primaryDetail ?? ""
         onClicked: presenter.runPrimaryAction()
     }
-    HomeActionButton {
+    WorkbenchActionButton {
         id: toggle
         objectName: "modeToggleButton"
         x: actions.sideBySide ? primary.width + actions.spacing : 0
