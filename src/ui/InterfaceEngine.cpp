@@ -5,6 +5,8 @@
 #include "ui/controls/Symbols.h"
 #include "ui/home/FolderPreviewImage.h"
 #include "ui/home/HomePagePresenter.h"
+#include "ui/home/workbench/HomeWorkbenchPresenter.h"
+#include "ui/home/workbench/WorkbenchGeometry.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -35,6 +37,8 @@ void registerNativeTypes() {
         registerHelper<WindowButtonActions>("WindowButtonActions");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
         qmlRegisterType<FolderPreviewImage>(kNativeUri, 1, 0, "FolderPreviewImage");
+        registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
+        qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");
     });
 }
 

@@ -2,57 +2,130 @@ import QtQuick
 import Quenterbloom
 import Quenterbloom.Native
 
-// Stand-in for the card naming the colour in force: a dot of the accent, the heading and the value.
+// The small card in the workbench header naming the colour in force: a dot of the home colour, or a
+// strip of the gradient on screen (the draft while one is dragged). A click opens the colour panel on
+// the colour the workbench edits. At most 220 wide; the value stays on one line.
 Item {
     id: card
     required property QtObject appModel
 
-    implicitWidth: Math.min(220, 12 + 26 + 8 + Math.max(heading.implicitWidth, value.implicitWidth) + 12)
-    implicitHeight: 46
+    readonly property real textWidth: Math.max(captionText.implicitWidth, valueText.implicitWidth)
+    implicitWidth: Math.min(220, 16 + 38 + 8 + textWidth + 8 + 22)
+    implicitHeight: content.implicitHeight + 12
 
-    HomePagePresenter {
+    HomeWorkbenchPresenter {
         id: presenter
         appModel: card.appModel
     }
-    OutlinedShape {
+
+    DiagonalFill {
         anchors.fill: parent
         cornerRadius: 14
-        fill: Theme.faded(Theme.surfaceTop, 0.82)
-        outline: Theme.faded(card.appModel.homeWorkbench.accentColor, 0.24)
+        startColor: Theme.faded(presenter.accent, 0.10)
+        middleColor: Theme.faded(Theme.surfaceTop, 0.92)
+        endColor: Theme.faded(Theme.surfaceBottom, 0.80)
+        outline: Theme.faded(presenter.accent, 0.14)
     }
-    Rectangle {
-        id: dot
-        x: 12
+    Row {
+        id: content
+        x: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: 26
-        height: 26
-        radius: 13
-        color: card.appModel.homeWorkbench.accentColor
-        border.width: 1.5
-        border.color: "white"
+        width: card.width - 16
+        spacing: 8
+        Rectangle {
+            id: plate
+            objectName: "selectedCardPlate"
+            width: 38
+            height: 18
+            radius: 9
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.faded(Theme.surfaceTop, 0.92)
+            Canvas {
+                id: gradientStrip
+                objectName: "selectedCardGradient"
+                visible: presenter.isGradientActive
+                anchors.fill: parent
+                anchors.margins: 1
+                property var stops: presenter.effectiveGradientStops
+                onStopsChanged: requestPaint()
+                onVisibleChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    const fill = ctx.createLinearGradient(0, 0, width, 0)
+                    for (const stop of stops)
+                        fill.addColorStop(stop.position, stop.color)
+                    ctx.fillStyle = fill
+                    ctx.beginPath()
+                    ctx.roundedRect(0, 0, width, height, 8, 8)
+                    ctx.fill()
+                }
+            }
+            Item {
+                objectName: "selectedCardDot"
+                visible: !presenter.isGradientActive
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                SoftShadow {
+                    anchors.fill: parent
+                    cornerRadius: 8
+                    radius: 3
+                    offsetY: 1
+                    color: Theme.faded(Theme.shadowBase, 0.10)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: presenter.accent
+                    border.width: 1.1
+                    border.color: Qt.rgba(1, 1, 1, 0.82)
+                }
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(card.textWidth, content.width - plate.width - paletteTile.width - 2 * content.spacing)
+            spacing: 2
+            Text {
+                id: captionText
+                objectName: "selectedCardCaption"
+                width: parent.width
+                text: presenter.texts.cardCaption ?? ""
+                elide: Text.ElideRight
+                font: Theme.typography.overline
+                color: Theme.inkSoft
+            }
+            Text {
+                id: valueText
+                objectName: "selectedCardValue"
+                width: parent.width
+                text: presenter.selectedCardValue
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.ink
+            }
+        }
+        Rectangle {
+            id: paletteTile
+            width: 22
+            height: 22
+            radius: 7
+            anchors.verticalCenter: parent.verticalCenter
+            color: Qt.rgba(1, 1, 1, 0.54)
+            SymbolText {
+                anchors.centerIn: parent
+                symbol: "paintpalette"
+                font.pixelSize: 14
+                color: presenter.accent
+            }
+        }
     }
-    Column {
-        x: dot.x + dot.width + 8
-        width: card.width - x - 12
-        anchors.verticalCenter: parent.verticalCenter
-        Text {
-            id: heading
-            width: parent.width
-            text: presenter.accentCardHeading
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: 10
-            color: Theme.inkSoft
-        }
-        Text {
-            id: value
-            width: parent.width
-            text: presenter.accentCardValue
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: Theme.ink
-        }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: presenter.openColorPanel()
     }
 }

@@ -3,99 +3,87 @@ import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
-// The recent-colour strip under the stage preview: up to eight recently used colours (the home
-// colour alone when there are none) scrolling sideways, and the custom-colour button.
+// The strip under the stage preview: the recently used colours (the home colour alone when there are
+// none) in a sideways-scrolling row, and a button that opens the colour panel on the colour edited.
 Item {
     id: strip
     required property QtObject appModel
-    readonly property QtObject workbench: appModel.homeWorkbench
-    readonly property color accent: workbench.accentColor
 
-    implicitHeight: 30 + 12
+    implicitWidth: 360
+    implicitHeight: 30
 
-    HomePagePresenter {
+    HomeWorkbenchPresenter {
         id: presenter
         appModel: strip.appModel
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 14
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.faded(strip.accent, 0.12) }
-            GradientStop { position: 0.5; color: Theme.faded(Theme.surfaceTop, 0.54) }
-            GradientStop { position: 1; color: Theme.faded(Theme.surfaceBottom, 0.44) }
-        }
-        border.width: 1
-        border.color: Theme.faded(strip.accent, 0.18)
-    }
-
     Text {
-        id: title
-        x: 10
+        id: label
+        objectName: "recentColorsLabel"
         anchors.verticalCenter: parent.verticalCenter
-        text: presenter.recentColorsTitle.toUpperCase()
-        font.family: Theme.typography.overline.family
-        font.pixelSize: Theme.typography.overline.pixelSize
-        font.weight: Theme.typography.overline.weight
+        text: presenter.texts.recentColorsTitle ?? ""
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
         color: Theme.inkSoft
     }
     Flickable {
         id: row
-        x: title.x + title.width + 12
-        width: customButton.x - 12 - x
+        x: label.width + 10
+        width: strip.width - x - customButton.width - 10
         height: 30
         anchors.verticalCenter: parent.verticalCenter
         clip: true
+        flickableDirection: Flickable.HorizontalFlick
         contentWidth: swatches.width
         contentHeight: 30
-        flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         Row {
             id: swatches
             spacing: 8
             Repeater {
-                model: presenter.quickSwatches
+                // Keyed by position: a recent colour may share its hex with another. Cells stay while
+                // the count does and read their entry anew.
+                model: presenter.stageQuickSwatches.length
                 StageQuickSwatchButton {
-                    required property var modelData
                     required property int index
-                    objectName: "stageSwatch." + index
-                    hex: modelData.hex
-                    displayName: modelData.displayName
-                    isSelected: modelData.isSelected
-                    onClicked: strip.workbench.applySwatch(modelData)
+                    readonly property var entry: presenter.stageQuickSwatches[index] ?? ({})
+                    objectName: "stageSwatch" + index
+                    hex: entry.hex ?? ""
+                    displayName: entry.displayName ?? ""
+                    isSelected: presenter.activeSwatch !== undefined && presenter.isActiveSwatch(entry.name ?? "", entry.hex ?? "")
+                    onClicked: presenter.applyWorkbenchSwatch({ name: entry.name, hex: entry.hex })
                 }
             }
         }
     }
     Item {
         id: customButton
-        objectName: "customColorButton"
-        x: strip.width - 10 - width
+        objectName: "stageCustomColorButton"
+        anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 28
-        height: 28
+        width: 30
+        height: 30
         OutlinedShape {
             anchors.fill: parent
-            cornerRadius: 9
-            fill: Theme.faded(Theme.surfaceTop, 0.78)
-            outline: Theme.faded(Theme.lineSoft, 0.90)
+            capsule: true
+            fill: Qt.rgba(1, 1, 1, customArea.pressed ? 0.46 : 0.62)
+            outline: Theme.faded(Theme.lineStrong, 0.5)
         }
         SymbolText {
             anchors.centerIn: parent
             symbol: "paintpalette"
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: Theme.inkSoft
+            font.pixelSize: 16
+            color: presenter.accent
         }
         MouseArea {
-            id: customMouse
+            id: customArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: strip.workbench.openColorPanel()
+            onClicked: presenter.openColorPanel()
         }
-        ToolTip.visible: customMouse.containsMouse
-        ToolTip.text: presenter.customColorTooltip
+        ToolTip.visible: customArea.containsMouse
+        ToolTip.delay: 600
+        ToolTip.text: presenter.texts.customColorHelp ?? ""
     }
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/WorkspaceEnums.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace qb {
+
+class AppLanguage;
+
+// The fixed texts of the home workbench controls, in the language in force.
+namespace workbenchtexts {
+
+struct ModeTile {
+    QString key; // "solid" or "gradient"
+    QString title;
+    QString subtitle;
+    QString symbol;
+};
+
+struct ProgressItem {
+    QString id; // the destination page: "templates" or "styleStudio"
+    QString title;
+    QString value;
+    QString detail;
+    QString symbol;
+};
+
+// Solid first, then gradient.
+QList<ModeTile> modeTiles(const AppLanguage& language);
+// Templates first, then the Style Studio.
+QList<ProgressItem> progressItems(const AppLanguage& language);
+
+QString primaryActionTitle(const AppLanguage& language, ActionMode mode);
+QString primaryActionDetail(const AppLanguage& language, ActionMode mode);
+QString modeToggleTitle(const AppLanguage& language, ActionMode mode);
+QString modeToggleDetail(const AppLanguage& language, ActionMode mode);
+QString modeToggleSymbol(ActionMode mode);
+
+QString saveButtonTitle(const AppLanguage& language, bool isSaved);
+QString saveButtonSymbol(bool isSaved);
+QString selectedCardCaption(const AppLanguage& language, bool isGradientActive);
+
+// "3 个" in Chinese, "3" in English.
+QString recentFolderCount(const AppLanguage& language, int count);
+// The folder's name, and for a failure a full-width colon and the message.
+QString recentFolderTagTitle(const QString& folderName, const std::optional<QString>& failureMessage);
+
+} // namespace workbenchtexts
+} // namespace qb
