@@ -3,7 +3,7 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The text side of the stage card: what a drop does now, the colour and mode chips, the two main
-// actions (side by side when they fit) and the reassurance that only the icon changes. Tighter in the
+// actions, the last batch's folders and the reassurance that only the icon changes. Tighter in the
 // side column than below the stage.
 Column {
     id: panel
@@ -67,36 +67,15 @@ Column {
         }
     }
 
-    // Side by side when both fit the width, else one above the other.
-    Item {
-        id: actions
-        readonly property real gap: panel.c ? 8 : 10
-        readonly property bool fitsInRow: primary.implicitWidth + gap + toggle.implicitWidth <= panel.width
+    HomeActionButtons {
         width: panel.width
-        height: fitsInRow ? Math.max(primary.height, toggle.height) : primary.height + gap + toggle.height
-        HomeActionButton {
-            id: primary
-            objectName: "primaryActionButton"
-            width: actions.fitsInRow ? implicitWidth : actions.width
-            title: panel.presenter.primaryActionTitle
-            detail: panel.presenter.primaryActionDetail
-            symbol: "folder.badge.plus"
-            isPrimary: true
-            accent: panel.workbench.accentColor
-            onClicked: panel.appModel.applyCurrentStyleToFolder()
-        }
-        HomeActionButton {
-            id: toggle
-            objectName: "modeToggleButton"
-            x: actions.fitsInRow ? primary.width + actions.gap : 0
-            y: actions.fitsInRow ? 0 : primary.height + actions.gap
-            width: actions.fitsInRow ? actions.width - x : actions.width
-            title: panel.presenter.modeToggleTitle
-            detail: panel.presenter.modeToggleDetail
-            symbol: panel.presenter.modeToggleSymbol
-            accent: panel.workbench.accentColor
-            onClicked: panel.appModel.toggleMode()
-        }
+        spacing: panel.c ? 8 : 10
+        appModel: panel.appModel
+    }
+
+    RecentFoldersPanel {
+        width: panel.width
+        appModel: panel.appModel
     }
 
     Row {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Quenterbloom
 
-// A panel of the lower card: its content scrolls vertically inside a padding of 16.
+// A panel of the lower card: its content scrolls vertically inside a padding of 16, with a hint at
+// the bottom while there is more to see.
 Item {
     id: panel
     default property alias content: column.data
@@ -28,5 +29,12 @@ Item {
             width: flick.width
             spacing: 14
         }
+    }
+    // Shown while more lies below what the panel shows.
+    ScrollHintOverlay {
+        objectName: "scrollHint"
+        anchors.fill: parent
+        cornerRadius: 30
+        visible: flick.contentHeight > flick.height + 1 && !flick.atYEnd
     }
 }
