@@ -3,6 +3,7 @@
 #include "ui/UiLogging.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -31,6 +32,7 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
     });
 }
 
