@@ -5,9 +5,12 @@
 #include "ui/controls/Symbols.h"
 #include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
+#include "ui/images/PreviewPicture.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
+#include "ui/templates/TemplateLibraryGeometry.h"
+#include "ui/templates/TemplateLibraryPresenter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,8 +34,11 @@ void registerNativeTypes() {
         registerHelper<ShellGeometry>("ShellGeometry");
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
+        registerHelper<TemplateLibraryGeometry>("TemplateLibraryGeometry");
         registerHelper<WindowButtonActions>("WindowButtonActions");
         qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
+        qmlRegisterType<PreviewPicture>(kNativeUri, 1, 0, "PreviewPicture");
+        qmlRegisterType<TemplateLibraryPresenter>(kNativeUri, 1, 0, "TemplateLibraryPresenter");
     });
 }
 

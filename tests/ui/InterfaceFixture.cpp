@@ -43,9 +43,11 @@ InterfaceFixture::InterfaceFixture(Options options)
                      &SoftwareUpdateService::languageChanged);
     QObject::connect(m_language.get(), &AppLanguage::changed, m_updateDialog.get(),
                      &UpdateCheckDialog::languageChanged);
-    m_model = std::make_unique<AppModel>(AppModelContext{*m_defaults, *m_language, m_clock,
-                                                         sharedIconService(), sharedIconService().images,
-                                                         system, [] { return QList<EmojiThemeCategory>{}; }});
+    m_model = std::make_unique<AppModel>(
+        AppModelContext{*m_defaults, *m_language, m_clock, sharedIconService(), sharedIconService().images,
+                        system, [this, load = options.emojiThemes] {
+                            return load ? load(*m_language) : QList<EmojiThemeCategory>{};
+                        }});
     m_shell = std::make_unique<ShellModel>(*m_model, *m_updates);
 }
 

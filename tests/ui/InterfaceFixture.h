@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 namespace qb::test {
@@ -27,6 +28,8 @@ public:
         QJsonObject info; // the info dictionary the update service reads
         // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
         QString pageFile;
+        // The emoji themes the model loads, in the language in force; none when not given.
+        std::function<QList<EmojiThemeCategory>(const AppLanguage&)> emojiThemes;
     };
 
     explicit InterfaceFixture(Options options);
