@@ -51,7 +51,9 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("pageCard")));
         QVERIFY(!ui.item(QStringLiteral("page.home")));
         QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
-        QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        if (page != QStringLiteral("templates")) { // the template library is built; the others wait
+            QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        }
         QVERIFY(ui.isShown(QStringLiteral("homeButton")));
 
         // The rail button of the current page changes nothing.
@@ -121,6 +123,21 @@ private Q_SLOTS:
         QCOMPARE(accountChanged.size(), 1);
         QCOMPARE(ui.shell().accountEntryTitle(), QStringLiteral("ada@example.org"));
         QVERIFY(ui.shell().accountGlyph() != plainGlyph);
+    }
+
+    void windowLightTitles_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("english") << false << QStringList{"Close", "Minimize Window", "Zoom Window"};
+        QTest::newRow("chinese") << true << QStringList{"关闭", "最小化窗口", "缩放窗口"};
+    }
+    void windowLightTitles() {
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, titles);
+        InterfaceFixture ui({chinese, {}});
+        QCOMPARE((QStringList{ui.shell().closeLightTitle(), ui.shell().minimizeLightTitle(),
+                              ui.shell().zoomLightTitle()}),
+                 titles);
     }
 
     void languageChangeRedrawsTheShell() {

@@ -3,6 +3,7 @@
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/FeaturedIconFiles.h"
 #include "render/FolderIconService.h"
+#include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
 
@@ -23,8 +24,10 @@ namespace {
 InterfaceFixture::Options shippedThemes(bool chinese = false) {
     InterfaceFixture::Options options;
     options.chinese = chinese;
-    options.emojiThemes = [](const qb::AppLanguage& language) {
-        return qb::EmojiThemeCatalog::load(language);
+    options.loadEmojiThemes = [chinese] {
+        static qb::test::LanguageFixture english(QStringLiteral("english"));
+        static qb::test::LanguageFixture simplifiedChinese(QStringLiteral("chinese"));
+        return qb::EmojiThemeCatalog::load(chinese ? simplifiedChinese : english);
     };
     return options;
 }
@@ -242,7 +245,7 @@ private Q_SLOTS:
         file.write("not a picture");
         file.close();
         InterfaceFixture::Options options;
-        options.emojiThemes = [&](const qb::AppLanguage&) {
+        options.loadEmojiThemes = [&] {
             EmojiThemeCategory theme;
             theme.id = theme.title = QStringLiteral("Funny");
             theme.directoryPath = dir.path();

@@ -391,8 +391,7 @@ void TemplateLibraryPresenter::startFolderChoice() {
     if (!m_model) {
         return;
     }
-    m_model->workspace().setMode(ActionMode::colorize);
-    QMetaObject::invokeMethod(m_model, "applyCurrentStyleToFolder");
+    m_model->applyCurrentStyleToFolder(); // sets colourise mode before the chooser opens
 }
 
 } // namespace qb
