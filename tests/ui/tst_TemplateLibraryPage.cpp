@@ -229,7 +229,8 @@ private Q_SLOTS:
         QVERIFY(!ui.isShown(QStringLiteral("templateApplyButton")));
         QVERIFY(!ui.isShown(QStringLiteral("templateRefreshHint")));
         QVERIFY(!ui.isShown(QStringLiteral("templateIconFavorite")));
-        QCOMPARE(presenter->selectedIconTitle(), QStringLiteral("No icon selected"));
+        QCOMPARE(ui.item(QStringLiteral("templateSelectedIconTitle"))->property("text").toString(),
+                 QStringLiteral("No icon selected"));
         ui.grab(QStringLiteral("templates-empty-en-1600x1020"));
     }
 

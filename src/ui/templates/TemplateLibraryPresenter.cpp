@@ -70,10 +70,7 @@ void TemplateLibraryPresenter::setAppModel(AppModel* model) {
                 &TemplateLibraryPresenter::refresh);
         connect(m_model, &AppModel::emojiSelectionChanged, this, &TemplateLibraryPresenter::refresh);
         connect(m_model, &AppModel::emojiFavoritesChanged, this, &TemplateLibraryPresenter::refresh);
-        connect(m_model, &AppModel::languageChanged, this, [this] {
-            Q_EMIT textsChanged();
-            refresh();
-        });
+        connect(m_model, &AppModel::languageChanged, this, &TemplateLibraryPresenter::refreshEverything);
         connect(m_model, &AppModel::derivedStateChanged, this, [this] {
             if (!hasPreview()) {
                 Q_EMIT previewChanged(); // the tinted folder follows the home colour
@@ -81,8 +78,16 @@ void TemplateLibraryPresenter::setAppModel(AppModel* model) {
         });
     }
     Q_EMIT appModelChanged();
-    Q_EMIT textsChanged();
+    refreshEverything();
+}
+
+void TemplateLibraryPresenter::refreshEverything() {
+    // Texts made from the language change with it even where the state they describe stays.
     refresh();
+    Q_EMIT textsChanged();
+    Q_EMIT sidebarChanged();
+    Q_EMIT contentChanged();
+    Q_EMIT selectionChanged();
 }
 
 const AppLanguage& TemplateLibraryPresenter::language() const {

@@ -142,6 +142,7 @@ Q_SIGNALS:
 private:
     const AppLanguage& language() const;
     void refresh();
+    void refreshEverything();
     void refreshSidebar();
     void refreshContent();
     void refreshSelection();
