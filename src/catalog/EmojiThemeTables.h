@@ -19,6 +19,9 @@ inline constexpr const char* coverFolderName = "主题封面预览";
 // Optional title maps in a theme folder, tried in this order.
 inline constexpr std::array<const char*, 2> titleMapFileNames{"display_names.json", "names.json"};
 
+// In a theme folder: the file names of its featured strip, a JSON array in the curated order.
+inline constexpr const char* featuredListFileName = "featured.json";
+
 // Image files, by lower-case extension.
 inline constexpr std::array<const char*, 4> imageExtensions{"png", "jpg", "jpeg", "webp"};
 

@@ -7,10 +7,14 @@
 #include "ui/home/HomePagePresenter.h"
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 #include "ui/home/workbench/WorkbenchGeometry.h"
+#include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
+#include "ui/images/PreviewPicture.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
+#include "ui/templates/TemplateLibraryGeometry.h"
+#include "ui/templates/TemplateLibraryPresenter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -34,11 +38,15 @@ void registerNativeTypes() {
         registerHelper<ShellGeometry>("ShellGeometry");
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
+        registerHelper<TemplateLibraryGeometry>("TemplateLibraryGeometry");
         registerHelper<WindowButtonActions>("WindowButtonActions");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
         qmlRegisterType<FolderPreviewImage>(kNativeUri, 1, 0, "FolderPreviewImage");
         registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
         qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");
+        qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
+        qmlRegisterType<PreviewPicture>(kNativeUri, 1, 0, "PreviewPicture");
+        qmlRegisterType<TemplateLibraryPresenter>(kNativeUri, 1, 0, "TemplateLibraryPresenter");
     });
 }
 

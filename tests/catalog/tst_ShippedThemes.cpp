@@ -1,6 +1,7 @@
 #include "ThemeLibraryFixture.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/EmojiThemeTables.h"
+#include "catalog/FeaturedIconFiles.h"
 #include "platform/AppBundle.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
@@ -149,6 +150,8 @@ private Q_SLOTS:
             QCOMPARE(titleByFile, entry.titleByFile);
             for (const QString& name : entry.featured)
                 QVERIFY2(titleByFile.contains(name), qPrintable(entry.folder + QLatin1Char('/') + name));
+            // The page reads the curated strip from the theme folder, as the manifest lists it.
+            QCOMPARE(qb::featurediconfiles::curatedFileNames(theme->directoryPath), entry.featured);
         }
     }
 

@@ -51,7 +51,9 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("pageCard")));
         QVERIFY(!ui.item(QStringLiteral("page.home")));
         QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
-        QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        if (page != QStringLiteral("templates")) { // the template library is built; the others wait
+            QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        }
         QVERIFY(ui.isShown(QStringLiteral("homeButton")));
 
         // The rail button of the current page changes nothing.

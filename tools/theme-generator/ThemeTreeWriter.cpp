@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -98,6 +99,14 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
             titleFile.write(QJsonDocument(titles).toJson(QJsonDocument::Indented)) < 0 ||
             !titleFile.commit()) {
             errors->append(QStringLiteral("cannot write the titles of %1").arg(theme.folderName));
+            return false;
+        }
+        QSaveFile featuredFile(QDir(themePath).filePath(QString::fromUtf8(tables::featuredListFileName)));
+        if (!featuredFile.open(QIODevice::WriteOnly) ||
+            featuredFile.write(QJsonDocument(QJsonArray::fromStringList(theme.featuredFiles))
+                                   .toJson(QJsonDocument::Indented)) < 0 ||
+            !featuredFile.commit()) {
+            errors->append(QStringLiteral("cannot write the featured icons of %1").arg(theme.folderName));
             return false;
         }
 

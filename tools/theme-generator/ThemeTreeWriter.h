@@ -9,7 +9,7 @@
 namespace qb::themegen {
 
 // Writes the theme tree under `resourcesDir`: EmojiThemes/拆分结果_按色系/<theme>/ with the sticker
-// PNGs and display_names.json, and 主题封面预览/ with one cover per theme. The theme root is
+// PNGs, display_names.json and featured.json, and 主题封面预览/ with one cover per theme. The theme root is
 // owned by the generator and rebuilt from scratch, so removed icons leave nothing behind.
 class ThemeTreeWriter {
 public:

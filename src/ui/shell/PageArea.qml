@@ -26,12 +26,30 @@ Item {
         id: cardedPage
         PageCard {
             objectName: "pageCard"
-            PlaceholderPage {
-                objectName: "page." + area.shell.currentPage
+            // A page is made anew each time it is shown.
+            Loader {
                 anchors.fill: parent
-                title: area.shell.currentPageTitle
-                detail: area.shell.placeholderDetail
+                sourceComponent: ({
+                    templates: templatesPage
+                })[area.shell.currentPage] ?? placeholderPage
             }
+        }
+    }
+
+    Component {
+        id: placeholderPage
+        PlaceholderPage {
+            objectName: "page." + area.shell.currentPage
+            title: area.shell.currentPageTitle
+            detail: area.shell.placeholderDetail
+        }
+    }
+
+    Component {
+        id: templatesPage
+        TemplateLibraryPage {
+            objectName: "page.templates"
+            appModel: area.appModel
         }
     }
 }

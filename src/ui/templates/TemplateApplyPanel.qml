@@ -1,0 +1,78 @@
+import QtQuick
+import Quenterbloom
+
+// The right column: preview the selected icon as a folder icon and apply it to folders.
+Item {
+    id: panel
+    required property QtObject presenter
+    required property QtObject appModel
+
+    Flickable {
+        id: scroller
+        objectName: "templateApplyScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+            x: 16
+            width: scroller.width - 32
+            spacing: 16
+            bottomPadding: 16 + 36 // clear of the fade at the bottom edge
+
+            Column {
+                width: parent.width
+                topPadding: 18
+                spacing: 4
+                Text {
+                    objectName: "templateApplyOverline"
+                    text: panel.presenter.applyOverline
+                    font: Theme.typography.overline
+                    color: Theme.inkSoft
+                }
+                Text {
+                    width: parent.width
+                    text: panel.presenter.applyTitle
+                    wrapMode: Text.Wrap
+                    font.family: Theme.typography.panelTitle.family
+                    font.pixelSize: Theme.typography.panelTitle.pixelSize
+                    font.weight: Theme.typography.panelTitle.weight
+                    font.letterSpacing: -0.25
+                    color: Theme.ink
+                }
+            }
+
+            TemplateDropArea {
+                objectName: "templateDropArea"
+                width: parent.width
+                presenter: panel.presenter
+                appModel: panel.appModel
+            }
+
+            TemplatePrimaryButton {
+                objectName: "templateApplyButton"
+                visible: panel.presenter.hasTheme
+                width: parent.width
+                color: Theme.blush
+                title: panel.presenter.applyButtonTitle
+                symbol: "folder.badge.plus"
+                onClicked: panel.presenter.startFolderChoice()
+            }
+
+            FolderRefreshHintStrip {
+                objectName: "templateRefreshHint"
+                visible: panel.presenter.hasTheme
+                width: parent.width
+                copy: panel.presenter.refreshHint
+            }
+        }
+    }
+
+    TemplateApplyPanelScrollHint {
+        anchors.fill: parent
+        cornerRadius: 28
+    }
+}

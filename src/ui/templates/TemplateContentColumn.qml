@@ -1,0 +1,172 @@
+import QtQuick
+import Quenterbloom
+import Quenterbloom.Native
+
+// The middle column: the selected theme's header, its featured strip and the grid of all its icons.
+Item {
+    id: column
+    required property QtObject presenter
+    // Narrow pages: the favourite toggle shows only its heart.
+    property bool compact: false
+
+    Text {
+        objectName: "templateEmptyCatalog"
+        visible: !column.presenter.hasTheme
+        anchors.centerIn: parent
+        width: parent.width - 44
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: column.presenter.emptyCatalogText
+        font: Theme.typography.sectionTitle
+        color: Theme.ink
+    }
+
+    Column {
+        id: header
+        objectName: "templateThemeHeader"
+        visible: column.presenter.hasTheme
+        x: 22
+        width: parent.width - 44
+        topPadding: 18
+        spacing: 12
+
+        Item {
+            width: parent.width
+            height: Math.max(themeTitle.implicitHeight, favoriteToggle.implicitHeight)
+            Text {
+                id: themeTitle
+                objectName: "templateThemeTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width - favoriteToggle.width - 12)
+                text: column.presenter.themeTitle
+                elide: Text.ElideRight
+                font.family: Theme.typography.pageTitle.family
+                font.pixelSize: Theme.typography.pageTitle.pixelSize
+                font.weight: Theme.typography.pageTitle.weight
+                font.letterSpacing: -0.35
+                color: Theme.ink
+            }
+            TemplateSecondaryButton {
+                id: favoriteToggle
+                objectName: "templateThemeFavorite"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                title: column.compact ? "" : column.presenter.themeFavoriteTitle
+                symbol: column.presenter.themeFavoriteSymbol
+                onClicked: column.presenter.toggleThemeFavorite()
+            }
+        }
+
+        Text {
+            objectName: "templateThemeDescription"
+            width: parent.width
+            text: column.presenter.themeDescription
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font: Theme.typography.body
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.ceil(font.pixelSize * 1.25) + 5
+            color: Theme.inkSoft
+        }
+
+        Flickable {
+            objectName: "templateHeaderChips"
+            width: parent.width
+            height: chipRow.height + 2
+            contentWidth: chipRow.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            interactive: contentWidth > width
+            Row {
+                id: chipRow
+                y: 1
+                spacing: 8
+                Repeater {
+                    model: column.presenter.headerChips
+                    TemplateHeaderChip {
+                        required property var modelData
+                        symbol: modelData.symbol
+                        title: modelData.title
+                    }
+                }
+            }
+        }
+
+        TemplateRoleThemeBanner {
+            objectName: "templateRoleBanner"
+            visible: column.presenter.isCharacterTheme
+            width: parent.width
+            iconPaths: column.presenter.bannerIconPaths
+            label: column.presenter.bannerLabel
+        }
+    }
+
+    Item {
+        id: scrollArea
+        visible: column.presenter.hasTheme
+        anchors.top: header.bottom
+        anchors.topMargin: 16
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+
+        readonly property real contentWidth: width - 44
+        readonly property int columns: TemplateLibraryGeometry.gridColumnCount(contentWidth)
+        readonly property real columnWidth: TemplateLibraryGeometry.gridColumnWidth(contentWidth)
+
+        GridView {
+            id: grid
+            objectName: "templateIconGrid"
+            x: (scrollArea.width - width) / 2
+            width: scrollArea.columns * cellWidth
+            height: parent.height
+            cellWidth: scrollArea.columnWidth + TemplateLibraryGeometry.gridSpacing()
+            cellHeight: cardMetrics.implicitHeight + TemplateLibraryGeometry.gridSpacing()
+            boundsBehavior: Flickable.StopAtBounds
+            model: column.presenter.gridItems
+
+            // Sizes the cells: every card has the height of one with a two-line title.
+            EmojiIconCard {
+                id: cardMetrics
+                visible: false
+            }
+
+            header: Item {
+                width: grid.width
+                height: column.presenter.showsFeaturedStrip ? strip.height + 16 : 0
+                TemplateFeaturedIconStrip {
+                    id: strip
+                    objectName: "templateFeaturedStrip"
+                    visible: column.presenter.showsFeaturedStrip
+                    x: 22 - grid.x
+                    width: scrollArea.contentWidth
+                    title: column.presenter.featuredTitle
+                    items: column.presenter.featuredItems
+                    selectedIconID: column.presenter.highlightedIconID
+                    onIconClicked: iconID => column.presenter.selectIcon(iconID)
+                }
+            }
+            footer: Item {
+                width: grid.width
+                height: 22 - TemplateLibraryGeometry.gridSpacing()
+            }
+            delegate: Item {
+                required property var modelData
+                width: grid.cellWidth
+                height: grid.cellHeight
+                EmojiIconCard {
+                    objectName: "templateIconCard." + parent.modelData.id
+                    x: TemplateLibraryGeometry.gridSpacing() / 2
+                    width: scrollArea.columnWidth
+                    title: parent.modelData.title
+                    imagePath: parent.modelData.imagePath
+                    selected: parent.modelData.id === column.presenter.highlightedIconID
+                    onClicked: column.presenter.selectIcon(parent.modelData.id)
+                }
+            }
+        }
+    }
+}

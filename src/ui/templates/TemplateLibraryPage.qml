@@ -1,0 +1,68 @@
+import QtQuick
+import Quenterbloom
+import Quenterbloom.Native
+
+// The template library: themes on the left, the selected theme's icons in the middle, the preview
+// and apply panel on the right. The filter and preview start afresh each time the page is made.
+Item {
+    id: page
+    required property QtObject appModel
+
+    TemplateLibraryPresenter {
+        id: presenter
+        appModel: page.appModel
+    }
+
+    Item {
+        id: columns
+        anchors.fill: parent
+        anchors.margins: TemplateLibraryGeometry.padding(page.width)
+
+        readonly property real sidebarWidth: TemplateLibraryGeometry.sidebarWidth(page.width)
+        readonly property real panelWidth: TemplateLibraryGeometry.panelWidth(page.width)
+        readonly property real spacing: TemplateLibraryGeometry.columnSpacing(page.width)
+
+        SurfaceBackground {
+            anchors.fill: sidebar
+            cornerRadius: 28
+            prominence: "rail"
+        }
+        TemplateSidebar {
+            id: sidebar
+            objectName: "templateSidebar"
+            width: columns.sidebarWidth
+            height: parent.height
+            presenter: presenter
+        }
+
+        SurfaceBackground {
+            anchors.fill: content
+            cornerRadius: 30
+            prominence: "hero"
+        }
+        TemplateContentColumn {
+            id: content
+            objectName: "templateContent"
+            x: sidebar.width + columns.spacing
+            width: parent.width - sidebar.width - applyPanel.width - 2 * columns.spacing
+            height: parent.height
+            presenter: presenter
+            compact: TemplateLibraryGeometry.isCompact(page.width)
+        }
+
+        SurfaceBackground {
+            anchors.fill: applyPanel
+            cornerRadius: 28
+            prominence: "panel"
+        }
+        TemplateApplyPanel {
+            id: applyPanel
+            objectName: "templateApplyPanel"
+            anchors.right: parent.right
+            width: columns.panelWidth
+            height: parent.height
+            presenter: presenter
+            appModel: page.appModel
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import Quenterbloom
+
+// The library's left column: header, filter bar and the theme sections.
+Item {
+    id: sidebar
+    required property QtObject presenter
+
+    Column {
+        id: top
+        width: parent.width
+        spacing: 14
+
+        Column {
+            objectName: "templateLibraryHeader"
+            x: 20
+            width: parent.width - 40
+            topPadding: 20
+            spacing: 4
+            Text {
+                width: parent.width
+                text: sidebar.presenter.libraryTitle
+                font.family: Theme.typography.pageTitle.family
+                font.pixelSize: Theme.typography.pageTitle.pixelSize
+                font.weight: Theme.typography.pageTitle.weight
+                font.letterSpacing: -0.35
+                elide: Text.ElideRight
+                color: Theme.ink
+            }
+            Text {
+                width: parent.width
+                text: sidebar.presenter.librarySubtitle
+                wrapMode: Text.Wrap
+                font: Theme.typography.body
+                color: Theme.inkSoft
+            }
+            Text {
+                width: parent.width
+                text: sidebar.presenter.libraryDescription
+                wrapMode: Text.Wrap
+                font: Theme.typography.detail
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.ceil(font.pixelSize * 1.25) + 4
+                color: Theme.faded(Theme.inkSoft, 0.94)
+            }
+        }
+
+        Column {
+            objectName: "templateFilterBar"
+            x: 14
+            width: parent.width - 28
+            topPadding: 1
+            bottomPadding: 1
+            spacing: 6
+            Repeater {
+                model: sidebar.presenter.filterRows
+                Row {
+                    required property var modelData
+                    spacing: 7
+                    Repeater {
+                        model: parent.modelData
+                        TemplateFilterButton {
+                            required property var modelData
+                            objectName: "templateFilter." + modelData.id
+                            title: modelData.title
+                            selected: modelData.selected
+                            onClicked: sidebar.presenter.selectThemeFilter(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: sectionList
+        objectName: "templateSectionList"
+        anchors.top: top.bottom
+        anchors.topMargin: 14
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10 // clear of the rounded corners
+        x: 14
+        width: parent.width - 28
+        clip: true
+        spacing: 16
+        boundsBehavior: Flickable.StopAtBounds
+        footer: Item { height: 4 }
+        model: sidebar.presenter.sections
+        delegate: Column {
+            id: section
+            required property var modelData
+            width: sectionList.width
+            spacing: 8
+            SectionHeader {
+                x: 2
+                width: parent.width - 4
+                title: section.modelData.title
+                detailText: section.modelData.count
+                caption: section.modelData.caption
+                showsRule: true
+            }
+            Column {
+                width: parent.width
+                spacing: 10
+                Repeater {
+                    model: section.modelData.themes
+                    EmojiThemeRow {
+                        required property var modelData
+                        objectName: "templateThemeRow." + modelData.id
+                        width: parent.width
+                        title: modelData.title
+                        subtitle: modelData.subtitle
+                        selected: modelData.id === sidebar.presenter.highlightedThemeID
+                        representativePath: modelData.representativePath
+                        onClicked: sidebar.presenter.selectTheme(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+}
