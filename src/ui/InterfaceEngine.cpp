@@ -1,9 +1,13 @@
 #include "ui/InterfaceEngine.h"
 
 #include "ui/UiLogging.h"
+#include "ui/assets/MyAssetsPresenter.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/favorites/AdaptiveGrid.h"
+#include "ui/favorites/FavoritesPresenter.h"
 #include "ui/images/FolderImageProvider.h"
+#include "ui/images/RenderedImageItem.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
@@ -31,6 +35,10 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        registerHelper<AdaptiveGrid>("AdaptiveGrid");
+        qmlRegisterType<FavoritesPresenter>(kNativeUri, 1, 0, "FavoritesPresenter");
+        qmlRegisterType<MyAssetsPresenter>(kNativeUri, 1, 0, "MyAssetsPresenter");
+        qmlRegisterType<RenderedImageItem>(kNativeUri, 1, 0, "RenderedImage");
     });
 }
 

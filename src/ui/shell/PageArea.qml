@@ -26,12 +26,36 @@ Item {
         id: cardedPage
         PageCard {
             objectName: "pageCard"
-            PlaceholderPage {
-                objectName: "page." + area.shell.currentPage
+            Loader {
                 anchors.fill: parent
-                title: area.shell.currentPageTitle
-                detail: area.shell.placeholderDetail
+                sourceComponent: ({
+                    favorites: favoritesPage,
+                    myAssets: myAssetsPage
+                })[area.shell.currentPage] || placeholderPage
             }
+        }
+    }
+
+    Component {
+        id: placeholderPage
+        PlaceholderPage {
+            objectName: "page." + area.shell.currentPage
+            title: area.shell.currentPageTitle
+            detail: area.shell.placeholderDetail
+        }
+    }
+    Component {
+        id: favoritesPage
+        FavoritesPage {
+            objectName: "page.favorites"
+            appModel: area.appModel
+        }
+    }
+    Component {
+        id: myAssetsPage
+        MyAssetsPage {
+            objectName: "page.myAssets"
+            appModel: area.appModel
         }
     }
 }
