@@ -1,5 +1,9 @@
 #include "FavoritesSamples.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
 namespace qb::test::favoritessamples {
 namespace {
 
@@ -65,6 +69,52 @@ RecentGradientRecord recentGradient(const QString& name, const HomeGradientConfi
 SavedGradientPreset savedGradient(const QString& name, const HomeGradientConfiguration& configuration) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     return {QUuid::createUuid(), name, configuration, now, now};
+}
+
+QList<EmojiThemeCategory> themes(const QString& folder) {
+    const struct {
+        QString id;
+        QString title;
+        QList<QColor> colors;
+    } specs[]{{u"Garden"_qs, u"Garden Friends"_qs, {QColor("#8FB996"), QColor("#F2A65A"), QColor("#B67A94")}},
+              {u"Night"_qs, u"Night Sky"_qs, {QColor("#3A3F58"), QColor("#5C80BC"), QColor("#E0C9A6")}}};
+    QList<EmojiThemeCategory> list;
+    for (const auto& spec : specs) {
+        EmojiThemeCategory theme;
+        theme.id = spec.id;
+        theme.title = spec.title;
+        theme.directoryPath = QDir(folder).filePath(spec.id);
+        QDir().mkpath(theme.directoryPath);
+        for (int i = 0; i < spec.colors.size(); ++i) {
+            QImage picture(96, 96, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setBrush(spec.colors[i]);
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QRectF(10, 10, 76, 76));
+            painter.end();
+            const QString path = QDir(theme.directoryPath).filePath(u"icon-%1.png"_qs.arg(i + 1));
+            picture.save(path);
+            theme.items.append({path, spec.title + u" "_qs + QString::number(i + 1), path, spec.id});
+        }
+        theme.representativeIconPath = theme.items.first().imagePath;
+        list.append(theme);
+    }
+    return list;
+}
+
+void fillEmojiFavorites(AppModel& model, const QList<EmojiThemeCategory>& themes) {
+    FavoritesLibrary& favorites = model.favorites();
+    favorites.setFavoriteEmojiThemeIDs({themes.first().id});
+    QSet<QString> icons;
+    QStringList recent;
+    for (const EmojiThemeCategory& theme : themes) {
+        icons.insert(theme.items[0].id);
+        recent.append(theme.items[1].id);
+    }
+    favorites.setFavoriteEmojiIconIDs(icons);
+    favorites.setRecentEmojiIconIDs(recent);
 }
 
 void fillCollections(AppModel& model) {

@@ -24,6 +24,11 @@ RecentStyleRecord recentStyle(const QString& colorHex, FolderShapeOption shape,
 RecentGradientRecord recentGradient(const QString& name, const HomeGradientConfiguration& configuration);
 SavedGradientPreset savedGradient(const QString& name, const HomeGradientConfiguration& configuration);
 
+// Two themes of three icons each, with small pictures written under `folder`.
+QList<EmojiThemeCategory> themes(const QString& folder);
+// The first theme and the first icon of each theme as favourites, the second icon as recently applied.
+void fillEmojiFavorites(AppModel& model, const QList<EmojiThemeCategory>& themes);
+
 // Two kits, two recent colours, gradients and styles, two saved gradients and three saved colours.
 void fillCollections(AppModel& model);
 

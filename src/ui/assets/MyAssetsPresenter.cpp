@@ -182,7 +182,11 @@ void MyAssetsPresenter::importAssets() {
     }
 }
 
-void MyAssetsPresenter::batchApply() {}
+void MyAssetsPresenter::batchApply() {
+    if (m_model) {
+        m_model->applyCurrentCustomAssetToFolder();
+    }
+}
 
 void MyAssetsPresenter::sendToStyleStudio() {
     if (m_model) {

@@ -4,9 +4,11 @@ import Quenterbloom
 // A counter card at the top of the favourites page; the whole card selects its section.
 Item {
     id: card
-    property string title
-    property string value
-    property bool isActive: false
+    // title, value and isActive of the card.
+    property var stat: ({})
+    readonly property string title: stat ? stat.title || "" : ""
+    readonly property string value: stat ? stat.value || "" : ""
+    readonly property bool isActive: stat ? stat.isActive === true : false
     signal clicked
 
     implicitHeight: column.implicitHeight + 24

@@ -34,21 +34,38 @@ Item {
             width: parent.width
             copy: favoritesPresenter.texts.refreshHint || ""
         }
-        Row {
+        Item {
             id: counters
+            readonly property real spacing: 12
+            readonly property real cardWidth: (width - 2 * spacing) / 3
             width: parent.width
-            spacing: 12
-            Repeater {
-                model: favoritesPresenter.statCards
-                delegate: FavoriteStatCard {
-                    required property var modelData
-                    objectName: "favoritesStat." + modelData.section
-                    width: (counters.width - 2 * counters.spacing) / 3
-                    title: modelData.title
-                    value: modelData.value
-                    isActive: modelData.isActive
-                    onClicked: favoritesPresenter.selectSection(modelData.section)
-                }
+            height: Math.max(savedCard.implicitHeight, colorsCard.implicitHeight, recentCard.implicitHeight)
+            FavoriteStatCard {
+                id: savedCard
+                objectName: "favoritesStat.favorites"
+                x: 0 * (counters.cardWidth + counters.spacing)
+                width: counters.cardWidth
+                height: counters.height
+                stat: favoritesPresenter.statCards[0]
+                onClicked: favoritesPresenter.selectSection("favorites")
+            }
+            FavoriteStatCard {
+                id: colorsCard
+                objectName: "favoritesStat.colors"
+                x: 1 * (counters.cardWidth + counters.spacing)
+                width: counters.cardWidth
+                height: counters.height
+                stat: favoritesPresenter.statCards[1]
+                onClicked: favoritesPresenter.selectSection("colors")
+            }
+            FavoriteStatCard {
+                id: recentCard
+                objectName: "favoritesStat.recent"
+                x: 2 * (counters.cardWidth + counters.spacing)
+                width: counters.cardWidth
+                height: counters.height
+                stat: favoritesPresenter.statCards[2]
+                onClicked: favoritesPresenter.selectSection("recent")
             }
         }
     }

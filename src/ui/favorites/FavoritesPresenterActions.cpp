@@ -130,6 +130,30 @@ struct RemovalRequest {
     }
 };
 
+// Batch applies open the folder chooser with the item; the kit or style becomes the draft and the
+// gradient the home gradient first (the model's rule).
+struct BatchApply {
+    AppModel& model;
+
+    void operator()(const QString&, const StyleKitPreset& kit) const {
+        model.batchApplyStyleKit(identity(kit));
+    }
+    void operator()(const QString&, const EmojiThemeCategory& theme) const {
+        model.batchApplyFavoriteThemeRepresentative(theme);
+    }
+    void operator()(const QString&, const EmojiThemeIcon& icon) const { model.batchApplyFavoriteIcon(icon); }
+    void operator()(const QString&, const ColorSwatch& swatch) const { model.batchApplySavedSwatch(swatch); }
+    void operator()(const QString&, const RecentGradientRecord& record) const {
+        model.batchApplyRecentGradient(identity(record));
+    }
+    void operator()(const QString&, const RecentStyleRecord& record) const {
+        model.batchApplyRecentStyle(identity(record));
+    }
+    void operator()(const QString&, const SavedGradientPreset& preset) const {
+        model.batchApplySavedGradient(identity(preset));
+    }
+};
+
 } // namespace
 
 void FavoritesPresenter::selectSection(const QString& section) {
@@ -154,8 +178,9 @@ void FavoritesPresenter::requestRemoval(const QString& group, const QString& id)
 }
 
 void FavoritesPresenter::batchApply(const QString& group, const QString& id) {
-    Q_UNUSED(group);
-    Q_UNUSED(id);
+    if (m_model) {
+        withItem(*m_model, group, id, BatchApply{*m_model});
+    }
 }
 
 void FavoritesPresenter::runEmptyStateAction() {
