@@ -1,6 +1,7 @@
 #include "ui/InterfaceEngine.h"
 
 #include "ui/UiLogging.h"
+#include "ui/assets/MyAssetsPresenter.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
 #include "ui/home/FolderPreviewImage.h"
@@ -10,6 +11,10 @@
 #include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/PreviewPicture.h"
+#include "ui/favorites/AdaptiveGrid.h"
+#include "ui/favorites/FavoritesPresenter.h"
+#include "ui/images/FolderImageProvider.h"
+#include "ui/images/RenderedImageItem.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
@@ -47,6 +52,10 @@ void registerNativeTypes() {
         qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
         qmlRegisterType<PreviewPicture>(kNativeUri, 1, 0, "PreviewPicture");
         qmlRegisterType<TemplateLibraryPresenter>(kNativeUri, 1, 0, "TemplateLibraryPresenter");
+        registerHelper<AdaptiveGrid>("AdaptiveGrid");
+        qmlRegisterType<FavoritesPresenter>(kNativeUri, 1, 0, "FavoritesPresenter");
+        qmlRegisterType<MyAssetsPresenter>(kNativeUri, 1, 0, "MyAssetsPresenter");
+        qmlRegisterType<RenderedImageItem>(kNativeUri, 1, 0, "RenderedImage");
     });
 }
 

@@ -30,7 +30,9 @@ Item {
             Loader {
                 anchors.fill: parent
                 sourceComponent: ({
-                    templates: templatesPage
+                    templates: templatesPage,
+                    favorites: favoritesPage,
+                    myAssets: myAssetsPage
                 })[area.shell.currentPage] ?? placeholderPage
             }
         }
@@ -49,6 +51,20 @@ Item {
         id: templatesPage
         TemplateLibraryPage {
             objectName: "page.templates"
+            appModel: area.appModel
+        }
+    }
+    Component {
+        id: favoritesPage
+        FavoritesPage {
+            objectName: "page.favorites"
+            appModel: area.appModel
+        }
+    }
+    Component {
+        id: myAssetsPage
+        MyAssetsPage {
+            objectName: "page.myAssets"
             appModel: area.appModel
         }
     }

@@ -1,0 +1,83 @@
+import QtQuick
+import Quenterbloom
+import Quenterbloom.Native
+
+// The My Assets page: the imported images, the selected one as a folder icon, and its actions.
+Item {
+    id: page
+    required property QtObject appModel
+
+    MyAssetsPresenter {
+        id: assetsPresenter
+        appModel: page.appModel
+    }
+
+    readonly property bool compact: assetsPresenter.isCompact(width)
+    readonly property var itemWidths: assetsPresenter.gridItemWidths(width)
+
+    Flickable {
+        id: scroller
+        objectName: "myAssetsScroll"
+        anchors.fill: parent
+        clip: true
+        contentWidth: assetsPresenter.contentWidth(page.width)
+        contentHeight: Math.max(content.height + 36, page.height + 1)
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: content
+            x: 18
+            y: 18
+            width: scroller.contentWidth - 36
+            spacing: 18
+
+            PageIntro {
+                width: parent.width
+                eyebrow: assetsPresenter.texts.eyebrow || ""
+                title: assetsPresenter.texts.title || ""
+                copy: assetsPresenter.texts.copy || ""
+            }
+            FavoritesRefreshHintStrip {
+                width: parent.width
+                copy: assetsPresenter.texts.refreshHint || ""
+            }
+            EmptyFavoritesState {
+                objectName: "myAssetsEmptyState"
+                visible: !assetsPresenter.hasAssets
+                width: parent.width
+                title: assetsPresenter.texts.emptyTitle || ""
+                copy: assetsPresenter.texts.emptyCopy || ""
+                actionTitle: assetsPresenter.texts.emptyAction || ""
+                onActionRequested: assetsPresenter.importAssets()
+            }
+            Item {
+                objectName: "myAssetsPanels"
+                visible: assetsPresenter.hasAssets
+                width: parent.width
+                height: page.compact ? listPanel.y + listPanel.height
+                                     : Math.max(listPanel.height, selectedPanel.height)
+
+                SelectedAssetPanel {
+                    id: selectedPanel
+                    objectName: "selectedAssetPanel"
+                    x: page.compact ? 0 : parent.width - width
+                    width: page.compact ? parent.width : assetsPresenter.panelWidth
+                    height: implicitHeight
+                    appModel: page.appModel
+                    presenter: assetsPresenter
+                }
+                AssetListPanel {
+                    id: listPanel
+                    objectName: "assetListPanel"
+                    y: page.compact ? selectedPanel.height + 14 : 0
+                    width: page.compact ? parent.width : parent.width - selectedPanel.width - 14
+                    height: implicitHeight
+                    appModel: page.appModel
+                    presenter: assetsPresenter
+                    itemMinimumWidth: page.itemWidths.minimum
+                    itemMaximumWidth: page.itemWidths.maximum
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Shapes
+import Quenterbloom
+import Quenterbloom.Native
+
+// The selected image as a folder icon, the drop area for folders, and the actions on the image.
+Item {
+    id: panel
+    required property QtObject appModel
+    required property var presenter
+
+    implicitHeight: column.implicitHeight + 28
+
+    SurfaceBackground {
+        anchors.fill: parent
+        cornerRadius: 24
+        prominence: "panel"
+    }
+    Column {
+        id: column
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 12
+
+        Text {
+            width: parent.width
+            text: panel.presenter.texts.currentAsset || ""
+            font: Theme.typography.sectionTitle
+            color: Theme.ink
+        }
+
+        Item {
+            id: dropZone
+            objectName: "assetDropZone"
+            width: parent.width
+            height: preview.implicitHeight + 28
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 24
+                gradient: Gradient {
+                    orientation: Gradient.Vertical
+                    GradientStop { position: 0; color: Theme.faded(Theme.stageTop, 0.88) }
+                    GradientStop { position: 1; color: Theme.faded(Theme.stageBottom, 0.76) }
+                }
+            }
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    id: dash
+                    fillColor: "transparent"
+                    strokeWidth: 1
+                    strokeColor: panel.appModel.isDropTargeted ? Theme.faded(panel.appModel.selectedColor, 0.42)
+                                                               : Theme.faded(Theme.lineSoft, 0.82)
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [7, 6]
+                    capStyle: ShapePath.FlatCap
+                    joinStyle: ShapePath.MiterJoin
+                    readonly property real r: 24
+                    readonly property real w: dropZone.width - 0.5
+                    readonly property real h: dropZone.height - 0.5
+                    startX: r; startY: 0.5
+                    PathLine { x: dash.w - dash.r; y: 0.5 }
+                    PathArc { x: dash.w; y: dash.r; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
+                    PathLine { x: dash.w; y: dash.h - dash.r }
+                    PathArc { x: dash.w - dash.r; y: dash.h; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
+                    PathLine { x: dash.r; y: dash.h }
+                    PathArc { x: 0.5; y: dash.h - dash.r; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
+                    PathLine { x: 0.5; y: dash.r }
+                    PathArc { x: dash.r; y: 0.5; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
+                }
+            }
+            Column {
+                id: preview
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 14
+                width: parent.width - 28
+                spacing: 12
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 126
+                    height: 126
+                    radius: 22
+                    color: Theme.veilStrong
+                    RenderedImage {
+                        objectName: "assetPreview"
+                        anchors.centerIn: parent
+                        width: 102
+                        height: 102
+                        image: panel.presenter.previewImage
+                    }
+                }
+                Text {
+                    objectName: "selectedAssetTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(232, parent.width)
+                    height: Math.max(40, implicitHeight)
+                    text: panel.presenter.selectedTitle
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    font: Theme.typography.sectionTitle
+                    color: Theme.ink
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(228, parent.width)
+                    text: panel.presenter.texts.panelNote || ""
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    font: Theme.typography.detail
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Math.ceil(font.pixelSize * 1.25) + 4
+                    color: Theme.inkSoft
+                }
+            }
+            DropArea {
+                anchors.fill: parent
+                onEntered: drag => {
+                    drag.accepted = drag.hasUrls
+                    panel.appModel.isDropTargeted = drag.hasUrls
+                }
+                onExited: panel.appModel.isDropTargeted = false
+                onDropped: drop => {
+                    panel.appModel.isDropTargeted = false
+                    drop.accepted = panel.appModel.handleDrop(drop.urls)
+                }
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: 10
+            PrimaryButton {
+                objectName: "assetBatchApplyButton"
+                width: parent.width
+                enabled: panel.presenter.hasSelection
+                opacity: enabled ? 1 : 0.5
+                title: panel.presenter.texts.batchApply || ""
+                symbol: "folder.badge.plus"
+                color: Theme.blush
+                onClicked: panel.presenter.batchApply()
+            }
+            CompactButton {
+                objectName: "assetImportButton"
+                width: parent.width
+                title: panel.presenter.texts.importMore || ""
+                symbol: "square.and.arrow.down"
+                fill: Theme.faded(Theme.surfaceTop, 0.84)
+                onClicked: panel.presenter.importAssets()
+            }
+            CompactButton {
+                objectName: "assetSendButton"
+                width: parent.width
+                enabled: panel.presenter.hasSelection
+                opacity: enabled ? 1 : 0.5
+                title: panel.presenter.texts.sendToStyleStudio || ""
+                symbol: "paintbrush.pointed"
+                fill: Theme.faded(Theme.surfaceTop, 0.84)
+                onClicked: panel.presenter.sendToStyleStudio()
+            }
+            CompactButton {
+                objectName: "assetRemoveButton"
+                visible: panel.presenter.hasSelection
+                width: parent.width
+                title: panel.presenter.texts.removeAsset || ""
+                symbol: "trash"
+                labelPixelSize: 12 // the design's 11.5
+                labelWeight: Font.DemiBold
+                labelColor: Theme.faded(Theme.inkSoft, 0.78)
+                fill: Theme.faded(Theme.surfaceTop, 0.5)
+                onClicked: panel.presenter.requestRemoval()
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Quenterbloom
+
+// The frame every favourites card shares: the card's own rows, then the batch-apply and delete
+// buttons. A click on the rows opens the item; the padding band around them does nothing.
+Item {
+    id: card
+    // Names the card's parts for tests: "<part>.<key>".
+    property string key
+    property string applyTitle
+    property real padding: 10
+    property real spacing: 8
+    default property alias rows: rowsColumn.data
+    signal openRequested
+    signal applyRequested
+    signal deleteRequested
+
+    implicitHeight: content.implicitHeight + 2 * padding
+
+    OutlinedShape {
+        anchors.fill: parent
+        cornerRadius: 18
+        fill: Theme.faded(Theme.surfaceTop, 0.82)
+        outline: Theme.faded(Theme.lineSoft, 0.88)
+    }
+    MouseArea {
+        objectName: "favoriteOpen." + card.key
+        x: content.x
+        y: content.y
+        width: content.width
+        height: content.height
+        onClicked: card.openRequested()
+    }
+    Column {
+        id: content
+        x: card.padding
+        y: card.padding
+        width: card.width - 2 * card.padding
+        spacing: card.spacing
+
+        Column {
+            id: rowsColumn
+            width: parent.width
+            spacing: card.spacing
+        }
+        Item {
+            width: parent.width
+            height: Math.max(applyButton.height, deleteButton.height)
+            FavoriteActionButton {
+                id: applyButton
+                objectName: "favoriteApply." + card.key
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                title: card.applyTitle
+                onClicked: card.applyRequested()
+            }
+            FavoriteIconButton {
+                id: deleteButton
+                objectName: "favoriteDelete." + card.key
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: card.deleteRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Quenterbloom
+
+// A picture's thumbnail, with a veiled placeholder and symbol while it loads or when it cannot.
+Item {
+    id: tile
+    property string path
+    property int maxPixel: 96
+    property string placeholderSymbol: "photo"
+    property int placeholderSymbolSize: 16
+
+    OutlinedShape {
+        anchors.fill: parent
+        visible: thumbnail.status !== Image.Ready
+        cornerRadius: 14
+        fill: Theme.veil
+        SymbolText {
+            anchors.centerIn: parent
+            symbol: tile.placeholderSymbol
+            font.pixelSize: tile.placeholderSymbolSize
+            font.weight: Font.DemiBold
+            color: Theme.inkSoft
+        }
+    }
+    Image {
+        id: thumbnail
+        anchors.fill: parent
+        asynchronous: true
+        fillMode: Image.PreserveAspectFit
+        source: tile.path !== "" ? "image://thumb/" + tile.maxPixel + "/" + encodeURIComponent(tile.path) : ""
+    }
+}
