@@ -4,6 +4,7 @@
 #include "ui/studio/StudioLabelMetrics.h"
 
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
 
@@ -38,12 +39,19 @@ QPoint windowPoint(InterfaceFixture& ui, double x, double y) {
     return (square.topLeft() + StudioGestureMath::viewPoint(x, y, square.width())).toPoint();
 }
 
+// A pointer move with the left button held.
+void moveHeld(QQuickWindow* window, QPoint to) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), window->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+}
+
 // Press, move in small steps and release, as a hand would.
 void drag(QQuickWindow* window, QPoint from, QPoint to) {
     QTest::mousePress(window, Qt::LeftButton, {}, from);
     constexpr int kSteps = 8;
     for (int step = 1; step <= kSteps; ++step) {
-        QTest::mouseMove(window, from + (to - from) * step / kSteps);
+        moveHeld(window, from + (to - from) * step / kSteps);
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
 }
@@ -92,11 +100,11 @@ private Q_SLOTS:
         const double side = squareRect(ui).width();
         const qsizetype steps = model.undoHistory().undoCount();
 
-        // Move 60 right and 40 up.
+        // Move 60 left and 40 up.
         const QPoint centre = windowPoint(ui, before.normalizedCenterX, before.normalizedCenterY);
-        drag(ui.window(), centre, centre + QPoint(60, -40));
+        drag(ui.window(), centre, centre + QPoint(-60, -40));
         QCOMPARE(model.undoHistory().undoCount(), steps + 1);
-        QVERIFY(std::abs(onlySticker(ui).normalizedCenterX - (before.normalizedCenterX + 60 / side)) < 0.01);
+        QVERIFY(std::abs(onlySticker(ui).normalizedCenterX - (before.normalizedCenterX - 60 / side)) < 0.01);
         QVERIFY(std::abs(onlySticker(ui).normalizedCenterY - (before.normalizedCenterY + 40 / side)) < 0.01);
 
         // Scale: 30 right and 30 down add 60/600.
@@ -115,7 +123,7 @@ private Q_SLOTS:
             const double angle = qDegreesToRadians(10.0 * step);
             const QPointF turned(arm.x() * std::cos(angle) - arm.y() * std::sin(angle),
                                  arm.x() * std::sin(angle) + arm.y() * std::cos(angle));
-            QTest::mouseMove(ui.window(), (pivot + turned).toPoint());
+            moveHeld(ui.window(), (pivot + turned).toPoint());
         }
         const double turnedBy = [&] {
             const double angle = qDegreesToRadians(90.0);
@@ -196,6 +204,11 @@ private Q_SLOTS:
         InterfaceFixture ui;
         openStudio(ui, false, true);
         QVERIFY(ui.show(kWidth, kHeight));
+        ui.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(ui.window()));
+        // A tap on the label gives its field the keyboard.
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.selectedLabel")));
+        ui.click(QStringLiteral("studio.selectedLabel"));
         QQuickItem* field = nullptr;
         QTRY_VERIFY((field = ui.item(QStringLiteral("studio.labelField"))) && field->hasActiveFocus());
 

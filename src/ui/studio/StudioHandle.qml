@@ -66,8 +66,16 @@ Item {
             handle.dragged(handle.pressPoint, current)
         }
         // `dragging` stays set until the next press, so the click that follows a drag is not a tap.
-        onReleased: {
+        onReleased: mouse => {
+            // The release point counts as the last move, so a drag ends where the pointer was let go.
+            const current = mapToItem(handle.space, mouse.x, mouse.y)
+            if (!handle.dragging
+                    && Math.hypot(current.x - handle.pressPoint.x, current.y - handle.pressPoint.y) >= handle.dragDistance) {
+                handle.dragging = true
+                handle.dragStarted()
+            }
             if (handle.dragging) {
+                handle.dragged(handle.pressPoint, current)
                 handle.dragEnded()
             }
         }

@@ -59,7 +59,7 @@ Item {
     }
     TextInput {
         id: field
-        objectName: "studio.labelField"
+        objectName: plate.editable ? "studio.labelField" : ""
         visible: plate.editable
         enabled: plate.editable
         x: StudioLabelMetrics.paddingX

@@ -36,8 +36,9 @@ Item {
             handles.editor.draftRotation = StudioGestureMath.rotation(handles.editor.rotateAnchor, pivot, start, current)
         }
         onDragEnded: {
+            const value = handles.editor.draftRotation
             handles.editor.rotateAnchor = null
-            handles.editor.appModel.updateStyleStickerRotation(handles.editor.draftRotation)
+            handles.editor.appModel.updateStyleStickerRotation(value)
         }
     }
     StudioHandle {
@@ -51,8 +52,9 @@ Item {
                                                                        Qt.point(current.x - start.x, current.y - start.y))
         }
         onDragEnded: {
+            const value = handles.editor.draftScale
             handles.editor.scaleAnchor = null
-            handles.editor.appModel.updateStyleStickerScale(handles.editor.draftScale)
+            handles.editor.appModel.updateStyleStickerScale(value)
         }
     }
 }

@@ -36,8 +36,9 @@ Item {
                                                                         Qt.point(current.x - start.x, current.y - start.y))
         }
         onDragEnded: {
+            const value = handles.editor.draftTextScale
             handles.editor.textScaleAnchor = null
-            handles.editor.appModel.updateSelectedStyleTextScale(handles.editor.draftTextScale)
+            handles.editor.appModel.updateSelectedStyleTextScale(value)
         }
     }
 }

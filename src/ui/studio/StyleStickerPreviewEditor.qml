@@ -74,6 +74,25 @@ Item {
             focusedTextID = textID
         }
     }
+    // Moves the grabbed item with the pointer once it has travelled beyond the move distance.
+    function dragTo(current) {
+        if (pressStart === null || dragAnchor === null) {
+            return
+        }
+        if (StudioGestureMath.distance(pressStart, current) <= StudioGestureMath.moveDistance) {
+            return
+        }
+        const travel = Qt.point(current.x - pressStart.x, current.y - pressStart.y)
+        if (dragKind === "text" && dragID === appModel.selectedStyleTextID) {
+            const moved = StudioGestureMath.draggedTextCenter(dragAnchor, travel, side)
+            draftTextX = moved.x
+            draftTextY = moved.y
+        } else if (dragKind === "sticker" && dragID === appModel.selectedStyleStickerID) {
+            const moved = StudioGestureMath.draggedStickerCenter(dragAnchor, travel, side)
+            draftCenterX = moved.x
+            draftCenterY = moved.y
+        }
+    }
     function clearPress() {
         pressStart = null
         dragAnchor = null
@@ -225,40 +244,29 @@ Item {
                                                                     editor.selectedSticker.centerY, editor.side)
                 }
             }
-            onPositionChanged: mouse => {
-                if (editor.pressStart === null || editor.dragAnchor === null) {
-                    return
-                }
-                const current = Qt.point(mouse.x, mouse.y)
-                if (StudioGestureMath.distance(editor.pressStart, current) <= StudioGestureMath.moveDistance) {
-                    return
-                }
-                const travel = Qt.point(current.x - editor.pressStart.x, current.y - editor.pressStart.y)
-                if (editor.dragKind === "text" && editor.dragID === editor.appModel.selectedStyleTextID) {
-                    const moved = StudioGestureMath.draggedTextCenter(editor.dragAnchor, travel, editor.side)
-                    editor.draftTextX = moved.x
-                    editor.draftTextY = moved.y
-                } else if (editor.dragKind === "sticker" && editor.dragID === editor.appModel.selectedStyleStickerID) {
-                    const moved = StudioGestureMath.draggedStickerCenter(editor.dragAnchor, travel, editor.side)
-                    editor.draftCenterX = moved.x
-                    editor.draftCenterY = moved.y
-                }
-            }
+            onPositionChanged: mouse => editor.dragTo(Qt.point(mouse.x, mouse.y))
             onReleased: mouse => {
                 const release = Qt.point(mouse.x, mouse.y)
+                // The release point counts as the last move.
+                editor.dragTo(release)
                 const start = editor.pressStart !== null ? editor.pressStart : release
                 const travelled = StudioGestureMath.distance(start, release)
                 const kind = editor.dragKind
                 const id = editor.dragID
-                editor.clearPress()
+                // The press ends after the model call, so the drafts are not refreshed halfway.
                 if (kind === "sticker" && id === editor.appModel.selectedStyleStickerID
                         && travelled > StudioGestureMath.moveDistance) {
                     editor.appModel.updateStyleStickerPosition(editor.draftCenterX, editor.draftCenterY)
+                    editor.clearPress()
                 } else if (kind === "text" && id === editor.appModel.selectedStyleTextID
                            && travelled > StudioGestureMath.moveDistance) {
                     editor.appModel.updateCurrentShapeTitlePosition(editor.draftTextX, editor.draftTextY)
-                } else if (travelled < StudioGestureMath.tapDistance) {
-                    editor.selectAt(release)
+                    editor.clearPress()
+                } else {
+                    editor.clearPress()
+                    if (travelled < StudioGestureMath.tapDistance) {
+                        editor.selectAt(release)
+                    }
                 }
             }
             onCanceled: editor.clearPress()
