@@ -7,7 +7,7 @@ Item {
     required property QtObject appModel
     required property QtObject presenter
 
-    SurfaceBackground {
+    StyleLegacySurfaceBackground {
         anchors.fill: parent
         cornerRadius: 26
         prominence: "rail"
@@ -64,7 +64,7 @@ Item {
                 objectName: "studio.overviewCard"
                 width: parent.width
                 implicitHeight: overview.implicitHeight + 28
-                SurfaceBackground {
+                StyleLegacySurfaceBackground {
                     anchors.fill: parent
                     cornerRadius: 22
                     prominence: "inset"
@@ -75,7 +75,7 @@ Item {
                     y: 14
                     width: parent.width - 28
                     spacing: 12
-                    StudioPanelHeader {
+                    StyleLegacyPanelHeader {
                         objectName: "studio.overviewHeader"
                         width: parent.width
                         title: panel.presenter.texts.currentStyle

@@ -9,7 +9,7 @@ Item {
 
     implicitHeight: content.implicitHeight + 24
 
-    SurfaceBackground {
+    StyleLegacySurfaceBackground {
         anchors.fill: parent
         cornerRadius: 22
         prominence: "inset"
@@ -20,7 +20,7 @@ Item {
         y: 12
         width: panel.width - 24
         spacing: 10
-        StudioPanelHeader {
+        StyleLegacyPanelHeader {
             width: parent.width
             title: panel.presenter.texts.historyTitle
             copy: panel.presenter.texts.historyCopy

@@ -8,7 +8,7 @@ Item {
     required property QtObject presenter
     required property real pageHeight
 
-    SurfaceBackground {
+    StyleLegacySurfaceBackground {
         anchors.fill: parent
         cornerRadius: 26
         prominence: "hero"
