@@ -1,3 +1,5 @@
+#include "account/AccountService.h"
+#include "account/AccountSessionStore.h"
 #include "appmodel/AppModel.h"
 #include "appmodel/SoftwareUpdateService.h"
 #include "appmodel/UpdateCheckDialog.h"
@@ -6,6 +8,7 @@
 #include "platform/AppBundle.h"
 #include "platform/Clock.h"
 #include "platform/FileSystemNotifier.h"
+#include "platform/SecretStore.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
@@ -56,6 +59,11 @@ int main(int argc, char** argv) {
     QObject::connect(&language, &qb::AppLanguage::changed, &updateDialog,
                      &qb::UpdateCheckDialog::languageChanged);
 
+    // The session token lives in the Secret Service (in memory only when none answers).
+    qb::SecretStore secrets(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
+    qb::AccountSessionStore accountSession(defaults, secrets);
+    qb::AccountService accountService(qb::AccountServiceConfiguration::current(defaults));
+
     qb::FileDialogImagePicker imagePicker;
     qb::FileDialogFolderPicker folderPicker;
     qb::AppModelContext context{defaults, language, clock, iconService, imageStore, system, [&language] {
@@ -70,6 +78,8 @@ int main(int argc, char** argv) {
     context.screenColorSampler = &screenColorSampler;
     context.windowHiding = {[&windowHiding] { windowHiding.hide(); },
                             [&windowHiding] { windowHiding.restore(); }};
+    context.accountService = &accountService;
+    context.accountSession = &accountSession;
     qb::AppModel model(context);
     qb::ShellModel shell(model, updates);
 

@@ -9,6 +9,8 @@
 
 namespace qb {
 
+class AccountService;
+class AccountSessionStore;
 class AppLanguage;
 class Clock;
 class ColorPanel;
@@ -40,6 +42,9 @@ struct AppModelContext {
     ScreenColorSampler* screenColorSampler = nullptr;
     // Hides the app's windows while the eyedropper picks, and shows them again; none in tests.
     ColorTools::WindowHiding windowHiding;
+    // The account client and the stored session the account dialogs use; main makes them once.
+    AccountService* accountService = nullptr;
+    AccountSessionStore* accountSession = nullptr;
 };
 
 } // namespace qb

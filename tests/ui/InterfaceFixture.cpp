@@ -43,6 +43,13 @@ InterfaceFixture::InterfaceFixture(Options options)
                      &SoftwareUpdateService::languageChanged);
     QObject::connect(m_language.get(), &AppLanguage::changed, m_updateDialog.get(),
                      &UpdateCheckDialog::languageChanged);
+    m_secrets =
+        std::make_unique<SecretStore>(QStringLiteral("org.quenterbloom.tests"), SecretStore::Backend::memory);
+    m_accountSession = std::make_unique<AccountSessionStore>(*m_defaults, *m_secrets);
+    m_accountService = std::make_unique<AccountService>(AccountServiceConfiguration::fromCandidates(
+        {}, {},
+        options.accountServiceURL.isEmpty() ? std::nullopt
+                                            : std::optional(options.accountServiceURL.toString())));
     auto loadThemes =
         options.loadEmojiThemes
             ? options.loadEmojiThemes
@@ -54,8 +61,13 @@ InterfaceFixture::InterfaceFixture(Options options)
     context.imagePicker = &m_imagePicker;
     context.colorPanel = &m_colorPanel;
     context.screenColorSampler = &m_screenSampler;
+    context.accountService = m_accountService.get();
+    context.accountSession = m_accountSession.get();
     m_model = std::make_unique<AppModel>(context);
     m_shell = std::make_unique<ShellModel>(*m_model, *m_updates);
+    if (!options.promptsForAccount) {
+        m_shell->suppressInitialAccountPrompt();
+    }
 }
 
 InterfaceFixture::~InterfaceFixture() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "account/AccountService.h"
+#include "account/AccountSessionStore.h"
 #include "appmodel/AppModel.h"
 #include "appmodel/SoftwareUpdateService.h"
 #include "appmodel/UpdateCheckDialog.h"
 #include "model/AppLanguage.h"
 #include "platform/FileRevealer.h"
+#include "platform/SecretStore.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeColorPanel.h"
 #include "support/FakeFolderPicker.h"
@@ -34,6 +37,10 @@ public:
         QString pageFile;
         // The emoji theme catalogue the model loads; none unless a test gives one.
         std::function<QList<EmojiThemeCategory>()> loadEmojiThemes;
+        // The account server the dialogs talk to; none by default (requests fail as unavailable).
+        QUrl accountServiceURL;
+        // The window opens the sign-in dialog at start when no account is stored, as the app does.
+        bool promptsForAccount = false;
     };
 
     explicit InterfaceFixture(Options options);
@@ -53,6 +60,8 @@ public:
     FakeImagePicker& imagePicker() { return m_imagePicker; }
     FakeColorPanel& colorPanel() { return m_colorPanel; }
     FakeScreenColorSampler& screenSampler() { return m_screenSampler; }
+    SecretStore& secrets() { return *m_secrets; }
+    AccountSessionStore& accountSession() { return *m_accountSession; }
 
     // Shows the window at the given size and waits until it is drawn.
     QQuickWindow* show(int width = 1600, int height = 1020);
@@ -88,6 +97,9 @@ private:
     FakeScreenColorSampler m_screenSampler;
     std::unique_ptr<SoftwareUpdateService> m_updates;
     std::unique_ptr<UpdateCheckDialog> m_updateDialog;
+    std::unique_ptr<SecretStore> m_secrets;
+    std::unique_ptr<AccountSessionStore> m_accountSession;
+    std::unique_ptr<AccountService> m_accountService;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;

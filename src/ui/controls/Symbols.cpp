@@ -28,6 +28,7 @@ const QHash<QString, char16_t>& glyphTable() {
         {QStringLiteral("arrow.uturn.forward"), 0xe15a},                     // redo
         {QStringLiteral("bell.badge"), 0xe7f7},                              // notifications_active
         {QStringLiteral("camera.filters"), 0xe3e3},                          // filter_vintage
+        {QStringLiteral("checkmark"), 0xe5ca},                               // check
         {QStringLiteral("checkmark.circle"), 0xe92d},                        // check_circle_outline
         {QStringLiteral("checkmark.circle.fill"), 0xe86c},                   // check_circle
         {QStringLiteral("checkmark.seal"), 0xef76},                          // verified
@@ -57,6 +58,7 @@ const QHash<QString, char16_t>& glyphTable() {
         {QStringLiteral("info.circle"), 0xe88e},                             // info
         {QStringLiteral("lock"), 0xe897},                                    // lock
         {QStringLiteral("lock.rotation"), 0xeade},                           // lock_reset
+        {QStringLiteral("number"), 0xeac7},                                  // numbers
         {QStringLiteral("paintbrush.pointed"), 0xe3ae},                      // brush
         {QStringLiteral("paintpalette"), 0xe40a},                            // palette
         {QStringLiteral("paperplane"), 0xe163},                              // send

@@ -4,7 +4,9 @@
 #include "appmodel/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
 #include "platform/UserDefaults.h"
+#include "ui/UiLogging.h"
 #include "ui/controls/Symbols.h"
+#include "ui/shell/AccountLayer.h"
 
 #include <QVariantMap>
 #include <array>
@@ -45,6 +47,13 @@ ShellModel::ShellModel(AppModel& model, SoftwareUpdateService& updates, QObject*
             Q_EMIT accountChanged();
         }
     });
+    const AppModelContext& context = m_model.context();
+    if (context.accountService && context.accountSession) {
+        m_accountLayer = new AccountLayer(m_model, m_updates, *this, *context.accountService,
+                                          *context.accountSession, this);
+    } else {
+        qCWarning(qbUi) << "shell: no account services were handed in; the account dialogs stay empty";
+    }
 }
 
 QString ShellModel::text(const QString& chinese, const QString& english) const {
@@ -152,8 +161,11 @@ void ShellModel::openAccount() {
 }
 
 void ShellModel::windowContentAppeared() {
-    // The first sign-in prompt (shown once when no account e-mail is stored) is added here with the
-    // account dialogs.
+    if (m_didPresentInitialAccountPrompt || !accountEmail().isEmpty()) {
+        return;
+    }
+    m_didPresentInitialAccountPrompt = true;
+    openAccount();
 }
 
 QColor ShellModel::pipColor() const {

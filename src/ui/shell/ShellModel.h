@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/WorkspaceEnums.h"
+#include "ui/shell/AccountLayer.h"
 #include "ui/shell/RegionLanguageSetup.h"
 
 #include <QColor>
@@ -46,6 +47,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString zoomLightTitle READ zoomLightTitle NOTIFY textsChanged)
     Q_PROPERTY(qb::RegionLanguageSetup* regionSetup READ regionSetup CONSTANT)
     Q_PROPERTY(QString placeholderDetail READ placeholderDetail NOTIFY textsChanged)
+    Q_PROPERTY(qb::AccountLayer* accountLayer READ accountLayer CONSTANT)
 public:
     static constexpr const char* kAccountEmailKey = "Quenterbloom.account.email";
 
@@ -91,6 +93,11 @@ public:
     QString zoomLightTitle() const;
     QString placeholderDetail() const;
 
+    // The account dialogs; absent when the model was built without the account services.
+    AccountLayer* accountLayer() const { return m_accountLayer; }
+    // For windows that open without the first sign-in prompt (tests of other parts of the window).
+    void suppressInitialAccountPrompt() { m_didPresentInitialAccountPrompt = true; }
+
 public Q_SLOTS:
     // The rail button at `index` (0...3) was clicked.
     void activateRailEntry(int index);
@@ -99,7 +106,8 @@ public Q_SLOTS:
     void openAccount();
     void presentAbout();
     void dismissAbout();
-    // The window content was shown; the account issue hangs its first sign-in prompt here.
+    // The window content was shown: with no account e-mail stored (not trimmed), the sign-in dialog
+    // opens, once in this window's life.
     void windowContentAppeared();
 
 Q_SIGNALS:
@@ -120,6 +128,8 @@ private:
     RegionLanguageSetup* m_regionSetup = nullptr;
     bool m_isAboutPresented = false;
     QString m_userAccountSheetMode = QStringLiteral("signIn");
+    bool m_didPresentInitialAccountPrompt = false;
+    AccountLayer* m_accountLayer = nullptr;
 };
 
 } // namespace qb

@@ -116,5 +116,45 @@ Item {
         }
     }
 
+    // The account layer: the profile while an account e-mail is stored, else the sign-in dialog.
+    OverlayLayer {
+        id: accountLayer
+        objectName: "accountLayer"
+        anchors.fill: parent
+        z: 80
+        readonly property QtObject controller: content.shell.accountLayer
+        shown: content.shell.isUserAccountSheetPresented && controller !== null
+        Loader {
+            id: accountDialog
+            active: accountLayer.controller !== null
+            sourceComponent: content.shell.hasAccountEmail ? profileDialog
+                             : accountLayer.controller && accountLayer.controller.signInSheet ? signInDialog : null
+            scale: item ? accountLayer.controller.fittingScale(accountLayer.width, accountLayer.height,
+                                                              item.width, item.height) : 1
+        }
+        Component {
+            id: signInDialog
+            UserAccountSheet {
+                objectName: "userAccountSheet"
+                sheet: accountLayer.controller.signInSheet
+                appModel: content.appModel
+                shell: content.shell
+            }
+        }
+        Component {
+            id: profileDialog
+            AccountProfileSheet {
+                objectName: "accountProfileSheet"
+                profile: accountLayer.controller.profile
+                appModel: content.appModel
+                shell: content.shell
+                updates: content.updates
+                onCloseRequested: accountLayer.controller.close()
+                onSignOutRequested: accountLayer.controller.signOut()
+                onCheckForUpdatesRequested: content.updateDialog.checkForUpdates()
+            }
+        }
+    }
+
     Component.onCompleted: shell.windowContentAppeared()
 }

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Shapes
+import Quenterbloom
+
+// The account dialogs' secondary button: a one-line label on a warm diagonal gradient, 46 high.
+// Pressing darkens the gradient and shrinks it a little. Dimming when disabled is the caller's.
+Item {
+    id: button
+    property string title
+    property string symbol
+    property bool busy: false
+    property real labelPixelSize: 13 // the design's 12.5, rounded: pixel sizes are whole
+    property real maximumWidth: -1 // no limit when negative
+    readonly property bool pressed: area.pressed
+    signal clicked
+
+    readonly property real leadingWidth: busy || symbol !== "" ? 16 + 7 : 0
+    implicitWidth: {
+        const natural = 28 + leadingWidth + label.implicitWidth
+        return maximumWidth >= 0 ? Math.min(natural, maximumWidth) : natural
+    }
+    implicitHeight: 46
+    width: implicitWidth
+    height: implicitHeight
+    scale: pressed ? 0.988 : 1
+
+    SoftShadow {
+        anchors.fill: parent
+        cornerRadius: 15
+        radius: 5
+        offsetY: 2
+        color: Theme.faded(Theme.shadow, 0.08)
+    }
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeWidth: 1
+            strokeColor: Theme.faded(Theme.lineStrong, 0.38)
+            fillGradient: LinearGradient {
+                x1: 0; y1: 0
+                x2: button.width; y2: button.height
+                GradientStop { position: 0; color: Theme.faded(Theme.surfaceTop, button.pressed ? 0.86 : 0.96) }
+                GradientStop { position: 1; color: Theme.faded(Theme.champagneSoft, button.pressed ? 0.78 : 0.9) }
+            }
+            readonly property real r: 15
+            startX: r + 0.5; startY: 0.5
+            PathLine { x: button.width - 15.5; y: 0.5 }
+            PathArc { x: button.width - 0.5; y: 15.5; radiusX: 15; radiusY: 15 }
+            PathLine { x: button.width - 0.5; y: button.height - 15.5 }
+            PathArc { x: button.width - 15.5; y: button.height - 0.5; radiusX: 15; radiusY: 15 }
+            PathLine { x: 15.5; y: button.height - 0.5 }
+            PathArc { x: 0.5; y: button.height - 15.5; radiusX: 15; radiusY: 15 }
+            PathLine { x: 0.5; y: 15.5 }
+            PathArc { x: 15.5; y: 0.5; radiusX: 15; radiusY: 15 }
+        }
+    }
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 7
+        AccountBusyIndicator {
+            visible: button.busy
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.ink
+        }
+        SymbolText {
+            id: icon
+            width: 16
+            visible: !button.busy && button.symbol !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: button.symbol
+            font.pixelSize: 15
+            color: Theme.ink
+        }
+        Text {
+            id: label
+            objectName: "inlineButtonTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, button.width - 28 - button.leadingWidth)
+            text: button.title
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: Theme.fontFamily
+            font.pixelSize: button.labelPixelSize
+            font.weight: Font.DemiBold
+            color: Theme.ink
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,243 @@
+#include "InterfaceFixture.h"
+#include "appmodel/account/AccountProfileState.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestRegistry.h"
+#include "ui/shell/AccountLayer.h"
+
+#include <QTest>
+
+using namespace qb;
+using qb::test::InterfaceFixture;
+
+namespace {
+
+const QByteArray kSignInReply =
+    "{\"ok\": true, \"data\": {\"session_token\": \"token-9\", \"session_expires_at\": \"2027-01-01\", "
+    "\"user\": {\"id\": \"u-9\", \"email\": \"reader@example.com\", \"updates_opt_in\": false}}}";
+
+AccountAuthResult signedIn(const QString& email, bool updatesOptIn) {
+    return AccountAuthResult{QStringLiteral("token-1"), QStringLiteral("2027-01-01"),
+                             AccountUser{QStringLiteral("u-1"), email, updatesOptIn, std::nullopt}};
+}
+
+// Qt Test types into widgets only; windows get one key at a time.
+void typeText(QWindow* window, const QString& text) {
+    for (const QChar character : text) {
+        QTest::keyClick(window, character.toLatin1());
+    }
+}
+
+Qt::InputMethodHints hintsOf(QQuickItem* item) {
+    return Qt::InputMethodHints(item->inputMethodQuery(Qt::ImHints).toInt());
+}
+
+} // namespace
+
+class AccountDialogsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Without a stored account the sign-in dialog opens when the window first shows, once in the
+    // window's life; an address of one space counts as stored.
+    void firstSignInPromptOncePerWindow() {
+        InterfaceFixture::Options options;
+        options.promptsForAccount = true;
+        {
+            InterfaceFixture stored(options);
+            stored.defaults().setString(AccountSessionStore::kEmailKey, QStringLiteral(" "));
+            QVERIFY(stored.show());
+            QVERIFY(!stored.shell().isUserAccountSheetPresented());
+        }
+        InterfaceFixture ui(options);
+        QVERIFY(ui.show());
+        QTRY_COMPARE(ui.item(QStringLiteral("accountLayer"))->opacity(), 1.0);
+        QCOMPARE(ui.item(QStringLiteral("accountLayer"))->z(), 80.0);
+        QVERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        QCOMPARE(ui.shell().userAccountSheetMode(), QStringLiteral("signIn"));
+
+        // The close light of this dialog (other dialogs draw lights of the same name).
+        QQuickItem* light = ui.item(QStringLiteral("userAccountSheet"))
+                                ->findChild<QQuickItem*>(QStringLiteral("light.close"));
+        QVERIFY(light);
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          light->mapToScene(QPointF(light->width() / 2, light->height() / 2)).toPoint());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("accountLayer")));
+        ui.shell().windowContentAppeared();
+        QVERIFY(!ui.shell().isUserAccountSheetPresented());
+    }
+
+    // The eye button shows the characters and keeps the text and the focus; while focused the field
+    // asks for sensitive, Latin-only input, and the hints go when the focus leaves.
+    void passwordToggleKeepsTextAndFocus() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        QQuickItem* password = ui.item(QStringLiteral("accountPasswordField.password"));
+        QVERIFY(!password->hasActiveFocus()); // nothing grabs the focus on show
+
+        ui.click(QStringLiteral("accountPasswordField.password"));
+        QTRY_VERIFY(password->hasActiveFocus());
+        typeText(ui.window(), QStringLiteral("ab c"));
+        UserAccountSheetState* sheet = ui.shell().accountLayer()->signInSheet();
+        QCOMPARE(sheet->password(), QStringLiteral("ab c"));
+        const Qt::InputMethodHints hidden = hintsOf(password);
+        QVERIFY(hidden.testFlags(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhLatinOnly |
+                                 Qt::ImhHiddenText));
+
+        ui.click(QStringLiteral("accountEyeButton.password"));
+        QVERIFY(sheet->isPasswordVisible());
+        QCOMPARE(password->property("echoMode").toInt(), 0); // Normal
+        QCOMPARE(password->property("text").toString(), QStringLiteral("ab c"));
+        QTRY_VERIFY(password->hasActiveFocus());
+        typeText(ui.window(), QStringLiteral("d"));
+        QCOMPARE(sheet->password(), QStringLiteral("ab cd"));
+        const Qt::InputMethodHints shown = hintsOf(password);
+        QVERIFY(shown.testFlags(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhLatinOnly));
+        QVERIFY(!shown.testFlag(Qt::ImhHiddenText));
+
+        ui.click(QStringLiteral("accountEmailField"));
+        QTRY_VERIFY(!password->hasActiveFocus());
+        QCOMPARE(password->property("inputMethodHints").toInt(), int(Qt::ImhNone));
+        QCOMPARE(sheet->focusedFieldText(), QStringLiteral("email"));
+    }
+
+    // Typed in the real dialog against a loopback server: the session is stored, the layer shows the
+    // profile at once and closes a moment later.
+    void signInThroughTheDialog() {
+        test::LoopbackHttpServer server;
+        server.serve(QStringLiteral("/v1/auth/login"), kSignInReply);
+        InterfaceFixture::Options options;
+        options.accountServiceURL = server.url(QString());
+        InterfaceFixture ui(options);
+        QVERIFY(ui.show());
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        QVERIFY(!ui.item(QStringLiteral("accountPrimaryButton"))->isEnabled());
+
+        ui.click(QStringLiteral("accountEmailField"));
+        typeText(ui.window(), QStringLiteral("Reader@Example.com"));
+        QTest::keyClick(ui.window(), Qt::Key_Return); // moves on to the password
+        QTRY_VERIFY(ui.item(QStringLiteral("accountPasswordField.password"))->hasActiveFocus());
+        typeText(ui.window(), QStringLiteral("hunter22"));
+        QTest::keyClick(ui.window(), Qt::Key_Return);
+
+        QTRY_VERIFY(ui.isShown(QStringLiteral("accountProfileSheet")));
+        QCOMPARE(ui.defaults().string(AccountSessionStore::kEmailKey),
+                 std::optional(QStringLiteral("reader@example.com")));
+        QCOMPARE(server.requestCount(QStringLiteral("/v1/auth/login")), 1);
+        QCOMPARE(ui.item(QStringLiteral("profileEmail"))->property("text").toString(),
+                 QStringLiteral("reader@example.com"));
+        QTRY_VERIFY(!ui.shell().isUserAccountSheetPresented());
+    }
+
+    // Sign-out forgets the token and the stored values and closes the layer; the next opening shows
+    // the sign-in dialog with empty fields.
+    void signOutRemovesTheSession() {
+        InterfaceFixture ui;
+        ui.accountSession().persist(signedIn(QStringLiteral("  ada@example.com"), false));
+        QVERIFY(ui.show());
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("accountProfileSheet")));
+        QCOMPARE(ui.item(QStringLiteral("profileInitial"))->property("text").toString(), QStringLiteral("A"));
+        QCOMPARE(ui.shell().accountLayer()->profile()->updatesRowDetail(), QStringLiteral("Disabled"));
+
+        ui.click(QStringLiteral("profileSignOutButton"));
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("accountLayer")));
+        for (const QString& key :
+             {AccountSessionStore::kEmailKey, AccountSessionStore::kUserIDKey,
+              AccountSessionStore::kSessionExpiryKey, AccountSessionStore::kUpdatesOptInKey}) {
+            QVERIFY2(!ui.defaults().contains(key), qPrintable(key));
+        }
+        std::optional<std::optional<QString>> token;
+        ui.secrets().read(AccountSessionStore::kSessionTokenAccount,
+                          [&](std::optional<QString> value) { token = value; });
+        QTRY_VERIFY(token.has_value());
+        QCOMPARE(*token, std::nullopt);
+        QCOMPARE(ui.shell().accountLayer()->profile()->updatesRowDetail(), QStringLiteral("Enabled"));
+        QVERIFY(!ui.shell().regionSetup()->isPresented());
+
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        QCOMPARE(ui.item(QStringLiteral("accountEmailField"))->property("text").toString(), QString());
+    }
+
+    void accountInitial_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("leading spaces, lower case") << "   alice@example.com"
+                                                    << "A";
+        QTest::newRow("sharp s gives both letters") << QStringLiteral("\u00DFe@example.de") << "SS";
+        QTest::newRow("blank") << "  \n "
+                               << "Q";
+        QTest::newRow("empty") << ""
+                               << "Q";
+        QTest::newRow("accented letter stays whole")
+            << QStringLiteral("e\u0301mile@example.fr") << QStringLiteral("E\u0301");
+    }
+    void accountInitial() {
+        QFETCH(QString, email);
+        QTEST(AccountProfileState::accountInitial(email), "initial");
+    }
+
+    void dialogGrabs_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const char* dialog : {"signIn", "register", "forgotPassword", "profile"}) {
+            for (const bool chinese : {false, true}) {
+                for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+                    const QString name = QStringLiteral("account-%1-%2-%3x%4")
+                                             .arg(QLatin1String(dialog), chinese ? "zh" : "en")
+                                             .arg(size.width())
+                                             .arg(size.height());
+                    QTest::newRow(qPrintable(name)) << QString::fromLatin1(dialog) << chinese << size;
+                }
+            }
+        }
+    }
+    // Each form and the profile in both languages, wide and narrow: the dialog fits inside the
+    // window, and the grabs are for a person to look at.
+    void dialogGrabs() {
+        QFETCH(QString, dialog);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        InterfaceFixture::Options options;
+        options.chinese = chinese;
+        InterfaceFixture ui(options);
+        if (dialog == QLatin1String("profile")) {
+            ui.accountSession().persist(
+                signedIn(QStringLiteral("a.very.long.address.for.reading@example-studio.com"), true));
+            ui.model().completeRegionLanguageSetup();
+        }
+        QVERIFY(ui.show(size.width(), size.height()));
+        ui.shell().openAccount();
+        const QString sheetName = dialog == QLatin1String("profile") ? QStringLiteral("accountProfileSheet")
+                                                                     : QStringLiteral("userAccountSheet");
+        QTRY_VERIFY(ui.isShown(sheetName));
+        if (dialog != QLatin1String("profile")) {
+            UserAccountSheetState* sheet = ui.shell().accountLayer()->signInSheet();
+            if (dialog == QLatin1String("forgotPassword")) {
+                sheet->showForgotPassword();
+            } else {
+                sheet->chooseMode(dialog);
+            }
+            sheet->setEmail(QStringLiteral("reader@example.com"));
+            sheet->setPassword(QStringLiteral("secret-1"));
+            if (dialog == QLatin1String("register")) {
+                sheet->setConfirmPassword(QStringLiteral("secret-2"));
+                sheet->setVerificationCode(QStringLiteral("482913"));
+                sheet->submitAccount(); // the mismatch shows the feedback line
+            }
+        }
+        QTRY_COMPARE(ui.item(QStringLiteral("accountLayer"))->opacity(), 1.0);
+        QTest::qWait(50);
+        QQuickItem* sheet = ui.item(sheetName);
+        const QRectF drawn = sheet->mapRectToScene(QRectF(0, 0, sheet->width(), sheet->height()));
+        QVERIFY2(QRectF(0, 0, size.width(), size.height()).contains(drawn),
+                 qPrintable(QTest::toString(drawn)));
+        ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+    }
+};
+
+QB_REGISTER_TEST(AccountDialogsTest);
+#include "tst_AccountDialogs.moc"
