@@ -20,6 +20,11 @@
 #include "ui/shell/WindowButtonActions.h"
 #include "ui/templates/TemplateLibraryGeometry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
+#include "ui/studio/StudioGestureMath.h"
+#include "ui/studio/StudioHitTesting.h"
+#include "ui/studio/StudioLabelMetrics.h"
+#include "ui/studio/StudioPageGeometry.h"
+#include "ui/studio/StyleStudioPresenter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -56,6 +61,11 @@ void registerNativeTypes() {
         qmlRegisterType<FavoritesPresenter>(kNativeUri, 1, 0, "FavoritesPresenter");
         qmlRegisterType<MyAssetsPresenter>(kNativeUri, 1, 0, "MyAssetsPresenter");
         qmlRegisterType<RenderedImageItem>(kNativeUri, 1, 0, "RenderedImage");
+        registerHelper<StudioGestureMath>("StudioGestureMath");
+        registerHelper<StudioHitTesting>("StudioHitTesting");
+        registerHelper<StudioLabelMetrics>("StudioLabelMetrics");
+        registerHelper<StudioPageGeometry>("StudioPageGeometry");
+        qmlRegisterType<StyleStudioPresenter>(kNativeUri, 1, 0, "StyleStudioPresenter");
     });
 }
 

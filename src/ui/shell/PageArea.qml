@@ -23,6 +23,23 @@ Item {
     }
 
     Component {
+        id: styleStudioPage
+        StyleStudioPage {
+            objectName: "page.styleStudio"
+            appModel: area.appModel
+        }
+    }
+
+    Component {
+        id: placeholderPage
+        PlaceholderPage {
+            objectName: "page." + area.shell.currentPage
+            title: area.shell.currentPageTitle
+            detail: area.shell.placeholderDetail
+        }
+    }
+
+    Component {
         id: cardedPage
         PageCard {
             objectName: "pageCard"
@@ -31,6 +48,7 @@ Item {
                 anchors.fill: parent
                 sourceComponent: ({
                     templates: templatesPage,
+                    styleStudio: styleStudioPage,
                     favorites: favoritesPage,
                     myAssets: myAssetsPage
                 })[area.shell.currentPage] ?? placeholderPage
