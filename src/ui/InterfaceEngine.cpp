@@ -7,6 +7,10 @@
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
+#include "ui/studio/sections/StudioColorPresenter.h"
+#include "ui/studio/sections/StudioLayerPresenter.h"
+#include "ui/studio/sections/StudioPreviewImage.h"
+#include "ui/studio/sections/StudioShapePresenter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,6 +35,11 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        // One instance per Style Studio section, each given the application model.
+        qmlRegisterType<StudioColorPresenter>(kNativeUri, 1, 0, "StudioColorPresenter");
+        qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");
+        qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
+        qmlRegisterType<StudioPreviewImage>(kNativeUri, 1, 0, "StudioPreviewImage");
     });
 }
 
