@@ -181,6 +181,33 @@ private Q_SLOTS:
         QCOMPARE(draft.snapshot(), before);
     }
 
+    // On the Style Studio the colour card opens the panel at the draft colour and the eyedropper
+    // samples into the draft; each colour is one undoable step.
+    void colourPanelAndEyedropperSetTheDraftColour() {
+        InterfaceFixture ui(sectionsPage());
+        StyleDraft& draft = ui.model().styleDraft();
+        draft.setGradientConfiguration(std::nullopt);
+        draft.setSwatch({QStringLiteral("Moss"), QStringLiteral("#8A9A5B")});
+        ui.model().navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show());
+
+        ui.click(QStringLiteral("studioCustomColorCard"));
+        QCOMPARE(ui.colorPanel().presented(), QList<QColor>{QColor(QStringLiteral("#8A9A5B"))});
+        ui.colorPanel().choose(QColor(QStringLiteral("#336699")));
+        QCOMPARE(draft.swatch().hex.toUpper(), QStringLiteral("#336699"));
+        QTRY_COMPARE(text(ui, QStringLiteral("studioCustomColorCard"), "hex"), QStringLiteral("#336699"));
+
+        ui.click(QStringLiteral("studioEyedropperButton"));
+        QTRY_COMPARE(ui.screenSampler().starts(), 1);
+        ui.screenSampler().pick(QColor(QStringLiteral("#CC8844")));
+        QTRY_COMPARE(draft.swatch().hex.toUpper(), QStringLiteral("#CC8844"));
+
+        ui.model().undoStyleStep();
+        QCOMPARE(draft.swatch().hex.toUpper(), QStringLiteral("#336699"));
+        ui.model().undoStyleStep();
+        QCOMPARE(draft.swatch().hex.toUpper(), QStringLiteral("#8A9A5B"));
+    }
+
     // Every text of the section in Chinese, and the window grabs a person looks at.
     void showsChineseTextsAndIsGrabbedInBothLanguages() {
         for (const bool chinese : {false, true}) {
@@ -215,5 +242,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(StudioSectionColorTest)
+QB_REGISTER_TEST(StudioSectionColorTest);
 #include "tst_StudioSectionColor.moc"

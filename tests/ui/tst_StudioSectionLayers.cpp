@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qb;
@@ -189,7 +190,12 @@ private Q_SLOTS:
         StyleDraft& draft = ui.model().styleDraft();
         draft.setSelectedDecoration(FolderDecorationOption::emoji);
         draft.setStickerSource(StyleStickerSource::library);
-        const QList<EmojiStickerConfiguration> stickers{imageSticker(QStringLiteral("/nowhere/cat.png")),
+        QTemporaryDir images;
+        const QString catPath = images.filePath(QStringLiteral("cat.png"));
+        QImage cat(64, 64, QImage::Format_ARGB32);
+        cat.fill(QColor(QStringLiteral("#E0A050")));
+        QVERIFY(cat.save(catPath));
+        const QList<EmojiStickerConfiguration> stickers{imageSticker(catPath),
                                                         emojiSticker(QStringLiteral("  ")),
                                                         emojiSticker(QStringLiteral("🐱"))};
         draft.setStickers(stickers);
@@ -213,6 +219,8 @@ private Q_SLOTS:
         QCOMPARE(draft.stickerSource(), StyleStickerSource::systemEmoji);
         QTRY_VERIFY(ui.isShown(QStringLiteral("studioSystemEmojiPanel")));
         QVERIFY(!ui.isShown(QStringLiteral("studioLibraryPanel")));
+        // The button records before and after the switch, so the second undo brings the library back.
+        ui.model().undoStyleStep();
         ui.model().undoStyleStep();
         QCOMPARE(draft.stickerSource(), StyleStickerSource::library);
 
@@ -249,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(StudioSectionLayersTest)
+QB_REGISTER_TEST(StudioSectionLayersTest);
 #include "tst_StudioSectionLayers.moc"

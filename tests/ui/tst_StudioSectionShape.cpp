@@ -135,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(StudioSectionShapeTest)
+QB_REGISTER_TEST(StudioSectionShapeTest);
 #include "tst_StudioSectionShape.moc"

@@ -117,7 +117,7 @@ Item {
                 caption: presenter.customCaption
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: section.appModel.openColorPanel("styleDraft", -1)
+                    onClicked: section.appModel.openColorPanel(-1)
                 }
             }
             CompactButton {
@@ -128,7 +128,7 @@ Item {
                 title: presenter.eyedropperTitle
                 symbol: "eyedropper.halffull"
                 fill: Theme.faded(Theme.surfaceTop, 0.84)
-                onClicked: section.appModel.sampleScreenColor("styleDraft", -1)
+                onClicked: section.appModel.sampleScreenColor(-1)
                 HoverHandler {
                     id: eyedropperHover
                 }
