@@ -7,6 +7,11 @@
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
+#include "ui/studio/StudioGestureMath.h"
+#include "ui/studio/StudioHitTesting.h"
+#include "ui/studio/StudioLabelMetrics.h"
+#include "ui/studio/StudioPageGeometry.h"
+#include "ui/studio/StyleStudioPresenter.h"
 #include "ui/studio/sections/StudioColorPresenter.h"
 #include "ui/studio/sections/StudioLayerPresenter.h"
 #include "ui/studio/sections/StudioPreviewImage.h"
@@ -35,6 +40,11 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        registerHelper<StudioGestureMath>("StudioGestureMath");
+        registerHelper<StudioHitTesting>("StudioHitTesting");
+        registerHelper<StudioLabelMetrics>("StudioLabelMetrics");
+        registerHelper<StudioPageGeometry>("StudioPageGeometry");
+        qmlRegisterType<StyleStudioPresenter>(kNativeUri, 1, 0, "StyleStudioPresenter");
         // One instance per Style Studio section, each given the application model.
         qmlRegisterType<StudioColorPresenter>(kNativeUri, 1, 0, "StudioColorPresenter");
         qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");

@@ -51,7 +51,10 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("pageCard")));
         QVERIFY(!ui.item(QStringLiteral("page.home")));
         QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
-        QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        // Built pages show themselves; the others still show a placeholder with their title.
+        if (page != QStringLiteral("styleStudio")) {
+            QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
+        }
         QVERIFY(ui.isShown(QStringLiteral("homeButton")));
 
         // The rail button of the current page changes nothing.

@@ -23,14 +23,29 @@ Item {
     }
 
     Component {
+        id: styleStudioPage
+        StyleStudioPage {
+            objectName: "page.styleStudio"
+            appModel: area.appModel
+        }
+    }
+
+    Component {
+        id: placeholderPage
+        PlaceholderPage {
+            objectName: "page." + area.shell.currentPage
+            title: area.shell.currentPageTitle
+            detail: area.shell.placeholderDetail
+        }
+    }
+
+    Component {
         id: cardedPage
         PageCard {
             objectName: "pageCard"
-            PlaceholderPage {
-                objectName: "page." + area.shell.currentPage
+            Loader {
                 anchors.fill: parent
-                title: area.shell.currentPageTitle
-                detail: area.shell.placeholderDetail
+                sourceComponent: area.shell.currentPage === "styleStudio" ? styleStudioPage : placeholderPage
             }
         }
     }

@@ -1,0 +1,141 @@
+#include "InterfaceFixture.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace qb;
+using qb::test::InterfaceFixture;
+
+namespace {
+
+QString textOf(InterfaceFixture& ui, const QString& objectName) {
+    const QQuickItem* item = ui.item(objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+}
+
+int chipCount(InterfaceFixture& ui, const QString& list) {
+    const QQuickItem* flow = ui.item(list);
+    int count = 0;
+    for (const QQuickItem* child : flow ? flow->childItems() : QList<QQuickItem*>()) {
+        count += child->objectName().startsWith(QStringLiteral("statusChip.")) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class StyleStudioPageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The page in both languages, wide and narrow, with a sticker selected and with a label selected.
+    void grabs_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("labelSelected");
+        for (const bool chinese : {false, true}) {
+            for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+                for (const bool label : {false, true}) {
+                    const QString name =
+                        QStringLiteral("studio-%1-%2x%3-%4")
+                            .arg(chinese ? QStringLiteral("chinese") : QStringLiteral("english"))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(label ? QStringLiteral("label") : QStringLiteral("sticker"));
+                    QTest::newRow(qPrintable(name)) << chinese << size << label;
+                }
+            }
+        }
+    }
+    void grabs() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        QFETCH(bool, labelSelected);
+        InterfaceFixture ui(InterfaceFixture::Options{chinese, {}, {}});
+        AppModel& model = ui.model();
+        model.navigate(WorkspacePage::styleStudio);
+        model.addStyleTextOverlay();
+        model.updateCurrentShapeTitle(chinese ? QStringLiteral("项目文档") : QStringLiteral("Projects"));
+        model.setStyleSystemEmoji(QStringLiteral("\U0001F338"));
+        model.addSystemEmojiSticker();
+        model.updateStyleStickerRotation(-12);
+        model.addSystemEmojiSticker();
+        model.updateStyleStickerPosition(0.3, 0.7);
+        model.updateStyleStickerScale(0.3);
+        if (labelSelected) {
+            model.selectStyleTextOverlay(model.styleDraft().textOverlays().constFirst().id);
+        }
+        QVERIFY(ui.show(size.width(), size.height()));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("page.styleStudio")));
+        QTRY_VERIFY(ui.isShown(labelSelected ? QStringLiteral("studio.labelScale")
+                                             : QStringLiteral("studio.stickerScale")));
+        QTest::qWait(50); // let the image providers deliver
+        ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // Undo and redo are enabled by their stacks; reset always is.
+    void historyButtonsFollowTheStacks() {
+        InterfaceFixture ui;
+        AppModel& model = ui.model();
+        model.navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.historyPanel")));
+        const auto enabled = [&](const char* name) {
+            return ui.item(QString::fromLatin1(name))->isEnabled();
+        };
+        QVERIFY(!enabled("studio.undo"));
+        QVERIFY(!enabled("studio.redo"));
+        QVERIFY(enabled("studio.reset"));
+
+        model.addStyleTextOverlay();
+        QVERIFY(enabled("studio.undo"));
+        ui.click(QStringLiteral("studio.undo"));
+        QVERIFY(model.styleDraft().textOverlays().isEmpty());
+        QVERIFY(enabled("studio.redo"));
+        ui.click(QStringLiteral("studio.redo"));
+        QCOMPARE(model.styleDraft().textOverlays().size(), 1);
+
+        model.undoStyleStep();
+        ui.click(QStringLiteral("studio.reset"));
+        QVERIFY(!enabled("studio.redo"));
+    }
+
+    // Two chips without a decoration, three with emoji stickers; the copies follow the draft and mode.
+    void overviewFollowsTheDraft() {
+        InterfaceFixture ui;
+        AppModel& model = ui.model();
+        model.navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show());
+        QTRY_COMPARE(chipCount(ui, QStringLiteral("studio.overviewChips")), 2);
+        QCOMPARE(chipCount(ui, QStringLiteral("studio.canvasChips")), 2);
+
+        model.setStyleSystemEmoji(QStringLiteral("\U0001F338"));
+        model.addSystemEmojiSticker();
+        QTRY_COMPARE(chipCount(ui, QStringLiteral("studio.overviewChips")), 3);
+        QCOMPARE(chipCount(ui, QStringLiteral("studio.canvasChips")), 3);
+
+        QCOMPARE(textOf(ui, QStringLiteral("studio.applyCopy")),
+                 QStringLiteral("Apply in batch or save as a kit when ready."));
+        model.workspace().setMode(ActionMode::restore);
+        QCOMPARE(textOf(ui, QStringLiteral("studio.applyCopy")),
+                 QStringLiteral("Switch Home back to color mode before applying."));
+    }
+
+    // A tap on the stage outside the editor square clears the selection and leaves the draft alone.
+    void stageTapDeselects() {
+        InterfaceFixture ui;
+        AppModel& model = ui.model();
+        model.navigate(WorkspacePage::styleStudio);
+        model.addStyleTextOverlay();
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.labelScale")));
+        const qsizetype steps = model.undoHistory().undoCount();
+        const QRectF stage = ui.sceneRect(QStringLiteral("studio.stage"));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, (stage.topLeft() + QPointF(12, 12)).toPoint());
+        QVERIFY(!model.styleDraft().selectedTextID().has_value());
+        QCOMPARE(model.undoHistory().undoCount(), steps);
+        QCOMPARE(model.styleDraft().textOverlays().size(), 1);
+    }
+};
+
+QB_REGISTER_TEST(StyleStudioPageTest);
+#include "tst_StyleStudioPage.moc"
