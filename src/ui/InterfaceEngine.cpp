@@ -3,6 +3,7 @@
 #include "ui/UiLogging.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -50,6 +51,7 @@ void registerNativeTypes() {
         qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
         qmlRegisterType<StudioPreviewImage>(kNativeUri, 1, 0, "StudioPreviewImage");
+        qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
     });
 }
 

@@ -18,6 +18,9 @@ public:
     // The address that asks for a file's thumbnail.
     static QString thumbnailUrl(const QString& path, double maxPixel);
 
+    // The store behind the provider, which thumbnail items of the same engine share.
+    EmojiAssetStore& store() const { return m_store; }
+
 private:
     EmojiAssetStore& m_store;
 };
