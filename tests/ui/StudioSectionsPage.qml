@@ -75,7 +75,7 @@ Window {
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height) * 0.7
             height: width
-            image: (preview.revision, preview.preview(preview.selectedShape))
+            image: (preview.previewRevision, preview.preview(preview.selectedShape))
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "StudioThemeFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/SwatchLook.h"
 
@@ -90,7 +91,8 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("studioGradientCard")));
         QVERIFY(!ui.isShown(QStringLiteral("studioFeaturedSwatches")));
         QVERIFY(!ui.isShown(QStringLiteral("studioColorTools")));
-        QCOMPARE(text(ui, QStringLiteral("studioGradientBadge")), QStringLiteral("Two-color gradient · Horizontal"));
+        QCOMPARE(text(ui, QStringLiteral("studioGradientBadge")),
+                 QStringLiteral("Two-color gradient · Horizontal"));
         QCOMPARE(text(ui, QStringLiteral("studioGradientCardButton"), "title"), QStringLiteral("Use Solid"));
         ui.grab(QStringLiteral("studio-color-gradient-en-1600x1020"));
 
@@ -108,7 +110,8 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("studioGradientCard")));
         QCOMPARE(text(ui, QStringLiteral("studioGradientCopy")),
                  QStringLiteral("Switch back to the default folder to keep using this gradient."));
-        QCOMPARE(text(ui, QStringLiteral("studioGradientCardButton"), "title"), QStringLiteral("Default Folder"));
+        QCOMPARE(text(ui, QStringLiteral("studioGradientCardButton"), "title"),
+                 QStringLiteral("Default Folder"));
 
         ui.click(QStringLiteral("studioFeaturedSwatch.4"));
         QCOMPARE(draft.swatch(), ui.model().presetSwatchValues().at(4));
@@ -181,6 +184,40 @@ private Q_SLOTS:
         QCOMPARE(draft.snapshot(), before);
     }
 
+    // Six of ten recent icons show; a chip adds its icon as a sticker of its own theme with the emoji
+    // decoration; undo takes the sticker away first and then the rest, back to the earlier draft.
+    void recentIconChipsAddStickers() {
+        qb::test::StudioThemeFixture themes;
+        InterfaceFixture::Options options = sectionsPage();
+        options.loadEmojiThemes = themes.loader();
+        InterfaceFixture ui(options);
+        ui.model().ensureEmojiThemesLoaded();
+        const QList<EmojiThemeIcon>& animals = themes.themes()[1].items;
+        for (const EmojiThemeIcon& icon : animals) {
+            ui.model().registerRecentEmojiIcon(icon);
+        }
+        StyleDraft& draft = ui.model().styleDraft();
+        draft.setSelectedDecoration(FolderDecorationOption::none);
+        draft.setEmojiThemeID(QStringLiteral("flowers"));
+        QVERIFY(ui.show());
+        QVERIFY(ui.isShown(QStringLiteral("studioQuickAccess")));
+        QVERIFY(ui.item(QStringLiteral("studioRecentIconChip.5")));
+        QVERIFY(!ui.item(QStringLiteral("studioRecentIconChip.6")));
+
+        const StyleDraftSnapshot before = draft.snapshot();
+        ui.click(QStringLiteral("studioRecentIconChip.0"));
+        QCOMPARE(draft.stickers().size(), 1);
+        QCOMPARE(draft.stickers().first().assetPath, std::optional(animals.last().imagePath));
+        QCOMPARE(draft.selectedDecoration(), FolderDecorationOption::emoji);
+        QCOMPARE(draft.emojiThemeID(), std::optional(QStringLiteral("animals")));
+        ui.model().undoStyleStep();
+        QVERIFY(draft.stickers().isEmpty());
+        while (ui.model().canUndoStyleStep()) {
+            ui.model().undoStyleStep();
+        }
+        QCOMPARE(draft.snapshot(), before);
+    }
+
     // On the Style Studio the colour card opens the panel at the draft colour and the eyedropper
     // samples into the draft; each colour is one undoable step.
     void colourPanelAndEyedropperSetTheDraftColour() {
@@ -217,7 +254,8 @@ private Q_SLOTS:
                 draft.setGradientConfiguration(twoColorGradient());
                 draft.setSelectedShape(FolderShapeOption::classic);
                 ui.model().collections().setSavedSwatches(
-                    {{QStringLiteral("Mine"), QStringLiteral("#D98BA0")}, {QStringLiteral("Moss"), QStringLiteral("#8A9A5B")}});
+                    {{QStringLiteral("Mine"), QStringLiteral("#D98BA0")},
+                     {QStringLiteral("Moss"), QStringLiteral("#8A9A5B")}});
                 StyleKitPreset kit;
                 kit.id = QUuid::createUuid();
                 kit.name = QStringLiteral("套装 1");
@@ -226,12 +264,17 @@ private Q_SLOTS:
                 QVERIFY(ui.show(size.width(), size.height()));
                 reveal(ui, QStringLiteral("color"));
                 if (chinese) {
-                    QCOMPARE(text(ui, QStringLiteral("studioGradientCardButton"), "title"), QStringLiteral("默认文件夹"));
-                    QCOMPARE(text(ui, QStringLiteral("studioEyedropperButton"), "title"), QStringLiteral("取色器"));
-                    QCOMPARE(text(ui, QStringLiteral("studioCustomColorCard"), "caption"), QStringLiteral("自定义"));
-                    QCOMPARE(text(ui, QStringLiteral("studioKitChip.0"), "displayName"), QStringLiteral("套装 1"));
+                    QCOMPARE(text(ui, QStringLiteral("studioGradientCardButton"), "title"),
+                             QStringLiteral("默认文件夹"));
+                    QCOMPARE(text(ui, QStringLiteral("studioEyedropperButton"), "title"),
+                             QStringLiteral("取色器"));
+                    QCOMPARE(text(ui, QStringLiteral("studioCustomColorCard"), "caption"),
+                             QStringLiteral("自定义"));
+                    QCOMPARE(text(ui, QStringLiteral("studioKitChip.0"), "displayName"),
+                             QStringLiteral("套装 1"));
                 } else {
-                    QCOMPARE(text(ui, QStringLiteral("studioKitChip.0"), "displayName"), QStringLiteral("Kit 1"));
+                    QCOMPARE(text(ui, QStringLiteral("studioKitChip.0"), "displayName"),
+                             QStringLiteral("Kit 1"));
                 }
                 ui.grab(QStringLiteral("studio-color-%1-%2x%3")
                             .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))

@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "StudioThemeFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QGuiApplication>
@@ -120,10 +121,12 @@ private Q_SLOTS:
     void emojiFieldKeepsTwoCharacters_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("family") << QStringLiteral("👨‍👩‍👧‍👦") << QStringLiteral("👨‍👩‍👧‍👦");
+        QTest::newRow("family") << QStringLiteral("👨‍👩‍👧‍👦")
+                                << QStringLiteral("👨‍👩‍👧‍👦");
         QTest::newRow("flag") << QStringLiteral("🇯🇵") << QStringLiteral("🇯🇵");
         QTest::newRow("three emoji") << QStringLiteral("😀🌷🐱") << QStringLiteral("😀🌷");
-        QTest::newRow("skin tone and flag") << QStringLiteral("👍🏽🇫🇷🇩🇪") << QStringLiteral("👍🏽🇫🇷");
+        QTest::newRow("skin tone and flag")
+            << QStringLiteral("👍🏽🇫🇷🇩🇪") << QStringLiteral("👍🏽🇫🇷");
         QTest::newRow("between spaces") << QStringLiteral("  🌷 ") << QStringLiteral("🌷");
         QTest::newRow("three letters") << QStringLiteral("abc") << QStringLiteral("ab");
     }
@@ -141,7 +144,8 @@ private Q_SLOTS:
         reveal(ui);
         QVERIFY(ui.isShown(QStringLiteral("studioSystemEmojiPanel")));
         QVERIFY(!ui.isShown(QStringLiteral("studioLibraryPanel")));
-        QCOMPARE(text(ui, QStringLiteral("studioEmojiField"), "placeholderText"), QStringLiteral("Type or paste an emoji"));
+        QCOMPARE(text(ui, QStringLiteral("studioEmojiField"), "placeholderText"),
+                 QStringLiteral("Type or paste an emoji"));
 
         ui.click(QStringLiteral("studioEmojiField"));
         QTRY_VERIFY(ui.item(QStringLiteral("studioEmojiField"))->hasActiveFocus());
@@ -195,9 +199,8 @@ private Q_SLOTS:
         QImage cat(64, 64, QImage::Format_ARGB32);
         cat.fill(QColor(QStringLiteral("#E0A050")));
         QVERIFY(cat.save(catPath));
-        const QList<EmojiStickerConfiguration> stickers{imageSticker(catPath),
-                                                        emojiSticker(QStringLiteral("  ")),
-                                                        emojiSticker(QStringLiteral("🐱"))};
+        const QList<EmojiStickerConfiguration> stickers{
+            imageSticker(catPath), emojiSticker(QStringLiteral("  ")), emojiSticker(QStringLiteral("🐱"))};
         draft.setStickers(stickers);
         draft.setSelectedStickerID(stickers[0].id);
         QVERIFY(ui.show());
@@ -226,6 +229,45 @@ private Q_SLOTS:
 
         ui.click(QStringLiteral("studioImportAssetsButton"));
         QCOMPARE(ui.model().property("currentPage").toString(), QStringLiteral("myAssets"));
+    }
+
+    // A theme chip makes its theme the draft's and marks the first icon without adding anything;
+    // each press on an icon card adds a sticker, the same icon again included, as one undo step.
+    void themeChipsAndIconCardsAddStickers() {
+        qb::test::StudioThemeFixture themes;
+        InterfaceFixture::Options options = sectionsPage();
+        options.loadEmojiThemes = themes.loader();
+        InterfaceFixture ui(options);
+        ui.model().ensureEmojiThemesLoaded();
+        StyleDraft& draft = ui.model().styleDraft();
+        draft.setSelectedDecoration(FolderDecorationOption::emoji);
+        draft.setStickerSource(StyleStickerSource::library);
+        QVERIFY(ui.show());
+        reveal(ui);
+
+        ui.click(QStringLiteral("studioThemeChip.animals"));
+        QCOMPARE(draft.emojiThemeID(), std::optional(QStringLiteral("animals")));
+        QVERIFY(draft.stickers().isEmpty());
+        QTRY_VERIFY(ui.item(QStringLiteral("studioIconCard.9")));
+        QTRY_VERIFY(ui.item(QStringLiteral("studioIconCard.0"))->property("isSelected").toBool());
+
+        const EmojiThemeIcon third = themes.themes()[1].items[2];
+        ui.click(QStringLiteral("studioIconCard.2"));
+        ui.click(QStringLiteral("studioIconCard.2"));
+        QCOMPARE(draft.stickers().size(), 2);
+        for (const EmojiStickerConfiguration& sticker : draft.stickers()) {
+            QCOMPARE(sticker.assetPath, std::optional(third.imagePath));
+            QCOMPARE(sticker.themeID, std::optional(QStringLiteral("animals")));
+        }
+        QCOMPARE(draft.selectedStickerID(), draft.stickers().last().id);
+        QTRY_VERIFY(ui.item(QStringLiteral("studioIconCard.2"))->property("isSelected").toBool());
+        QTRY_COMPARE(text(ui, QStringLiteral("studioLayerCount")), QStringLiteral("2"));
+        ui.grab(QStringLiteral("studio-layers-library-en-1600x1020"));
+
+        ui.model().undoStyleStep();
+        QCOMPARE(draft.stickers().size(), 1);
+        ui.model().undoStyleStep();
+        QVERIFY(draft.stickers().isEmpty());
     }
 
     void isGrabbedInBothLanguages() {

@@ -38,8 +38,8 @@ private Q_SLOTS:
                                  << QStringList{QStringLiteral("Default"), QStringLiteral("Layered"),
                                                 QStringLiteral("Document"), QStringLiteral("Note")};
         QTest::newRow("chinese") << true
-                                 << QStringList{QStringLiteral("默认"), QStringLiteral("层叠"), QStringLiteral("文档"),
-                                                QStringLiteral("便签")};
+                                 << QStringList{QStringLiteral("默认"), QStringLiteral("层叠"),
+                                                QStringLiteral("文档"), QStringLiteral("便签")};
     }
 
     // Two rows of two, in the offered order, each with a drawn preview; the system, drawer and ticket
@@ -113,7 +113,8 @@ private Q_SLOTS:
         const QImage withGradient = selected->property("icon").value<QImage>();
         const QImage solid = ui.item(cardName(QStringLiteral("classic")))->property("icon").value<QImage>();
         QVERIFY(!withGradient.isNull() && !solid.isNull());
-        const QColor gradientLeft = withGradient.pixelColor(withGradient.width() / 4, withGradient.height() / 2);
+        const QColor gradientLeft =
+            withGradient.pixelColor(withGradient.width() / 4, withGradient.height() / 2);
         QVERIFY2(gradientLeft.red() > gradientLeft.green(), qPrintable(gradientLeft.name()));
         const QColor solidLeft = solid.pixelColor(solid.width() / 4, solid.height() / 2);
         QVERIFY2(solidLeft.green() > solidLeft.red(), qPrintable(solidLeft.name()));

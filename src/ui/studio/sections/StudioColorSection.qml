@@ -218,7 +218,7 @@ Item {
                                 height: 32
                                 maxPixel: 42
                                 symbolPixelSize: 12
-                                source: presenter.thumbnailSource(iconChip.imagePath, 42)
+                                path: iconChip.imagePath
                             }
                             MouseArea {
                                 id: iconArea

@@ -10,8 +10,7 @@ namespace qb {
 StudioLayerPresenter::StudioLayerPresenter(QObject* parent)
     : StudioSectionPresenter(parent)
     , m_themeIcons(recordroles::emojiIcon(), this)
-    , m_layers({{"stickerID",
-                 [](const EmojiStickerConfiguration& s) { return recordroles::uuidText(s.id); }},
+    , m_layers({{"stickerID", [](const EmojiStickerConfiguration& s) { return recordroles::uuidText(s.id); }},
                 {"label", [this](const EmojiStickerConfiguration& s) { return QVariant(chipLabel(s)); }}},
                this) {}
 
@@ -58,8 +57,9 @@ QVariantList StudioLayerPresenter::sources() const {
         return entries;
     }
     for (const StyleStickerSource source : allCases<StyleStickerSource>()) {
-        entries.append(QVariantMap{{QStringLiteral("source"), rawValue(source)},
-                                   {QStringLiteral("title"), qb::title(source, model()->context().language)}});
+        entries.append(
+            QVariantMap{{QStringLiteral("source"), rawValue(source)},
+                        {QStringLiteral("title"), qb::title(source, model()->context().language)}});
     }
     return entries;
 }
@@ -150,8 +150,9 @@ void StudioLayerPresenter::chooseTheme(const QString& themeID) {
         return;
     }
     const QList<EmojiThemeCategory>& themes = model()->themes().emojiThemes();
-    const auto theme = std::find_if(themes.begin(), themes.end(),
-                                    [&](const EmojiThemeCategory& candidate) { return candidate.id == themeID; });
+    const auto theme = std::find_if(themes.begin(), themes.end(), [&](const EmojiThemeCategory& candidate) {
+        return candidate.id == themeID;
+    });
     if (theme == themes.end()) {
         return;
     }

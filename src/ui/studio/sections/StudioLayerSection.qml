@@ -154,10 +154,9 @@ Item {
                             delegate: StyleEmojiAssetButton {
                                 required property int index
                                 required property string iconID
-                                required property string imagePath
+                                required imagePath
                                 objectName: "studioIconCard." + index
                                 width: (iconGrid.width - 3 * iconGrid.columnSpacing) / 4
-                                thumbnailSource: presenter.thumbnailSource(imagePath, 84)
                                 isSelected: presenter.selectedIconID === iconID
                                 accent: section.accent
                                 onClicked: section.appModel.selectStyleEmojiIcon(iconID)

@@ -2,7 +2,6 @@
 
 #include "appmodel/AppModel.h"
 #include "ui/UiLogging.h"
-#include "ui/images/ThumbnailImageProvider.h"
 
 namespace qb {
 
@@ -38,10 +37,6 @@ void StudioSectionPresenter::setAppModel(QObject* object) {
 
 QString StudioSectionPresenter::text(const QString& chinese, const QString& english) const {
     return model() && model()->usesChinese() ? chinese : english;
-}
-
-QString StudioSectionPresenter::thumbnailSource(const QString& path, double maxPixel) {
-    return path.isEmpty() ? QString() : ThumbnailImageProvider::thumbnailUrl(path, maxPixel);
 }
 
 void StudioSectionPresenter::update() {

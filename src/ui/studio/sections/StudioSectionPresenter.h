@@ -22,8 +22,6 @@ public:
     void setAppModel(QObject* model);
     // Counts refreshes, so bindings that call an invokable ask again.
     int revision() const { return m_revision; }
-    // The address of an image file's thumbnail of at most `maxPixel` pixels; empty without a path.
-    Q_INVOKABLE static QString thumbnailSource(const QString& path, double maxPixel);
 
 Q_SIGNALS:
     void appModelChanged();

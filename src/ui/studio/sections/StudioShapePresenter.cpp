@@ -14,6 +14,21 @@ constexpr std::array kOfferedShapes{FolderShapeOption::defaultFolder, FolderShap
 
 } // namespace
 
+StudioShapePresenter::StudioShapePresenter(QObject* parent)
+    : StudioSectionPresenter(parent) {
+    m_previewTimer.setSingleShot(true);
+    m_previewTimer.setInterval(0);
+    connect(&m_previewTimer, &QTimer::timeout, this, [this] {
+        ++m_previewRevision;
+        Q_EMIT previewsChanged();
+    });
+    connect(this, &StudioSectionPresenter::appModelChanged, &m_previewTimer, qOverload<>(&QTimer::start));
+}
+
+void StudioShapePresenter::connectModel(AppModel& appModel) {
+    connect(&appModel, &AppModel::styleDraftChanged, &m_previewTimer, qOverload<>(&QTimer::start));
+}
+
 QString StudioShapePresenter::title() const {
     return text(QStringLiteral("形状"), QStringLiteral("Shape"));
 }

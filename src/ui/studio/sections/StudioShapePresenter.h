@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTimer>
 #include <QVariantList>
 
 namespace qb {
@@ -21,9 +22,12 @@ class StudioShapePresenter : public StudioSectionPresenter {
     Q_PROPERTY(QString selectedShape READ selectedShape NOTIFY changed)
     // The draft's solid colour, also while a gradient is the base.
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
+    // Counts draft changes, so the previews are drawn again only when the draft changed; several
+    // changes in one turn of the event loop count once.
+    Q_PROPERTY(int previewRevision READ previewRevision NOTIFY previewsChanged)
 
 public:
-    using StudioSectionPresenter::StudioSectionPresenter;
+    explicit StudioShapePresenter(QObject* parent = nullptr);
 
     QString title() const;
     QString overline() const;
@@ -31,11 +35,22 @@ public:
     QVariantList shapes() const;
     QString selectedShape() const;
     QColor accent() const;
+    int previewRevision() const { return m_previewRevision; }
 
     // The draft drawn with that shape; empty for a shape the model does not know.
     Q_INVOKABLE QImage preview(const QString& shape) const;
     // Records an undo step, then makes it the draft's shape (also when it already is).
     Q_INVOKABLE void choose(const QString& shape);
+
+Q_SIGNALS:
+    void previewsChanged();
+
+protected:
+    void connectModel(AppModel& model) override;
+
+private:
+    QTimer m_previewTimer;
+    int m_previewRevision = 0;
 };
 
 } // namespace qb

@@ -44,7 +44,7 @@ Item {
                     title: modelData.title
                     isSelected: presenter.selectedShape === modelData.shape
                     accent: presenter.accent
-                    icon: (presenter.revision, presenter.preview(modelData.shape))
+                    icon: (presenter.previewRevision, presenter.preview(modelData.shape))
                     onClicked: presenter.choose(modelData.shape)
                 }
             }

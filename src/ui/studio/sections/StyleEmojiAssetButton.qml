@@ -6,7 +6,7 @@ import Quenterbloom
 Item {
     id: card
     property string title
-    property string thumbnailSource
+    property string imagePath
     property bool isSelected: false
     property color accent: Theme.blush
     signal clicked
@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 10
         maxPixel: 84
-        source: card.thumbnailSource
+        path: card.imagePath
     }
     MouseArea {
         id: area
