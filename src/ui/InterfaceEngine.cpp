@@ -4,6 +4,8 @@
 #include "ui/assets/MyAssetsPresenter.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/favorites/AdaptiveGrid.h"
+#include "ui/favorites/FavoritesPresenter.h"
 #include "ui/home/FolderPreviewImage.h"
 #include "ui/home/HomePagePresenter.h"
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
@@ -11,20 +13,21 @@
 #include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/PreviewPicture.h"
-#include "ui/favorites/AdaptiveGrid.h"
-#include "ui/favorites/FavoritesPresenter.h"
-#include "ui/images/FolderImageProvider.h"
 #include "ui/images/RenderedImageItem.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
-#include "ui/templates/TemplateLibraryGeometry.h"
-#include "ui/templates/TemplateLibraryPresenter.h"
 #include "ui/studio/StudioGestureMath.h"
 #include "ui/studio/StudioHitTesting.h"
 #include "ui/studio/StudioLabelMetrics.h"
 #include "ui/studio/StudioPageGeometry.h"
 #include "ui/studio/StyleStudioPresenter.h"
+#include "ui/studio/sections/StudioColorPresenter.h"
+#include "ui/studio/sections/StudioLayerPresenter.h"
+#include "ui/studio/sections/StudioPreviewImage.h"
+#include "ui/studio/sections/StudioShapePresenter.h"
+#include "ui/templates/TemplateLibraryGeometry.h"
+#include "ui/templates/TemplateLibraryPresenter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -66,6 +69,12 @@ void registerNativeTypes() {
         registerHelper<StudioLabelMetrics>("StudioLabelMetrics");
         registerHelper<StudioPageGeometry>("StudioPageGeometry");
         qmlRegisterType<StyleStudioPresenter>(kNativeUri, 1, 0, "StyleStudioPresenter");
+        // One instance per Style Studio section, each given the application model.
+        qmlRegisterType<StudioColorPresenter>(kNativeUri, 1, 0, "StudioColorPresenter");
+        qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");
+        qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
+        qmlRegisterType<StudioPreviewImage>(kNativeUri, 1, 0, "StudioPreviewImage");
+        qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
     });
 }
 
