@@ -1,8 +1,13 @@
 #include "ui/InterfaceEngine.h"
 
 #include "ui/UiLogging.h"
+#include "ui/controls/GradientFillItem.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
+#include "ui/home/gradient/BloomSliderGeometry.h"
+#include "ui/home/gradient/DistributionBarTracking.h"
+#include "ui/home/gradient/HomeGradientSession.h"
+#include "ui/home/recommend/RecommendationLook.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -31,6 +36,11 @@ void registerNativeTypes() {
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
+        qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
+        registerHelper<HomeGradientSessions>("HomeGradientSessions");
+        registerHelper<BloomSliderGeometry>("BloomSliderGeometry");
+        registerHelper<RecommendationLook>("RecommendationLook");
     });
 }
 
