@@ -11,9 +11,12 @@
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "ui/InterfaceEngine.h"
+#include "ui/adapters/AppWindowHiding.h"
+#include "ui/adapters/DialogColorPanel.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
 #include "ui/adapters/FileDialogImagePicker.h"
 #include "ui/adapters/FileManagerRevealer.h"
+#include "ui/adapters/ScreenGrabColorSampler.h"
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
 
@@ -58,8 +61,15 @@ int main(int argc, char** argv) {
     qb::AppModelContext context{defaults, language, clock, iconService, imageStore, system, [&language] {
                                     return qb::EmojiThemeCatalog::load(language);
                                 }};
+    qb::DialogColorPanel colorPanel;
+    qb::DesktopColorSampler screenColorSampler;
+    qb::AppWindowHiding windowHiding;
     context.imagePicker = &imagePicker;
     context.folderPicker = &folderPicker;
+    context.colorPanel = &colorPanel;
+    context.screenColorSampler = &screenColorSampler;
+    context.windowHiding = {[&windowHiding] { windowHiding.hide(); },
+                            [&windowHiding] { windowHiding.restore(); }};
     qb::AppModel model(context);
     qb::ShellModel shell(model, updates);
 

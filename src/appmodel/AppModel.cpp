@@ -52,7 +52,16 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     , m_folderBatchPicker(context.folderPicker, m_workspace, context.language)
     , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
                          context.language, m_presetSwatches.records()})
-    , m_previewWarmUp(context.iconService) {
+    , m_previewWarmUp(context.iconService)
+    , m_applyWorkflow(context.iconService, m_applyContext, context.language)
+    , m_colorTools({m_workspace, m_home, m_draft, m_collections, m_status, context.language,
+                    m_presetSwatches.records(), context.colorPanel, context.screenColorSampler},
+                   {[this](const QColor& color, bool announce) { setStyleDraftColor(color, announce); },
+                    [this](const QColor& color, bool announce) { setCustomColor(color, announce); },
+                    [this](const ColorSwatch& swatch, int index, bool announce) {
+                        applySwatchToHomeGradientStop(swatch, index, announce);
+                    }},
+                   context.windowHiding) {
     m_presetSwatches.setRecords(presetswatches::all());
     connectParts();
     if (m_home.migrationChangedGradient()) {

@@ -18,19 +18,27 @@
 //   WorkspaceState      currentPage, mode, isDropTargeted, recentFolders; navigation and the apply
 //                       workflow's results go here
 //   DeletionRequests    pendingDeletion; the removal requests and their confirmation go here
+//   FolderApplyWorkflow drops and chosen folders, the pending payload and the batch; it reads the
+//                       page and records its successes through AppModelApplyContext
+//   ColorTools          the eyedropper and the colour panel, routed by page and mode
 //   derivedtexts, previewicons   the headline, subtitle, badges and preview icons, computed on read
 //
 // Everything runs on the GUI thread. Work on other threads hands plain values back through a
 // QFutureWatcher or a queued call guarded by a QPointer.
 
+#include "appmodel/AppModelApplyContext.h"
 #include "appmodel/AppModelContext.h"
 #include "appmodel/AppSettings.h"
+#include "appmodel/ColorTools.h"
 #include "appmodel/DeletionRequests.h"
 #include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/FavoritesLibrary.h"
+#include "appmodel/FolderApplyPayload.h"
+#include "appmodel/FolderApplyWorkflow.h"
 #include "appmodel/FolderBatchPicker.h"
 #include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/PreviewWarmUp.h"
 #include "appmodel/RecordList.h"
 #include "appmodel/SavedCollections.h"
@@ -47,6 +55,7 @@
 #include <QImage>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 #include <functional>
 
@@ -348,8 +357,52 @@ public:
     StyleKitActions& styleKitActions() { return m_styleKitActions; }
     PreviewWarmUp& previewWarmUp() { return m_previewWarmUp; }
 
+    // Folders (AppModelApplyActions.cpp). A drop hands its URLs in drop order; false (with a status
+    // text) when none is a local file. The batch runs on a later turn of the event loop.
+    Q_INVOKABLE bool handleDrop(const QList<QUrl>& droppedURLs);
+    // One batch to the end: the pending payload, or what the current page shows, or a restore.
+    void handleFolderURLs(const QList<QUrl>& urls);
+    std::optional<FolderIconError> apply(const FolderApplyPayload& payload, const QUrl& folderURL);
+    // Stores the payload (none clears it), then opens the folder chooser; confirming runs the batch with
+    // it and cancelling drops it. Nothing happens while a chooser is already open.
+    void presentFolderPicker(const std::optional<FolderApplyPayload>& payload);
+    const std::optional<FolderApplyPayload>& pendingApplyPayload() const;
+    Q_INVOKABLE void applyCurrentStyleToFolder();
+    Q_INVOKABLE void applyCurrentCustomAssetToFolder();
+    Q_INVOKABLE void toggleMode();
+    void batchApplySavedSwatch(const ColorSwatch& swatch);
+    Q_INVOKABLE void batchApplySavedSwatch(const QVariantMap& swatch);
+    void batchApplyFavoriteIcon(const EmojiThemeIcon& icon);
+    // By the icon's id among the loaded themes; an unknown id does nothing.
+    Q_INVOKABLE void batchApplyFavoriteIcon(const QString& iconID);
+    void batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& theme);
+    Q_INVOKABLE void batchApplyFavoriteThemeRepresentative(const QString& themeID);
+    FolderApplyPayload makeStylePayload(const StyleKitPreset& kit) const;
+    FolderApplyPayload makeStylePayload(const RecentStyleRecord& record) const;
+    // The favourites page's batch applies, by id; the item becomes the draft or the home gradient
+    // first (the draft after an undo step), whether or not folders are then chosen.
+    Q_INVOKABLE void batchApplyStyleKit(const QString& kitID);
+    Q_INVOKABLE void batchApplyRecentStyle(const QString& recordID);
+    Q_INVOKABLE void batchApplySavedGradient(const QString& presetID);
+    Q_INVOKABLE void batchApplyRecentGradient(const QString& recordID);
+    FolderApplyWorkflow& applyWorkflow() { return m_applyWorkflow; }
+
+    // The eyedropper and the colour panel (AppModelColorTools.cpp). `stopIndex` is the home gradient
+    // stop meant, -1 for none; the colour goes to the Style Studio draft on that page, else to that stop
+    // in gradient mode, else to the home colour.
+    Q_INVOKABLE void openColorPanel(int stopIndex = -1);
+    Q_INVOKABLE void sampleScreenColor(int stopIndex = -1);
+    void handleColorPanelChange(const QColor& color);
+    Q_INVOKABLE void saveCurrentSwatch();
+    ColorTools& colorTools() { return m_colorTools; }
+
     // The My Assets title of an imported image; see importedassets::importedAssetTitle.
     static QString importedAssetTitle(const QString& filePath, int fallbackIndex);
+
+    // Home page (AppModelHomePage.cpp): the colour workbench's view state that every home tool shares.
+    Q_PROPERTY(qb::HomeWorkbenchState* homeWorkbench READ homeWorkbench CONSTANT)
+public:
+    HomeWorkbenchState* homeWorkbench();
 
 Q_SIGNALS:
     void homeSwatchChanged();
@@ -457,6 +510,9 @@ private:
     FolderBatchPicker m_folderBatchPicker;
     StyleKitActions m_styleKitActions;
     PreviewWarmUp m_previewWarmUp;
+    AppModelApplyContext m_applyContext{*this};
+    FolderApplyWorkflow m_applyWorkflow;
+    ColorTools m_colorTools;
 };
 
 } // namespace qb

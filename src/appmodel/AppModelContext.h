@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appmodel/ColorTools.h"
 #include "catalog/EmojiThemeCategory.h"
 #include "platform/SystemLocale.h"
 
@@ -37,6 +38,8 @@ struct AppModelContext {
     ImagePicker* imagePicker = nullptr;
     ColorPanel* colorPanel = nullptr;
     ScreenColorSampler* screenColorSampler = nullptr;
+    // Hides the app's windows while the eyedropper picks, and shows them again; none in tests.
+    ColorTools::WindowHiding windowHiding;
 };
 
 } // namespace qb

@@ -1,5 +1,7 @@
 #include "appmodel/AppModel.h"
 
+#include "appmodel/RecordLookup.h"
+
 #include <QJsonObject>
 
 // The home colour and gradient actions and the saved gradients: forwarded to their parts, with the
@@ -130,12 +132,8 @@ void AppModel::openSavedGradientPreset(const SavedGradientPreset& preset) {
 }
 
 void AppModel::openSavedGradientPreset(const QString& id) {
-    const QUuid uuid = QUuid::fromString(id);
-    for (const SavedGradientPreset& preset : m_collections.savedGradientPresets()) {
-        if (preset.id == uuid) {
-            openSavedGradientPreset(preset);
-            return;
-        }
+    if (const auto preset = recordWithID(m_collections.savedGradientPresets(), id)) {
+        openSavedGradientPreset(*preset);
     }
 }
 

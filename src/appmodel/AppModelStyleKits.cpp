@@ -1,5 +1,7 @@
 #include "appmodel/AppModel.h"
+
 #include "appmodel/ImportedAssetTitle.h"
+#include "appmodel/RecordLookup.h"
 
 #include <QUuid>
 
@@ -14,12 +16,8 @@ void AppModel::applyStyleKit(const StyleKitPreset& kit) {
 }
 
 void AppModel::applyStyleKit(const QString& id) {
-    const QUuid wanted = QUuid::fromString(id);
-    for (const StyleKitPreset& kit : m_collections.savedStyleKits()) {
-        if (kit.id == wanted) {
-            m_styleKitActions.applyStyleKit(kit);
-            return;
-        }
+    if (const auto kit = recordWithID(m_collections.savedStyleKits(), id)) {
+        m_styleKitActions.applyStyleKit(*kit);
     }
 }
 

@@ -128,8 +128,12 @@ QColor ColorTools::colorBeingEdited(std::optional<int> stopIndex) const {
     return Color::systemBlue().toQColor();
 }
 
+const std::optional<int>& ColorTools::pendingColorPanelStopIndex() const {
+    return m_parts.home.pendingColorPanelStopIndex();
+}
+
 void ColorTools::openColorPanel(std::optional<int> stopIndex) {
-    m_panelStopIndex = stopIndex;
+    m_parts.home.setPendingColorPanelStopIndex(stopIndex);
     if (!m_parts.panel) {
         return;
     }
@@ -140,7 +144,7 @@ void ColorTools::openColorPanel(std::optional<int> stopIndex) {
 
 void ColorTools::handleColorPanelChange(const QColor& color) {
     if (color.isValid()) {
-        route(color, m_panelStopIndex, false);
+        route(color, m_parts.home.pendingColorPanelStopIndex(), false);
     }
 }
 

@@ -53,7 +53,8 @@ public:
     ColorTools(const Parts& parts, Targets targets, WindowHiding windows = {}, QObject* parent = nullptr);
 
     bool isSampling() const { return m_isSampling; }
-    const std::optional<int>& pendingColorPanelStopIndex() const { return m_panelStopIndex; }
+    // Kept on the home workbench, which drops it when the gradient loses that stop.
+    const std::optional<int>& pendingColorPanelStopIndex() const;
 
     // `stopIndex`: the home gradient stop the colour is meant for; absent for the solid colour.
     void sampleScreenColor(std::optional<int> stopIndex);
@@ -77,7 +78,6 @@ private:
     WindowHiding m_windows;
     bool m_isSampling = false;
     std::optional<int> m_samplingStopIndex;
-    std::optional<int> m_panelStopIndex;
 };
 
 } // namespace qb

@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "support/AppModelFixture.h"
 #include "appmodel/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "support/TestRegistry.h"

@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "support/AppModelFixture.h"
 #include "appmodel/ColorTools.h"
 #include "support/FakeColorPanel.h"
 #include "support/FakeScreenColorSampler.h"

@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "support/AppModelFixture.h"
 #include "appmodel/PresetSwatches.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"

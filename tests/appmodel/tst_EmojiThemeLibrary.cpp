@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "support/AppModelFixture.h"
 #include "appmodel/FolderBatchPicker.h"
 #include "support/FakeFolderPicker.h"
 #include "support/TestRegistry.h"

@@ -43,9 +43,18 @@ InterfaceFixture::InterfaceFixture(Options options)
                      &SoftwareUpdateService::languageChanged);
     QObject::connect(m_language.get(), &AppLanguage::changed, m_updateDialog.get(),
                      &UpdateCheckDialog::languageChanged);
-    m_model = std::make_unique<AppModel>(AppModelContext{*m_defaults, *m_language, m_clock,
-                                                         sharedIconService(), sharedIconService().images,
-                                                         system, [] { return QList<EmojiThemeCategory>{}; }});
+    auto loadThemes =
+        options.loadEmojiThemes
+            ? options.loadEmojiThemes
+            : std::function<QList<EmojiThemeCategory>()>([] { return QList<EmojiThemeCategory>{}; });
+    AppModelContext context{
+        *m_defaults, *m_language, m_clock, sharedIconService(), sharedIconService().images,
+        system,      loadThemes};
+    context.folderPicker = &m_folderPicker;
+    context.imagePicker = &m_imagePicker;
+    context.colorPanel = &m_colorPanel;
+    context.screenColorSampler = &m_screenSampler;
+    m_model = std::make_unique<AppModel>(context);
     m_shell = std::make_unique<ShellModel>(*m_model, *m_updates);
 }
 

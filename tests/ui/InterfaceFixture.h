@@ -6,6 +6,10 @@
 #include "model/AppLanguage.h"
 #include "platform/FileRevealer.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeColorPanel.h"
+#include "support/FakeFolderPicker.h"
+#include "support/FakeImagePicker.h"
+#include "support/FakeScreenColorSampler.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
 #include "ui/shell/ShellModel.h"
@@ -14,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
 namespace qb::test {
@@ -27,6 +32,8 @@ public:
         QJsonObject info; // the info dictionary the update service reads
         // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
         QString pageFile;
+        // The emoji theme catalogue the model loads; none unless a test gives one.
+        std::function<QList<EmojiThemeCategory>()> loadEmojiThemes;
     };
 
     explicit InterfaceFixture(Options options);
@@ -41,6 +48,11 @@ public:
     SoftwareUpdateService& updates() { return *m_updates; }
     UpdateCheckDialog& updateDialog() { return *m_updateDialog; }
     QStringList& revealed() { return m_revealer.shown; }
+    // The dialogs the model opens, answered by the test in the user's place.
+    FakeFolderPicker& folderPicker() { return m_folderPicker; }
+    FakeImagePicker& imagePicker() { return m_imagePicker; }
+    FakeColorPanel& colorPanel() { return m_colorPanel; }
+    FakeScreenColorSampler& screenSampler() { return m_screenSampler; }
 
     // Shows the window at the given size and waits until it is drawn.
     QQuickWindow* show(int width = 1600, int height = 1020);
@@ -70,6 +82,10 @@ private:
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<AppLanguage> m_language;
     RecordingRevealer m_revealer;
+    FakeFolderPicker m_folderPicker;
+    FakeImagePicker m_imagePicker;
+    FakeColorPanel m_colorPanel;
+    FakeScreenColorSampler m_screenSampler;
     std::unique_ptr<SoftwareUpdateService> m_updates;
     std::unique_ptr<UpdateCheckDialog> m_updateDialog;
     std::unique_ptr<AppModel> m_model;

@@ -4,8 +4,10 @@
 #include "model/AppLanguage.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeColorPanel.h"
 #include "support/FakeFolderPicker.h"
 #include "support/FakeImagePicker.h"
+#include "support/FakeScreenColorSampler.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
 #include "support/TestFolderIconService.h"
@@ -36,6 +38,9 @@ public:
     int themeLoads = 0;
     // Answers the model's folder chooser for the user.
     FakeFolderPicker folderPicker;
+    // The colour panel and the eyedropper, used in the user's place.
+    FakeColorPanel colorPanel;
+    FakeScreenColorSampler screenSampler;
 
     // Writes JSON text under a key as the stored data form.
     void storeJson(const QString& key, const char* json);

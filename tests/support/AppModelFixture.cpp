@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "support/AppModelFixture.h"
 
 #include "support/TestFolderIconService.h"
 
@@ -44,6 +44,8 @@ void AppModelFixture::build() {
         }};
     context.imagePicker = &imagePicker;
     context.folderPicker = &folderPicker;
+    context.colorPanel = &colorPanel;
+    context.screenColorSampler = &screenSampler;
     m_model = std::make_unique<AppModel>(context);
 }
 

@@ -1,0 +1,174 @@
+#include "appmodel/AppModel.h"
+
+#include "appmodel/FolderBatchTexts.h"
+#include "appmodel/RecordLookup.h"
+#include "appmodel/StylePayloads.h"
+#include "appmodel/ThemeIconPayloads.h"
+#include "model/AppLanguage.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace qb {
+bool AppModel::handleDrop(const QList<QUrl>& droppedURLs) {
+    return m_applyWorkflow.handleDrop(droppedURLs);
+}
+
+void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
+    m_applyWorkflow.handleFolderURLs(urls);
+}
+
+std::optional<FolderIconError> AppModel::apply(const FolderApplyPayload& payload, const QUrl& folderURL) {
+    return m_applyWorkflow.apply(payload, folderURL);
+}
+
+const std::optional<FolderApplyPayload>& AppModel::pendingApplyPayload() const {
+    return m_applyWorkflow.pendingPayload();
+}
+
+void AppModel::presentFolderPicker(const std::optional<FolderApplyPayload>& payload) {
+    // A second request while the chooser is open must not replace the payload the open one will apply.
+    if (!m_folderBatchPicker.canPresent()) {
+        return;
+    }
+    m_applyWorkflow.setPendingPayload(payload);
+    const QPointer<AppModel> self(this);
+    m_folderBatchPicker.present(
+        payload.has_value(),
+        [self](const QList<QUrl>& folders) {
+            if (self) {
+                self->handleFolderURLs(folders);
+            }
+        },
+        [self] {
+            if (self) {
+                self->m_applyWorkflow.setPendingPayload(std::nullopt);
+            }
+        });
+}
+
+void AppModel::applyCurrentStyleToFolder() {
+    m_workspace.setMode(ActionMode::colorize);
+    m_draft.setSelectedTextID(std::nullopt);
+    m_draft.setSelectedStickerID(std::nullopt);
+    presentFolderPicker(std::nullopt);
+}
+
+void AppModel::applyCurrentCustomAssetToFolder() {
+    if (!m_favorites.selectedCustomAsset()) {
+        showStatus(folderbatch::noCustomAssetSelectedText(m_context.language));
+        return;
+    }
+    m_workspace.setMode(ActionMode::colorize);
+    presentFolderPicker(std::nullopt);
+}
+
+void AppModel::toggleMode() {
+    const ActionMode next =
+        m_workspace.mode() == ActionMode::restore ? ActionMode::colorize : ActionMode::restore;
+    m_workspace.setMode(next);
+    showStatus(folderbatch::modeSwitchedText(next, m_home.homeColorApplicationMode(), m_context.language));
+}
+
+void AppModel::batchApplySavedSwatch(const ColorSwatch& swatch) {
+    m_workspace.setMode(ActionMode::colorize);
+    m_home.setHomeSwatch(swatch);
+    registerUsedSwatch(swatch);
+    presentFolderPicker(FolderApplyPayload{swatch});
+}
+
+void AppModel::batchApplySavedSwatch(const QVariantMap& swatch) {
+    if (const auto value = ColorSwatch::fromJson(QJsonObject::fromVariantMap(swatch))) {
+        batchApplySavedSwatch(*value);
+    }
+}
+
+void AppModel::batchApplyFavoriteIcon(const EmojiThemeIcon& icon) {
+    m_workspace.setMode(ActionMode::colorize);
+    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
+        if (theme.id == icon.categoryID) {
+            m_themes.setSelectedEmojiThemeID(theme.id);
+            break;
+        }
+    }
+    m_themes.setSelectedEmojiIconID(icon.id);
+    presentFolderPicker(themeiconpayloads::favoriteIconPayload(icon));
+}
+
+void AppModel::batchApplyFavoriteIcon(const QString& iconID) {
+    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
+        for (const EmojiThemeIcon& icon : theme.items) {
+            if (icon.id == iconID) {
+                batchApplyFavoriteIcon(icon);
+                return;
+            }
+        }
+    }
+}
+
+void AppModel::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& theme) {
+    const auto cover = themeiconpayloads::coverIconApply(theme, m_context.language);
+    if (!cover) {
+        showStatus(folderbatch::themeWithoutCoverIconText(m_context.language));
+        return;
+    }
+    m_workspace.setMode(ActionMode::colorize);
+    m_themes.setSelectedEmojiThemeID(theme.id);
+    if (cover->selectedIcon) {
+        m_themes.setSelectedEmojiIconID(cover->selectedIcon->id);
+    }
+    presentFolderPicker(cover->payload);
+}
+
+void AppModel::batchApplyFavoriteThemeRepresentative(const QString& themeID) {
+    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
+        if (theme.id == themeID) {
+            batchApplyFavoriteThemeRepresentative(theme);
+            return;
+        }
+    }
+}
+
+FolderApplyPayload AppModel::makeStylePayload(const StyleKitPreset& kit) const {
+    return stylepayloads::makeStylePayload(kit, presetSwatchValues(), m_context.language);
+}
+
+FolderApplyPayload AppModel::makeStylePayload(const RecentStyleRecord& record) const {
+    return stylepayloads::makeStylePayload(record, presetSwatchValues(), m_context.language);
+}
+
+void AppModel::batchApplyStyleKit(const QString& kitID) {
+    if (const auto kit = recordWithID(m_collections.savedStyleKits(), kitID)) {
+        m_workspace.setMode(ActionMode::colorize);
+        loadStyleKit(*kit); // records an undo step first
+        presentFolderPicker(makeStylePayload(*kit));
+    }
+}
+
+void AppModel::batchApplyRecentStyle(const QString& recordID) {
+    if (const auto record = recordWithID(m_collections.recentStyleRecords(), recordID)) {
+        m_workspace.setMode(ActionMode::colorize);
+        // The draft is replaced whether or not folders are chosen, so it can be undone.
+        m_undo.recordStyleSnapshotIfNeeded();
+        loadRecentStyle(*record);
+        presentFolderPicker(makeStylePayload(*record));
+    }
+}
+
+void AppModel::batchApplySavedGradient(const QString& presetID) {
+    if (const auto preset = recordWithID(m_collections.savedGradientPresets(), presetID)) {
+        m_savedGradientActions.activateSavedGradientPreset(*preset, std::nullopt, false);
+        presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
+            preset->id, preset->name, preset->configuration.sanitized(presetSwatchValues())}});
+    }
+}
+
+void AppModel::batchApplyRecentGradient(const QString& recordID) {
+    if (const auto record = recordWithID(m_collections.recentGradientRecords(), recordID)) {
+        activateRecentGradientRecord(*record, std::nullopt, false);
+        presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
+            std::nullopt, record->name, record->configuration.sanitized(presetSwatchValues())}});
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "appmodel/FolderApplyContext.h"
+
+namespace qb {
+
+class AppModel;
+
+// The folder apply workflow's view of the application model: what the current page shows, where the
+// outcomes go, and how a successful batch is written into the recent lists.
+class AppModelApplyContext : public FolderApplyContext {
+public:
+    explicit AppModelApplyContext(AppModel& model)
+        : m_model(model) {}
+
+    PageApplyState pageApplyState() const override;
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override;
+    void showStatus(const QString& text, double seconds) override;
+    void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override;
+
+private:
+    void record(const applyrecording::Step& step);
+
+    AppModel& m_model;
+};
+
+} // namespace qb

@@ -1,0 +1,30 @@
+#include "appmodel/AppModel.h"
+
+// The eyedropper and the colour panel, forwarded to ColorTools. QML passes -1 for "no gradient stop".
+
+namespace qb {
+namespace {
+
+std::optional<int> stopFrom(int index) {
+    return index >= 0 ? std::optional(index) : std::nullopt;
+}
+
+} // namespace
+
+void AppModel::openColorPanel(int stopIndex) {
+    m_colorTools.openColorPanel(stopFrom(stopIndex));
+}
+
+void AppModel::sampleScreenColor(int stopIndex) {
+    m_colorTools.sampleScreenColor(stopFrom(stopIndex));
+}
+
+void AppModel::handleColorPanelChange(const QColor& color) {
+    m_colorTools.handleColorPanelChange(color);
+}
+
+void AppModel::saveCurrentSwatch() {
+    m_colorTools.saveCurrentSwatch();
+}
+
+} // namespace qb
