@@ -85,24 +85,16 @@ void AppModel::batchApplySavedSwatch(const QVariantMap& swatch) {
 
 void AppModel::batchApplyFavoriteIcon(const EmojiThemeIcon& icon) {
     m_workspace.setMode(ActionMode::colorize);
-    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
-        if (theme.id == icon.categoryID) {
-            m_themes.setSelectedEmojiThemeID(theme.id);
-            break;
-        }
+    if (m_themes.themeWithID(icon.categoryID)) {
+        m_themes.setSelectedEmojiThemeID(icon.categoryID);
     }
     m_themes.setSelectedEmojiIconID(icon.id);
     presentFolderPicker(themeiconpayloads::favoriteIconPayload(icon));
 }
 
 void AppModel::batchApplyFavoriteIcon(const QString& iconID) {
-    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
-        for (const EmojiThemeIcon& icon : theme.items) {
-            if (icon.id == iconID) {
-                batchApplyFavoriteIcon(icon);
-                return;
-            }
-        }
+    if (const auto icon = m_themes.iconWithID(iconID)) {
+        batchApplyFavoriteIcon(*icon);
     }
 }
 
@@ -121,11 +113,8 @@ void AppModel::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& t
 }
 
 void AppModel::batchApplyFavoriteThemeRepresentative(const QString& themeID) {
-    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
-        if (theme.id == themeID) {
-            batchApplyFavoriteThemeRepresentative(theme);
-            return;
-        }
+    if (const auto theme = m_themes.themeWithID(themeID)) {
+        batchApplyFavoriteThemeRepresentative(*theme);
     }
 }
 

@@ -62,11 +62,8 @@ void AppModel::selectStyleEmojiTheme(const EmojiThemeCategory& theme) {
 }
 
 void AppModel::selectStyleEmojiTheme(const QString& themeID) {
-    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
-        if (theme.id == themeID) {
-            selectStyleEmojiTheme(theme);
-            return;
-        }
+    if (const auto theme = m_themes.themeWithID(themeID)) {
+        selectStyleEmojiTheme(*theme);
     }
 }
 
@@ -75,13 +72,8 @@ void AppModel::selectStyleEmojiIcon(const EmojiThemeIcon& icon) {
 }
 
 void AppModel::selectStyleEmojiIcon(const QString& iconID) {
-    for (const EmojiThemeCategory& theme : m_themes.emojiThemes()) {
-        for (const EmojiThemeIcon& icon : theme.items) {
-            if (icon.id == iconID) {
-                selectStyleEmojiIcon(icon);
-                return;
-            }
-        }
+    if (const auto icon = m_themes.iconWithID(iconID)) {
+        selectStyleEmojiIcon(*icon);
     }
 }
 

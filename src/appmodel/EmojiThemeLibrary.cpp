@@ -169,6 +169,16 @@ QList<EmojiThemeIcon> EmojiThemeLibrary::iconsWithIDs(const QSet<QString>& ids) 
     return icons;
 }
 
+std::optional<EmojiThemeCategory> EmojiThemeLibrary::themeWithID(const QString& id) const {
+    const EmojiThemeCategory* theme = findTheme(emojiThemes(), id);
+    return theme ? std::optional(*theme) : std::nullopt;
+}
+
+std::optional<EmojiThemeIcon> EmojiThemeLibrary::iconWithID(const QString& id) const {
+    const QList<EmojiThemeIcon> found = iconsInOrder({id});
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
 QList<EmojiThemeIcon> EmojiThemeLibrary::iconsInOrder(const QStringList& ids) const {
     QList<EmojiThemeIcon> icons;
     for (const QString& id : ids) {

@@ -45,6 +45,9 @@ public:
     std::optional<EmojiThemeCategory> themeOrFirst(const std::optional<QString>& id) const;
     std::optional<EmojiThemeCategory> selectedEmojiTheme() const { return themeOrFirst(m_selectedThemeID); }
     std::optional<EmojiThemeIcon> selectedEmojiIcon() const;
+    // By id among the loaded themes; none for an unknown id.
+    std::optional<EmojiThemeCategory> themeWithID(const QString& id) const;
+    std::optional<EmojiThemeIcon> iconWithID(const QString& id) const;
     std::optional<EmojiThemeCategory> selectedStyleEmojiTheme() const;
     std::optional<EmojiThemeIcon> selectedStyleEmojiIcon() const;
 

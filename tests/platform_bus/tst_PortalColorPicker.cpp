@@ -1,4 +1,5 @@
 #include "platform/PortalColorPicker.h"
+#include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusAbstractAdaptor>
@@ -136,6 +137,16 @@ private Q_SLOTS:
         picker.start();
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(!pickedColor(finished));
+    }
+
+    void thePortalsColourBecomesTheHomeColour() {
+        FakePortal fake;
+        PortalColorPicker picker(QDBusConnection::sessionBus());
+        test::AppModelFixture fixture;
+        fixture.sampler = &picker;
+        fixture.model().sampleScreenColor();
+        QTRY_COMPARE(fixture.model().home().homeSwatch().hex.toUpper(), QStringLiteral("#4080FF"));
+        QCOMPARE(fake.portal->calls.size(), 1);
     }
 
     void missingPortalEndsThePick() {

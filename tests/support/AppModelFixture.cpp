@@ -45,7 +45,7 @@ void AppModelFixture::build() {
     context.imagePicker = &imagePicker;
     context.folderPicker = &folderPicker;
     context.colorPanel = &colorPanel;
-    context.screenColorSampler = &screenSampler;
+    context.screenColorSampler = sampler;
     m_model = std::make_unique<AppModel>(context);
 }
 

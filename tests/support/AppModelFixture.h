@@ -41,6 +41,8 @@ public:
     // The colour panel and the eyedropper, used in the user's place.
     FakeColorPanel colorPanel;
     FakeScreenColorSampler screenSampler;
+    // The eyedropper the model is built with; a test may put a real one here before model().
+    ScreenColorSampler* sampler = &screenSampler;
 
     // Writes JSON text under a key as the stored data form.
     void storeJson(const QString& key, const char* json);

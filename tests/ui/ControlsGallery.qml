@@ -80,6 +80,31 @@ Window {
         }
 
         Panel {
+            objectName: "gallery.legacySurfaces"
+            title: gallery.t("工作室旧版表面", "Studio legacy surfaces")
+            Row {
+                spacing: 18
+                Repeater {
+                    model: ["hero", "rail", "inset"]
+                    Item {
+                        width: 124; height: 100
+                        StyleLegacySurfaceBackground {
+                            anchors.fill: parent
+                            cornerRadius: 20
+                            prominence: modelData
+                        }
+                        StyleLegacyPanelHeader {
+                            x: 14; y: 12
+                            width: parent.width - 28
+                            title: modelData
+                            copy: gallery.t("贴纸与文字的编辑面板。", "Editor panel for stickers and labels.")
+                        }
+                    }
+                }
+            }
+        }
+
+        Panel {
             objectName: "gallery.typography"
             title: gallery.t("字体", "Typography")
             Column {

@@ -123,6 +123,21 @@ private Q_SLOTS:
         QVERIFY(ui.shell().accountGlyph() != plainGlyph);
     }
 
+    void windowLightTitles_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("english") << false << QStringList{"Close", "Minimize Window", "Zoom Window"};
+        QTest::newRow("chinese") << true << QStringList{"关闭", "最小化窗口", "缩放窗口"};
+    }
+    void windowLightTitles() {
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, titles);
+        InterfaceFixture ui({chinese, {}});
+        QCOMPARE((QStringList{ui.shell().closeLightTitle(), ui.shell().minimizeLightTitle(),
+                              ui.shell().zoomLightTitle()}),
+                 titles);
+    }
+
     void languageChangeRedrawsTheShell() {
         InterfaceFixture ui;
         QVERIFY(ui.show());

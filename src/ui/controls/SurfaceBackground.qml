@@ -3,21 +3,24 @@ import Quenterbloom
 import QtQuick.Shapes
 
 // A panel surface: a diagonal two-colour fill, an outline and an inner highlight inside the edge,
-// and a soft shadow straight down, each by prominence ("hero", "panel", "inset" or "rail").
+// and a soft shadow straight down, each by prominence ("hero", "panel", "inset" or "rail"). Other
+// surfaces set their own fill, outline and shadow.
 Item {
     id: surface
     property real cornerRadius: 16
     property string prominence: "panel"
 
-    readonly property var fill: ({
+    property var fill: ({
         hero: [Theme.surfaceTop, Theme.surfaceBottom],
         panel: [Theme.faded(Theme.surfaceTop, 0.98), Theme.insetBottom],
         inset: [Theme.insetTop, Theme.insetBottom],
         rail: [Theme.railTop, Theme.railBottom]
     })[prominence]
-    readonly property real shadowRadius: ({ hero: 14, panel: 10, inset: 6, rail: 6 })[prominence]
-    readonly property real shadowOffset: ({ hero: 7, panel: 4, inset: 2, rail: 2 })[prominence]
-    readonly property real shadowAlpha: 0.12 * ({ hero: 0.88, panel: 0.56, inset: 0.56, rail: 0.56 })[prominence]
+    property real shadowRadius: ({ hero: 14, panel: 10, inset: 6, rail: 6 })[prominence]
+    property real shadowOffset: ({ hero: 7, panel: 4, inset: 2, rail: 2 })[prominence]
+    property real shadowAlpha: 0.12 * ({ hero: 0.88, panel: 0.56, inset: 0.56, rail: 0.56 })[prominence]
+    property color outlineColor: Theme.faded(Theme.lineStrong, 0.72)
+    property color highlightColor: Theme.innerHighlight
 
     SoftShadow {
         anchors.fill: parent
@@ -54,7 +57,7 @@ Item {
         radius: surface.cornerRadius
         color: "transparent"
         border.width: 1
-        border.color: Theme.faded(Theme.lineStrong, 0.72)
+        border.color: surface.outlineColor
     }
     Rectangle {
         anchors.fill: parent
@@ -62,6 +65,6 @@ Item {
         radius: surface.cornerRadius
         color: "transparent"
         border.width: 1
-        border.color: Theme.innerHighlight
+        border.color: surface.highlightColor
     }
 }
