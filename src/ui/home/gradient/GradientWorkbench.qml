@@ -144,6 +144,13 @@ Item {
         Column {
             width: parent.width
             spacing: 10
+            RecommendedGradientSection {
+                objectName: "templateSection"
+                width: parent.width
+                appModel: workbench.appModel
+                accent: workbench.accent
+                diffuse: workbench.session.isDiffuse
+            }
             Loader {
                 id: editorLoader
                 width: parent.width

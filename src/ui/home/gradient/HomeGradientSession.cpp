@@ -18,15 +18,14 @@ namespace texts = homegradienttexts;
 HomeGradientSession::HomeGradientSession(AppModel& model, QObject* parent)
     : QObject(parent)
     , m_model(model) {
-    const HomeGradientConfiguration& current = m_model.home().homeGradientConfiguration();
-    m_lastColorCount = current.swatches.size();
-    m_lastCacheKey = current.cacheKey();
-    connect(&m_model, &AppModel::homeGradientConfigurationChanged, this,
-            &HomeGradientSession::modelGradientChanged);
+    connect(&state(), &HomeWorkbenchState::changed, this, &HomeGradientSession::changed);
+    connect(&m_model, &AppModel::homeGradientConfigurationChanged, this, &HomeGradientSession::changed);
     connect(&m_model, &AppModel::derivedStateChanged, this, &HomeGradientSession::changed);
     connect(&m_model, &AppModel::languageChanged, this, &HomeGradientSession::changed);
-    connect(&m_model.collections(), &SavedCollections::savedGradientPresetsChanged, this,
-            &HomeGradientSession::changed);
+}
+
+HomeWorkbenchState& HomeGradientSession::state() const {
+    return *m_model.homeWorkbench();
 }
 
 HomeGradientSession* HomeGradientSession::of(AppModel& model) {
@@ -43,35 +42,24 @@ HomeGradientSession* HomeGradientSessions::of(QObject* appModel) {
     return model ? HomeGradientSession::of(*model) : nullptr;
 }
 
-void HomeGradientSession::modelGradientChanged() {
-    const HomeGradientConfiguration& current = m_model.home().homeGradientConfiguration();
-    const qsizetype count = current.swatches.size();
-    const QString key = current.cacheKey();
-    if (count != m_lastColorCount) {
-        m_lastColorCount = count;
-        m_selectedStopIndex =
-            int(std::min<qsizetype>(std::max<qsizetype>(count - 1, 0), m_selectedStopIndex));
-        m_draft.reset();
-    }
-    if (key != m_lastCacheKey) {
-        m_lastCacheKey = key;
-        m_draft.reset();
-    }
-    Q_EMIT changed();
+void HomeGradientSession::selectStop(int index) {
+    state().selectStop(index);
 }
 
-void HomeGradientSession::selectStop(int index) {
-    m_selectedStopIndex = index;
-    Q_EMIT changed();
+int HomeGradientSession::selectedStopIndex() const {
+    return state().selectedStopIndex();
+}
+
+const std::optional<HomeGradientConfiguration>& HomeGradientSession::draft() const {
+    return state().draft();
 }
 
 int HomeGradientSession::activeStopIndex() const {
-    const int count = int(effectiveConfiguration().swatches.size());
-    return std::min(std::max(count - 1, 0), m_selectedStopIndex);
+    return state().targetStopIndex();
 }
 
 HomeGradientConfiguration HomeGradientSession::effectiveConfiguration() const {
-    return m_draft.value_or(m_model.home().homeGradientConfiguration());
+    return state().effectiveGradient();
 }
 
 HomeGradientConfiguration HomeGradientSession::sanitizedEffective() const {
@@ -95,21 +83,11 @@ QString HomeGradientSession::badgeText() const {
 }
 
 bool HomeGradientSession::isSaved() const {
-    const QList<ColorSwatch>& presets = m_model.presetSwatchValues();
-    const QString key = effectiveConfiguration().sanitized(presets).cacheKey();
-    const QList<SavedGradientPreset>& saved = m_model.collections().savedGradientPresets();
-    return std::any_of(saved.begin(), saved.end(), [&](const SavedGradientPreset& preset) {
-        return preset.configuration.sanitized(presets).cacheKey() == key;
-    });
+    return state().isCurrentGradientSaved();
 }
 
 ColorSwatch HomeGradientSession::activeSwatch() const {
-    if (!m_model.isHomeGradientActive()) {
-        return m_model.home().homeSwatch();
-    }
-    const HomeGradientConfiguration gradient = sanitizedEffective();
-    const int last = int(gradient.swatches.size()) - 1;
-    return gradient.swatches.value(std::clamp(m_selectedStopIndex, 0, std::max(last, 0)));
+    return state().activeSwatch();
 }
 
 QVariantMap HomeGradientSession::swatchValue(const ColorSwatch& swatch) const {
@@ -224,11 +202,7 @@ double HomeGradientSession::toolGroupMinimumWidth(const QString& group) const {
 }
 
 void HomeGradientSession::clearDraft() {
-    if (!m_draft) {
-        return;
-    }
-    m_draft.reset();
-    Q_EMIT changed();
+    state().clearDraft();
 }
 
 void HomeGradientSession::setDirection(const QString& rawDirection) {
@@ -248,8 +222,7 @@ void HomeGradientSession::toggleSaved() {
 }
 
 void HomeGradientSession::updateDraftBoundary(int index, double location) {
-    m_draft = effectiveConfiguration().updatingBoundary(index, location);
-    Q_EMIT changed();
+    state().updateDraftBoundary(index, location);
 }
 
 void HomeGradientSession::commitBoundary(int index, double location) {
@@ -258,8 +231,7 @@ void HomeGradientSession::commitBoundary(int index, double location) {
 }
 
 void HomeGradientSession::updateDraftSpread(int index, double spread) {
-    m_draft = effectiveConfiguration().updatingDiffuseSpread(index, spread);
-    Q_EMIT changed();
+    state().updateDraftSpread(index, spread);
 }
 
 void HomeGradientSession::commitSpread(int index) {
@@ -283,25 +255,7 @@ void HomeGradientSession::applyPalette(const QList<ColorSwatch>& palette) {
 }
 
 void HomeGradientSession::useFeaturedPalette() {
-    const qsizetype count = m_model.home().homeGradientConfiguration().swatches.size();
-    applyPalette(m_model.presetSwatchValues().mid(0, std::max<qsizetype>(2, count)));
-}
-
-void HomeGradientSession::applyWorkbenchSwatch(const ColorSwatch& swatch) {
-    if (!m_model.isHomeGradientActive()) {
-        m_model.selectSwatch(swatch);
-        return;
-    }
-    clearDraft();
-    const int count = int(m_model.home().homeGradientConfiguration().swatches.size());
-    m_model.applySwatchToHomeGradientStop(swatch, std::min(m_selectedStopIndex, std::max(count - 1, 0)),
-                                          true);
-}
-
-void HomeGradientSession::applyWorkbenchSwatch(const QVariantMap& swatch) {
-    if (const auto value = ColorSwatch::fromJson(QJsonObject::fromVariantMap(swatch))) {
-        applyWorkbenchSwatch(*value);
-    }
+    applyPalette(state().gradientPaletteSeed());
 }
 
 } // namespace qb

@@ -11,13 +11,12 @@
 namespace qb {
 
 class AppModel;
+class HomeWorkbenchState;
 
-// What the home page's gradient controls share besides the model: the stop (or bloom) that the next
-// colour click replaces, stored unclamped and always read clamped to the last stop, and the draft,
-// the live gradient while a boundary or bloom size is dragged. Everything on screen shows the
-// effective gradient: the draft when there is one, else the model's. A drag writes only the draft;
-// its end commits to the model once. Every other action drops the draft before it calls the model,
-// and so does any change of the model's gradient.
+// What the gradient workbench card shows and does, over the home page's shared view state (the
+// selected stop and the drag draft, HomeWorkbenchState): the stops, segments and blooms of the
+// effective gradient with their texts, and the card's actions. A drag writes only the draft; its end
+// commits to the model once. Every other action drops the draft before it calls the model.
 class HomeGradientSession : public QObject {
     Q_OBJECT
     Q_PROPERTY(int selectedStopIndex READ selectedStopIndex WRITE selectStop NOTIFY changed)
@@ -46,11 +45,11 @@ public:
     // The session of this model, made on first use and owned by the model.
     static HomeGradientSession* of(AppModel& model);
 
-    int selectedStopIndex() const { return m_selectedStopIndex; }
+    int selectedStopIndex() const;
     void selectStop(int index);
     int activeStopIndex() const;
-    bool hasDraft() const { return m_draft.has_value(); }
-    const std::optional<HomeGradientConfiguration>& draft() const { return m_draft; }
+    bool hasDraft() const { return draft().has_value(); }
+    const std::optional<HomeGradientConfiguration>& draft() const;
     HomeGradientConfiguration effectiveConfiguration() const;
     QVariantMap configurationValue() const;
     bool isDiffuse() const;
@@ -90,24 +89,16 @@ public:
     void applyPalette(const QList<ColorSwatch>& palette);
     // The featured palette's colours, or the first preset colours.
     Q_INVOKABLE void useFeaturedPalette();
-    // A colour from anywhere on the home page: the home colour in solid colouring, else the
-    // selected stop's colour.
-    void applyWorkbenchSwatch(const ColorSwatch& swatch);
-    Q_INVOKABLE void applyWorkbenchSwatch(const QVariantMap& swatch);
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void modelGradientChanged();
+    HomeWorkbenchState& state() const;
     HomeGradientConfiguration sanitizedEffective() const;
     QVariantMap swatchValue(const ColorSwatch& swatch) const;
 
     AppModel& m_model;
-    int m_selectedStopIndex = 0;
-    std::optional<HomeGradientConfiguration> m_draft;
-    qsizetype m_lastColorCount = 0;
-    QString m_lastCacheKey;
 };
 
 // QML's way to the session of an application model.
