@@ -16,8 +16,14 @@ InterfaceFixture::Options page(const char* file, bool chinese) {
     return options;
 }
 
-QVariantMap first(QObject* workbench, const char* list) {
-    return workbench->property(list).toList().value(0).toMap();
+// The first card of the list that is not the gradient in force.
+QVariantMap firstInactive(QObject* workbench, const char* list) {
+    for (const QVariant& entry : workbench->property(list).toList()) {
+        if (!entry.toMap().value(QStringLiteral("isActive")).toBool()) {
+            return entry.toMap();
+        }
+    }
+    return {};
 }
 
 bool shownInside(InterfaceFixture& ui, const QString& objectName, const QString& child) {
@@ -57,7 +63,7 @@ private Q_SLOTS:
         ui.model().updateHomeGradientDirection(QStringLiteral("leftToRight"));
         QVERIFY(ui.show(1600, 1020));
         QObject* workbench = ui.model().homeWorkbench();
-        const QVariantMap entry = first(workbench, list.toLatin1().constData());
+        const QVariantMap entry = firstInactive(workbench, list.toLatin1().constData());
         const QString card = QStringLiteral("templateCard_") + entry.value(QStringLiteral("id")).toString();
         QVERIFY(!shownInside(ui, card, QStringLiteral("activeMark")));
 
