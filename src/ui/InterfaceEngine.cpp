@@ -2,12 +2,17 @@
 
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
+#include "ui/controls/GradientFillItem.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
 #include "ui/favorites/AdaptiveGrid.h"
 #include "ui/favorites/FavoritesPresenter.h"
 #include "ui/home/FolderPreviewImage.h"
 #include "ui/home/HomePagePresenter.h"
+#include "ui/home/gradient/BloomSliderGeometry.h"
+#include "ui/home/gradient/DistributionBarTracking.h"
+#include "ui/home/gradient/HomeGradientSession.h"
+#include "ui/home/recommend/RecommendationLook.h"
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 #include "ui/home/workbench/WorkbenchGeometry.h"
 #include "ui/images/EmojiThumbnail.h"
@@ -75,6 +80,11 @@ void registerNativeTypes() {
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
         qmlRegisterType<StudioPreviewImage>(kNativeUri, 1, 0, "StudioPreviewImage");
         qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
+        qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
+        qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
+        registerHelper<HomeGradientSessions>("HomeGradientSessions");
+        registerHelper<BloomSliderGeometry>("BloomSliderGeometry");
+        registerHelper<RecommendationLook>("RecommendationLook");
     });
 }
 

@@ -1,11 +1,9 @@
 import QtQuick
-import Quenterbloom
+import Quenterbloom.Native
 
-// Stand-in until the painted gradient fill lands: the gradient's first colour.
-Rectangle {
-    property var configuration: ({})
-    property string kind: "general"
-    property real cornerRadius: 0
-    radius: cornerRadius
-    color: configuration.swatches && configuration.swatches.length > 0 ? configuration.swatches[0].hex : "transparent"
+// A quick picture of a gradient filling the item: `configuration` in its stored form, `kind`
+// "general", "template" (built-in diffuse cards) or "compact" (small swatches), clipped to
+// `cornerRadius`. The caller sizes it.
+GradientFillItem {
+    kind: "general"
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Quenterbloom
 
 // The current page: home straight on the window background, every other page in the page card.
-// Pages whose views have not been built yet show a placeholder with their title.
+// A page without a view shows a placeholder with its title.
 Item {
     id: area
     required property QtObject appModel
@@ -19,23 +19,6 @@ Item {
             objectName: "page.home"
             appModel: area.appModel
             shell: area.shell
-        }
-    }
-
-    Component {
-        id: styleStudioPage
-        StyleStudioPage {
-            objectName: "page.styleStudio"
-            appModel: area.appModel
-        }
-    }
-
-    Component {
-        id: placeholderPage
-        PlaceholderPage {
-            objectName: "page." + area.shell.currentPage
-            title: area.shell.currentPageTitle
-            detail: area.shell.placeholderDetail
         }
     }
 
@@ -64,11 +47,17 @@ Item {
             detail: area.shell.placeholderDetail
         }
     }
-
     Component {
         id: templatesPage
         TemplateLibraryPage {
             objectName: "page.templates"
+            appModel: area.appModel
+        }
+    }
+    Component {
+        id: styleStudioPage
+        StyleStudioPage {
+            objectName: "page.styleStudio"
             appModel: area.appModel
         }
     }

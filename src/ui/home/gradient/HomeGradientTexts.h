@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/HomeGradientEnums.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace qb {
+class AppLanguage;
+}
+
+// The texts of the home gradient workbench in the language in force.
+namespace qb::homegradienttexts {
+
+// "Left"/"Right" or "Top"/"Bottom": index 0 is the first slot, any other the second.
+QString slotTitle(const AppLanguage& language, int index, HomeGradientDirection direction);
+QString slotGroupTitle(const AppLanguage& language, HomeGradientDirection direction);
+QString swapTitle(const AppLanguage& language, HomeGradientDirection direction);
+// A stop chip without a slot title: "Left"/"Right" for two stops, else "Bloom n".
+QString fallbackChipTitle(const AppLanguage& language, int index, int count);
+QString bloomTitle(const AppLanguage& language, int index);
+QString replaceHint(const AppLanguage& language, const QString& activeTitle);
+// A fraction as a whole percentage, halves away from zero: 0.625 gives "63%".
+QString percentText(double fraction);
+// The fixed texts of the card, keyed by their use.
+QVariantMap fixedTexts(const AppLanguage& language);
+
+} // namespace qb::homegradienttexts
