@@ -154,6 +154,7 @@ class AppModel : public QObject {
     Q_PROPERTY(int favoriteCollectionCount READ favoriteCollectionCount NOTIFY derivedStateChanged)
     Q_PROPERTY(int favoriteColorCollectionCount READ favoriteColorCollectionCount NOTIFY derivedStateChanged)
     Q_PROPERTY(int recentUsageCount READ recentUsageCount NOTIFY derivedStateChanged)
+    Q_PROPERTY(QString folderRefreshAdvice READ folderRefreshAdvice NOTIFY languageChanged)
     // Counts every change that can alter a preview, so image sources can ask again.
     Q_PROPERTY(int stateRevision READ stateRevision NOTIFY derivedStateChanged)
 
@@ -263,6 +264,7 @@ public:
     int favoriteCollectionCount() const;
     int favoriteColorCollectionCount() const;
     int recentUsageCount() const;
+    QString folderRefreshAdvice() const;
     int stateRevision() const { return m_stateRevision; }
 
     QImage previewIcon();

@@ -22,6 +22,10 @@ std::optional<FolderIconError> AppModel::apply(const FolderApplyPayload& payload
     return m_applyWorkflow.apply(payload, folderURL);
 }
 
+QString AppModel::folderRefreshAdvice() const {
+    return folderbatch::refreshAdvice(m_context.language);
+}
+
 const std::optional<FolderApplyPayload>& AppModel::pendingApplyPayload() const {
     return m_applyWorkflow.pendingPayload();
 }

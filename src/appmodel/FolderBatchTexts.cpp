@@ -25,6 +25,15 @@ QString applyStatus(const QString& successMessage, const AppLanguage& language) 
                          QStringLiteral("If the desktop still has not updated, click the folder icon once."));
 }
 
+QString refreshAdvice(const AppLanguage& language) {
+    return language.text(
+        QStringLiteral(
+            "若桌面文件夹未即时刷新，请在桌面点选对应文件夹图标一次，文件管理器通常会完成显示更新。"),
+        QStringLiteral(
+            "If a folder on the desktop does not refresh immediately, click the folder icon once and "
+            "the file manager will usually update the display."));
+}
+
 QString noDroppedFilesText(const AppLanguage& language) {
     return language.text(
         QStringLiteral("没有识别到可处理的文件夹，请直接从文件管理器拖入文件夹。"),

@@ -23,6 +23,8 @@ QString failureStatus(const QList<ProcessedFolder>& outcomes);
 
 // The success message followed by the hint to click the folder when the desktop has not redrawn it.
 QString applyStatus(const QString& successMessage, const AppLanguage& language);
+// The standing advice beside the places that put icons on folders.
+QString refreshAdvice(const AppLanguage& language);
 
 // Nothing in a drop was a file.
 QString noDroppedFilesText(const AppLanguage& language);

@@ -3,7 +3,7 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The text side of the stage card: what a drop does now, the colour and mode chips, the two main
-// actions, the last batch's folders and the reassurance that only the icon changes. Tighter in the
+// actions and the reassurance that only the icon changes. Tighter in the
 // side column than below the stage.
 Column {
     id: panel
@@ -70,11 +70,6 @@ Column {
     HomeActionButtons {
         width: panel.width
         spacing: panel.c ? 8 : 10
-        appModel: panel.appModel
-    }
-
-    RecentFoldersPanel {
-        width: panel.width
         appModel: panel.appModel
     }
 

@@ -1,6 +1,7 @@
 #include "ui/templates/TemplateLibraryPresenter.h"
 
 #include "appmodel/AppModel.h"
+#include "appmodel/FolderBatchTexts.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "render/FolderIconService.h"
@@ -177,12 +178,7 @@ QString TemplateLibraryPresenter::applyButtonTitle() const {
 }
 
 QString TemplateLibraryPresenter::refreshHint() const {
-    return m_model
-               ? language().text(
-                     u"若桌面文件夹未即时刷新，请在桌面点选对应文件夹图标一次，文件管理器通常会完成显示更新。"_s,
-                     u"If a folder on the desktop does not refresh immediately, click the folder "
-                     u"icon once and the file manager will usually update the display."_s)
-               : QString();
+    return m_model ? folderbatch::refreshAdvice(language()) : QString();
 }
 
 QImage TemplateLibraryPresenter::previewImage() const {

@@ -1,7 +1,24 @@
 import QtQuick
+import Quenterbloom
 
-// Stand-in for the side column's support content (colour references, recent folders, refresh tip).
+// The home page's side column: the colour references, the folders of the last batch while there are
+// any, and the advice on refreshing the desktop.
 Column {
+    id: support
     required property QtObject appModel
     spacing: 12
+
+    RecommendedPalettes {
+        width: support.width
+        appModel: support.appModel
+    }
+    RecentFoldersPanel {
+        width: support.width
+        appModel: support.appModel
+    }
+    FolderRefreshHintStrip {
+        objectName: "homeRefreshHint"
+        width: support.width
+        copy: support.appModel.folderRefreshAdvice
+    }
 }
