@@ -79,6 +79,14 @@ private Q_SLOTS:
         model.navigate(WorkspacePage::styleStudio);
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.isShown(QStringLiteral("studio.historyPanel")));
+        // The sections above can push the panel below the window; scroll it into view first.
+        QQuickItem* scroller = ui.item(QStringLiteral("studio.editorScroller"));
+        QQuickItem* content = scroller->property("contentItem").value<QQuickItem*>();
+        const qreal panelY =
+            ui.item(QStringLiteral("studio.historyPanel"))->mapToItem(content, QPointF()).y();
+        const qreal lastY = scroller->property("contentHeight").toReal() - scroller->height();
+        scroller->setProperty("contentY", std::max<qreal>(0, std::min(panelY, lastY)));
+        QTest::qWait(20);
         const auto enabled = [&](const char* name) {
             return ui.item(QString::fromLatin1(name))->isEnabled();
         };
