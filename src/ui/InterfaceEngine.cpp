@@ -7,7 +7,6 @@
 #include "ui/controls/Symbols.h"
 #include "ui/favorites/AdaptiveGrid.h"
 #include "ui/favorites/FavoritesPresenter.h"
-#include "ui/home/FolderPreviewImage.h"
 #include "ui/home/HomePagePresenter.h"
 #include "ui/home/gradient/BloomSliderGeometry.h"
 #include "ui/home/gradient/DistributionBarTracking.h"
@@ -17,7 +16,6 @@
 #include "ui/home/workbench/WorkbenchGeometry.h"
 #include "ui/images/EmojiThumbnail.h"
 #include "ui/images/FolderImageProvider.h"
-#include "ui/images/PreviewPicture.h"
 #include "ui/images/RenderedImageItem.h"
 #include "ui/images/ThumbnailImageProvider.h"
 #include "ui/shell/ShellGeometry.h"
@@ -29,7 +27,6 @@
 #include "ui/studio/StyleStudioPresenter.h"
 #include "ui/studio/sections/StudioColorPresenter.h"
 #include "ui/studio/sections/StudioLayerPresenter.h"
-#include "ui/studio/sections/StudioPreviewImage.h"
 #include "ui/studio/sections/StudioShapePresenter.h"
 #include "ui/templates/TemplateLibraryGeometry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
@@ -59,11 +56,9 @@ void registerNativeTypes() {
         registerHelper<TemplateLibraryGeometry>("TemplateLibraryGeometry");
         registerHelper<WindowButtonActions>("WindowButtonActions");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
-        qmlRegisterType<FolderPreviewImage>(kNativeUri, 1, 0, "FolderPreviewImage");
         registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
         qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");
         qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
-        qmlRegisterType<PreviewPicture>(kNativeUri, 1, 0, "PreviewPicture");
         qmlRegisterType<TemplateLibraryPresenter>(kNativeUri, 1, 0, "TemplateLibraryPresenter");
         registerHelper<AdaptiveGrid>("AdaptiveGrid");
         qmlRegisterType<FavoritesPresenter>(kNativeUri, 1, 0, "FavoritesPresenter");
@@ -78,7 +73,6 @@ void registerNativeTypes() {
         qmlRegisterType<StudioColorPresenter>(kNativeUri, 1, 0, "StudioColorPresenter");
         qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
-        qmlRegisterType<StudioPreviewImage>(kNativeUri, 1, 0, "StudioPreviewImage");
         qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
         qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
         qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");

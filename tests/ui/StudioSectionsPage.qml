@@ -70,7 +70,7 @@ Window {
         height: window.height - 32
         cornerRadius: 26
         prominence: "hero"
-        StudioPreviewImage {
+        RenderedImage {
             objectName: "draftPreview"
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height) * 0.7

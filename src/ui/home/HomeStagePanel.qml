@@ -151,7 +151,7 @@ Item {
                     GradientStop { position: 1; color: "transparent" }
                 }
             }
-            FolderPreviewImage {
+            RenderedImage {
                 objectName: "stageImage"
                 readonly property string identity: stage.presenter.stageImageIdentity
                 width: parent.width

@@ -5,15 +5,19 @@
 
 namespace qb {
 
-// Draws an image a C++ object made (a folder preview held by a presenter), scaled to fit and centred.
+// Draws an image C++ rendered (a folder preview), fitted into the item and centred, so QML can
+// show a QImage without going through an image provider's cache.
 class RenderedImageItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
+
 public:
     explicit RenderedImageItem(QQuickItem* parent = nullptr);
 
     const QImage& image() const { return m_image; }
     void setImage(const QImage& image);
+    bool hasImage() const { return !m_image.isNull(); }
 
     void paint(QPainter* painter) override;
 
@@ -22,6 +26,8 @@ Q_SIGNALS:
 
 private:
     QImage m_image;
+    QImage m_scaled;
+    qint64 m_scaledKey = 0;
 };
 
 } // namespace qb

@@ -66,7 +66,7 @@ Item {
         width: parent.width - 36
         spacing: 12
 
-        PreviewPicture {
+        RenderedImage {
             objectName: "templatePreview"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 136

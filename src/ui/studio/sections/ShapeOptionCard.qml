@@ -35,7 +35,7 @@ Item {
                 fill: Theme.veilStrong
                 outline: card.isSelected ? Theme.faded(card.accent, 0.36) : Theme.faded(Theme.lineSoft, 0.82)
             }
-            StudioPreviewImage {
+            RenderedImage {
                 objectName: "shapePreview"
                 anchors.centerIn: parent
                 width: Math.min(104, parent.width - 8)
