@@ -18,7 +18,8 @@ FavoriteCard {
                 GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.88) }
             }
         }
-        GradientPreviewTile {
+        GradientPreviewFill {
+            cornerRadius: 14
             anchors.fill: parent
             anchors.margins: 10
             configuration: card.item.gradient || ({})

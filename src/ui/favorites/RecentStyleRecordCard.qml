@@ -18,7 +18,8 @@ FavoriteCard {
                 GradientStop { position: 1; color: Theme.faded(Theme.surfaceBottom, 0.92) }
             }
         }
-        GradientPreviewTile {
+        GradientPreviewFill {
+            cornerRadius: 14
             visible: card.item.hasGradient === true
             anchors.fill: parent
             anchors.margins: 8

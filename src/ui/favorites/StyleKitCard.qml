@@ -15,7 +15,8 @@ FavoriteCard {
             radius: 18
             color: Theme.faded(card.item.color || "transparent", 0.68)
         }
-        GradientPreviewTile {
+        GradientPreviewFill {
+            cornerRadius: 14
             visible: card.item.hasGradient === true
             anchors.fill: parent
             anchors.margins: 8

@@ -9,24 +9,21 @@ Item {
     property string placeholderSymbol: "photo"
     property int placeholderSymbolSize: 16
 
-    OutlinedShape {
+    EmojiThumbnailView {
         anchors.fill: parent
-        visible: thumbnail.status !== Image.Ready
-        cornerRadius: 14
-        fill: Theme.veil
-        SymbolText {
-            anchors.centerIn: parent
-            symbol: tile.placeholderSymbol
-            font.pixelSize: tile.placeholderSymbolSize
-            font.weight: Font.DemiBold
-            color: Theme.inkSoft
+        path: tile.path
+        maxPixel: tile.maxPixel
+        OutlinedShape {
+            anchors.fill: parent
+            cornerRadius: 14
+            fill: Theme.veil
+            SymbolText {
+                anchors.centerIn: parent
+                symbol: tile.placeholderSymbol
+                font.pixelSize: tile.placeholderSymbolSize
+                font.weight: Font.DemiBold
+                color: Theme.inkSoft
+            }
         }
-    }
-    Image {
-        id: thumbnail
-        anchors.fill: parent
-        asynchronous: true
-        fillMode: Image.PreserveAspectFit
-        source: tile.path !== "" ? "image://thumb/" + tile.maxPixel + "/" + encodeURIComponent(tile.path) : ""
     }
 }
