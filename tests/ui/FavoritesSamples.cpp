@@ -76,27 +76,27 @@ QList<EmojiThemeCategory> themes(const QString& folder) {
         QString id;
         QString title;
         QList<QColor> colors;
-    } specs[]{{u"Garden"_qs, u"Garden Friends"_qs, {QColor("#8FB996"), QColor("#F2A65A"), QColor("#B67A94")}},
+    } samples[]{{u"Garden"_qs, u"Garden Friends"_qs, {QColor("#8FB996"), QColor("#F2A65A"), QColor("#B67A94")}},
               {u"Night"_qs, u"Night Sky"_qs, {QColor("#3A3F58"), QColor("#5C80BC"), QColor("#E0C9A6")}}};
     QList<EmojiThemeCategory> list;
-    for (const auto& spec : specs) {
+    for (const auto& sample : samples) {
         EmojiThemeCategory theme;
-        theme.id = spec.id;
-        theme.title = spec.title;
-        theme.directoryPath = QDir(folder).filePath(spec.id);
+        theme.id = sample.id;
+        theme.title = sample.title;
+        theme.directoryPath = QDir(folder).filePath(sample.id);
         QDir().mkpath(theme.directoryPath);
-        for (int i = 0; i < spec.colors.size(); ++i) {
+        for (int i = 0; i < sample.colors.size(); ++i) {
             QImage picture(96, 96, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setBrush(spec.colors[i]);
+            painter.setBrush(sample.colors[i]);
             painter.setPen(Qt::NoPen);
             painter.drawEllipse(QRectF(10, 10, 76, 76));
             painter.end();
             const QString path = QDir(theme.directoryPath).filePath(u"icon-%1.png"_qs.arg(i + 1));
             picture.save(path);
-            theme.items.append({path, spec.title + u" "_qs + QString::number(i + 1), path, spec.id});
+            theme.items.append({path, sample.title + u" "_qs + QString::number(i + 1), path, sample.id});
         }
         theme.representativeIconPath = theme.items.first().imagePath;
         list.append(theme);
