@@ -118,6 +118,15 @@ QObject* InterfaceFixture::createPage() {
 }
 
 // Repeater and Loader items hang in the visual tree only, so the search walks child items.
+QQuickItem* InterfaceFixture::directChild(QQuickItem* root, const QString& objectName) {
+    for (QQuickItem* item : root->childItems()) {
+        if (item->objectName() == objectName) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 static QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
     if (root->objectName() == objectName) {
         return root;

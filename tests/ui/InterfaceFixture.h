@@ -68,6 +68,8 @@ public:
     QQuickWindow* window() const { return m_window; }
 
     QQuickItem* item(const QString& objectName) const;
+    // The direct child item of `root` with that name, for parts of a control that share names.
+    static QQuickItem* directChild(QQuickItem* root, const QString& objectName);
     // True when the item exists and it and all its parents are visible.
     bool isShown(const QString& objectName) const;
     // A left click in the middle of the item.

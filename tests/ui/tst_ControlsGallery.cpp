@@ -14,15 +14,6 @@ InterfaceFixture::Options galleryOptions(bool chinese) {
     return options;
 }
 
-QQuickItem* child(QQuickItem* root, const QString& objectName) {
-    for (QQuickItem* item : root->childItems()) {
-        if (item->objectName() == objectName) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class ControlsGalleryTest : public QObject {
@@ -42,7 +33,7 @@ private Q_SLOTS:
         QVERIFY(ui.show(1600, 1150));
         QQuickItem* item = ui.item(button);
         QVERIFY(item);
-        QQuickItem* shape = child(item, QStringLiteral("buttonShape"));
+        QQuickItem* shape = InterfaceFixture::directChild(item, QStringLiteral("buttonShape"));
         QVERIFY(shape);
         const QColor restingFill = shape->property("color").value<QColor>();
         const QPoint centre = ui.sceneRect(button).center().toPoint();
@@ -72,12 +63,12 @@ private Q_SLOTS:
 
         for (const QString& name :
              {QStringLiteral("gallery.stageSwatch5"), QStringLiteral("gallery.compactSwatch5")}) {
-            QQuickItem* dot = child(ui.item(name), QStringLiteral("swatchDot"));
+            QQuickItem* dot = InterfaceFixture::directChild(ui.item(name), QStringLiteral("swatchDot"));
             QVERIFY(dot);
             QCOMPARE(dot->property("color").value<QColor>(), QColor(0x00, 0x7A, 0xFF));
         }
-        QQuickItem* ring =
-            child(ui.item(QStringLiteral("gallery.stageSwatch1")), QStringLiteral("swatchRing"));
+        QQuickItem* ring = InterfaceFixture::directChild(ui.item(QStringLiteral("gallery.stageSwatch1")),
+                                                         QStringLiteral("swatchRing"));
         QCOMPARE(ring->property("border").value<QObject*>()->property("color").value<QColor>().alpha(), 0);
     }
 

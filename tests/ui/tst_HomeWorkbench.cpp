@@ -20,17 +20,8 @@ InterfaceFixture::Options galleryOptions(bool chinese = false) {
     return options;
 }
 
-QQuickItem* child(QQuickItem* root, const QString& objectName) {
-    for (QQuickItem* item : root->childItems()) {
-        if (item->objectName() == objectName) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
 bool ringShown(InterfaceFixture& ui, const QString& swatch) {
-    QQuickItem* ring = child(ui.item(swatch), QStringLiteral("swatchRing"));
+    QQuickItem* ring = InterfaceFixture::directChild(ui.item(swatch), QStringLiteral("swatchRing"));
     return ring && ring->property("border").value<QObject*>()->property("color").value<QColor>().alpha() > 0;
 }
 
