@@ -1,6 +1,7 @@
 #include "render/pixels/GradientField.h"
 
 #include "render/pixels/IconBitmap.h"
+#include "render/pixels/SerialPainting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -77,22 +78,24 @@ QImage makeGradientFieldImage(QSize size, const HomeGradientConfiguration& confi
     if (size.isEmpty()) {
         return {};
     }
-    QImage field(size, format);
-    if (field.isNull()) {
-        return {};
-    }
-    field.fill(Qt::transparent);
     const HomeGradientConfiguration sanitized =
         configuration.sanitized(HomeGradientConfiguration::defaultSwatches());
-    QPainter painter(&field);
-    const QRectF bounds(QPointF(0, 0), QSizeF(size));
-    if (sanitized.style == HomeGradientStyle::diffuse) {
-        drawDiffuseGradientField(painter, bounds, sanitized);
-    } else {
-        drawLinearField(painter, bounds, sanitized);
-    }
-    painter.end();
-    return field;
+    return pixels::paintedSerially([&] {
+        QImage field(size, format);
+        if (field.isNull()) {
+            return field;
+        }
+        field.fill(Qt::transparent);
+        QPainter painter(&field);
+        const QRectF bounds(QPointF(0, 0), QSizeF(size));
+        if (sanitized.style == HomeGradientStyle::diffuse) {
+            drawDiffuseGradientField(painter, bounds, sanitized);
+        } else {
+            drawLinearField(painter, bounds, sanitized);
+        }
+        painter.end();
+        return field;
+    });
 }
 
 std::optional<Qt::Orientation> gradientFieldAxis(const HomeGradientConfiguration& configuration) {

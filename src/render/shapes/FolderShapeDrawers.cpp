@@ -1,5 +1,6 @@
 #include "render/shapes/FolderShapeDrawers.h"
 
+#include "render/pixels/SerialPainting.h"
 #include "render/shapes/FolderFinishes.h"
 #include "render/shapes/FolderShapePaths.h"
 #include "render/shapes/IconCanvas.h"
@@ -70,9 +71,11 @@ QImage drawFolderShape(const Color& base, const FolderStyleConfiguration& style)
         drawer = drawPocketSleeveFolder;
         break;
     }
-    IconCanvas canvas;
-    drawer(canvas, base, style);
-    return canvas.takeImage();
+    return pixels::paintedSerially([&] {
+        IconCanvas canvas;
+        drawer(canvas, base, style);
+        return canvas.takeImage();
+    });
 }
 
 void drawStackedFolder(IconCanvas& canvas, const Color& base, const FolderStyleConfiguration& style) {

@@ -3,6 +3,7 @@
 #include "platform/Typography.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/ImageCanvas.h"
+#include "render/pixels/SerialPainting.h"
 #include "render/shapes/IconCanvas.h"
 #include "render/shapes/ShapePalette.h"
 
@@ -64,25 +65,27 @@ QImage applyEmojiStickers(const QList<EmojiStickerConfiguration>& stickers, cons
     if (std::none_of(stickers.begin(), stickers.end(), isDrawable)) {
         return image;
     }
-    IconCanvas canvas(image);
-    const ShadowStyle shadow = ShadowStyle::below(palette::shadow(0.22), 10, 3);
-    for (const EmojiStickerConfiguration& sticker : stickers) {
-        if (!isDrawable(sticker)) {
-            continue;
+    return pixels::paintedSerially([&] {
+        IconCanvas canvas(image);
+        const ShadowStyle shadow = ShadowStyle::below(palette::shadow(0.22), 10, 3);
+        for (const EmojiStickerConfiguration& sticker : stickers) {
+            if (!isDrawable(sticker)) {
+                continue;
+            }
+            const double side = stickerSide(sticker.scale);
+            const QPointF centre = canvas.geometry().point(stickerCentre(sticker));
+            canvas.withShadow(shadow, [&] {
+                QPainter& painter = canvas.painter();
+                painter.save();
+                painter.translate(centre);
+                // The painter is y-down, so a positive angle already turns clockwise as seen.
+                painter.rotate(sticker.rotationDegrees);
+                drawSticker(painter, sticker, side, images);
+                painter.restore();
+            });
         }
-        const double side = stickerSide(sticker.scale);
-        const QPointF centre = canvas.geometry().point(stickerCentre(sticker));
-        canvas.withShadow(shadow, [&] {
-            QPainter& painter = canvas.painter();
-            painter.save();
-            painter.translate(centre);
-            // The painter is y-down, so a positive angle already turns clockwise as seen.
-            painter.rotate(sticker.rotationDegrees);
-            drawSticker(painter, sticker, side, images);
-            painter.restore();
-        });
-    }
-    return canvas.takeImage();
+        return canvas.takeImage();
+    });
 }
 
 } // namespace qb::layers

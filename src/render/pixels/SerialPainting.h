@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace qb::pixels {
+
+// Runs `paint` where Qt paints serially, and returns once it is done.
+//
+// Qt's raster engine splits a large fill over its global thread pool unless the painting thread is
+// one of that pool's own. On icon-sized pictures the wake-ups cost more than the split saves (a drawn
+// folder takes about twice as long), so the picture is painted on a free pool thread while the caller
+// waits. When no pool thread is free, or the caller already is one, the caller paints: it never
+// waits behind other work.
+void paintSerially(const std::function<void()>& paint);
+
+// The same for painting that makes a value (a picture, usually).
+template <typename Paint> auto paintedSerially(Paint&& paint) {
+    std::optional<decltype(paint())> result;
+    paintSerially([&] { result.emplace(paint()); });
+    return std::move(*result);
+}
+
+} // namespace qb::pixels
