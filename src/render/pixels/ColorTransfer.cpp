@@ -29,19 +29,6 @@ pixels::Veil veilFor(const Color& veil, double veilFraction) {
         {float(veilFraction * veil.red), float(veilFraction * veil.green), float(veilFraction * veil.blue)}};
 }
 
-// The field colour of one premultiplied ARGB word as a transfer target: its HSV with the channel ramps
-// of its hue.
-pixels::GradientTarget gradientTarget(QRgb pixel) {
-    const float toStraight = 1.0f / (255.0f * std::max(qAlpha(pixel) / 255.0f, kTransparentAlpha));
-    const auto hsv =
-        hsvComponents(std::min(qRed(pixel) * toStraight, 1.0f), std::min(qGreen(pixel) * toStraight, 1.0f),
-                      std::min(qBlue(pixel) * toStraight, 1.0f));
-    const float sector = (hsv.hue - std::floor(hsv.hue)) * 6.0f;
-    return {hsv.saturation,
-            hsv.value,
-            {hsvChannelRamp(5.0f, sector), hsvChannelRamp(3.0f, sector), hsvChannelRamp(1.0f, sector)}};
-}
-
 } // namespace
 
 ColorTransferSource::ColorTransferSource(const QImage& source, const Color& baseColor) {
@@ -167,25 +154,26 @@ QImage ColorTransferSource::transferredAlong(Qt::Orientation axis, const QImage&
     if (lineBitmap.isNull() || output.isNull()) {
         return {};
     }
+    // The gradient colour of each column (or row) of the field, worked out once.
+    const int length = horizontal ? m_width : m_height;
+    std::vector<std::uint32_t> fieldLine(std::size_t(length), 0);
+    for (int i = 0; i < length; ++i) {
+        fieldLine[std::size_t(i)] = horizontal ? words(lineBitmap, 0)[i] : words(lineBitmap, i)[0];
+    }
+    std::vector<float> targetValues(std::size_t(length) * 5);
+    float* saturation = targetValues.data();
+    float* value = saturation + length;
+    float* ramps[3] = {value + length, value + 2 * length, value + 3 * length};
+    kernels.gradientTargets(fieldLine.data(), length, {saturation, value, {ramps[0], ramps[1], ramps[2]}});
+
     const pixels::Veil toward = veilFor(veil, veilFraction);
     if (!horizontal) {
         forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
-            kernels.gradientUniform(row(y, x), count, gradientTarget(words(lineBitmap, y)[0]), toward, out);
+            const pixels::GradientTarget target{
+                saturation[y], value[y], {ramps[0][y], ramps[1][y], ramps[2][y]}};
+            kernels.gradientUniform(row(y, x), count, target, toward, out);
         });
         return output;
-    }
-    std::vector<float> columns(std::size_t(m_width) * 5);
-    float* saturation = columns.data();
-    float* value = saturation + m_width;
-    float* ramps[3] = {value + m_width, value + 2 * m_width, value + 3 * m_width};
-    const std::uint32_t* in = words(lineBitmap, 0);
-    for (int x = 0; x < m_width; ++x) {
-        const pixels::GradientTarget target = gradientTarget(in[x]);
-        saturation[x] = target.saturation;
-        value[x] = target.value;
-        for (int c = 0; c < 3; ++c) {
-            ramps[c][x] = target.ramp[c];
-        }
     }
     forEachSpan(output, [&](int y, int x, int count, std::uint32_t* out) {
         const pixels::GradientTargetRow targets{

@@ -96,18 +96,51 @@ void gradientAlongRowLoop(const TransferSourceRow& source, int count, const Grad
     }
 }
 
-// The field pixel un-premultiplied with `toStraight`, its HSV, then the transfer.
-[[gnu::always_inline]] inline std::uint32_t fieldPixel(std::uint8_t alpha, float valueFactor,
-                                                       float saturationFactor, std::uint32_t field,
-                                                       float toStraight, const Veil& veil) {
+// What a general field pixel is un-premultiplied with.
+[[gnu::always_inline]] inline float fieldToStraight(std::uint32_t field) {
+    const float fieldAlpha = float(field >> 24);
+    return 1.0f / (255.0f * larger(fieldAlpha / 255.0f, 0.001f));
+}
+
+// The field pixel un-premultiplied with `toStraight`: its HSV and where its hue lies on the circle.
+struct FieldTarget {
+    HsvComponents<float> hsv;
+    float sector;
+};
+
+[[gnu::always_inline]] inline FieldTarget fieldTarget(std::uint32_t field, float toStraight) {
     const float red = smaller(float((field >> 16) & 0xFF) * toStraight, 1.0f);
     const float green = smaller(float((field >> 8) & 0xFF) * toStraight, 1.0f);
     const float blue = smaller(float(field & 0xFF) * toStraight, 1.0f);
-    const HsvComponents<float> target = hsvComponents(red, green, blue);
-    const float sector = (target.hue - wholePartOfHue(target.hue)) * 6.0f;
-    return gradientPixel(alpha, valueFactor, saturationFactor, target.saturation, target.value,
-                         hsvChannelRamp(5.0f, sector), hsvChannelRamp(3.0f, sector),
-                         hsvChannelRamp(1.0f, sector), veil);
+    const HsvComponents<float> hsv = hsvComponents(red, green, blue);
+    return {hsv, (hsv.hue - wholePartOfHue(hsv.hue)) * 6.0f};
+}
+
+// The field pixel as a target, then the transfer.
+[[gnu::always_inline]] inline std::uint32_t fieldPixel(std::uint8_t alpha, float valueFactor,
+                                                       float saturationFactor, std::uint32_t field,
+                                                       float toStraight, const Veil& veil) {
+    const FieldTarget target = fieldTarget(field, toStraight);
+    return gradientPixel(alpha, valueFactor, saturationFactor, target.hsv.saturation, target.hsv.value,
+                         hsvChannelRamp(5.0f, target.sector), hsvChannelRamp(3.0f, target.sector),
+                         hsvChannelRamp(1.0f, target.sector), veil);
+}
+
+void gradientTargetsLoop(const std::uint32_t* __restrict field, int count,
+                         const GradientTargetLine& targets) {
+    float* __restrict saturation = targets.saturation;
+    float* __restrict value = targets.value;
+    float* __restrict redRamp = targets.ramp[0];
+    float* __restrict greenRamp = targets.ramp[1];
+    float* __restrict blueRamp = targets.ramp[2];
+    for (int i = 0; i < count; ++i) {
+        const FieldTarget target = fieldTarget(field[i], fieldToStraight(field[i]));
+        saturation[i] = target.hsv.saturation;
+        value[i] = target.hsv.value;
+        redRamp[i] = hsvChannelRamp(5.0f, target.sector);
+        greenRamp[i] = hsvChannelRamp(3.0f, target.sector);
+        blueRamp[i] = hsvChannelRamp(1.0f, target.sector);
+    }
 }
 
 void gradientFieldLoop(const TransferSourceRow& source, int count, const std::uint32_t* __restrict field,
@@ -117,9 +150,8 @@ void gradientFieldLoop(const TransferSourceRow& source, int count, const std::ui
     const float* __restrict saturationFactor = source.saturationFactor;
     const Veil v = veil;
     for (int i = 0; i < count; ++i) {
-        const float fieldAlpha = float(field[i] >> 24);
-        const float toStraight = 1.0f / (255.0f * larger(fieldAlpha / 255.0f, 0.001f));
-        out[i] = fieldPixel(alpha[i], valueFactor[i], saturationFactor[i], field[i], toStraight, v);
+        out[i] =
+            fieldPixel(alpha[i], valueFactor[i], saturationFactor[i], field[i], fieldToStraight(field[i]), v);
     }
 }
 

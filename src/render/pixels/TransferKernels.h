@@ -36,6 +36,13 @@ struct GradientTargetRow {
     const float* ramp[3];
 };
 
+// Where `gradientTargets` writes: one entry per field pixel in each array.
+struct GradientTargetLine {
+    float* saturation;
+    float* value;
+    float* ramp[3];
+};
+
 // The warm veil every gradient colour moves toward: channel c = keep × colour + add[c].
 struct Veil {
     float keep;
@@ -59,6 +66,8 @@ struct TransferKernels {
     void (*gradientOpaqueField)(const TransferSourceRow& source, int count, const std::uint32_t* field,
                                 const Veil& veil, std::uint32_t* out);
     bool (*isOpaqueRow)(const std::uint32_t* field, int count);
+    // Each field pixel (any alpha) as a gradient target, as `gradientField` reads it.
+    void (*gradientTargets)(const std::uint32_t* field, int count, const GradientTargetLine& targets);
 
     // The fastest table this processor runs.
     static const TransferKernels& preferred();

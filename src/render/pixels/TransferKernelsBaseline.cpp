@@ -5,7 +5,7 @@ namespace qb::pixels::detail {
 
 const TransferKernels kBaselineTransferKernels = {
     "baseline",        oneColourLoop,           gradientUniformLoop, gradientAlongRowLoop,
-    gradientFieldLoop, gradientOpaqueFieldLoop, isOpaqueRowLoop,
+    gradientFieldLoop, gradientOpaqueFieldLoop, isOpaqueRowLoop,     gradientTargetsLoop,
 };
 
 } // namespace qb::pixels::detail
