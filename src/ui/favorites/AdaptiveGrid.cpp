@@ -4,11 +4,19 @@
 #include <cmath>
 
 namespace qb {
+namespace {
+
+// More columns than any screen holds; keeps the count an int for an absurd width.
+constexpr double kMostColumns = 1000;
+
+} // namespace
 
 AdaptiveGrid::Columns AdaptiveGrid::columns(double width, double minimum, double maximum, double spacing) {
-    const double room = std::max(0.0, width);
+    // A width that is not a number or infinite gives no room.
+    const double room = std::isfinite(width) ? std::max(0.0, width) : 0.0;
     // One column at least, even when it is narrower than the minimum.
-    const int count = std::max(1, int(std::floor((room + spacing) / (minimum + spacing))));
+    const double fitting = std::floor((room + spacing) / (minimum + spacing));
+    const int count = std::max(1, int(std::min(fitting, kMostColumns)));
     const double shared = (room - spacing * (count - 1)) / count;
     const double itemWidth = std::max(0.0, std::min(maximum, shared));
     return {count, itemWidth, count * itemWidth + spacing * (count - 1)};

@@ -1,7 +1,6 @@
 #include "ui/templates/TemplateLibraryGeometry.h"
 
-#include <algorithm>
-#include <cmath>
+#include "ui/favorites/AdaptiveGrid.h"
 
 namespace qb {
 
@@ -22,18 +21,12 @@ double TemplateLibraryGeometry::columnSpacing(double pageWidth) {
 }
 
 int TemplateLibraryGeometry::gridColumnCount(double width) {
-    if (!std::isfinite(width) || width <= 0) {
-        return 1;
-    }
-    const double fitting = std::floor((width + kGridSpacing) / (kGridMinimumColumnWidth + kGridSpacing));
-    return std::max(1, int(std::min(fitting, 1000.0)));
+    return AdaptiveGrid::columns(width, kGridMinimumColumnWidth, kGridMaximumColumnWidth, kGridSpacing).count;
 }
 
 double TemplateLibraryGeometry::gridColumnWidth(double width) {
-    const int columns = gridColumnCount(width);
-    const double available =
-        (std::max(0.0, std::isfinite(width) ? width : 0.0) - kGridSpacing * (columns - 1)) / columns;
-    return std::clamp(available, 0.0, kGridMaximumColumnWidth);
+    return AdaptiveGrid::columns(width, kGridMinimumColumnWidth, kGridMaximumColumnWidth, kGridSpacing)
+        .itemWidth;
 }
 
 } // namespace qb
