@@ -69,8 +69,8 @@ void TemplateLibraryPresenter::setAppModel(AppModel* model) {
     if (m_model) {
         connect(&m_model->themes(), &EmojiThemeLibrary::emojiThemesChanged, this,
                 &TemplateLibraryPresenter::refresh);
-        connect(m_model, &AppModel::emojiSelectionChanged, this, &TemplateLibraryPresenter::refresh);
-        connect(m_model, &AppModel::emojiFavoritesChanged, this, &TemplateLibraryPresenter::refresh);
+        connect(m_model, &AppModel::emojiSelectionChanged, this, &TemplateLibraryPresenter::refreshSelected);
+        connect(m_model, &AppModel::emojiFavoritesChanged, this, &TemplateLibraryPresenter::refreshSelected);
         connect(m_model, &AppModel::languageChanged, this, &TemplateLibraryPresenter::refreshEverything);
         connect(m_model, &AppModel::derivedStateChanged, this, [this] {
             if (!hasPreview()) {
@@ -200,6 +200,28 @@ void TemplateLibraryPresenter::refresh() {
     startPreview();
 }
 
+void TemplateLibraryPresenter::refreshSelected() {
+    if (!m_model) {
+        return;
+    }
+    // The sidebar depends on neither the selection nor the favourites, and the shown theme's lists
+    // (with the read of its featured list) only change with the theme.
+    const std::optional<EmojiThemeCategory> theme = m_model->themes().selectedEmojiTheme();
+    if (theme.has_value() == m_hasTheme && (theme ? theme->id : QString()) == m_themeID) {
+        if (assign(m_themeIsFavorite, isFavoriteTheme(theme))) {
+            Q_EMIT contentChanged();
+        }
+    } else {
+        refreshContent();
+    }
+    refreshSelection();
+    startPreview();
+}
+
+bool TemplateLibraryPresenter::isFavoriteTheme(const std::optional<EmojiThemeCategory>& theme) const {
+    return theme && m_model->favorites().favoriteEmojiThemeIDs().contains(theme->id);
+}
+
 void TemplateLibraryPresenter::refreshSidebar() {
     const AppLanguage& l = language();
     const QList<EmojiThemeCategory>& catalogue = m_model->themes().emojiThemes();
@@ -249,8 +271,7 @@ void TemplateLibraryPresenter::refreshContent() {
     changed |= assign(m_themeID, shown.id);
     changed |= assign(m_themeTitle, shown.title);
     changed |= assign(m_themeDescription, shown.description);
-    changed |=
-        assign(m_themeIsFavorite, theme && m_model->favorites().favoriteEmojiThemeIDs().contains(shown.id));
+    changed |= assign(m_themeIsFavorite, isFavoriteTheme(theme));
     const bool character = theme && m_rules.isCharacterTheme(shown.id);
     changed |= assign(m_isCharacterTheme, character);
 

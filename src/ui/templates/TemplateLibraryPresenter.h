@@ -141,12 +141,16 @@ Q_SIGNALS:
 
 private:
     const AppLanguage& language() const;
+    // After a catalogue or filter change: sidebar, content, selection and preview.
     void refresh();
+    // After a selection or favourite change.
+    void refreshSelected();
     void refreshEverything();
     void refreshSidebar();
     void refreshContent();
     void refreshSelection();
     void startPreview();
+    bool isFavoriteTheme(const std::optional<EmojiThemeCategory>& theme) const;
 
     TemplateLibraryRules m_rules;
     QPointer<AppModel> m_model;
