@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
 
 // The account dialogs' secondary button: a one-line label on a warm diagonal gradient, 46 high.
@@ -31,28 +30,12 @@ Item {
         offsetY: 2
         color: Theme.faded(Theme.shadow, 0.08)
     }
-    Shape {
+    DiagonalFill {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: 1
-            strokeColor: Theme.faded(Theme.lineStrong, 0.38)
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0
-                x2: button.width; y2: button.height
-                GradientStop { position: 0; color: Theme.faded(Theme.surfaceTop, button.pressed ? 0.86 : 0.96) }
-                GradientStop { position: 1; color: Theme.faded(Theme.champagneSoft, button.pressed ? 0.78 : 0.9) }
-            }
-            readonly property real r: 15
-            startX: r + 0.5; startY: 0.5
-            PathLine { x: button.width - 15.5; y: 0.5 }
-            PathArc { x: button.width - 0.5; y: 15.5; radiusX: 15; radiusY: 15 }
-            PathLine { x: button.width - 0.5; y: button.height - 15.5 }
-            PathArc { x: button.width - 15.5; y: button.height - 0.5; radiusX: 15; radiusY: 15 }
-            PathLine { x: 15.5; y: button.height - 0.5 }
-            PathArc { x: 0.5; y: button.height - 15.5; radiusX: 15; radiusY: 15 }
-            PathLine { x: 0.5; y: 15.5 }
-            PathArc { x: 15.5; y: 0.5; radiusX: 15; radiusY: 15 }
-        }
+        cornerRadius: 15
+        startColor: Theme.faded(Theme.surfaceTop, button.pressed ? 0.86 : 0.96)
+        endColor: Theme.faded(Theme.champagneSoft, button.pressed ? 0.78 : 0.9)
+        outline: Theme.faded(Theme.lineStrong, 0.38)
     }
     Row {
         id: content
