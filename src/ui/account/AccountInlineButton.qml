@@ -8,16 +8,11 @@ Item {
     property string title
     property string symbol
     property bool busy: false
-    property real labelPixelSize: 13 // the design's 12.5, rounded: pixel sizes are whole
-    property real maximumWidth: -1 // no limit when negative
     readonly property bool pressed: area.pressed
     signal clicked
 
     readonly property real leadingWidth: busy || symbol !== "" ? 16 + 7 : 0
-    implicitWidth: {
-        const natural = 28 + leadingWidth + label.implicitWidth
-        return maximumWidth >= 0 ? Math.min(natural, maximumWidth) : natural
-    }
+    implicitWidth: 28 + leadingWidth + label.implicitWidth
     implicitHeight: 46
     width: implicitWidth
     height: implicitHeight
@@ -64,7 +59,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.fontFamily
-            font.pixelSize: button.labelPixelSize
+            font.pixelSize: 13 // the design's 12.5, rounded: pixel sizes are whole
             font.weight: Font.DemiBold
             color: Theme.ink
         }
