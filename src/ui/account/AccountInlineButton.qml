@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
 
 // The account dialogs' secondary button: a one-line label on a warm diagonal gradient, 46 high.
@@ -9,16 +8,11 @@ Item {
     property string title
     property string symbol
     property bool busy: false
-    property real labelPixelSize: 13 // the design's 12.5, rounded: pixel sizes are whole
-    property real maximumWidth: -1 // no limit when negative
     readonly property bool pressed: area.pressed
     signal clicked
 
     readonly property real leadingWidth: busy || symbol !== "" ? 16 + 7 : 0
-    implicitWidth: {
-        const natural = 28 + leadingWidth + label.implicitWidth
-        return maximumWidth >= 0 ? Math.min(natural, maximumWidth) : natural
-    }
+    implicitWidth: 28 + leadingWidth + label.implicitWidth
     implicitHeight: 46
     width: implicitWidth
     height: implicitHeight
@@ -31,28 +25,12 @@ Item {
         offsetY: 2
         color: Theme.faded(Theme.shadow, 0.08)
     }
-    Shape {
+    DiagonalFill {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: 1
-            strokeColor: Theme.faded(Theme.lineStrong, 0.38)
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0
-                x2: button.width; y2: button.height
-                GradientStop { position: 0; color: Theme.faded(Theme.surfaceTop, button.pressed ? 0.86 : 0.96) }
-                GradientStop { position: 1; color: Theme.faded(Theme.champagneSoft, button.pressed ? 0.78 : 0.9) }
-            }
-            readonly property real r: 15
-            startX: r + 0.5; startY: 0.5
-            PathLine { x: button.width - 15.5; y: 0.5 }
-            PathArc { x: button.width - 0.5; y: 15.5; radiusX: 15; radiusY: 15 }
-            PathLine { x: button.width - 0.5; y: button.height - 15.5 }
-            PathArc { x: button.width - 15.5; y: button.height - 0.5; radiusX: 15; radiusY: 15 }
-            PathLine { x: 15.5; y: button.height - 0.5 }
-            PathArc { x: 0.5; y: button.height - 15.5; radiusX: 15; radiusY: 15 }
-            PathLine { x: 0.5; y: 15.5 }
-            PathArc { x: 15.5; y: 0.5; radiusX: 15; radiusY: 15 }
-        }
+        cornerRadius: 15
+        startColor: Theme.faded(Theme.surfaceTop, button.pressed ? 0.86 : 0.96)
+        endColor: Theme.faded(Theme.champagneSoft, button.pressed ? 0.78 : 0.9)
+        outline: Theme.faded(Theme.lineStrong, 0.38)
     }
     Row {
         id: content
@@ -81,7 +59,7 @@ Item {
             elide: Text.ElideRight
             maximumLineCount: 1
             font.family: Theme.fontFamily
-            font.pixelSize: button.labelPixelSize
+            font.pixelSize: 13 // the design's 12.5, rounded: pixel sizes are whole
             font.weight: Font.DemiBold
             color: Theme.ink
         }

@@ -15,20 +15,16 @@ AccountFieldRow {
     onFocusRequested: row.sheet.focusField(row.field)
 
     AccountPasswordField {
-        id: input
         objectName: "accountPasswordField." + row.field
         width: parent.width - eye.width - 8
         height: 24
         anchors.verticalCenter: parent.verticalCenter
+        sheet: row.sheet
+        field: row.field
         placeholder: row.placeholder
         isSecure: !row.isVisible
         text: row.text
         onTextEdited: row.edited(text)
-        onSubmitted: row.sheet.handleAccountSubmitIntent(row.field)
-        onActiveFocusChanged: activeFocus ? row.sheet.focusField(row.field) : row.sheet.releaseFocus(row.field)
-        readonly property bool wanted: row.sheet.focusedField === row.field
-        onWantedChanged: if (wanted && !activeFocus) forceActiveFocus()
-        Component.onCompleted: if (wanted) forceActiveFocus()
     }
     Rectangle {
         id: eye

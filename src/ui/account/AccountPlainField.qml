@@ -1,9 +1,9 @@
 import QtQuick
 import Quenterbloom
 
-// A one-line text input of the account form (e-mail, code): no frame of its own, placeholder while
-// empty. It holds the keyboard focus exactly while the sheet names its field; Return goes to the
-// sheet as a submit intent from that field.
+// A one-line text input of the account form (e-mail, code, and the base of the password input): no
+// frame of its own, placeholder while empty. It holds the keyboard focus exactly while the sheet names
+// its field; Return goes to the sheet as a submit intent from that field.
 TextInput {
     id: input
     required property QtObject sheet
@@ -28,6 +28,7 @@ TextInput {
     Component.onCompleted: if (wanted) forceActiveFocus()
 
     Text {
+        objectName: "placeholder"
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter
         visible: input.text.length === 0
