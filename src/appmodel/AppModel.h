@@ -387,16 +387,13 @@ public:
     Q_INVOKABLE void batchApplyRecentStyle(const QString& recordID);
     Q_INVOKABLE void batchApplySavedGradient(const QString& presetID);
     Q_INVOKABLE void batchApplyRecentGradient(const QString& recordID);
-    FolderApplyWorkflow& applyWorkflow() { return m_applyWorkflow; }
 
     // The eyedropper and the colour panel (AppModelColorTools.cpp). `stopIndex` is the home gradient
     // stop meant, -1 for none; the colour goes to the Style Studio draft on that page, else to that stop
     // in gradient mode, else to the home colour.
     Q_INVOKABLE void openColorPanel(int stopIndex = -1);
     Q_INVOKABLE void sampleScreenColor(int stopIndex = -1);
-    void handleColorPanelChange(const QColor& color);
     Q_INVOKABLE void saveCurrentSwatch();
-    ColorTools& colorTools() { return m_colorTools; }
 
     // The My Assets title of an imported image; see importedassets::importedAssetTitle.
     static QString importedAssetTitle(const QString& filePath, int fallbackIndex);

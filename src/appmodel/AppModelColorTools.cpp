@@ -19,10 +19,6 @@ void AppModel::sampleScreenColor(int stopIndex) {
     m_colorTools.sampleScreenColor(stopFrom(stopIndex));
 }
 
-void AppModel::handleColorPanelChange(const QColor& color) {
-    m_colorTools.handleColorPanelChange(color);
-}
-
 void AppModel::saveCurrentSwatch() {
     m_colorTools.saveCurrentSwatch();
 }

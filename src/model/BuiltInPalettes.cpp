@@ -1,8 +1,7 @@
 #include "model/BuiltInPalettes.h"
 
+#include "model/BuiltInTable.h"
 #include "model/BuiltInText.h"
-
-#include <algorithm>
 
 namespace qb::builtinpalettes {
 namespace {
@@ -425,21 +424,11 @@ HomeRecommendedPaletteTemplate resolved(const Row& row, const AppLanguage& langu
 } // namespace
 
 QList<HomeRecommendedPaletteTemplate> all(const AppLanguage& language) {
-    QList<HomeRecommendedPaletteTemplate> palettes;
-    for (const Row& row : kRows) {
-        palettes.append(resolved(row, language));
-    }
-    return palettes;
+    return builtintable::all(kRows, [&](const Row& row) { return resolved(row, language); });
 }
 
 QList<HomeRecommendedPaletteTemplate> inCategory(HomePaletteCategory category, const AppLanguage& language) {
-    QList<HomeRecommendedPaletteTemplate> palettes;
-    for (const Row& row : kRows) {
-        if (row.category == category) {
-            palettes.append(resolved(row, language));
-        }
-    }
-    return palettes;
+    return builtintable::inCategory(kRows, category, [&](const Row& row) { return resolved(row, language); });
 }
 
 QString categoryTitle(HomePaletteCategory category, const AppLanguage& language) {
@@ -447,17 +436,11 @@ QString categoryTitle(HomePaletteCategory category, const AppLanguage& language)
 }
 
 int categoryCount(HomePaletteCategory category) {
-    return int(std::count_if(std::begin(kRows), std::end(kRows),
-                             [category](const Row& row) { return row.category == category; }));
+    return builtintable::categoryCount(kRows, category);
 }
 
 std::optional<QString> firstID(HomePaletteCategory category) {
-    for (const Row& row : kRows) {
-        if (row.category == category) {
-            return QString::fromLatin1(row.id);
-        }
-    }
-    return std::nullopt;
+    return builtintable::firstID(kRows, category);
 }
 
 std::optional<HomeRecommendedPaletteTemplate> featured(const QList<HomeRecommendedPaletteTemplate>& shown,

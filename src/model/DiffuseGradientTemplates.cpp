@@ -1,8 +1,8 @@
 #include "model/DiffuseGradientTemplates.h"
 
+#include "model/BuiltInTable.h"
 #include "model/BuiltInText.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace qb::diffusegradienttemplates {
@@ -174,31 +174,16 @@ HomeRecommendedDiffuseGradientTemplate resolved(const Row& row, const AppLanguag
 } // namespace
 
 QList<HomeRecommendedDiffuseGradientTemplate> all(const AppLanguage& language) {
-    QList<HomeRecommendedDiffuseGradientTemplate> templates;
-    for (const Row& row : kRows) {
-        templates.append(resolved(row, language));
-    }
-    return templates;
+    return builtintable::all(kRows, [&](const Row& row) { return resolved(row, language); });
 }
 
 QList<HomeRecommendedDiffuseGradientTemplate> inCategory(HomeDiffuseTemplateCategory category,
                                                          const AppLanguage& language) {
-    QList<HomeRecommendedDiffuseGradientTemplate> templates;
-    for (const Row& row : kRows) {
-        if (row.category == category) {
-            templates.append(resolved(row, language));
-        }
-    }
-    return templates;
+    return builtintable::inCategory(kRows, category, [&](const Row& row) { return resolved(row, language); });
 }
 
 std::optional<HomeRecommendedDiffuseGradientTemplate> withID(const QString& id, const AppLanguage& language) {
-    for (const Row& row : kRows) {
-        if (id == QLatin1String(row.id)) {
-            return resolved(row, language);
-        }
-    }
-    return std::nullopt;
+    return builtintable::withID(kRows, id, [&](const Row& row) { return resolved(row, language); });
 }
 
 QString categoryTitle(HomeDiffuseTemplateCategory category, const AppLanguage& language) {
@@ -206,17 +191,11 @@ QString categoryTitle(HomeDiffuseTemplateCategory category, const AppLanguage& l
 }
 
 int categoryCount(HomeDiffuseTemplateCategory category) {
-    return int(std::count_if(std::begin(kRows), std::end(kRows),
-                             [category](const Row& row) { return row.category == category; }));
+    return builtintable::categoryCount(kRows, category);
 }
 
 std::optional<QString> firstID(HomeDiffuseTemplateCategory category) {
-    for (const Row& row : kRows) {
-        if (row.category == category) {
-            return QString::fromLatin1(row.id);
-        }
-    }
-    return std::nullopt;
+    return builtintable::firstID(kRows, category);
 }
 
 bool isActive(const HomeRecommendedDiffuseGradientTemplate& gradientTemplate,

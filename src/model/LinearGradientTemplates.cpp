@@ -1,8 +1,7 @@
 #include "model/LinearGradientTemplates.h"
 
+#include "model/BuiltInTable.h"
 #include "model/BuiltInText.h"
-
-#include <algorithm>
 
 namespace qb::lineargradienttemplates {
 namespace {
@@ -163,31 +162,16 @@ bool isVertical(HomeGradientDirection direction) {
 } // namespace
 
 QList<HomeRecommendedGradientTemplate> all(const AppLanguage& language) {
-    QList<HomeRecommendedGradientTemplate> templates;
-    for (const Row& row : kRows) {
-        templates.append(resolved(row, language));
-    }
-    return templates;
+    return builtintable::all(kRows, [&](const Row& row) { return resolved(row, language); });
 }
 
 QList<HomeRecommendedGradientTemplate> inCategory(HomeGradientTemplateCategory category,
                                                   const AppLanguage& language) {
-    QList<HomeRecommendedGradientTemplate> templates;
-    for (const Row& row : kRows) {
-        if (row.category == category) {
-            templates.append(resolved(row, language));
-        }
-    }
-    return templates;
+    return builtintable::inCategory(kRows, category, [&](const Row& row) { return resolved(row, language); });
 }
 
 std::optional<HomeRecommendedGradientTemplate> withID(const QString& id, const AppLanguage& language) {
-    for (const Row& row : kRows) {
-        if (id == QLatin1String(row.id)) {
-            return resolved(row, language);
-        }
-    }
-    return std::nullopt;
+    return builtintable::withID(kRows, id, [&](const Row& row) { return resolved(row, language); });
 }
 
 QString categoryTitle(HomeGradientTemplateCategory category, const AppLanguage& language) {
@@ -195,17 +179,11 @@ QString categoryTitle(HomeGradientTemplateCategory category, const AppLanguage& 
 }
 
 int categoryCount(HomeGradientTemplateCategory category) {
-    return int(std::count_if(std::begin(kRows), std::end(kRows),
-                             [category](const Row& row) { return row.category == category; }));
+    return builtintable::categoryCount(kRows, category);
 }
 
 std::optional<QString> firstID(HomeGradientTemplateCategory category) {
-    for (const Row& row : kRows) {
-        if (row.category == category) {
-            return QString::fromLatin1(row.id);
-        }
-    }
-    return std::nullopt;
+    return builtintable::firstID(kRows, category);
 }
 
 HomeGradientConfiguration configurationIn(const HomeRecommendedGradientTemplate& gradientTemplate,

@@ -15,11 +15,6 @@ template <auto Loop, typename... Args> void clearingUpperHalves(Args... args) {
     _mm256_zeroupper();
 }
 
-void gradientTargetsClearing(const std::uint32_t* field, int count, const GradientTargetLine& targets) {
-    gradientTargetsLoop(field, count, targets);
-    _mm256_zeroupper();
-}
-
 bool isOpaqueRowClearing(const std::uint32_t* field, int count) {
     const bool opaque = isOpaqueRowLoop(field, count);
     _mm256_zeroupper();
@@ -42,7 +37,7 @@ const TransferKernels kAvx2TransferKernels = {
     clearingUpperHalves<gradientOpaqueFieldLoop, const TransferSourceRow&, int, const std::uint32_t*,
                         const Veil&, std::uint32_t*>,
     isOpaqueRowClearing,
-    gradientTargetsClearing,
+    clearingUpperHalves<gradientTargetsLoop, const std::uint32_t*, int, const GradientTargetLine&>,
 };
 
 } // namespace detail
