@@ -24,8 +24,8 @@ void HomePagePresenter::setAppModel(QObject* model) {
     m_model = appModel;
     if (appModel) {
         const auto notify = [this] { Q_EMIT changed(); };
+        // The workbench state passes on the model's derived-state changes.
         m_connections = {
-            connect(appModel, &AppModel::derivedStateChanged, this, notify),
             connect(appModel->homeWorkbench(), &HomeWorkbenchState::changed, this, notify),
             connect(&appModel->collections(), &SavedCollections::recentUsedSwatchesChanged, this, notify),
         };

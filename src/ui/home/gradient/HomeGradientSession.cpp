@@ -18,10 +18,8 @@ namespace texts = homegradienttexts;
 HomeGradientSession::HomeGradientSession(AppModel& model, QObject* parent)
     : QObject(parent)
     , m_model(model) {
+    // The state passes on the model's derived-state changes, which the gradient and the language feed.
     connect(&state(), &HomeWorkbenchState::changed, this, &HomeGradientSession::changed);
-    connect(&m_model, &AppModel::homeGradientConfigurationChanged, this, &HomeGradientSession::changed);
-    connect(&m_model, &AppModel::derivedStateChanged, this, &HomeGradientSession::changed);
-    connect(&m_model, &AppModel::languageChanged, this, &HomeGradientSession::changed);
 }
 
 HomeWorkbenchState& HomeGradientSession::state() const {
