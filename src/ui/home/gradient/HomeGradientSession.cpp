@@ -4,6 +4,7 @@
 #include "appmodel/PresetSwatches.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
+#include "model/LinearGradientTemplates.h"
 #include "model/RawEnum.h"
 #include "ui/home/gradient/HomeGradientTexts.h"
 
@@ -101,7 +102,7 @@ QString HomeGradientSession::activeTitle() const {
     const HomeGradientConfiguration gradient = effectiveConfiguration();
     return gradient.style == HomeGradientStyle::diffuse
                ? texts::bloomTitle(language, activeStopIndex())
-               : texts::slotTitle(language, activeStopIndex(), gradient.direction);
+               : lineargradienttemplates::slotTitle(activeStopIndex(), gradient.direction, language);
 }
 
 QString HomeGradientSession::replaceHint() const {
@@ -119,7 +120,7 @@ QVariantList HomeGradientSession::stops() const {
         // Linear stops are named by their side; diffuse blooms take the chip's own title.
         const QString title = gradient.style == HomeGradientStyle::diffuse
                                   ? texts::fallbackChipTitle(language, i, count)
-                                  : texts::slotTitle(language, i, gradient.direction);
+                                  : lineargradienttemplates::slotTitle(i, gradient.direction, language);
         list.append(QVariantMap{
             {QStringLiteral("index"), i},
             {QStringLiteral("name"), swatch.name},
@@ -145,8 +146,8 @@ QVariantList HomeGradientSession::segments() const {
     const QList<double> weights = gradient.normalizedSegmentWeights();
     for (int i = 0; i < weights.size(); ++i) {
         list.append(QVariantMap{
-            {QStringLiteral("text"), texts::slotTitle(language, i, gradient.direction) + QLatin1Char(' ') +
-                                         texts::percentText(weights[i])},
+            {QStringLiteral("text"), lineargradienttemplates::slotTitle(i, gradient.direction, language) +
+                                         QLatin1Char(' ') + texts::percentText(weights[i])},
         });
     }
     return list;
@@ -181,11 +182,12 @@ double HomeGradientSession::spreadAt(int index) const {
 }
 
 QString HomeGradientSession::slotGroupTitle() const {
-    return texts::slotGroupTitle(m_model.context().language, effectiveConfiguration().direction);
+    return lineargradienttemplates::slotGroupTitle(effectiveConfiguration().direction,
+                                                   m_model.context().language);
 }
 
 QString HomeGradientSession::swapTitle() const {
-    return texts::swapTitle(m_model.context().language, effectiveConfiguration().direction);
+    return lineargradienttemplates::swapTitle(effectiveConfiguration().direction, m_model.context().language);
 }
 
 QVariantMap HomeGradientSession::texts() const {
