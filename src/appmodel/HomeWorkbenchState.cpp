@@ -29,6 +29,7 @@ HomeWorkbenchState::HomeWorkbenchState(AppModel& model, QObject* parent)
     const HomeGradientConfiguration& gradient = m_model.home().homeGradientConfiguration();
     m_seenColorCount = gradient.swatches.size();
     m_seenCacheKey = gradient.cacheKey();
+    // Every model change a value here reads ends in derivedStateChanged.
     connect(&m_model, &AppModel::derivedStateChanged, this, &HomeWorkbenchState::changed);
     connect(&m_model, &AppModel::homeGradientConfigurationChanged, this,
             &HomeWorkbenchState::followModelGradient);
@@ -256,9 +257,13 @@ void HomeWorkbenchState::setDraft(std::optional<HomeGradientConfiguration> draft
 
 void HomeWorkbenchState::followModelGradient() {
     // The gradient card's rules hold only while the card is shown, that is while the gradient is in force.
+    // The model's derivedStateChanged has already announced the new gradient; announce again only what
+    // changes here.
     const HomeGradientConfiguration& gradient = m_model.home().homeGradientConfiguration();
     const qsizetype count = gradient.swatches.size();
     const QString key = gradient.cacheKey();
+    const int selectedBefore = m_selectedStopIndex;
+    const bool hadDraft = m_draft.has_value();
     if (m_model.isHomeGradientActive()) {
         if (count != m_seenColorCount) {
             m_selectedStopIndex = std::min(std::max(int(count) - 1, 0), m_selectedStopIndex);
@@ -270,7 +275,9 @@ void HomeWorkbenchState::followModelGradient() {
     }
     m_seenColorCount = count;
     m_seenCacheKey = key;
-    Q_EMIT changed();
+    if (m_selectedStopIndex != selectedBefore || m_draft.has_value() != hadDraft) {
+        Q_EMIT changed();
+    }
 }
 
 QVariantMap HomeWorkbenchState::swatchValue(const ColorSwatch& swatch) const {

@@ -2,6 +2,7 @@
 
 #include "appmodel/AppModel.h"
 #include "ui/home/HomePageLayout.h"
+#include "ui/home/workbench/HomeWorkbenchTexts.h"
 
 namespace qb {
 
@@ -24,8 +25,8 @@ void HomePagePresenter::setAppModel(QObject* model) {
     m_model = appModel;
     if (appModel) {
         const auto notify = [this] { Q_EMIT changed(); };
+        // The workbench state passes on the model's derived-state changes.
         m_connections = {
-            connect(appModel, &AppModel::derivedStateChanged, this, notify),
             connect(appModel->homeWorkbench(), &HomeWorkbenchState::changed, this, notify),
             connect(&appModel->collections(), &SavedCollections::recentUsedSwatchesChanged, this, notify),
         };
@@ -86,14 +87,6 @@ QString HomePagePresenter::stageModeLabel() const {
 
 QString HomePagePresenter::stageModeSymbol() const {
     return isRestore() ? QStringLiteral("arrow.uturn.backward.circle") : QStringLiteral("drop.fill");
-}
-
-QString HomePagePresenter::recentColorsTitle() const {
-    return text(u"最近使用", u"Recent Colors");
-}
-
-QString HomePagePresenter::customColorTooltip() const {
-    return text(u"打开自定义颜色", u"Open custom color");
 }
 
 QString HomePagePresenter::stageImageIdentity() const {
@@ -181,28 +174,14 @@ QString HomePagePresenter::modeChipTint() const {
 }
 
 QString HomePagePresenter::primaryActionTitle() const {
-    return isRestore() ? text(u"选择文件夹批量恢复", u"Choose Folders to Restore")
-                       : text(u"选择文件夹批量应用", u"Choose Folders to Apply");
-}
-
-QString HomePagePresenter::primaryActionDetail() const {
-    return isRestore() ? text(u"移除自定义图标，不改文件夹内容",
-                              u"Removes custom icons without changing folder contents")
-                       : text(u"支持拖入与批量处理", u"Supports drag-and-drop and batch processing");
+    return m_model
+               ? workbenchtexts::primaryActionTitle(m_model->context().language, m_model->workspace().mode())
+               : QString();
 }
 
 QString HomePagePresenter::modeToggleTitle() const {
-    return isRestore() ? text(u"返回上色模式", u"Back to Color Mode")
-                       : text(u"恢复原始图标", u"Restore Original Icons");
-}
-
-QString HomePagePresenter::modeToggleDetail() const {
-    return isRestore() ? text(u"恢复后可继续换色", u"Return to color editing after restoring")
-                       : text(u"随时切回默认图标", u"Switch back to the default icon anytime");
-}
-
-QString HomePagePresenter::modeToggleSymbol() const {
-    return isRestore() ? QStringLiteral("paintpalette") : QStringLiteral("arrow.uturn.backward.circle");
+    return m_model ? workbenchtexts::modeToggleTitle(m_model->context().language, m_model->workspace().mode())
+                   : QString();
 }
 
 QString HomePagePresenter::safetyCopy() const {
@@ -228,43 +207,19 @@ QString HomePagePresenter::progressCopy() const {
 }
 
 QVariantList HomePagePresenter::progressItems() const {
-    const auto item = [](const QString& title, const QString& value, const char* symbol,
-                         const char* destination) {
-        return QVariantMap{{QStringLiteral("title"), title},
-                           {QStringLiteral("value"), value},
-                           {QStringLiteral("detail"), QString()},
-                           {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
-                           {QStringLiteral("destination"), QString::fromLatin1(destination)}};
-    };
-    return {item(text(u"模板馆", u"Templates"), text(u"整套主题", u"Full Themes"), "square.grid.2x2",
-                 "templates"),
-            item(text(u"样式页", u"Style Studio"), text(u"局部精修", u"Refine"), "paintbrush.pointed",
-                 "styleStudio")};
-}
-
-QVariantList HomePagePresenter::modeTiles() const {
-    const bool gradient = m_model && m_model->isHomeGradientActive();
-    const auto tile = [](const char* key, const QString& title, const QString& subtitle, const char* symbol,
-                         bool selected) {
-        return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
-                           {QStringLiteral("title"), title},
-                           {QStringLiteral("subtitle"), subtitle},
-                           {QStringLiteral("symbol"), QString::fromLatin1(symbol)},
-                           {QStringLiteral("isSelected"), selected}};
-    };
-    return {tile("solid", text(u"纯色", u"Solid"), text(u"单色快速上手", u"Start with one base color"),
-                 "swatchpalette", !gradient),
-            tile("gradient", text(u"渐变", u"Gradient"), text(u"模板或自定义", u"Preset or custom"),
-                 "camera.filters", gradient)};
-}
-
-QString HomePagePresenter::accentCardHeading() const {
-    return m_model && m_model->isHomeGradientActive() ? text(u"当前渐变", u"Current Gradient")
-                                                      : text(u"当前主色", u"Current Tone");
-}
-
-QString HomePagePresenter::accentCardValue() const {
-    return colorChipTitle();
+    if (!m_model) {
+        return {};
+    }
+    QVariantList items;
+    for (const workbenchtexts::ProgressItem& item :
+         workbenchtexts::progressItems(m_model->context().language)) {
+        items << QVariantMap{{QStringLiteral("title"), item.title},
+                             {QStringLiteral("value"), item.value},
+                             {QStringLiteral("detail"), item.detail},
+                             {QStringLiteral("symbol"), item.symbol},
+                             {QStringLiteral("destination"), item.id}};
+    }
+    return items;
 }
 
 void HomePagePresenter::openDestination(const QString& destination) {

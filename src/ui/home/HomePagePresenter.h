@@ -21,8 +21,6 @@ class HomePagePresenter : public QObject {
     Q_PROPERTY(QString stageHint READ stageHint NOTIFY changed)
     Q_PROPERTY(QString stageModeLabel READ stageModeLabel NOTIFY changed)
     Q_PROPERTY(QString stageModeSymbol READ stageModeSymbol NOTIFY changed)
-    Q_PROPERTY(QString recentColorsTitle READ recentColorsTitle NOTIFY changed)
-    Q_PROPERTY(QString customColorTooltip READ customColorTooltip NOTIFY changed)
     Q_PROPERTY(QString stageImageIdentity READ stageImageIdentity NOTIFY changed)
     Q_PROPERTY(bool stagePrefersInteractiveResolution READ stagePrefersInteractiveResolution NOTIFY changed)
     Q_PROPERTY(QImage stageImage READ stageImage NOTIFY changed)
@@ -36,20 +34,12 @@ class HomePagePresenter : public QObject {
     // The theme colour the mode chip is tinted with: "champagneSoft" or "blushSoft".
     Q_PROPERTY(QString modeChipTint READ modeChipTint NOTIFY changed)
     Q_PROPERTY(QString primaryActionTitle READ primaryActionTitle NOTIFY changed)
-    Q_PROPERTY(QString primaryActionDetail READ primaryActionDetail NOTIFY changed)
     Q_PROPERTY(QString modeToggleTitle READ modeToggleTitle NOTIFY changed)
-    Q_PROPERTY(QString modeToggleDetail READ modeToggleDetail NOTIFY changed)
-    Q_PROPERTY(QString modeToggleSymbol READ modeToggleSymbol NOTIFY changed)
     Q_PROPERTY(QString safetyCopy READ safetyCopy NOTIFY changed)
     Q_PROPERTY(QString safetySymbol READ safetySymbol NOTIFY changed)
     Q_PROPERTY(QString progressTitle READ progressTitle NOTIFY changed)
     Q_PROPERTY(QString progressCopy READ progressCopy NOTIFY changed)
     Q_PROPERTY(QVariantList progressItems READ progressItems NOTIFY changed)
-
-    // The solid and gradient tiles of the mode switch: key, title, subtitle, symbol, isSelected.
-    Q_PROPERTY(QVariantList modeTiles READ modeTiles NOTIFY changed)
-    Q_PROPERTY(QString accentCardHeading READ accentCardHeading NOTIFY changed)
-    Q_PROPERTY(QString accentCardValue READ accentCardValue NOTIFY changed)
 
 public:
     static constexpr int kQuickSwatchLimit = 8;
@@ -67,8 +57,6 @@ public:
     QString stageHint() const;
     QString stageModeLabel() const;
     QString stageModeSymbol() const;
-    QString recentColorsTitle() const;
-    QString customColorTooltip() const;
     // Changes exactly when the stage shows another picture: restore, the gradient shown, or the colour.
     QString stageImageIdentity() const;
     // While a gradient is dragged the stage follows it at the renderer's quicker resolution.
@@ -85,19 +73,12 @@ public:
     QString modeChipTitle() const;
     QString modeChipTint() const;
     QString primaryActionTitle() const;
-    QString primaryActionDetail() const;
     QString modeToggleTitle() const;
-    QString modeToggleDetail() const;
-    QString modeToggleSymbol() const;
     QString safetyCopy() const;
     QString safetySymbol() const;
     QString progressTitle() const;
     QString progressCopy() const;
     QVariantList progressItems() const;
-
-    QVariantList modeTiles() const;
-    QString accentCardHeading() const;
-    QString accentCardValue() const;
 
     // "templates" loads the theme catalogue first; "styleStudio" prepares the draft from the home colour.
     Q_INVOKABLE void openDestination(const QString& destination);

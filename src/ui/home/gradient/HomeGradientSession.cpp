@@ -4,6 +4,7 @@
 #include "appmodel/PresetSwatches.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
+#include "model/LinearGradientTemplates.h"
 #include "model/RawEnum.h"
 #include "ui/home/gradient/HomeGradientTexts.h"
 
@@ -18,10 +19,8 @@ namespace texts = homegradienttexts;
 HomeGradientSession::HomeGradientSession(AppModel& model, QObject* parent)
     : QObject(parent)
     , m_model(model) {
+    // The state passes on the model's derived-state changes, which the gradient and the language feed.
     connect(&state(), &HomeWorkbenchState::changed, this, &HomeGradientSession::changed);
-    connect(&m_model, &AppModel::homeGradientConfigurationChanged, this, &HomeGradientSession::changed);
-    connect(&m_model, &AppModel::derivedStateChanged, this, &HomeGradientSession::changed);
-    connect(&m_model, &AppModel::languageChanged, this, &HomeGradientSession::changed);
 }
 
 HomeWorkbenchState& HomeGradientSession::state() const {
@@ -103,7 +102,7 @@ QString HomeGradientSession::activeTitle() const {
     const HomeGradientConfiguration gradient = effectiveConfiguration();
     return gradient.style == HomeGradientStyle::diffuse
                ? texts::bloomTitle(language, activeStopIndex())
-               : texts::slotTitle(language, activeStopIndex(), gradient.direction);
+               : lineargradienttemplates::slotTitle(activeStopIndex(), gradient.direction, language);
 }
 
 QString HomeGradientSession::replaceHint() const {
@@ -121,7 +120,7 @@ QVariantList HomeGradientSession::stops() const {
         // Linear stops are named by their side; diffuse blooms take the chip's own title.
         const QString title = gradient.style == HomeGradientStyle::diffuse
                                   ? texts::fallbackChipTitle(language, i, count)
-                                  : texts::slotTitle(language, i, gradient.direction);
+                                  : lineargradienttemplates::slotTitle(i, gradient.direction, language);
         list.append(QVariantMap{
             {QStringLiteral("index"), i},
             {QStringLiteral("name"), swatch.name},
@@ -147,8 +146,8 @@ QVariantList HomeGradientSession::segments() const {
     const QList<double> weights = gradient.normalizedSegmentWeights();
     for (int i = 0; i < weights.size(); ++i) {
         list.append(QVariantMap{
-            {QStringLiteral("text"), texts::slotTitle(language, i, gradient.direction) + QLatin1Char(' ') +
-                                         texts::percentText(weights[i])},
+            {QStringLiteral("text"), lineargradienttemplates::slotTitle(i, gradient.direction, language) +
+                                         QLatin1Char(' ') + texts::percentText(weights[i])},
         });
     }
     return list;
@@ -183,11 +182,12 @@ double HomeGradientSession::spreadAt(int index) const {
 }
 
 QString HomeGradientSession::slotGroupTitle() const {
-    return texts::slotGroupTitle(m_model.context().language, effectiveConfiguration().direction);
+    return lineargradienttemplates::slotGroupTitle(effectiveConfiguration().direction,
+                                                   m_model.context().language);
 }
 
 QString HomeGradientSession::swapTitle() const {
-    return texts::swapTitle(m_model.context().language, effectiveConfiguration().direction);
+    return lineargradienttemplates::swapTitle(effectiveConfiguration().direction, m_model.context().language);
 }
 
 QVariantMap HomeGradientSession::texts() const {

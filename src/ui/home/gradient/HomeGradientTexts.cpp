@@ -1,37 +1,15 @@
 #include "ui/home/gradient/HomeGradientTexts.h"
 
 #include "model/AppLanguage.h"
+#include "model/LinearGradientTemplates.h"
 
 #include <cmath>
 
 namespace qb::homegradienttexts {
 
-QString slotTitle(const AppLanguage& language, int index, HomeGradientDirection direction) {
-    const bool first = index == 0;
-    if (direction == HomeGradientDirection::leftToRight) {
-        return first ? language.text(QStringLiteral("左色"), QStringLiteral("Left"))
-                     : language.text(QStringLiteral("右色"), QStringLiteral("Right"));
-    }
-    return first ? language.text(QStringLiteral("上色"), QStringLiteral("Top"))
-                 : language.text(QStringLiteral("下色"), QStringLiteral("Bottom"));
-}
-
-QString slotGroupTitle(const AppLanguage& language, HomeGradientDirection direction) {
-    return direction == HomeGradientDirection::leftToRight
-               ? language.text(QStringLiteral("左右颜色"), QStringLiteral("Left / Right Colors"))
-               : language.text(QStringLiteral("上下颜色"), QStringLiteral("Top / Bottom Colors"));
-}
-
-QString swapTitle(const AppLanguage& language, HomeGradientDirection direction) {
-    return direction == HomeGradientDirection::leftToRight
-               ? language.text(QStringLiteral("左右交换"), QStringLiteral("Swap Left / Right"))
-               : language.text(QStringLiteral("上下交换"), QStringLiteral("Swap Top / Bottom"));
-}
-
 QString fallbackChipTitle(const AppLanguage& language, int index, int count) {
     if (count == 2) {
-        return index == 0 ? language.text(QStringLiteral("左色"), QStringLiteral("Left"))
-                          : language.text(QStringLiteral("右色"), QStringLiteral("Right"));
+        return lineargradienttemplates::slotTitle(index, HomeGradientDirection::leftToRight, language);
     }
     return bloomTitle(language, index);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/HomeGradientEnums.h"
-
 #include <QString>
 #include <QVariantMap>
 
@@ -12,10 +10,8 @@ class AppLanguage;
 // The texts of the home gradient workbench in the language in force.
 namespace qb::homegradienttexts {
 
-// "Left"/"Right" or "Top"/"Bottom": index 0 is the first slot, any other the second.
-QString slotTitle(const AppLanguage& language, int index, HomeGradientDirection direction);
-QString slotGroupTitle(const AppLanguage& language, HomeGradientDirection direction);
-QString swapTitle(const AppLanguage& language, HomeGradientDirection direction);
+// The slot, slot group and swap titles are lineargradienttemplates' (model/LinearGradientTemplates.h).
+
 // A stop chip without a slot title: "Left"/"Right" for two stops, else "Bloom n".
 QString fallbackChipTitle(const AppLanguage& language, int index, int count);
 QString bloomTitle(const AppLanguage& language, int index);

@@ -55,16 +55,13 @@ void HomeWorkbenchPresenter::setAppModel(QObject* model) {
 }
 
 void HomeWorkbenchPresenter::watch(AppModel* appModel) {
-    for (auto signal : {&AppModel::languageChanged, &AppModel::modeChanged, &AppModel::derivedStateChanged,
-                        &AppModel::homeSwatchChanged, &AppModel::homeGradientConfigurationChanged,
-                        &AppModel::homeColorApplicationModeChanged}) {
-        m_connections << connect(appModel, signal, this, &HomeWorkbenchPresenter::changed);
-    }
+    // The workbench state passes on the model's derived-state changes, which the language, the mode
+    // and the home colour and gradient all feed.
+    m_connections << connect(appModel->homeWorkbench(), &HomeWorkbenchState::changed, this,
+                             &HomeWorkbenchPresenter::changed);
     const QList<QAbstractItemModel*> lists{&appModel->collections().savedSwatchList(),
                                            &appModel->collections().recentUsedSwatchList(),
                                            &appModel->workspace().recentFolderList()};
-    m_connections << connect(appModel->homeWorkbench(), &HomeWorkbenchState::changed, this,
-                             &HomeWorkbenchPresenter::changed);
     for (QAbstractItemModel* list : lists) {
         m_connections
             << connect(list, &QAbstractItemModel::dataChanged, this, &HomeWorkbenchPresenter::changed)
