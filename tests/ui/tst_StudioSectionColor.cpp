@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "StudioSectionsFixture.h"
 #include "StudioThemeFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/SwatchLook.h"
@@ -7,19 +8,9 @@
 
 using namespace qb;
 using qb::test::InterfaceFixture;
+using namespace qb::test::studiosections;
 
 namespace {
-
-InterfaceFixture::Options sectionsPage(bool chinese = false) {
-    InterfaceFixture::Options options;
-    options.chinese = chinese;
-    options.pageFile = QStringLiteral(QB_SOURCE_DIR "/tests/ui/StudioSectionsPage.qml");
-    return options;
-}
-
-void reveal(InterfaceFixture& ui, const QString& section) {
-    QMetaObject::invokeMethod(ui.window(), "reveal", Q_ARG(QVariant, section));
-}
 
 HomeGradientConfiguration twoColorGradient() {
     HomeGradientConfiguration gradient;
@@ -29,11 +20,6 @@ HomeGradientConfiguration twoColorGradient() {
                          {QStringLiteral("Sky"), QStringLiteral("#7EB6F0")}};
     gradient.segmentWeights = {0.5, 0.5};
     return gradient;
-}
-
-QString text(const InterfaceFixture& ui, const QString& objectName, const char* property = "text") {
-    const QQuickItem* item = ui.item(objectName);
-    return item ? item->property(property).toString() : QString();
 }
 
 bool isSelected(const InterfaceFixture& ui, const QString& objectName) {
@@ -248,7 +234,7 @@ private Q_SLOTS:
     // Every text of the section in Chinese, and the window grabs a person looks at.
     void showsChineseTextsAndIsGrabbedInBothLanguages() {
         for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+            for (const QSize size : kGrabSizes) {
                 InterfaceFixture ui(sectionsPage(chinese));
                 StyleDraft& draft = ui.model().styleDraft();
                 draft.setGradientConfiguration(twoColorGradient());
@@ -276,10 +262,7 @@ private Q_SLOTS:
                     QCOMPARE(text(ui, QStringLiteral("studioKitChip.0"), "displayName"),
                              QStringLiteral("Kit 1"));
                 }
-                ui.grab(QStringLiteral("studio-color-%1-%2x%3")
-                            .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                            .arg(size.width())
-                            .arg(size.height()));
+                ui.grab(grabName(QStringLiteral("color"), chinese, size));
             }
         }
     }

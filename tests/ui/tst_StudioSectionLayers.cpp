@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "StudioSectionsFixture.h"
 #include "StudioThemeFixture.h"
 #include "support/TestRegistry.h"
 
@@ -9,24 +10,9 @@
 
 using namespace qb;
 using qb::test::InterfaceFixture;
+using namespace qb::test::studiosections;
 
 namespace {
-
-InterfaceFixture::Options sectionsPage(bool chinese = false) {
-    InterfaceFixture::Options options;
-    options.chinese = chinese;
-    options.pageFile = QStringLiteral(QB_SOURCE_DIR "/tests/ui/StudioSectionsPage.qml");
-    return options;
-}
-
-void reveal(InterfaceFixture& ui) {
-    QMetaObject::invokeMethod(ui.window(), "reveal", Q_ARG(QVariant, QStringLiteral("layer")));
-}
-
-QString text(const InterfaceFixture& ui, const QString& objectName, const char* property = "text") {
-    const QQuickItem* item = ui.item(objectName);
-    return item ? item->property(property).toString() : QString();
-}
 
 // What an input method does when the user picks an emoji or pastes through it: one committed string.
 void commitText(const QString& committed) {
@@ -72,7 +58,7 @@ private Q_SLOTS:
         StyleDraft& draft = ui.model().styleDraft();
         draft.setSelectedShape(shape);
         QVERIFY(ui.show());
-        reveal(ui);
+        reveal(ui, QStringLiteral("layer"));
         QCOMPARE(ui.isShown(QStringLiteral("studioAddTextButton")), offered);
         if (!offered) {
             return;
@@ -92,7 +78,7 @@ private Q_SLOTS:
         draft.setSelectedDecoration(FolderDecorationOption::none);
         draft.setStickers({emojiSticker(QStringLiteral("🌷"))});
         QVERIFY(ui.show());
-        reveal(ui);
+        reveal(ui, QStringLiteral("layer"));
         QVERIFY(ui.item(QStringLiteral("studioNoDecorationTile"))->property("isSelected").toBool());
         QVERIFY(!ui.isShown(QStringLiteral("studioEmojiBlock")));
 
@@ -141,7 +127,7 @@ private Q_SLOTS:
         draft.setSelectedDecoration(FolderDecorationOption::emoji);
         draft.setStickerSource(StyleStickerSource::systemEmoji);
         QVERIFY(ui.show());
-        reveal(ui);
+        reveal(ui, QStringLiteral("layer"));
         QVERIFY(ui.isShown(QStringLiteral("studioSystemEmojiPanel")));
         QVERIFY(!ui.isShown(QStringLiteral("studioLibraryPanel")));
         QCOMPARE(text(ui, QStringLiteral("studioEmojiField"), "placeholderText"),
@@ -174,7 +160,7 @@ private Q_SLOTS:
         draft.setStickerSource(StyleStickerSource::systemEmoji);
         draft.setSystemEmoji(QStringLiteral("🌷"));
         QVERIFY(ui.show());
-        reveal(ui);
+        reveal(ui, QStringLiteral("layer"));
         QTRY_COMPARE(text(ui, QStringLiteral("studioEmojiField")), QStringLiteral("🌷"));
         ui.click(QStringLiteral("studioEmojiField"));
         QTRY_VERIFY(ui.item(QStringLiteral("studioEmojiField"))->hasActiveFocus());
@@ -204,7 +190,7 @@ private Q_SLOTS:
         draft.setStickers(stickers);
         draft.setSelectedStickerID(stickers[0].id);
         QVERIFY(ui.show());
-        reveal(ui);
+        reveal(ui, QStringLiteral("layer"));
         QVERIFY(ui.isShown(QStringLiteral("studioLibraryPanel")));
         QCOMPARE(text(ui, QStringLiteral("studioLayerCount")), QStringLiteral("2"));
         QCOMPARE(text(ui, QStringLiteral("studioLayerChip.0"), "label"), QStringLiteral("Icon"));
@@ -243,7 +229,7 @@ private Q_SLOTS:
         draft.setSelectedDecoration(FolderDecorationOption::emoji);
         draft.setStickerSource(StyleStickerSource::library);
         QVERIFY(ui.show());
-        reveal(ui);
+        reveal(ui, QStringLiteral("layer"));
 
         ui.click(QStringLiteral("studioThemeChip.animals"));
         QCOMPARE(draft.emojiThemeID(), std::optional(QStringLiteral("animals")));
@@ -272,7 +258,7 @@ private Q_SLOTS:
 
     void isGrabbedInBothLanguages() {
         for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+            for (const QSize size : kGrabSizes) {
                 InterfaceFixture ui(sectionsPage(chinese));
                 StyleDraft& draft = ui.model().styleDraft();
                 draft.setSelectedShape(FolderShapeOption::classic);
@@ -284,16 +270,13 @@ private Q_SLOTS:
                 draft.setStickers(stickers);
                 draft.setSelectedStickerID(stickers[1].id);
                 QVERIFY(ui.show(size.width(), size.height()));
-                reveal(ui);
+                reveal(ui, QStringLiteral("layer"));
                 if (chinese) {
                     QCOMPARE(text(ui, QStringLiteral("studioLayerCount")), QStringLiteral("2 个"));
                     QCOMPARE(text(ui, QStringLiteral("studioEmojiField"), "placeholderText"),
                              QStringLiteral("输入或粘贴一个 emoji"));
                 }
-                ui.grab(QStringLiteral("studio-layers-%1-%2x%3")
-                            .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                            .arg(size.width())
-                            .arg(size.height()));
+                ui.grab(grabName(QStringLiteral("layers"), chinese, size));
             }
         }
     }

@@ -1,19 +1,14 @@
 #include "InterfaceFixture.h"
+#include "StudioSectionsFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
 
 using namespace qb;
 using qb::test::InterfaceFixture;
+using namespace qb::test::studiosections;
 
 namespace {
-
-InterfaceFixture::Options sectionsPage(bool chinese = false) {
-    InterfaceFixture::Options options;
-    options.chinese = chinese;
-    options.pageFile = QStringLiteral(QB_SOURCE_DIR "/tests/ui/StudioSectionsPage.qml");
-    return options;
-}
 
 const QStringList kOfferedShapes{QStringLiteral("defaultFolder"), QStringLiteral("classic"),
                                  QStringLiteral("soft"), QStringLiteral("envelope")};
@@ -122,15 +117,12 @@ private Q_SLOTS:
 
     void isGrabbedInBothLanguages() {
         for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+            for (const QSize size : kGrabSizes) {
                 InterfaceFixture ui(sectionsPage(chinese));
                 ui.model().styleDraft().setSelectedShape(FolderShapeOption::soft);
                 QVERIFY(ui.show(size.width(), size.height()));
-                QMetaObject::invokeMethod(ui.window(), "reveal", Q_ARG(QVariant, QStringLiteral("shape")));
-                ui.grab(QStringLiteral("studio-shape-%1-%2x%3")
-                            .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))
-                            .arg(size.width())
-                            .arg(size.height()));
+                reveal(ui, QStringLiteral("shape"));
+                ui.grab(grabName(QStringLiteral("shape"), chinese, size));
             }
         }
     }

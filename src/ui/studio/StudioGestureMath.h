@@ -11,6 +11,7 @@ class StudioGestureMath : public QObject {
     Q_OBJECT
     Q_PROPERTY(double moveDistance READ moveDistance CONSTANT)
     Q_PROPERTY(double tapDistance READ tapDistance CONSTANT)
+    Q_PROPERTY(double handleDragDistance READ handleDragDistance CONSTANT)
 public:
     using QObject::QObject;
 
@@ -35,6 +36,7 @@ public:
 
     static double moveDistance() { return kMoveDistance; }
     static double tapDistance() { return kTapDistance; }
+    static double handleDragDistance() { return kHandleDragDistance; }
 
     Q_INVOKABLE static QPointF viewPoint(double normalizedX, double normalizedY, double side);
     Q_INVOKABLE static QPointF normalizedPoint(QPointF viewPoint, double side);

@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // A round handle on the selected sticker or label, centred on `center`. `dragged` reports the pointer
 // in `space` coordinates once it has travelled the drag distance; `released` tells whether it had.
@@ -11,7 +12,6 @@ Item {
     property int symbolPixelSize: 12
     property bool outlined: true
     property Item space: parent
-    property real dragDistance: 10
     signal tapped
     signal dragStarted
     signal dragged(point start, point current)
@@ -57,7 +57,7 @@ Item {
         onPositionChanged: mouse => {
             const current = mapToItem(handle.space, mouse.x, mouse.y)
             if (!handle.dragging) {
-                if (Math.hypot(current.x - handle.pressPoint.x, current.y - handle.pressPoint.y) < handle.dragDistance) {
+                if (StudioGestureMath.distance(handle.pressPoint, current) < StudioGestureMath.handleDragDistance) {
                     return
                 }
                 handle.dragging = true
@@ -70,7 +70,7 @@ Item {
             // The release point counts as the last move, so a drag ends where the pointer was let go.
             const current = mapToItem(handle.space, mouse.x, mouse.y)
             if (!handle.dragging
-                    && Math.hypot(current.x - handle.pressPoint.x, current.y - handle.pressPoint.y) >= handle.dragDistance) {
+                    && StudioGestureMath.distance(handle.pressPoint, current) >= StudioGestureMath.handleDragDistance) {
                 handle.dragging = true
                 handle.dragStarted()
             }

@@ -1,6 +1,7 @@
 #include "ui/studio/StyleStudioPresenter.h"
 
 #include "appmodel/AppModel.h"
+#include "appmodel/RecordRoles.h"
 #include "model/FolderStyleOptions.h"
 #include "render/FolderIconService.h"
 #include "ui/UiLogging.h"
@@ -14,14 +15,10 @@ namespace {
 
 constexpr double kStickerThumbnailPixels = 256;
 
-QString uuidText(const QUuid& id) {
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
-
 QVariantMap stickerMap(const EmojiStickerConfiguration& sticker) {
     const QString path = sticker.assetPath.value_or(QString());
     return {
-        {QStringLiteral("id"), uuidText(sticker.id)},
+        {QStringLiteral("id"), recordroles::uuidText(sticker.id)},
         {QStringLiteral("assetPath"), path},
         {QStringLiteral("imageSource"),
          path.isEmpty() ? QString() : ThumbnailImageProvider::thumbnailUrl(path, kStickerThumbnailPixels)},
@@ -35,7 +32,7 @@ QVariantMap stickerMap(const EmojiStickerConfiguration& sticker) {
 
 QVariantMap labelMap(const ShapeTextOverlayConfiguration& label) {
     return {
-        {QStringLiteral("id"), uuidText(label.id)},
+        {QStringLiteral("id"), recordroles::uuidText(label.id)},
         {QStringLiteral("text"), label.text},
         {QStringLiteral("centerX"), label.normalizedCenterX},
         {QStringLiteral("centerY"), label.normalizedCenterY},
@@ -59,10 +56,8 @@ void StyleStudioPresenter::setAppModel(QObject* model) {
     }
     m_model = appModel;
     if (m_model) {
-        for (auto signal : {&AppModel::styleDraftChanged, &AppModel::derivedStateChanged,
-                            &AppModel::languageChanged, &AppModel::modeChanged}) {
-            connect(m_model, signal, this, &StyleStudioPresenter::changed);
-        }
+        // Draft, language and mode changes all end in derivedStateChanged; one signal, one refresh.
+        connect(m_model, &AppModel::derivedStateChanged, this, &StyleStudioPresenter::changed);
     }
     Q_EMIT appModelChanged();
     Q_EMIT changed();

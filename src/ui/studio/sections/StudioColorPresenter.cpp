@@ -135,13 +135,7 @@ void StudioColorPresenter::addRecentIcon(const QString& iconID) {
     }
     appModel->recordStyleSnapshotIfNeeded();
     appModel->styleDraft().setSelectedDecoration(FolderDecorationOption::emoji);
-    const QList<EmojiThemeCategory>& themes = appModel->themes().emojiThemes();
-    const auto theme = std::find_if(themes.begin(), themes.end(), [&](const EmojiThemeCategory& candidate) {
-        return candidate.id == icon->categoryID;
-    });
-    if (theme != themes.end()) {
-        appModel->selectStyleEmojiTheme(*theme);
-    }
+    appModel->selectStyleEmojiTheme(icon->categoryID); // unknown themes change nothing
     appModel->selectStyleEmojiIcon(*icon);
 }
 

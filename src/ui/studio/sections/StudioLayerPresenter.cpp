@@ -149,11 +149,8 @@ void StudioLayerPresenter::chooseTheme(const QString& themeID) {
     if (!model()) {
         return;
     }
-    const QList<EmojiThemeCategory>& themes = model()->themes().emojiThemes();
-    const auto theme = std::find_if(themes.begin(), themes.end(), [&](const EmojiThemeCategory& candidate) {
-        return candidate.id == themeID;
-    });
-    if (theme == themes.end()) {
+    const auto theme = model()->themes().themeWithID(themeID);
+    if (!theme) {
         return;
     }
     model()->selectStyleEmojiTheme(*theme);

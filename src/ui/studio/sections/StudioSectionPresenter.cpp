@@ -41,7 +41,6 @@ QString StudioSectionPresenter::text(const QString& chinese, const QString& engl
 
 void StudioSectionPresenter::update() {
     refresh();
-    ++m_revision;
     Q_EMIT changed();
 }
 

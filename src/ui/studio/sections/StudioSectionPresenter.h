@@ -13,15 +13,12 @@ class AppModel;
 class StudioSectionPresenter : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* appModel READ appModelObject WRITE setAppModel NOTIFY appModelChanged)
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
 
 public:
     using QObject::QObject;
 
     QObject* appModelObject() const;
     void setAppModel(QObject* model);
-    // Counts refreshes, so bindings that call an invokable ask again.
-    int revision() const { return m_revision; }
 
 Q_SIGNALS:
     void appModelChanged();
@@ -39,7 +36,6 @@ protected:
 
 private:
     QPointer<QObject> m_model; // always an AppModel
-    int m_revision = 0;
 };
 
 } // namespace qb
