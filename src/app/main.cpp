@@ -66,9 +66,14 @@ int main(int argc, char** argv) {
 
     qb::FileDialogImagePicker imagePicker;
     qb::FileDialogFolderPicker folderPicker;
-    qb::AppModelContext context{defaults, language, clock, iconService, imageStore, system, [&language] {
-                                    return qb::EmojiThemeCatalog::load(language);
-                                }};
+    qb::AppModelContext context{
+        .defaults = defaults,
+        .language = language,
+        .clock = clock,
+        .iconService = iconService,
+        .imageStore = imageStore,
+        .system = system,
+        .loadEmojiThemes = [&language] { return qb::EmojiThemeCatalog::load(language); }};
     qb::DialogColorPanel colorPanel;
     qb::DesktopColorSampler screenColorSampler;
     qb::AppWindowHiding windowHiding;

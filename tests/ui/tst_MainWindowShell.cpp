@@ -105,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QStringList, railTitles);
         QFETCH(QStringList, pageTitles);
         QFETCH(QString, signIn);
-        InterfaceFixture ui({chinese, {}});
+        InterfaceFixture ui({.chinese = chinese});
         QStringList shownRail;
         for (const QVariant& entry : ui.shell().railEntries()) {
             shownRail << entry.toMap().value(QStringLiteral("title")).toString();
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void windowLightTitles() {
         QFETCH(bool, chinese);
         QFETCH(QStringList, titles);
-        InterfaceFixture ui({chinese, {}});
+        InterfaceFixture ui({.chinese = chinese});
         QCOMPARE((QStringList{ui.shell().closeLightTitle(), ui.shell().minimizeLightTitle(),
                               ui.shell().zoomLightTitle()}),
                  titles);
@@ -223,7 +223,7 @@ private Q_SLOTS:
                                {"SUPublicEDKey", feed.publicKeyBase64()},
                                {"CFBundleShortVersionString", "1.0"},
                                {"CFBundleVersion", "10"}};
-        InterfaceFixture ui({false, info});
+        InterfaceFixture ui({.info = info});
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.isShown(QStringLiteral("updateDot")));
         ui.grab(QStringLiteral("update-dot-en-1600x1020"));
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(bool, chinese);
         QFETCH(int, width);
         QFETCH(int, height);
-        InterfaceFixture ui({chinese, {}});
+        InterfaceFixture ui({.chinese = chinese});
         QVERIFY(ui.show(width, height));
         const QString suffix = QStringLiteral("%1-%2x%3")
                                    .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))
