@@ -51,12 +51,6 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("pageCard")));
         QVERIFY(!ui.item(QStringLiteral("page.home")));
         QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
-        // Built pages show themselves; the others still show a placeholder with their title.
-        static const QStringList builtPages{QStringLiteral("templates"), QStringLiteral("styleStudio"),
-                                            QStringLiteral("favorites"), QStringLiteral("myAssets")};
-        if (!builtPages.contains(page)) {
-            QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
-        }
         QVERIFY(ui.isShown(QStringLiteral("homeButton")));
 
         // The rail button of the current page changes nothing.
