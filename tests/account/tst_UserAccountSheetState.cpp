@@ -66,7 +66,8 @@ struct SheetFixture {
                             .iconService = iconService(),
                             .imageStore = iconService().images,
                             .system = language.systemSettings(),
-                            .loadEmojiThemes = [] { return QList<EmojiThemeCategory>{}; }});
+                            .loadEmojiThemes = [] { return QList<EmojiThemeCategory>{}; },
+                            .windowHiding = {}});
         sheet = std::make_unique<UserAccountSheetState>(*model, service, session, mode,
                                                         [this] { return monotonic; });
     }

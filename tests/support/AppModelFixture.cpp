@@ -43,10 +43,12 @@ void AppModelFixture::build() {
                             .iconService = sharedIconService(),
                             .imageStore = imageStore(),
                             .system = m_system,
-                            .loadEmojiThemes = [this] {
-                                ++themeLoads;
-                                return themes;
-                            }};
+                            .loadEmojiThemes =
+                                [this] {
+                                    ++themeLoads;
+                                    return themes;
+                                },
+                            .windowHiding = {}};
     context.imagePicker = &imagePicker;
     context.folderPicker = &folderPicker;
     context.colorPanel = &colorPanel;

@@ -60,7 +60,8 @@ InterfaceFixture::InterfaceFixture(Options options)
                             .iconService = sharedIconService(),
                             .imageStore = sharedIconService().images,
                             .system = system,
-                            .loadEmojiThemes = loadThemes};
+                            .loadEmojiThemes = loadThemes,
+                            .windowHiding = {}};
     context.folderPicker = &m_folderPicker;
     context.imagePicker = &m_imagePicker;
     context.colorPanel = &m_colorPanel;
