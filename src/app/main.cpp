@@ -66,20 +66,25 @@ int main(int argc, char** argv) {
 
     qb::FileDialogImagePicker imagePicker;
     qb::FileDialogFolderPicker folderPicker;
-    qb::AppModelContext context{defaults, language, clock, iconService, imageStore, system, [&language] {
-                                    return qb::EmojiThemeCatalog::load(language);
-                                }};
     qb::DialogColorPanel colorPanel;
     qb::DesktopColorSampler screenColorSampler;
     qb::AppWindowHiding windowHiding;
-    context.imagePicker = &imagePicker;
-    context.folderPicker = &folderPicker;
-    context.colorPanel = &colorPanel;
-    context.screenColorSampler = &screenColorSampler;
-    context.windowHiding = {[&windowHiding] { windowHiding.hide(); },
-                            [&windowHiding] { windowHiding.restore(); }};
-    context.accountService = &accountService;
-    context.accountSession = &accountSession;
+    const qb::AppModelContext context{
+        .defaults = defaults,
+        .language = language,
+        .clock = clock,
+        .iconService = iconService,
+        .imageStore = imageStore,
+        .system = system,
+        .loadEmojiThemes = [&language] { return qb::EmojiThemeCatalog::load(language); },
+        .folderPicker = &folderPicker,
+        .imagePicker = &imagePicker,
+        .colorPanel = &colorPanel,
+        .screenColorSampler = &screenColorSampler,
+        .windowHiding = {[&windowHiding] { windowHiding.hide(); },
+                         [&windowHiding] { windowHiding.restore(); }},
+        .accountService = &accountService,
+        .accountSession = &accountSession};
     qb::AppModel model(context);
     qb::ShellModel shell(model, updates);
 

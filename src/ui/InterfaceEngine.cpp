@@ -73,7 +73,6 @@ void registerNativeTypes() {
         qmlRegisterType<StudioColorPresenter>(kNativeUri, 1, 0, "StudioColorPresenter");
         qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
-        qmlRegisterType<EmojiThumbnail>(kNativeUri, 1, 0, "EmojiThumbnail");
         qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
         qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
         registerHelper<HomeGradientSessions>("HomeGradientSessions");

@@ -59,9 +59,15 @@ struct SheetFixture {
         , service(withServer ? AccountServiceConfiguration{server.baseUrl()}
                              : AccountServiceConfiguration{}) {
         language.setPreference(AppLanguagePreference::english);
-        model = std::make_unique<AppModel>(AppModelContext{defaults, language, clock, iconService(),
-                                                           iconService().images, language.systemSettings(),
-                                                           [] { return QList<EmojiThemeCategory>{}; }});
+        model = std::make_unique<AppModel>(
+            AppModelContext{.defaults = defaults,
+                            .language = language,
+                            .clock = clock,
+                            .iconService = iconService(),
+                            .imageStore = iconService().images,
+                            .system = language.systemSettings(),
+                            .loadEmojiThemes = [] { return QList<EmojiThemeCategory>{}; },
+                            .windowHiding = {}});
         sheet = std::make_unique<UserAccountSheetState>(*model, service, session, mode,
                                                         [this] { return monotonic; });
     }

@@ -37,11 +37,18 @@ void AppModelFixture::storeJson(const QString& key, const char* json) {
 
 void AppModelFixture::build() {
     m_language = std::make_unique<AppLanguage>(defaults(), m_system);
-    AppModelContext context{
-        defaults(), *m_language, m_clock, sharedIconService(), imageStore(), m_system, [this] {
-            ++themeLoads;
-            return themes;
-        }};
+    AppModelContext context{.defaults = defaults(),
+                            .language = *m_language,
+                            .clock = m_clock,
+                            .iconService = sharedIconService(),
+                            .imageStore = imageStore(),
+                            .system = m_system,
+                            .loadEmojiThemes =
+                                [this] {
+                                    ++themeLoads;
+                                    return themes;
+                                },
+                            .windowHiding = {}};
     context.imagePicker = &imagePicker;
     context.folderPicker = &folderPicker;
     context.colorPanel = &colorPanel;

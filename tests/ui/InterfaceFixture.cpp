@@ -54,9 +54,14 @@ InterfaceFixture::InterfaceFixture(Options options)
         options.loadEmojiThemes
             ? options.loadEmojiThemes
             : std::function<QList<EmojiThemeCategory>()>([] { return QList<EmojiThemeCategory>{}; });
-    AppModelContext context{
-        *m_defaults, *m_language, m_clock, sharedIconService(), sharedIconService().images,
-        system,      loadThemes};
+    AppModelContext context{.defaults = *m_defaults,
+                            .language = *m_language,
+                            .clock = m_clock,
+                            .iconService = sharedIconService(),
+                            .imageStore = sharedIconService().images,
+                            .system = system,
+                            .loadEmojiThemes = loadThemes,
+                            .windowHiding = {}};
     context.folderPicker = &m_folderPicker;
     context.imagePicker = &m_imagePicker;
     context.colorPanel = &m_colorPanel;

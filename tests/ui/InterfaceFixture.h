@@ -32,13 +32,13 @@ class InterfaceFixture {
 public:
     struct Options {
         bool chinese = false;
-        QJsonObject info; // the info dictionary the update service reads
+        QJsonObject info{}; // the info dictionary the update service reads
         // A QML file (a Window taking `appModel`) shown instead of the main window, for test-only pages.
-        QString pageFile;
+        QString pageFile{};
         // The emoji theme catalogue the model loads; none unless a test gives one.
-        std::function<QList<EmojiThemeCategory>()> loadEmojiThemes;
+        std::function<QList<EmojiThemeCategory>()> loadEmojiThemes{};
         // The account server the dialogs talk to; none by default (requests fail as unavailable).
-        QUrl accountServiceURL;
+        QUrl accountServiceURL{};
         // The window opens the sign-in dialog at start when no account is stored, as the app does.
         bool promptsForAccount = false;
     };

@@ -51,12 +51,6 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("pageCard")));
         QVERIFY(!ui.item(QStringLiteral("page.home")));
         QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
-        // Built pages show themselves; the others still show a placeholder with their title.
-        static const QStringList builtPages{QStringLiteral("templates"), QStringLiteral("styleStudio"),
-                                            QStringLiteral("favorites"), QStringLiteral("myAssets")};
-        if (!builtPages.contains(page)) {
-            QCOMPARE(textOf(ui, QStringLiteral("placeholderTitle")), title);
-        }
         QVERIFY(ui.isShown(QStringLiteral("homeButton")));
 
         // The rail button of the current page changes nothing.
@@ -105,7 +99,7 @@ private Q_SLOTS:
         QFETCH(QStringList, railTitles);
         QFETCH(QStringList, pageTitles);
         QFETCH(QString, signIn);
-        InterfaceFixture ui({chinese, {}});
+        InterfaceFixture ui({.chinese = chinese});
         QStringList shownRail;
         for (const QVariant& entry : ui.shell().railEntries()) {
             shownRail << entry.toMap().value(QStringLiteral("title")).toString();
@@ -137,7 +131,7 @@ private Q_SLOTS:
     void windowLightTitles() {
         QFETCH(bool, chinese);
         QFETCH(QStringList, titles);
-        InterfaceFixture ui({chinese, {}});
+        InterfaceFixture ui({.chinese = chinese});
         QCOMPARE((QStringList{ui.shell().closeLightTitle(), ui.shell().minimizeLightTitle(),
                               ui.shell().zoomLightTitle()}),
                  titles);
@@ -223,7 +217,7 @@ private Q_SLOTS:
                                {"SUPublicEDKey", feed.publicKeyBase64()},
                                {"CFBundleShortVersionString", "1.0"},
                                {"CFBundleVersion", "10"}};
-        InterfaceFixture ui({false, info});
+        InterfaceFixture ui({.info = info});
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.isShown(QStringLiteral("updateDot")));
         ui.grab(QStringLiteral("update-dot-en-1600x1020"));
@@ -270,7 +264,7 @@ private Q_SLOTS:
         QFETCH(bool, chinese);
         QFETCH(int, width);
         QFETCH(int, height);
-        InterfaceFixture ui({chinese, {}});
+        InterfaceFixture ui({.chinese = chinese});
         QVERIFY(ui.show(width, height));
         const QString suffix = QStringLiteral("%1-%2x%3")
                                    .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))

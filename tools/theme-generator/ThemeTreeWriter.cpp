@@ -24,6 +24,17 @@ ThemeTreeWriter::ThemeTreeWriter(const ThemeManifest& manifest, const IconifySet
 
 namespace tables = qb::EmojiThemeTables;
 
+namespace {
+
+// Replaces the file in one step, so a failed run never leaves half a document behind.
+bool writeJsonFile(const QString& path, const QJsonDocument& document) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(document.toJson(QJsonDocument::Indented)) >= 0 &&
+           file.commit();
+}
+
+} // namespace
+
 QString ThemeTreeWriter::themeRootPath(const QString& resourcesDir) {
     return QDir(QDir(resourcesDir).filePath(QString::fromUtf8(tables::themesFolderName)))
         .filePath(QString::fromUtf8(tables::themeRootFolderName));
@@ -94,18 +105,13 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
                 return {};
             });
         }
-        QSaveFile titleFile(QDir(themePath).filePath(QStringLiteral("display_names.json")));
-        if (!titleFile.open(QIODevice::WriteOnly) ||
-            titleFile.write(QJsonDocument(titles).toJson(QJsonDocument::Indented)) < 0 ||
-            !titleFile.commit()) {
+        if (!writeJsonFile(QDir(themePath).filePath(QStringLiteral("display_names.json")),
+                           QJsonDocument(titles))) {
             errors->append(QStringLiteral("cannot write the titles of %1").arg(theme.folderName));
             return false;
         }
-        QSaveFile featuredFile(QDir(themePath).filePath(QString::fromUtf8(tables::featuredListFileName)));
-        if (!featuredFile.open(QIODevice::WriteOnly) ||
-            featuredFile.write(QJsonDocument(QJsonArray::fromStringList(theme.featuredFiles))
-                                   .toJson(QJsonDocument::Indented)) < 0 ||
-            !featuredFile.commit()) {
+        if (!writeJsonFile(QDir(themePath).filePath(QString::fromUtf8(tables::featuredListFileName)),
+                           QJsonDocument(QJsonArray::fromStringList(theme.featuredFiles)))) {
             errors->append(QStringLiteral("cannot write the featured icons of %1").arg(theme.folderName));
             return false;
         }

@@ -23,7 +23,7 @@ QColor swatchColor(const ColorSwatch& swatch) {
 
 const QColor kWhite(255, 255, 255);
 
-// Three colours evenly spaced along a line.
+// Colours evenly spaced along a line.
 QLinearGradient evenGradient(QPointF from, QPointF to, const QList<QColor>& colors) {
     QLinearGradient gradient(from, to);
     for (qsizetype i = 0; i < colors.size(); ++i) {
@@ -103,6 +103,14 @@ void blur(QImage& image, double radius) {
     }
 }
 
+// A transparent picture of the frame's size in device pixels.
+QImage transparentCanvas(const QSizeF& size, qreal scale) {
+    QImage canvas((size * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
 void paintLinear(QPainter& painter, const QRectF& frame, const HomeGradientConfiguration& configuration) {
     const auto [from, to] = linearAxis(frame, configuration.direction);
     QLinearGradient gradient(from, to);
@@ -142,10 +150,7 @@ void paintDiffuse(QPainter& painter, const QRectF& frame, const HomeGradientConf
     QRectF area = frame;
     if (grouped) {
         // The template and compact fills are composed off screen and laid down as one picture.
-        group = QImage((frame.size() * scale).toSize().expandedTo(QSize(1, 1)),
-                       QImage::Format_ARGB32_Premultiplied);
-        group.setDevicePixelRatio(scale);
-        group.fill(Qt::transparent);
+        group = transparentCanvas(frame.size(), scale);
         groupPainter.begin(&group);
         target = &groupPainter;
         area = local;
@@ -153,10 +158,7 @@ void paintDiffuse(QPainter& painter, const QRectF& frame, const HomeGradientConf
     target->fillRect(area, evenGradient(area.topLeft(), area.bottomRight(), look.base));
     // The blooms are drawn over one another normally: added up (onto the nearly white base or onto
     // each other) light colours wash out to plain white.
-    QImage blooms((frame.size() * scale).toSize().expandedTo(QSize(1, 1)),
-                  QImage::Format_ARGB32_Premultiplied);
-    blooms.setDevicePixelRatio(scale);
-    blooms.fill(Qt::transparent);
+    QImage blooms = transparentCanvas(frame.size(), scale);
     {
         QPainter bloomPainter(&blooms);
         bloomPainter.setRenderHint(QPainter::Antialiasing);

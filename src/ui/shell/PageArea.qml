@@ -2,7 +2,6 @@ import QtQuick
 import Quenterbloom
 
 // The current page: home straight on the window background, every other page in the page card.
-// A page without a view shows a placeholder with its title.
 Item {
     id: area
     required property QtObject appModel
@@ -34,19 +33,11 @@ Item {
                     styleStudio: styleStudioPage,
                     favorites: favoritesPage,
                     myAssets: myAssetsPage
-                })[area.shell.currentPage] ?? placeholderPage
+                })[area.shell.currentPage] ?? null
             }
         }
     }
 
-    Component {
-        id: placeholderPage
-        PlaceholderPage {
-            objectName: "page." + area.shell.currentPage
-            title: area.shell.currentPageTitle
-            detail: area.shell.placeholderDetail
-        }
-    }
     Component {
         id: templatesPage
         TemplateLibraryPage {

@@ -228,8 +228,4 @@ QString ShellModel::zoomLightTitle() const {
     return text(QStringLiteral("缩放窗口"), QStringLiteral("Zoom Window"));
 }
 
-QString ShellModel::placeholderDetail() const {
-    return text(QStringLiteral("此页面正在制作中。"), QStringLiteral("This page is on its way."));
-}
-
 } // namespace qb

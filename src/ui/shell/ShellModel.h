@@ -46,7 +46,6 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString minimizeLightTitle READ minimizeLightTitle NOTIFY textsChanged)
     Q_PROPERTY(QString zoomLightTitle READ zoomLightTitle NOTIFY textsChanged)
     Q_PROPERTY(qb::RegionLanguageSetup* regionSetup READ regionSetup CONSTANT)
-    Q_PROPERTY(QString placeholderDetail READ placeholderDetail NOTIFY textsChanged)
     Q_PROPERTY(qb::AccountLayer* accountLayer READ accountLayer CONSTANT)
 public:
     static constexpr const char* kAccountEmailKey = "Quenterbloom.account.email";
@@ -91,7 +90,6 @@ public:
     QString closeLightTitle() const;
     QString minimizeLightTitle() const;
     QString zoomLightTitle() const;
-    QString placeholderDetail() const;
 
     // The account dialogs; absent when the model was built without the account services.
     AccountLayer* accountLayer() const { return m_accountLayer; }
