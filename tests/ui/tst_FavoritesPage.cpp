@@ -129,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(ui.show());
         ui.model().navigate(WorkspacePage::favorites);
         QTRY_VERIFY(ui.isShown(QStringLiteral("favoritesEmptyState")));
-        for (const QString section :
+        for (const QString& section :
              {QStringLiteral("favorites"), QStringLiteral("colors"), QStringLiteral("recent")}) {
             QCOMPARE(statValue(ui, section), QStringLiteral("0"));
         }
@@ -302,7 +302,7 @@ private Q_SLOTS:
                 {
                     FilledFavorites page(chinese);
                     QVERIFY(page.show(size.width(), size.height()));
-                    for (const QString section :
+                    for (const QString& section :
                          {QStringLiteral("favorites"), QStringLiteral("recent"), QStringLiteral("colors")}) {
                         page.showSection(section);
                         QTest::qWait(150); // thumbnails arrive from the thread pool

@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (const bool chinese : {false, true}) {
             const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");
-            for (const QString state :
+            for (const QString& state :
                  {QStringLiteral("solid"), QStringLiteral("gradient"), QStringLiteral("restore")}) {
                 for (const QSize size : {QSize(1600, 1020), QSize(1100, 760), QSize(900, 680)}) {
                     const QString name = QStringLiteral("home-%1-%2-%3x%4")
