@@ -76,8 +76,9 @@ QList<EmojiThemeCategory> themes(const QString& folder) {
         QString id;
         QString title;
         QList<QColor> colors;
-    } samples[]{{u"Garden"_qs, u"Garden Friends"_qs, {QColor("#8FB996"), QColor("#F2A65A"), QColor("#B67A94")}},
-              {u"Night"_qs, u"Night Sky"_qs, {QColor("#3A3F58"), QColor("#5C80BC"), QColor("#E0C9A6")}}};
+    } samples[]{
+        {u"Garden"_qs, u"Garden Friends"_qs, {QColor("#8FB996"), QColor("#F2A65A"), QColor("#B67A94")}},
+        {u"Night"_qs, u"Night Sky"_qs, {QColor("#3A3F58"), QColor("#5C80BC"), QColor("#E0C9A6")}}};
     QList<EmojiThemeCategory> list;
     for (const auto& sample : samples) {
         EmojiThemeCategory theme;
