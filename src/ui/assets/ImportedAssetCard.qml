@@ -62,8 +62,10 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.asset.title || ""
+        focusRadius: 20
         onClicked: card.clicked()
     }
 }

@@ -81,11 +81,14 @@ Column {
                     font.pixelSize: 14
                     color: Theme.faded(Theme.inkSoft, 0.7)
                 }
-                MouseArea {
+                PressArea {
                     id: itemMouse
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
+                    accessibleName: modelData.title
+                    Accessible.description: modelData.value
+                    focusRadius: 12
                     onClicked: card.presenter.openDestination(modelData.destination)
                 }
             }

@@ -73,10 +73,12 @@ Item {
             color: Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: chip.stop.help
+        focusRadius: 16
         onClicked: chip.clicked()
     }
     ToolTip.visible: area.containsMouse
