@@ -39,10 +39,10 @@ bench: build
 	$(BUILD_DIR)/bench/qb_bench
 
 install: build
-	cmake --install $(BUILD_DIR) --prefix "$(abspath $(PREFIX))"
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 uninstall: configure
-	cmake -DPREFIX="$(abspath $(PREFIX))" -P $(BUILD_DIR)/uninstall.cmake
+	cmake -DPREFIX="$(PREFIX)" -P $(BUILD_DIR)/uninstall.cmake
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

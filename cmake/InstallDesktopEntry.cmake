@@ -5,6 +5,8 @@ if(IS_ABSOLUTE "${QB_EXECUTABLE}")
 else()
     set(executable "${CMAKE_INSTALL_PREFIX}/${QB_EXECUTABLE}")
 endif()
+# A relative prefix given to `cmake --install` counts from the current folder.
+get_filename_component(executable "${executable}" ABSOLUTE BASE_DIR "$ENV{PWD}")
 
 # Quoted as desktop entries require: inside the quotes \ " ` $ take a backslash, then every backslash
 # is doubled for the string value; a literal % is written %%.

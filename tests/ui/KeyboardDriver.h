@@ -29,6 +29,15 @@ struct KeyboardDriver {
     static QString controlName(const QQuickItem* item) { return FocusKeeper::controlName(item); }
     QString focusedName() const { return controlName(focused()); }
 
+    static bool isInside(const QQuickItem* item, const QQuickItem* container) {
+        for (; item; item = item->parentItem()) {
+            if (item == container) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Presses Tab (or Shift+Tab) until the focus comes back round; the controls visited, in order.
     QList<QQuickItem*> round(bool forward = true, int limit = 300) const {
         QList<QQuickItem*> visited;

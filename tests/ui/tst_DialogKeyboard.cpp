@@ -26,16 +26,6 @@ void typeText(KeyboardDriver& keys, const QString& text) {
     }
 }
 
-// True when the item lies inside the item with that name.
-bool isInside(const QQuickItem* item, QQuickItem* container) {
-    for (; item; item = item->parentItem()) {
-        if (item == container) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 class DialogKeyboardTest : public QObject {
@@ -59,7 +49,7 @@ private Q_SLOTS:
         QQuickItem* dialog = ui.item(QStringLiteral("userAccountSheet"));
         const QList<QQuickItem*> round = keys.round();
         for (QQuickItem* item : round) {
-            QVERIFY2(isInside(item, dialog), qPrintable(KeyboardDriver::controlName(item)));
+            QVERIFY2(KeyboardDriver::isInside(item, dialog), qPrintable(KeyboardDriver::controlName(item)));
             QVERIFY2(!KeyboardDriver::accessibleName(item).isEmpty(),
                      qPrintable(KeyboardDriver::controlName(item)));
         }
@@ -90,7 +80,7 @@ private Q_SLOTS:
         QTRY_COMPARE(server.requestCount(QStringLiteral("/v1/auth/login")), 1);
         QTRY_VERIFY(ui.isShown(QStringLiteral("accountProfileSheet")));
         // The keyboard follows into the profile, and Escape closes it.
-        QTRY_VERIFY(isInside(keys.focused(), ui.item(QStringLiteral("accountProfileSheet"))));
+        QTRY_VERIFY(KeyboardDriver::isInside(keys.focused(), ui.item(QStringLiteral("accountProfileSheet"))));
         keys.press(Qt::Key_Escape);
         QVERIFY(!ui.shell().isUserAccountSheetPresented());
     }
@@ -166,6 +156,7 @@ private Q_SLOTS:
         ui.model().requestDeletion(deletiontarget::SavedSwatch{kPearl});
         QTRY_COMPARE(driver.focusedName(), QStringLiteral("deletionCancelButton"));
         if (QTest::currentDataTag() == QByteArray("escape")) {
+            QTRY_COMPARE(ui.item(QStringLiteral("deletionLayer"))->opacity(), 1.0);
             ui.grab(QStringLiteral("keyboard-deletion"));
         }
         for (const int key : keys) {

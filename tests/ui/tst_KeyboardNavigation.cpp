@@ -60,12 +60,26 @@ private Q_SLOTS:
         std::reverse(backward.begin(), backward.end());
         QCOMPARE(backward, forward);
 
-        for (const QString& name : {QStringLiteral("accountButton"), QStringLiteral("stageClickArea"),
-                                    QStringLiteral("rail.styleStudio")}) {
+        // Every control of the stage and the rail shows its ring; three grabs are kept to look at.
+        QQuickItem* stage = ui.item(QStringLiteral("homeStage"));
+        int checked = 0;
+        for (QQuickItem* item : forward) {
+            const QString name = KeyboardDriver::controlName(item);
+            if (!kRail.contains(name) && !KeyboardDriver::isInside(item, stage)) {
+                continue;
+            }
             QVERIFY(keys.tabTo(name));
-            const QImage grab = ui.grab(QStringLiteral("keyboard-focus-") + name);
+            const bool kept =
+                name == QLatin1String("stageClickArea") || name == QLatin1String("rail.styleStudio");
+            const QImage grab =
+                kept ? ui.grab(QStringLiteral("keyboard-focus-") + name) : ui.window()->grabWindow();
             QVERIFY2(KeyboardDriver::ringShowsIn(grab, keys.focused()), qPrintable(name));
+            ++checked;
         }
+        QVERIFY(checked >= expected.size() - 2 + kRail.size());
+        QVERIFY(keys.tabTo(QStringLiteral("accountButton")));
+        QVERIFY(KeyboardDriver::ringShowsIn(ui.grab(QStringLiteral("keyboard-focus-accountButton")),
+                                            keys.focused()));
     }
 
     // Return, Enter and Space press the focused control, as a click would; the focus stays on it,
