@@ -85,6 +85,20 @@ private Q_SLOTS:
         QVERIFY(!ui.shell().isUserAccountSheetPresented());
     }
 
+    // Escape in a field closes the sign-in dialog as its red light does, and the keyboard goes back
+    // to the account button that opened it.
+    void escapeClosesTheSignInDialogFromAField() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        KeyboardDriver keys{ui.window()};
+        QVERIFY(keys.tabTo(QStringLiteral("accountButton")));
+        keys.press(Qt::Key_Space);
+        QTRY_COMPARE(keys.focusedName(), QStringLiteral("accountEmailField"));
+        keys.press(Qt::Key_Escape);
+        QVERIFY(!ui.shell().isUserAccountSheetPresented());
+        QCOMPARE(keys.focusedName(), QStringLiteral("accountButton"));
+    }
+
     // About opens from the menu by keyboard; Escape closes it, and so does Return on its button.
     // The focus goes back to the menu button each time.
     void aboutClosesWithEscapeAndReturn_data() {
