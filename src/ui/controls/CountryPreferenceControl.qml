@@ -47,8 +47,9 @@ Column {
                 color: Theme.faded(Theme.blushSoft, 0.32)
                 SymbolText {
                     anchors.centerIn: parent
+                    objectName: "countryGlobe"
                     symbol: "globe"
-                    font.pixelSize: 14
+                    font.pixelSize: 12
                     color: Theme.blush
                 }
             }
@@ -79,8 +80,9 @@ Column {
             SymbolText {
                 id: chevron
                 anchors.verticalCenter: parent.verticalCenter
+                objectName: "countryChevron"
                 symbol: "chevron.down"
-                font.pixelSize: 14
+                font.pixelSize: 10
                 color: Theme.inkSoft
             }
         }

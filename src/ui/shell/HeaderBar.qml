@@ -110,9 +110,24 @@ Item {
                 radius: 10
                 color: Qt.rgba(1, 1, 1, 0.62)
                 Rectangle {
+                    objectName: "colorPipSolid"
                     anchors.fill: parent
+                    visible: !header.shell.pipShowsGradient
                     radius: 10
                     color: header.shell.pipColor
+                }
+                GradientPreviewFill {
+                    objectName: "colorPipGradient"
+                    anchors.fill: parent
+                    visible: header.shell.pipShowsGradient
+                    kind: "compact"
+                    cornerRadius: 10
+                    configuration: header.shell.pipGradient
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: "transparent"
                     border.width: 1
                     border.color: Qt.rgba(1, 1, 1, 0.78)
                 }

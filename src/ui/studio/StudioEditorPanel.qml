@@ -119,4 +119,10 @@ Item {
             }
         }
     }
+    ScrollHintOverlay {
+        objectName: "studio.editorScrollHint"
+        anchors.fill: parent
+        cornerRadius: 26
+        flickable: scroller
+    }
 }

@@ -16,12 +16,11 @@ Item {
 
     readonly property size plateSize: StudioLabelMetrics.plateSize(text, labelScale)
     readonly property int fontPixelSize: StudioLabelMetrics.fontPixelSize(labelScale)
-    readonly property real minimumWidth: 2 * StudioLabelMetrics.paddingX + fontPixelSize
     // The plate's size as drawn in the editor.
     readonly property real drawnWidth: width * scale
     readonly property real drawnHeight: height * scale
 
-    width: Math.max(plateSize.width, minimumWidth)
+    width: plateSize.width
     height: plateSize.height
     x: center.x - width / 2
     y: center.y - height / 2

@@ -63,13 +63,22 @@ Item {
                     height: 42
                     radius: 18
                     color: Theme.faded(canvas.appModel.styleDraftAccentColor, 0.18)
+                    GradientPreviewFill {
+                        objectName: "studio.tileGradient"
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        visible: canvas.appModel.isStyleDefaultGradientActive
+                        cornerRadius: 11
+                        configuration: canvas.presenter.draftGradient
+                    }
                     Rectangle {
+                        objectName: "studio.tileColor"
                         anchors.centerIn: parent
+                        visible: !canvas.appModel.isStyleDefaultGradientActive
                         width: 21
                         height: 21
                         radius: width / 2
-                        color: canvas.appModel.isStyleDefaultGradientActive ? canvas.appModel.styleDraftAccentColor
-                                                                            : canvas.appModel.styleDraftColor
+                        color: canvas.appModel.styleDraftColor
                         border.width: 1
                         border.color: Qt.rgba(1, 1, 1, 0.78)
                     }
@@ -97,14 +106,12 @@ Item {
             width: parent.width
             height: canvas.side
 
-            Rectangle {
+            DiagonalFill {
+                objectName: "studio.stageBackdrop"
                 anchors.fill: parent
-                radius: 24
-                gradient: Gradient {
-                    orientation: Gradient.Vertical
-                    GradientStop { position: 0; color: Theme.faded(Theme.stageTop, 0.9) }
-                    GradientStop { position: 1; color: Theme.faded(Theme.stageBottom, 0.82) }
-                }
+                cornerRadius: 24
+                startColor: Theme.faded(Theme.stageTop, 0.9)
+                endColor: Theme.faded(Theme.stageBottom, 0.82)
             }
             DashedOutline {
                 anchors.fill: parent
@@ -203,8 +210,9 @@ Item {
         }
 
         FolderRefreshHintStrip {
+            objectName: "studio.refreshHint"
             width: parent.width
-            copy: canvas.presenter.texts.refreshHint
+            copy: canvas.appModel.folderRefreshAdvice
         }
     }
 }

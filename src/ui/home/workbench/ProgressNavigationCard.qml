@@ -47,7 +47,7 @@ Item {
             SymbolText {
                 anchors.centerIn: parent
                 symbol: card.symbol
-                font.pixelSize: 15
+                font.pixelSize: 13
                 color: Theme.ink
             }
         }
@@ -65,7 +65,6 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
                 font.weight: Font.Medium
-                font.letterSpacing: 0.3
                 color: Theme.inkSoft
             }
             Text {
@@ -82,8 +81,9 @@ Item {
         SymbolText {
             id: arrow
             anchors.verticalCenter: parent.verticalCenter
+            objectName: "progressCardArrow"
             symbol: "arrow.right.circle.fill"
-            font.pixelSize: 18
+            font.pixelSize: 16
             color: Theme.champagne
         }
     }

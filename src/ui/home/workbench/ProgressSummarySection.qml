@@ -28,6 +28,7 @@ Item {
             spacing: 3
             Text {
                 width: parent.width
+                objectName: "progressTitle"
                 text: section.title
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
@@ -81,7 +82,7 @@ Item {
                 id: footSymbol
                 topPadding: 1
                 symbol: "arrow.turn.down.right"
-                font.pixelSize: 12
+                font.pixelSize: 11
                 color: Theme.champagne
             }
             Text {

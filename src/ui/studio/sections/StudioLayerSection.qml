@@ -154,6 +154,7 @@ Item {
                             delegate: StyleEmojiAssetButton {
                                 required property int index
                                 required property string iconID
+                                required title
                                 required imagePath
                                 objectName: "studioIconCard." + index
                                 width: (iconGrid.width - 3 * iconGrid.columnSpacing) / 4
