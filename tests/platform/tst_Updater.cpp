@@ -254,6 +254,25 @@ private Q_SLOTS:
         QCOMPARE(items->at(1).displayVersion.size(), appcast::kMaximumTextLength);
     }
 
+    // Without a file name in the address the version names the file, but only its plain characters
+    // reach the name.
+    void versionNamesAFileOnlyWithSafeCharacters() {
+        Rig rig;
+        rig.server.serve(QStringLiteral("/releases/"), kPayload);
+        auto updater = rig.updater();
+        QSignalSpy finished(updater.get(), &Updater::downloadFinished);
+        QSignalSpy failed(updater.get(), &Updater::downloadFailed);
+        const auto items = appcast::parse(rig.feed.appcast(
+            {{QStringLiteral("../../evil/.."), {}, rig.server.url(QStringLiteral("/releases/")), kPayload}}));
+        QVERIFY(items && items->size() == 1);
+        updater->downloadUpdate(items->first());
+        QTRY_COMPARE(finished.size() + failed.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(rig.files(), QStringList{QStringLiteral("Quenterbloom-update-.._.._evil_..")});
+        QCOMPARE(QFileInfo(finished.first().at(0).toString()).absolutePath(),
+                 QDir(rig.downloads.path()).absolutePath());
+    }
+
     void downloadNameStaysInsideTheFolder() {
         Rig rig;
         rig.server.serve(QStringLiteral("/..%2F..%2F.evil%20name.sh"), kPayload);
