@@ -64,7 +64,7 @@ public:
 
     static constexpr std::chrono::milliseconds kTickInterval{1000};
     static constexpr std::chrono::milliseconds kDismissDelay{650};
-    // A server's cooldown is taken within these bounds: an hour at most, never below nothing.
+    // A server's cooldown is taken as an hour at most; one below zero sets none.
     static constexpr int kMaximumCooldownSeconds = 3600;
 
     UserAccountSheetState(AppModel& model, AccountService& service, AccountSessionStore& session,
