@@ -435,7 +435,8 @@ private Q_SLOTS:
     }
 
     // Switching sign-in and registration keeps everything; the reset link empties all but the
-    // address and focuses it; the way back empties the code and confirmation but keeps the password.
+    // address and focuses it; the way back empties the code and both passwords (the new password is
+    // not the one to sign in with).
     void modeChanges() {
         SheetFixture f(UserAccountSheetMode::registerAccount);
         f.fill(QStringLiteral("a@b.cn"), QStringLiteral("pw"), QStringLiteral("pw2"), QStringLiteral("7"));
@@ -461,8 +462,9 @@ private Q_SLOTS:
         f.sheet->chooseMode(UserAccountSheetMode::registerAccount); // no switch in the reset form
         f.sheet->backToSignIn();
         QCOMPARE(f.sheet->mode(), UserAccountSheetMode::signIn);
-        QCOMPARE(f.sheet->password(), QStringLiteral("new"));
-        QVERIFY(f.sheet->confirmPassword().isEmpty() && f.sheet->verificationCode().isEmpty());
+        QCOMPARE(f.sheet->email(), QStringLiteral("a@b.cn"));
+        QVERIFY(f.sheet->password().isEmpty() && f.sheet->confirmPassword().isEmpty() &&
+                f.sheet->verificationCode().isEmpty());
     }
 };
 

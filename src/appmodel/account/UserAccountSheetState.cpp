@@ -286,6 +286,19 @@ void UserAccountSheetState::backToSignIn() {
     setFeedback(QString(), AccountFeedbackTone::neutral);
     m_verificationCode.clear();
     m_confirmPassword.clear();
+    m_password.clear();
+    update();
+}
+
+void UserAccountSheetState::forgetPasswords() {
+    if (m_password.isEmpty() && m_confirmPassword.isEmpty() && !m_isPasswordVisible &&
+        !m_isConfirmPasswordVisible) {
+        return;
+    }
+    m_password.clear();
+    m_confirmPassword.clear();
+    m_isPasswordVisible = false;
+    m_isConfirmPasswordVisible = false;
     update();
 }
 
