@@ -56,6 +56,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 1
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: modelData.title
                         elide: Text.ElideRight
@@ -65,6 +66,7 @@ Column {
                         color: Theme.ink
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: modelData.value
                         elide: Text.ElideRight

@@ -27,6 +27,7 @@ Item {
             width: parent.width
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: section.title
                 elide: Text.ElideRight
@@ -36,6 +37,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "progressCopy"
                 width: parent.width
                 text: section.copy
@@ -85,6 +87,7 @@ Item {
                 color: Theme.champagne
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - footSymbol.width - 8
                 text: section.footnote
                 wrapMode: Text.Wrap

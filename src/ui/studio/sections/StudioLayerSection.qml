@@ -91,6 +91,7 @@ Item {
                 width: parent.width
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     text: presenter.libraryTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -172,6 +173,7 @@ Item {
                 width: parent.width
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     text: presenter.systemEmojiTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -211,6 +213,7 @@ Item {
                     height: layersTitle.implicitHeight
                     Text {
                         id: layersTitle
+                        textFormat: Text.PlainText
                         text: presenter.layersTitle
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
@@ -218,6 +221,7 @@ Item {
                         color: Theme.ink
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "studioLayerCount"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
@@ -255,6 +259,7 @@ Item {
                         }
                         Text {
                             id: chipText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: layerChip.label
                             font.family: Theme.fontFamily
