@@ -52,6 +52,7 @@ Column {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "accountForgotPasswordLink"
         visible: form.isSignIn
         anchors.right: parent.right
@@ -138,6 +139,7 @@ Column {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width - 24
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.Wrap

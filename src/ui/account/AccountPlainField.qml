@@ -28,6 +28,7 @@ TextInput {
     Component.onCompleted: if (wanted) forceActiveFocus()
 
     Text {
+        textFormat: Text.PlainText
         objectName: "placeholder"
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter

@@ -13,6 +13,7 @@ Column {
     spacing: isCompact ? 6 : 8
 
     Text {
+        textFormat: Text.PlainText
         visible: !control.isCompact
         text: control.setup.countryTitle.toUpperCase()
         font.family: Theme.fontFamily
@@ -58,6 +59,7 @@ Column {
                 width: fieldRow.width - badge.width - chevron.width - 2 * fieldRow.spacing
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "countryName"
                     width: parent.width
                     elide: Text.ElideRight
@@ -68,6 +70,7 @@ Column {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
                     text: control.setup.countryCaption
@@ -118,6 +121,7 @@ Column {
                         color: rowArea.containsMouse ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.name

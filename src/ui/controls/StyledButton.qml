@@ -63,6 +63,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             visible: button.title !== ""
             text: button.title
             color: button.labelColor

@@ -52,6 +52,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deletionTitle"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -62,6 +63,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deletionMessage"
                     width: parent.width
                     wrapMode: Text.Wrap

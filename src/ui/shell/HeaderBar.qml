@@ -32,6 +32,7 @@ Item {
         Column {
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 objectName: "appTitle"
                 text: header.shell.appTitle
                 font.family: Theme.typography.appTitle.family
@@ -41,6 +42,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "appSubtitle"
                 text: header.shell.appSubtitle
                 font: Theme.typography.overline
@@ -87,6 +89,7 @@ Item {
             border.color: Theme.lineSoft
             Text {
                 id: pageTitle
+                textFormat: Text.PlainText
                 objectName: "pageTitle"
                 anchors.centerIn: parent
                 text: header.shell.currentPageTitle

@@ -43,6 +43,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: button.title
             horizontalAlignment: Text.AlignHCenter

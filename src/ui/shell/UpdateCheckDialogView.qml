@@ -12,6 +12,7 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             objectName: "updateTitle"
             width: parent.width
             text: view.dialog.title
@@ -20,6 +21,7 @@ DialogCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "updateDetail"
             width: parent.width
             visible: text !== ""

@@ -46,6 +46,7 @@ Item {
         color: Theme.faded(Theme.shadowBase, 0.1)
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "labelText"
         visible: !plate.editable
         x: StudioLabelMetrics.paddingX

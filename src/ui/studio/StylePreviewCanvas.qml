@@ -28,11 +28,13 @@ Item {
                 width: Math.min(parent.width - tile.width - 18, 520)
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     text: canvas.presenter.texts.currentStyle.toUpperCase()
                     font: Theme.typography.overline
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: canvas.presenter.texts.livePreview
@@ -43,6 +45,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "studio.previewCopy"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -84,6 +87,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: canvas.presenter.texts.currentStyle.toUpperCase()
                     font: Theme.typography.overline
@@ -144,11 +148,13 @@ Item {
                 width: (parent.width - buttons.width - 14 * 3 - 1) / 2
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: canvas.presenter.texts.details
                     font: Theme.typography.cardTitle
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: canvas.presenter.detailsCopy
@@ -172,11 +178,13 @@ Item {
                 width: details.width
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: canvas.presenter.texts.apply
                     font: Theme.typography.cardTitle
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "studio.applyCopy"
                     width: parent.width
                     wrapMode: Text.Wrap

@@ -39,6 +39,7 @@ Item {
         width: card.width - 20
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.palette.style.toUpperCase()
             elide: Text.ElideRight
@@ -46,6 +47,7 @@ Item {
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.palette.title
             elide: Text.ElideRight

@@ -58,6 +58,7 @@ Item {
             spacing: 2
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 objectName: "progressCardTitle"
                 width: parent.width
                 text: card.title
@@ -69,6 +70,7 @@ Item {
             }
             Text {
                 id: valueText
+                textFormat: Text.PlainText
                 width: parent.width
                 text: card.value
                 elide: Text.ElideRight

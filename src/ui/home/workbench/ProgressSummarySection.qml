@@ -27,6 +27,7 @@ Item {
             width: parent.width
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 objectName: "progressTitle"
                 text: section.title
@@ -37,6 +38,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "progressCopy"
                 width: parent.width
                 text: section.copy
@@ -86,6 +88,7 @@ Item {
                 color: Theme.champagne
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - footSymbol.width - 8
                 text: section.footnote
                 wrapMode: Text.Wrap

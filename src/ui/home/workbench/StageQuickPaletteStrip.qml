@@ -19,6 +19,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "recentColorsLabel"
         anchors.verticalCenter: parent.verticalCenter
         text: (presenter.texts.recentColorsTitle ?? "").toUpperCase()
