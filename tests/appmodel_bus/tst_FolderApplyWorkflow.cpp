@@ -5,6 +5,7 @@
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/ThemeIconFolder.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
@@ -53,7 +54,7 @@ QString verifiedIconFile(const QString& folder) {
     }
     const QString name = QFileInfo(iconPath).fileName();
     const auto entry = DirectoryFileEditor::icon(test::readFile(QDir(folder).filePath(".directory")));
-    if (entry != std::optional<QByteArray>("./" + name.toUtf8())) {
+    if (entry != std::optional<QByteArray>(ThemeIconFolder::themeName(name).toUtf8())) {
         return {};
     }
     if (GioFileMetadata::string(folder, GioFileMetadata::customIconKey) != name) {
@@ -273,6 +274,7 @@ private Q_SLOTS:
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
         QCOMPARE(GioFileMetadata::string(withIcon.toLocalFile(), GioFileMetadata::customIconKey),
                  std::nullopt);
+        QCOMPARE(QDir(ThemeIconFolder::defaultPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral(
                      "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));
