@@ -33,7 +33,7 @@ run: build
 	./scripts/run-app $(BUILD_DIR)/src/quenterbloom
 
 bench: build
-	$(BUILD_DIR)/bench/qb_bench
+	./scripts/with-session-bus $(BUILD_DIR)/bench/qb_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
