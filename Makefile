@@ -36,7 +36,7 @@ run: build
 	./scripts/run-app $(BUILD_DIR)/src/quenterbloom
 
 bench: build
-	$(BUILD_DIR)/bench/qb_bench
+	./scripts/with-session-bus $(BUILD_DIR)/bench/qb_bench
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

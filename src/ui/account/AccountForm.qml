@@ -56,6 +56,7 @@ Column {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "accountForgotPasswordLink"
         visible: form.isSignIn
         anchors.right: parent.right
@@ -152,6 +153,7 @@ Column {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.Wrap

@@ -52,6 +52,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             objectName: "inlineButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - 28 - button.leadingWidth)

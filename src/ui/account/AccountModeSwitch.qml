@@ -46,6 +46,7 @@ Item {
                     outline: Theme.faded(Theme.lineStrong, 0.4)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: modelData.title
                     font.family: Theme.fontFamily

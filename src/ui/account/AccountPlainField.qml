@@ -31,6 +31,7 @@ TextInput {
     Component.onCompleted: if (wanted) forceActiveFocus()
 
     Text {
+        textFormat: Text.PlainText
         objectName: "placeholder"
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter

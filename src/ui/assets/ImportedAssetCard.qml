@@ -47,6 +47,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "assetTitle"
             width: parent.width
             height: Math.max(30, implicitHeight)

@@ -15,6 +15,7 @@ Column {
     spacing: isCompact ? 6 : 8
 
     Text {
+        textFormat: Text.PlainText
         visible: !control.isCompact
         text: control.setup.countryTitle.toUpperCase()
         font.family: Theme.fontFamily
@@ -49,8 +50,9 @@ Column {
                 color: Theme.faded(Theme.blushSoft, 0.32)
                 SymbolText {
                     anchors.centerIn: parent
+                    objectName: "countryGlobe"
                     symbol: "globe"
-                    font.pixelSize: 14
+                    font.pixelSize: 12
                     color: Theme.blush
                 }
             }
@@ -59,6 +61,7 @@ Column {
                 width: fieldRow.width - badge.width - chevron.width - 2 * fieldRow.spacing
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "countryName"
                     width: parent.width
                     elide: Text.ElideRight
@@ -69,6 +72,7 @@ Column {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
                     text: control.setup.countryCaption
@@ -81,8 +85,9 @@ Column {
             SymbolText {
                 id: chevron
                 anchors.verticalCenter: parent.verticalCenter
+                objectName: "countryChevron"
                 symbol: "chevron.down"
-                font.pixelSize: 14
+                font.pixelSize: 10
                 color: Theme.inkSoft
             }
         }
@@ -147,6 +152,7 @@ Column {
                                ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.name

@@ -65,6 +65,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             visible: button.title !== ""
             text: button.title
             color: button.labelColor

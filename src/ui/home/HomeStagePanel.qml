@@ -104,6 +104,7 @@ Item {
             height: Math.max(stageTitle.implicitHeight, language.implicitHeight)
             Text {
                 id: stageTitle
+                textFormat: Text.PlainText
                 objectName: "stageTitle"
                 text: stage.presenter.stageTitle.toUpperCase()
                 font.family: Theme.typography.overline.family
@@ -188,6 +189,7 @@ Item {
             height: Math.max(hint.implicitHeight, modeLabel.height)
             Text {
                 id: hint
+                textFormat: Text.PlainText
                 objectName: "stageHint"
                 width: parent.width - modeLabel.width - 12
                 text: stage.presenter.stageHint
@@ -208,6 +210,7 @@ Item {
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "stageModeLabel"
                     text: stage.presenter.stageModeLabel
                     font.family: Theme.fontFamily

@@ -12,18 +12,21 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             objectName: "aboutTitle"
             text: about.shell.appTitle
             font: Theme.typography.panelTitle
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "aboutVersion"
             text: about.shell.aboutDetail
             font: Theme.typography.body
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: about.shell.artworkNotice
             wrapMode: Text.Wrap

@@ -53,6 +53,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deletionTitle"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -63,6 +64,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deletionMessage"
                     width: parent.width
                     wrapMode: Text.Wrap

@@ -17,6 +17,7 @@ Item {
         color: area.containsMouse && entry.enabled ? Theme.faded(Theme.blushSoft, 0.7) : "transparent"
     }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         x: 10
         text: entry.title

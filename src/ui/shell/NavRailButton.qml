@@ -36,12 +36,14 @@ Item {
             border.color: button.active ? Theme.faded(Theme.blush, 0.3) : Theme.faded(Theme.lineSoft, 0.82)
             SymbolText {
                 anchors.centerIn: parent
+                objectName: "railSymbol"
                 glyph: button.glyph
-                font.pixelSize: 17
+                font.pixelSize: 15
                 color: button.active ? Theme.blush : Theme.inkSoft
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: button.title
             horizontalAlignment: Text.AlignHCenter

@@ -63,6 +63,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 5
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "setupTitle"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -73,6 +74,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: sheet.shell.regionSetup.explanation

@@ -13,6 +13,7 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             objectName: "updateTitle"
             width: parent.width
             text: view.dialog.title
@@ -21,6 +22,7 @@ DialogCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "updateDetail"
             width: parent.width
             visible: text !== ""

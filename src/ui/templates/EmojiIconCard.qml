@@ -57,6 +57,7 @@ Item {
     }
     Text {
         id: titleText
+        textFormat: Text.PlainText
         x: 8
         y: well.y + well.height + 8
         width: parent.width - 16

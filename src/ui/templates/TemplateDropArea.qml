@@ -77,6 +77,7 @@ Item {
             image: area.presenter.previewImage
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "templateSelectedIconTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -94,6 +95,7 @@ Item {
             onClicked: area.presenter.toggleIconFavorite()
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(214, parent.width)
             horizontalAlignment: Text.AlignHCenter

@@ -19,6 +19,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: button.title
         font.family: Theme.fontFamily

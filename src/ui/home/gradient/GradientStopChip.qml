@@ -45,6 +45,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.72)
                 Text {
                     id: badgeText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: chip.editingText
                     font.family: Theme.fontFamily
@@ -55,6 +56,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "stopTitle"
             width: 76
             text: chip.stop.title
@@ -66,6 +68,7 @@ Item {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             text: chip.stop.hexText
             font.family: Theme.fontFamily
             font.pixelSize: 10

@@ -41,6 +41,7 @@ Item {
         width: card.width - 20
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.palette.style.toUpperCase()
             elide: Text.ElideRight
@@ -48,6 +49,7 @@ Item {
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.palette.title
             elide: Text.ElideRight

@@ -19,18 +19,17 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "recentColorsLabel"
         anchors.verticalCenter: parent.verticalCenter
-        text: presenter.texts.recentColorsTitle ?? ""
-        font.family: Theme.fontFamily
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
+        text: (presenter.texts.recentColorsTitle ?? "").toUpperCase()
+        font: Theme.typography.overline
         color: Theme.inkSoft
     }
     Flickable {
         id: row
-        x: label.width + 10
-        width: strip.width - x - customButton.width - 10
+        x: label.width + 12
+        width: strip.width - x - customButton.width - 12
         height: 30
         anchors.verticalCenter: parent.verticalCenter
         clip: true

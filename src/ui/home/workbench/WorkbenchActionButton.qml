@@ -65,6 +65,7 @@ Item {
             spacing: 2
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 objectName: "actionTitle"
                 width: parent.width
                 text: button.title
@@ -76,6 +77,7 @@ Item {
             }
             Text {
                 id: detailText
+                textFormat: Text.PlainText
                 objectName: "actionDetail"
                 width: parent.width
                 text: button.detail

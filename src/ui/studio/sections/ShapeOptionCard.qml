@@ -44,6 +44,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "shapeTitle"
             width: parent.width
             text: card.title

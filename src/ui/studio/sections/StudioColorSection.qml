@@ -69,6 +69,7 @@ Item {
             width: parent.width
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: presenter.savedColorsTitle
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -147,6 +148,7 @@ Item {
             width: parent.width
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: presenter.quickAccessTitle
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -185,6 +187,7 @@ Item {
                             }
                             Text {
                                 id: kitLabel
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: kitChip.displayName
                                 font.family: Theme.fontFamily
