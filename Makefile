@@ -2,13 +2,16 @@ BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# Where `make install` puts the app and `make uninstall` takes it away: under your home by default,
+# so no root is needed.
+PREFIX ?= $(HOME)/.local
 
 # Leak checking stays off: Qt, fontconfig and GLib keep process-lifetime allocations that it
 # would report on every test.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test test-asan run bench clean
+.PHONY: deps configure build test test-asan run bench install uninstall clean
 
 deps:
 	./scripts/install-deps
@@ -34,6 +37,12 @@ run: build
 
 bench: build
 	./scripts/with-session-bus $(BUILD_DIR)/bench/qb_bench
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall: configure
+	cmake -DPREFIX="$(PREFIX)" -P $(BUILD_DIR)/uninstall.cmake
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

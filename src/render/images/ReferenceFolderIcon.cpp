@@ -1,6 +1,7 @@
 #include "render/images/ReferenceFolderIcon.h"
 
 #include "platform/AppBundle.h"
+#include "render/RenderLogging.h"
 #include "render/images/ImageFileDecoder.h"
 #include "render/pixels/HsvColor.h"
 #include "render/pixels/IconBitmap.h"
@@ -46,11 +47,13 @@ QImage themeFolderIcon() {
 
 std::optional<QImage> loadReferenceFolderIcon() {
     for (const char* name : {"FolderReference.png", "FolderReference.icns"}) {
-        if (auto image = ImageFileDecoder::decode(AppBundle::resourcePath(QString::fromLatin1(name)),
-                                                  ImageFileDecoder::Formats::picturesAndIcns)) {
+        const QString path = AppBundle::resourcePath(QString::fromLatin1(name));
+        if (auto image = ImageFileDecoder::decode(path, ImageFileDecoder::Formats::picturesAndIcns)) {
+            qCDebug(qbRender) << "reference folder artwork:" << path;
             return image;
         }
     }
+    qCWarning(qbRender) << "no reference folder artwork in" << AppBundle::resourcesPath();
     return std::nullopt;
 }
 

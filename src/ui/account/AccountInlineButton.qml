@@ -65,9 +65,11 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
+        accessibleName: button.title
+        focusRadius: 15
         onClicked: button.clicked()
     }
 }

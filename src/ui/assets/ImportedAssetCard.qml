@@ -63,8 +63,10 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.asset.title || ""
+        focusRadius: 20
         onClicked: card.clicked()
     }
 }

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Quenterbloom
 
 // The account country as a pull-down: the current name with a globe badge; the list of every region,
-// ordered by name in the language in force, opens below it.
+// ordered by name in the language in force, opens below it; the current country is not marked in it.
+// Opened from the keyboard, the list starts on the current country: the arrows move, Return chooses,
+// Escape closes, and the focus goes back to the field.
 Column {
     id: control
     required property QtObject appModel
@@ -89,10 +91,21 @@ Column {
                 color: Theme.inkSoft
             }
         }
-        MouseArea {
+        PressArea {
+            id: fieldArea
             anchors.fill: parent
+            accessibleName: control.appModel.storeCountryDisplayName
+            accessibleRole: Accessible.ComboBox
+            Accessible.description: control.setup.countryCaption
+            focusRadius: control.isCompact ? 14 : 16
             onClicked: {
-                list.model = control.setup.countryOptions()
+                const options = control.setup.countryOptions()
+                list.model = options
+                // Only a list worked from the keyboard marks a row; a pointer needs no mark.
+                menu.returnsFocus = fieldArea.activeFocus
+                list.currentIndex = menu.returnsFocus
+                        ? options.findIndex(option => option.code === control.appModel.storeCountryCode) : -1
+                list.positionViewAtIndex(Math.max(0, list.currentIndex), ListView.Center)
                 menu.open()
             }
         }
@@ -100,6 +113,9 @@ Column {
         Popup {
             id: menu
             objectName: "countryMenu"
+            property bool returnsFocus: false
+            focus: true
+            onClosed: if (returnsFocus) fieldArea.forceActiveFocus(Qt.OtherFocusReason)
             y: field.height + 4
             width: field.width
             height: 260
@@ -111,14 +127,29 @@ Column {
             contentItem: ListView {
                 id: list
                 clip: true
+                focus: true
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                function choose(code) {
+                    control.appModel.setStoreCountryCode(code)
+                    menu.close()
+                }
+                Keys.onReturnPressed: if (currentIndex >= 0) choose(model[currentIndex].code)
+                Keys.onEnterPressed: if (currentIndex >= 0) choose(model[currentIndex].code)
+                Keys.onSpacePressed: if (currentIndex >= 0) choose(model[currentIndex].code)
                 delegate: Item {
+                    id: countryRow
                     objectName: "country." + modelData.code
                     width: ListView.view.width
                     height: 28
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.name
+                    Accessible.selected: ListView.isCurrentItem
                     Rectangle {
                         anchors.fill: parent
                         radius: 8
-                        color: rowArea.containsMouse ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
+                        color: rowArea.containsMouse || countryRow.ListView.isCurrentItem
+                               ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -132,10 +163,7 @@ Column {
                         id: rowArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: {
-                            control.appModel.setStoreCountryCode(modelData.code)
-                            menu.close()
-                        }
+                        onClicked: list.choose(modelData.code)
                     }
                 }
             }

@@ -49,8 +49,12 @@ Column {
                     font.weight: Font.Bold
                     color: modelData.selected ? Theme.ink : Theme.inkSoft
                 }
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: modelData.label
+                    accessibleRole: Accessible.RadioButton
+                    Accessible.checked: modelData.selected
+                    focusRadius: height / 2
                     onClicked: control.appModel.setAppLanguagePreference(modelData.value)
                 }
             }

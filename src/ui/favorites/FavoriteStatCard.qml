@@ -46,8 +46,11 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        Accessible.description: card.value
+        focusRadius: 18
         onClicked: card.clicked()
     }
 }

@@ -160,10 +160,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 image: stage.presenter.stageImage
             }
-            MouseArea {
+            PressArea {
                 objectName: "stageClickArea"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                accessibleName: stage.presenter.stageHint
+                focusRadius: 18
                 onClicked: stage.appModel.applyCurrentStyleToFolder()
             }
         }

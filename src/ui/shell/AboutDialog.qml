@@ -5,6 +5,7 @@ import Quenterbloom
 DialogCard {
     id: about
     cardWidth: 420
+    defaultButton: okButton
     onCloseRequested: shell.dismissAbout()
 
     Column {

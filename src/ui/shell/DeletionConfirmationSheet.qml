@@ -7,6 +7,7 @@ Item {
     id: sheet
     property var pendingDeletion: ({})
     property string cancelTitle
+    readonly property Item cancelButton: cancel
     signal confirmRequested
     signal cancelRequested
 
@@ -82,6 +83,7 @@ Item {
             width: parent.width
             spacing: 10
             CompactButton {
+                id: cancel
                 objectName: "deletionCancelButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: (buttons.width - buttons.spacing) / 2

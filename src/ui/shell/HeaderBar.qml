@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 import QtQuick.Layouts
 
 // Title block, the way home, the account button with the update dot, the page title, the colour pip
@@ -141,6 +142,7 @@ Item {
             id: menuButton
             objectName: "menuButton"
             glyph: header.shell.menuGlyph
+            accessibleName: ControlNames.menu(header.appModel.usesChinese)
             implicitWidth: 36
             onClicked: header.menuRequested()
         }

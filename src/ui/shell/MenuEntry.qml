@@ -24,10 +24,14 @@ Item {
         font: Theme.typography.body
         color: Theme.ink
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: entry.title
+        accessibleRole: Accessible.MenuItem
+        focusRadius: 8
+        focusGap: -Theme.focusRingWidth
         onClicked: entry.chosen()
     }
 }

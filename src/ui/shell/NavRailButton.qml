@@ -56,8 +56,10 @@ Item {
             color: button.active ? Theme.ink : Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: button.title
+        focusRadius: 14
         onClicked: button.clicked()
     }
 }

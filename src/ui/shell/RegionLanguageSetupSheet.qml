@@ -8,6 +8,7 @@ Item {
     required property QtObject appModel
     required property QtObject shell
     property real sheetCornerRadius: 28
+    readonly property Item continueButton: proceed
     signal continueRequested
 
     width: 520
@@ -119,6 +120,7 @@ Item {
             }
         }
         PrimaryButton {
+            id: proceed
             objectName: "setupContinueButton"
             width: parent.width
             title: sheet.shell.regionSetup.continueTitle

@@ -6,6 +6,7 @@ import Quenterbloom
 DialogCard {
     id: view
     required property QtObject dialog
+    defaultButton: primaryButton
     onCloseRequested: dialog.close()
 
     Column {
@@ -54,6 +55,7 @@ DialogCard {
                 onClicked: view.dialog.activateSecondary()
             }
             CompactButton {
+                id: primaryButton
                 objectName: "updatePrimaryButton"
                 title: view.dialog.primaryButtonTitle
                 fill: Theme.ctaTop

@@ -71,8 +71,11 @@ Item {
         font.weight: Font.Medium
         color: Theme.ink
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        Accessible.selected: card.selected
+        focusRadius: 18
         onClicked: card.clicked()
     }
 }

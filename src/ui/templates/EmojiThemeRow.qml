@@ -71,8 +71,12 @@ Item {
             color: Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: row.title
+        Accessible.description: row.subtitle
+        Accessible.selected: row.selected
+        focusRadius: 16
         onClicked: row.clicked()
     }
 }

@@ -42,9 +42,12 @@ Item {
         }
     }
 
-    MouseArea {
+    PressArea {
         objectName: "templateDropAreaClick"
         anchors.fill: parent
+        accessibleName: area.presenter.dropExplanation
+        focusRadius: 20
+        focusGap: -Theme.focusRingWidth
         onClicked: area.presenter.startFolderChoice()
     }
     DropArea {

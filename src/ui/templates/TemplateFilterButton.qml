@@ -28,8 +28,11 @@ Item {
         maximumLineCount: 1
         color: button.selected ? Theme.ink : Theme.inkSoft
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: button.title
+        Accessible.selected: button.selected
+        focusRadius: height / 2
         onClicked: button.clicked()
     }
 }

@@ -76,10 +76,12 @@ Item {
             color: Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: chip.stop.help
+        focusRadius: 16
         onClicked: chip.clicked()
     }
     ToolTip.visible: area.containsMouse

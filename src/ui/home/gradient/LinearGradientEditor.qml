@@ -125,8 +125,10 @@ Column {
                         color: Theme.inkSoft
                     }
                 }
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: editor.session.swapTitle
+                    focusRadius: 12
                     onClicked: editor.session.swap()
                 }
             }

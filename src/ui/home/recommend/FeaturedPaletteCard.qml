@@ -138,10 +138,12 @@ Item {
                             color: Theme.inkSoft
                         }
                     }
-                    MouseArea {
+                    PressArea {
                         id: tileArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleName: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                        focusRadius: 12
                         onClicked: card.colorClicked(tile.modelData)
                     }
                     ToolTip.visible: tileArea.containsMouse

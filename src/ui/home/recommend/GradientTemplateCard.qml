@@ -140,8 +140,10 @@ Item {
             }
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.entry.title
+        focusRadius: 14
         onClicked: card.clicked()
     }
 }

@@ -44,8 +44,10 @@ Item {
             color: chip.isSelected ? Theme.ink : Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: chip.title
+        focusRadius: 10
         onClicked: chip.clicked()
     }
 }

@@ -28,8 +28,10 @@ Item {
             GradientStop { position: 1; color: Theme.faded(Theme.surfaceBottom, 0.68) }
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.palette.title
+        focusRadius: 14
         onClicked: card.focusRequested()
     }
     Column {
@@ -85,10 +87,12 @@ Item {
                         border.width: 1.5
                         border.color: dot.isSelected ? Theme.faded(dot.swatchColor, 0.3) : "transparent"
                     }
-                    MouseArea {
+                    PressArea {
                         id: dotArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleName: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                        focusRadius: width / 2
                         onClicked: card.colorClicked(dot.modelData)
                     }
                     ToolTip.visible: dotArea.containsMouse

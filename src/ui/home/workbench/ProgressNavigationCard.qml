@@ -89,8 +89,11 @@ Item {
             color: Theme.champagne
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        Accessible.description: card.value
+        focusRadius: 20
         onClicked: card.clicked()
     }
 }

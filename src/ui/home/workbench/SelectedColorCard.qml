@@ -126,8 +126,11 @@ Item {
             }
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: presenter.texts.cardCaption ?? ""
+        Accessible.description: presenter.selectedCardValue
+        focusRadius: 14
         onClicked: presenter.openColorPanel()
     }
 }

@@ -75,10 +75,13 @@ Item {
             font.pixelSize: 16
             color: presenter.accent
         }
-        MouseArea {
+        PressArea {
             id: customArea
             anchors.fill: parent
             hoverEnabled: true
+            accessibleName: presenter.texts.customColorHelp ?? ""
+            focusRadius: height / 2
+            focusGap: -Theme.focusRingWidth
             onClicked: presenter.openColorPanel()
         }
         ToolTip.visible: customArea.containsMouse

@@ -99,9 +99,12 @@ Item {
             color: Theme.faded(Theme.ctaInk, 0.78)
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
+        accessibleName: button.title
+        Accessible.description: button.detail
+        focusRadius: 18
         onClicked: button.clicked()
     }
 }

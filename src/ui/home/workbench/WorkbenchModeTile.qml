@@ -81,8 +81,11 @@ Item {
             color: tile.accent
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: tile.title
+        Accessible.description: tile.subtitle
+        focusRadius: 16
         onClicked: tile.clicked()
     }
 }

@@ -56,8 +56,10 @@ Item {
             maximumLineCount: 1
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        focusRadius: 18
         onClicked: card.clicked()
     }
 }

@@ -29,8 +29,10 @@ Item {
         font.weight: Font.DemiBold
         color: tile.isSelected ? Theme.ink : Theme.inkSoft
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: tile.title
+        focusRadius: 16
         onClicked: tile.clicked()
     }
 }

@@ -116,8 +116,11 @@ Item {
                 color: section.appModel.styleDraftColor
                 hex: presenter.draftHexText
                 caption: presenter.customCaption
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: presenter.customCaption
+                    Accessible.description: presenter.draftHexText
+                    focusRadius: 14
                     onClicked: section.appModel.openColorPanel(-1)
                 }
             }
@@ -192,8 +195,11 @@ Item {
                                 font.weight: Font.Bold
                                 color: Theme.ink
                             }
-                            MouseArea {
+                            PressArea {
                                 anchors.fill: parent
+                                accessibleName: kitChip.displayName
+                                focusRadius: height / 2
+                                focusGap: -Theme.focusRingWidth
                                 onClicked: section.appModel.applyStyleKit(kitChip.kitID)
                             }
                         }
@@ -223,10 +229,13 @@ Item {
                                 symbolPixelSize: 12
                                 path: iconChip.imagePath
                             }
-                            MouseArea {
+                            PressArea {
                                 id: iconArea
                                 anchors.fill: parent
                                 hoverEnabled: true
+                                accessibleName: iconChip.title
+                                focusRadius: 12
+                                focusGap: -Theme.focusRingWidth
                                 onClicked: presenter.addRecentIcon(iconChip.iconID)
                             }
                             ToolTip.visible: iconArea.containsMouse

@@ -268,8 +268,11 @@ Item {
                             font.weight: Font.Bold
                             color: Theme.ink
                         }
-                        MouseArea {
+                        PressArea {
                             anchors.fill: parent
+                            accessibleName: layerChip.label
+                            focusRadius: height / 2
+                            focusGap: -Theme.focusRingWidth
                             onClicked: section.appModel.selectStyleSticker(layerChip.stickerID)
                         }
                     }
