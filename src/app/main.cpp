@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
             std::_Exit(0);
         });
     }
+    afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
     window->show();
