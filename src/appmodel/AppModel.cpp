@@ -289,6 +289,10 @@ QImage AppModel::styleStudioBasePreviewIcon() {
     return previewicons::styleStudioBasePreview(m_context.iconService, m_draft);
 }
 
+FolderPreviewRequest AppModel::styleStudioBasePreviewRequest() const {
+    return previewicons::styleStudioBaseRequest(m_draft);
+}
+
 QImage AppModel::previewIconForShape(FolderShapeOption shape) {
     return previewicons::previewForShape(m_context.iconService, m_draft, shape);
 }

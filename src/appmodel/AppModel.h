@@ -50,6 +50,7 @@
 #include "appmodel/StyleStickerActions.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/WorkspaceState.h"
+#include "render/FolderPreviewRequest.h"
 
 #include <QColor>
 #include <QImage>
@@ -273,6 +274,8 @@ public:
                            bool prefersInteractiveResolution);
     QImage styleStudioPreviewIcon();
     QImage styleStudioBasePreviewIcon();
+    // What styleStudioBasePreviewIcon draws, for showing it through an image address.
+    FolderPreviewRequest styleStudioBasePreviewRequest() const;
     QImage previewIconForShape(FolderShapeOption shape);
     QList<EmojiThemeCategory> favoriteEmojiThemes() const;
     QList<EmojiThemeIcon> favoriteEmojiIcons() const;
