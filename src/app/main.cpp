@@ -14,6 +14,7 @@
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/adapters/AppWindowHiding.h"
 #include "ui/adapters/DialogColorPanel.h"
@@ -29,6 +30,8 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -111,6 +114,16 @@ int main(int argc, char** argv) {
             activation.windowContentShown();
         }
     });
+    qb::AfterFirstFrame afterFirstFrame(*window);
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE")) {
+        // For tools/startup-timer: report the first frame and leave without the teardown.
+        afterFirstFrame.add([] {
+            std::fputs("first-frame-shown\n", stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    }
+    afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
     window->show();
