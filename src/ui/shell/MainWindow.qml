@@ -19,7 +19,8 @@ Window {
 
     WindowContent {
         objectName: "windowContent"
-        anchors.fill: parent
+        width: window.width
+        height: window.height
         appModel: window.appModel
         shell: window.shell
         updates: window.updates
