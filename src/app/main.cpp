@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
             std::_Exit(0);
         });
     }
+    // The sign-in prompt opens over the first frame rather than holding it back.
+    afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);

@@ -88,6 +88,10 @@ QQuickWindow* InterfaceFixture::create() {
         m_window = qobject_cast<QQuickWindow*>(root);
         if (!m_window) {
             delete root;
+        } else if (m_pageFile.isEmpty()) {
+            // As the app does: the window content counts as shown once its first frame is.
+            m_afterFirstFrame = std::make_unique<AfterFirstFrame>(*m_window);
+            m_afterFirstFrame->add([this] { m_shell->windowContentAppeared(); });
         }
     }
     return m_window;

@@ -15,6 +15,7 @@
 #include "support/FakeScreenColorSampler.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/shell/ShellModel.h"
 
 #include <QJsonObject>
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     QString m_pageFile;
     QQuickWindow* m_window = nullptr;
+    std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
 };
 
 } // namespace qb::test

@@ -36,8 +36,9 @@ Qt::InputMethodHints hintsOf(QQuickItem* item) {
 class AccountDialogsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Without a stored account the sign-in dialog opens when the window first shows, once in the
-    // window's life; an address of one space counts as stored.
+    // Without a stored account the sign-in dialog opens once the window's first frame is shown (not
+    // before, so it does not hold that frame back), once in the window's life; an address of one space
+    // counts as stored.
     void firstSignInPromptOncePerWindow() {
         InterfaceFixture::Options options;
         options.promptsForAccount = true;
@@ -48,6 +49,9 @@ private Q_SLOTS:
             QVERIFY(!stored.shell().isUserAccountSheetPresented());
         }
         InterfaceFixture ui(options);
+        QVERIFY(ui.create());
+        QTest::qWait(50);
+        QVERIFY(!ui.shell().isUserAccountSheetPresented());
         QVERIFY(ui.show());
         QTRY_COMPARE(ui.item(QStringLiteral("accountLayer"))->opacity(), 1.0);
         QCOMPARE(ui.item(QStringLiteral("accountLayer"))->z(), 80.0);

@@ -196,6 +196,4 @@ Item {
             focusBeforeDialogs = null
         }
     }
-
-    Component.onCompleted: shell.windowContentAppeared()
 }
