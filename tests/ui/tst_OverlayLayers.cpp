@@ -25,8 +25,18 @@ DeletionConfirmation longRequest() {
 class OverlayLayersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A dialog is built only while its layer is on screen: none at start.
+    void hiddenDialogsAreNotBuilt() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        for (const char* name : {"deletionSheet", "regionSetupSheet", "aboutDialog", "updateCheckDialog",
+                                 "userAccountSheet", "accountProfileSheet"}) {
+            QVERIFY2(!ui.item(QLatin1String(name)), name);
+        }
+    }
+
     // The pending request shows over the page; the backdrop blocks clicks without closing; Cancel
-    // clears the request through the model and the layer fades out.
+    // clears the request through the model and the layer fades out, letting the dialog go.
     void deletionDialogShowsTheRequestAndCancels() {
         InterfaceFixture ui;
         QVERIFY(ui.show());
@@ -56,6 +66,7 @@ private Q_SLOTS:
         ui.click(QStringLiteral("deletionCancelButton"));
         QVERIFY(!ui.model().deletions().pendingDeletion().has_value());
         QTRY_VERIFY(!ui.isShown(QStringLiteral("deletionLayer")));
+        QTRY_VERIFY(!ui.item(QStringLiteral("deletionSheet")));
     }
 
     // The setup sheet shows for a stored e-mail (a single space counts) until completed; the account

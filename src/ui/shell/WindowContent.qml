@@ -59,21 +59,25 @@ Item {
     }
 
     // The dialog layers sit above the column: deletion 50, region and language setup 70, account 80.
+    // A dialog is made when its layer shows and let go once the layer has faded out.
     OverlayLayer {
         id: deletionLayer
         objectName: "deletionLayer"
         anchors.fill: parent
         z: 50
         shown: content.appModel.hasPendingDeletion
-        initialFocusItem: deletionSheet.cancelButton
+        initialFocusItem: deletionSheet.item ? deletionSheet.item.cancelButton : null
         onCancelRequested: content.appModel.cancelPendingDeletion()
-        DeletionConfirmationSheet {
+        Loader {
             id: deletionSheet
-            objectName: "deletionSheet"
-            pendingDeletion: content.appModel.pendingDeletion
-            cancelTitle: content.shell.cancelButtonTitle
-            onCancelRequested: content.appModel.cancelPendingDeletion()
-            onConfirmRequested: content.appModel.confirmPendingDeletion()
+            active: deletionLayer.visible
+            sourceComponent: DeletionConfirmationSheet {
+                objectName: "deletionSheet"
+                pendingDeletion: content.appModel.pendingDeletion
+                cancelTitle: content.shell.cancelButtonTitle
+                onCancelRequested: content.appModel.cancelPendingDeletion()
+                onConfirmRequested: content.appModel.confirmPendingDeletion()
+            }
         }
     }
 
@@ -89,23 +93,31 @@ Item {
         onCheckForUpdatesChosen: content.updateDialog.checkForUpdates()
     }
 
-    AboutDialog {
+    Loader {
         id: aboutDialog
-        objectName: "aboutDialog"
         z: 90
         anchors.fill: parent
-        visible: content.shell.isAboutPresented
-        shell: content.shell
+        active: content.shell.isAboutPresented
+        // Inside a card `content` names the card's own content, so the models come by the loader.
+        readonly property QtObject shell: content.shell
+        sourceComponent: AboutDialog {
+            objectName: "aboutDialog"
+            shell: aboutDialog.shell
+        }
     }
 
-    UpdateCheckDialogView {
+    Loader {
         id: updateCheckDialog
-        objectName: "updateCheckDialog"
         z: 90
         anchors.fill: parent
-        visible: content.updateDialog.visible
-        dialog: content.updateDialog
-        shell: content.shell
+        active: content.updateDialog.visible
+        readonly property QtObject shell: content.shell
+        readonly property QtObject dialog: content.updateDialog
+        sourceComponent: UpdateCheckDialogView {
+            objectName: "updateCheckDialog"
+            dialog: updateCheckDialog.dialog
+            shell: updateCheckDialog.shell
+        }
     }
 
     // Declared after the dialogs so searches by name meet their lights first; z still orders it.
@@ -115,15 +127,18 @@ Item {
         anchors.fill: parent
         z: 70
         shown: content.shell.regionSetup.isPresented
-        defaultButton: setupSheet.continueButton
+        defaultButton: setupSheet.item ? setupSheet.item.continueButton : null
         // Escape does what the red light does: the setup is completed, never left open-ended.
         onCancelRequested: content.shell.regionSetup.complete()
-        RegionLanguageSetupSheet {
+        Loader {
             id: setupSheet
-            objectName: "regionSetupSheet"
-            appModel: content.appModel
-            shell: content.shell
-            onContinueRequested: content.shell.regionSetup.complete()
+            active: regionSetupLayer.visible
+            sourceComponent: RegionLanguageSetupSheet {
+                objectName: "regionSetupSheet"
+                appModel: content.appModel
+                shell: content.shell
+                onContinueRequested: content.shell.regionSetup.complete()
+            }
         }
     }
 
@@ -175,20 +190,23 @@ Item {
     // The keyboard belongs to the topmost dialog on screen (the list runs bottom to top), and goes
     // back to where it was when the last one closes.
     readonly property var dialogKeys: [deletionLayer.keys, appMenu.keys, regionSetupLayer.keys,
-                                       accountLayer.keys, aboutDialog.keys, updateCheckDialog.keys]
-    readonly property Item topDialogKeys: dialogKeys.filter(keys => keys.active).pop() ?? null
+                                       accountLayer.keys, aboutDialog.item?.keys, updateCheckDialog.item?.keys]
+    readonly property Item topDialogKeys: dialogKeys.filter(keys => keys && keys.active).pop() ?? null
     property Item keyboardDialog: null
+    // Kept apart from keyboardDialog, which turns null by itself when a dialog is let go.
+    property bool dialogHasKeyboard: false
     property Item focusBeforeDialogs: null
     // Once every binding of the change has settled, so the dialog is on screen.
     onTopDialogKeysChanged: Qt.callLater(content.routeKeyboard)
     function routeKeyboard() {
-        if (topDialogKeys === keyboardDialog)
+        if (topDialogKeys === keyboardDialog && (topDialogKeys !== null) === dialogHasKeyboard)
             return
-        if (topDialogKeys && !keyboardDialog) {
+        if (topDialogKeys && !dialogHasKeyboard) {
             const focused = Window.activeFocusItem
             focusBeforeDialogs = focused && focused.activeFocusOnTab ? focused : null
         }
         keyboardDialog = topDialogKeys
+        dialogHasKeyboard = topDialogKeys !== null
         if (topDialogKeys) {
             topDialogKeys.takeFocus()
         } else {
