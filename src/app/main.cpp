@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     qb::EmojiAssetStore imageStore;
     qb::FileSystemNotifier notifier;
     qb::FolderIconService iconService(imageStore, notifier);
+    iconService.prepareReferenceInBackground();
     qb::FileManagerRevealer revealer;
     const qb::UpdateTextLanguage updateLanguage([&language] { return language.usesChinese(); });
 

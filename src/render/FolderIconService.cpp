@@ -7,6 +7,8 @@
 #include "render/pixels/NeutralTint.h"
 #include "render/pixels/ReferenceTint.h"
 
+#include <QtConcurrent/qtconcurrenttask.h>
+
 namespace qb {
 
 FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier)
@@ -156,7 +158,43 @@ void FolderIconService::setPreviewCache(const QImage& image, const QString& key)
     m_cache.insert(key, image);
 }
 
+void FolderIconService::prepareReferenceInBackground() {
+    if (m_referenceFolderIcon || m_preparedReference) {
+        return;
+    }
+    m_preparedReference = QtConcurrent::task(&FolderIconService::prepareReference).spawn();
+}
+
+// The same steps as referenceFolderIcon, systemTintBaseColor and tintSourceAtPixelSize take for the
+// artwork, on values of its own. Without artwork the GUI thread falls back to the theme's folder.
+FolderIconService::PreparedReference FolderIconService::prepareReference() {
+    PreparedReference prepared;
+    prepared.icon = loadReferenceFolderIcon();
+    if (prepared.icon) {
+        *prepared.icon = asIconImage(*prepared.icon);
+        prepared.baseColor = estimatedReferenceTintColor(*prepared.icon).value_or(Color::systemBlue());
+        prepared.tintSource =
+            ColorTransferSource(iconBitmap(*prepared.icon, prepared.icon->size()), prepared.baseColor);
+    }
+    return prepared;
+}
+
+void FolderIconService::adoptPreparedReference() {
+    if (!m_preparedReference) {
+        return;
+    }
+    PreparedReference prepared = m_preparedReference->takeResult();
+    m_preparedReference.reset();
+    m_referenceFolderIcon = std::move(prepared.icon);
+    if (const std::optional<QImage>& icon = *m_referenceFolderIcon) {
+        m_systemTintSourceIcon = *icon;
+        m_systemTintBaseColor = prepared.baseColor;
+        m_tintSources.emplace(std::make_pair(icon->width(), icon->height()), std::move(prepared.tintSource));
+    }
+}
+
 const std::optional<QImage>& FolderIconService::referenceFolderIcon() {
+    adoptPreparedReference();
     if (!m_referenceFolderIcon) {
         std::optional<QImage> loaded = loadReferenceFolderIcon();
         if (loaded) {
@@ -168,6 +206,7 @@ const std::optional<QImage>& FolderIconService::referenceFolderIcon() {
 }
 
 const QImage& FolderIconService::systemTintSourceIcon() {
+    adoptPreparedReference();
     if (!m_systemTintSourceIcon) {
         const std::optional<QImage>& reference = referenceFolderIcon();
         m_systemTintSourceIcon = reference ? *reference : baseFolderIcon();
@@ -176,6 +215,7 @@ const QImage& FolderIconService::systemTintSourceIcon() {
 }
 
 const Color& FolderIconService::systemTintBaseColor() {
+    adoptPreparedReference();
     if (!m_systemTintBaseColor) {
         m_systemTintBaseColor =
             estimatedReferenceTintColor(systemTintSourceIcon()).value_or(Color::systemBlue());
@@ -198,6 +238,7 @@ const QImage& FolderIconService::neutralHighlightReferenceFolderIcon() {
 }
 
 const ColorTransferSource& FolderIconService::tintSourceAtPixelSize(QSize pixelSize) {
+    adoptPreparedReference();
     const auto key = std::make_pair(pixelSize.width(), pixelSize.height());
     auto found = m_tintSources.find(key);
     if (found == m_tintSources.end()) {

@@ -8,6 +8,7 @@
 #include "render/pixels/ColorTransfer.h"
 #include "render/pixels/NeutralTint.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -26,8 +27,9 @@ class FileSystemNotifier;
 
 // Turns colours, gradients and folder styles into 512-point folder icons for previews and for the
 // icons written onto folders. One instance lives as long as the application model; everything runs on
-// the GUI thread, so the caches need no lock. Rendered previews are kept in a bounded cache that
-// forgets in order of storing (reads do not refresh an entry).
+// the GUI thread, so the caches need no lock (the one background job, prepareReferenceInBackground,
+// shares nothing with the service until the GUI thread takes its result). Rendered previews are kept in a
+// bounded cache that forgets in order of storing (reads do not refresh an entry).
 class FolderIconService {
 public:
     static constexpr qsizetype previewCacheLimit = 32;
@@ -65,6 +67,11 @@ public:
     static QString styleCacheKey(const FolderStyleConfiguration& style);
     // The bare tinted system folder: system shape, no material, border, decoration, stickers or labels.
     static bool isPlainSystemStyle(const FolderStyleConfiguration& style);
+
+    // Starts building the reference values below on the thread pool, so that the first system-shaped
+    // preview finds them ready instead of decoding and taking apart the artwork itself. The first use
+    // waits for the job. Does nothing once they are built or being built.
+    void prepareReferenceInBackground();
 
     // The reference values every system-shaped icon is made from, built at first use.
     const std::optional<QImage>& referenceFolderIcon();
@@ -118,6 +125,16 @@ private:
     // The per-pixel work of the neutral path for systemTintSourceIcon and its grey copies, done once.
     const NeutralTintSource& neutralTintSource();
 
+    // The artwork as the icon canvas, its base colour and its transfer source at its own pixel size.
+    struct PreparedReference {
+        std::optional<QImage> icon;
+        Color baseColor;
+        ColorTransferSource tintSource;
+    };
+    static PreparedReference prepareReference();
+    // Takes the background job's result into the reference values, waiting for it if need be.
+    void adoptPreparedReference();
+
     EmojiAssetStore& m_images;
     FileSystemNotifier& m_notifier;
     std::optional<QImage> m_baseFolderIcon;
@@ -128,6 +145,7 @@ private:
     // gone are dropped with it.
     std::unique_ptr<QObject> m_imageIconTasks = std::make_unique<QObject>();
 
+    std::optional<QFuture<PreparedReference>> m_preparedReference;
     std::optional<std::optional<QImage>> m_referenceFolderIcon;
     std::optional<QImage> m_systemTintSourceIcon;
     std::optional<Color> m_systemTintBaseColor;

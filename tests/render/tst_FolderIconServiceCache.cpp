@@ -131,6 +131,34 @@ private Q_SLOTS:
         QCOMPARE(sourceKey, baseKey);
         QCOMPARE(icon.deviceIndependentSize(), QSizeF(512, 512));
     }
+
+    // The reference values built on the thread pool are the ones the GUI thread would have built:
+    // the same artwork, base colour and previews, and the theme's folder when there is no artwork.
+    void referencePreparedInTheBackgroundRendersTheSame_data() {
+        QTest::addColumn<bool>("withArtwork");
+        QTest::newRow("artwork") << true;
+        QTest::newRow("no artwork") << false;
+    }
+    void referencePreparedInTheBackgroundRendersTheSame() {
+        QFETCH(bool, withArtwork);
+        QTemporaryDir emptyResources;
+        if (!withArtwork) {
+            AppBundle::setResourcesPath(emptyResources.path());
+        }
+        qb::test::TestFolderIconService prepared;
+        prepared.prepareReferenceInBackground();
+        qb::test::TestFolderIconService plain;
+        const QList<Color> colours{Color::fromRgb255(0xB6, 0x7A, 0x94), Color::fromRgb255(0x80, 0x80, 0x82)};
+        for (const Color& colour : colours) {
+            QCOMPARE(prepared.previewSystemIcon(colour), plain.previewSystemIcon(colour));
+        }
+        QCOMPARE(prepared.referenceFolderIcon().has_value(), withArtwork);
+        QCOMPARE(prepared.systemTintBaseColor().hexRGB(), plain.systemTintBaseColor().hexRGB());
+        QCOMPARE(prepared.systemTintSourceIcon(), plain.systemTintSourceIcon());
+        prepared.prepareReferenceInBackground(); // built already: nothing to do
+        QCOMPARE(prepared.systemTintSourceIcon(), plain.systemTintSourceIcon());
+        AppBundle::setResourcesPath({});
+    }
 };
 
 QB_REGISTER_TEST(FolderIconServiceCacheTest);
