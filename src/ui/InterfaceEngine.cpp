@@ -43,6 +43,7 @@
 namespace qb::interfaceengine {
 namespace {
 
+constexpr const char* kModuleUri = "Quenterbloom";
 constexpr const char* kNativeUri = "Quenterbloom.Native";
 
 template <typename T> void registerHelper(const char* name) {
@@ -53,6 +54,9 @@ template <typename T> void registerHelper(const char* name) {
 void registerNativeTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The module's own registration sits in an object file nothing links in. Unregistered, every
+        // file importing the module makes the engine check the whole qmldir pairwise for clashes.
+        qmlRegisterModule(kModuleUri, 1, 0);
         registerHelper<ShellGeometry>("ShellGeometry");
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");
