@@ -15,6 +15,18 @@ using qb::test::InterfaceFixture;
 
 namespace {
 
+// The names of the items under `root` whose names start with `prefix`, in tree order.
+QStringList namesStartingWith(QQuickItem* root, const QString& prefix) {
+    QStringList names;
+    if (root->objectName().startsWith(prefix)) {
+        names << root->objectName();
+    }
+    for (QQuickItem* child : root->childItems()) {
+        names << namesStartingWith(child, prefix);
+    }
+    return names;
+}
+
 QString textOf(InterfaceFixture& ui, const QString& objectName) {
     const QQuickItem* item = ui.item(objectName);
     return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
@@ -219,6 +231,28 @@ private Q_SLOTS:
 
     // The "Next" block under the overview, in both layouts: its cards lead on, each with its arrow
     // symbol and an upper-case heading.
+    // The palette cards in sight are there for the first frame; those out of sight come after it,
+    // each once and in the row's order.
+    void paletteCardsOutOfSightWaitForTheFirstFrame() {
+        InterfaceFixture ui;
+        QQuickWindow* window = ui.create();
+        QVERIFY(window);
+        const QString prefix = QStringLiteral("paletteCard_");
+        const int paletteCount = ui.model().homeWorkbench()->property("secondaryPalettes").toList().size();
+        QVERIFY(paletteCount > 4);
+        const QStringList atStart = namesStartingWith(window->contentItem(), prefix);
+        QVERIFY2(!atStart.isEmpty() && atStart.size() < paletteCount, qPrintable(atStart.join(' ')));
+
+        QVERIFY(ui.show());
+        QTRY_COMPARE(namesStartingWith(window->contentItem(), prefix).size(), paletteCount);
+        QStringList expected;
+        for (const QVariant& palette : ui.model().homeWorkbench()->property("secondaryPalettes").toList()) {
+            expected << prefix + palette.toMap().value(QStringLiteral("id")).toString();
+        }
+        QCOMPARE(namesStartingWith(window->contentItem(), prefix), expected);
+        QCOMPARE(expected.mid(0, atStart.size()), atStart);
+    }
+
     void progressCardsLeadOn_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("wide") << QSize(1600, 1020);

@@ -55,6 +55,7 @@ Item {
                 appModel: page.appModel
                 isCompact: page.isCompact
                 sidePanelWidth: page.sidePanelWidth
+                buildsOutOfSight: page.shell.hasWindowContentAppeared
             }
         }
     }

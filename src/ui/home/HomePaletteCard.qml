@@ -8,6 +8,8 @@ Item {
     required property QtObject appModel
     required property bool isCompact
     required property real sidePanelWidth
+    // Whether parts out of sight are made too; start-up leaves them until the first frame is shown.
+    property bool buildsOutOfSight: true
 
     Loader {
         anchors.fill: parent
@@ -31,6 +33,7 @@ Item {
                 objectName: "supportContent"
                 width: parent.width
                 appModel: card.appModel
+                buildsOutOfSight: card.buildsOutOfSight
             }
         }
     }
@@ -56,6 +59,7 @@ Item {
                     objectName: "supportContent"
                     width: parent.width
                     appModel: card.appModel
+                    buildsOutOfSight: card.buildsOutOfSight
                 }
             }
         }

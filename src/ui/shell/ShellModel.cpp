@@ -167,6 +167,10 @@ void ShellModel::openAccount() {
 }
 
 void ShellModel::windowContentAppeared() {
+    if (!m_hasWindowContentAppeared) {
+        m_hasWindowContentAppeared = true;
+        Q_EMIT windowContentAppearedChanged();
+    }
     if (m_didPresentInitialAccountPrompt || !accountEmail().isEmpty()) {
         return;
     }

@@ -49,6 +49,9 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString minimizeLightTitle READ minimizeLightTitle NOTIFY textsChanged)
     Q_PROPERTY(QString zoomLightTitle READ zoomLightTitle NOTIFY textsChanged)
     Q_PROPERTY(qb::RegionLanguageSetup* regionSetup READ regionSetup CONSTANT)
+    // False until the window's first frame is shown: what is out of sight may wait until then.
+    Q_PROPERTY(
+        bool hasWindowContentAppeared READ hasWindowContentAppeared NOTIFY windowContentAppearedChanged)
     Q_PROPERTY(qb::AccountLayer* accountLayer READ accountLayer CONSTANT)
 public:
     static constexpr const char* kAccountEmailKey = "Quenterbloom.account.email";
@@ -99,6 +102,7 @@ public:
     AccountLayer* accountLayer() const { return m_accountLayer; }
     // For windows that open without the first sign-in prompt (tests of other parts of the window).
     void suppressInitialAccountPrompt() { m_didPresentInitialAccountPrompt = true; }
+    bool hasWindowContentAppeared() const { return m_hasWindowContentAppeared; }
 
 public Q_SLOTS:
     // The rail button at `index` (0...3) was clicked.
@@ -108,8 +112,8 @@ public Q_SLOTS:
     void openAccount();
     void presentAbout();
     void dismissAbout();
-    // The window content was shown: with no account e-mail stored (not trimmed), the sign-in dialog
-    // opens, once in this window's life.
+    // The window's first frame was shown: with no account e-mail stored (not trimmed), the sign-in
+    // dialog opens, once in this window's life.
     void windowContentAppeared();
 
 Q_SIGNALS:
@@ -119,6 +123,7 @@ Q_SIGNALS:
     void accountSheetChanged();
     void pipChanged();
     void aboutChanged();
+    void windowContentAppearedChanged();
 
 private:
     void navigate(WorkspacePage page);
@@ -131,6 +136,7 @@ private:
     bool m_isAboutPresented = false;
     QString m_userAccountSheetMode = QStringLiteral("signIn");
     bool m_didPresentInitialAccountPrompt = false;
+    bool m_hasWindowContentAppeared = false;
     AccountLayer* m_accountLayer = nullptr;
 };
 

@@ -6,11 +6,13 @@ import Quenterbloom
 Column {
     id: support
     required property QtObject appModel
+    property bool buildsOutOfSight: true
     spacing: 12
 
     RecommendedPalettes {
         width: support.width
         appModel: support.appModel
+        buildsOutOfSight: support.buildsOutOfSight
     }
     RecentFoldersPanel {
         width: support.width

@@ -9,6 +9,9 @@ Column {
     id: palettes
     required property QtObject appModel
     readonly property QtObject workbench: appModel.homeWorkbench
+    // Whether the palette cards scrolled out of sight are made too (then in the idle time between
+    // frames); those in sight always are.
+    property bool buildsOutOfSight: true
 
     spacing: 9
 
@@ -72,7 +75,10 @@ Column {
         onColorClicked: swatch => palettes.useColor(palette.id, swatch)
     }
     Flickable {
+        id: cardRow
         visible: palettes.workbench.secondaryPalettes.length > 0
+        readonly property real cardWidth: 194
+        readonly property int cardsInSight: Math.ceil((contentX + width) / (cardWidth + cards.spacing))
         width: parent.width
         height: cards.implicitHeight + 4
         contentWidth: cards.implicitWidth
@@ -86,13 +92,20 @@ Column {
             spacing: 10
             Repeater {
                 model: palettes.workbench.secondaryPalettes
-                PaletteCard {
-                    objectName: "paletteCard_" + modelData.id
+                Loader {
+                    id: cardLoader
                     required property var modelData
-                    palette: modelData
-                    selectedSwatch: palettes.workbench.activeSwatch
-                    onFocusRequested: palettes.workbench.focusPalette(modelData.id)
-                    onColorClicked: swatch => palettes.useColor(modelData.id, swatch)
+                    required property int index
+                    active: index < cardRow.cardsInSight || palettes.buildsOutOfSight
+                    asynchronous: index >= cardRow.cardsInSight
+                    sourceComponent: PaletteCard {
+                        objectName: "paletteCard_" + cardLoader.modelData.id
+                        width: cardRow.cardWidth
+                        palette: cardLoader.modelData
+                        selectedSwatch: palettes.workbench.activeSwatch
+                        onFocusRequested: palettes.workbench.focusPalette(cardLoader.modelData.id)
+                        onColorClicked: swatch => palettes.useColor(cardLoader.modelData.id, swatch)
+                    }
                 }
             }
         }
