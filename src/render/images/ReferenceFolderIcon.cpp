@@ -46,8 +46,7 @@ QImage themeFolderIcon() {
 
 std::optional<QImage> loadReferenceFolderIcon() {
     for (const char* name : {"FolderReference.png", "FolderReference.icns"}) {
-        if (auto image = ImageFileDecoder::decode(AppBundle::resourcePath(QString::fromLatin1(name)),
-                                                  ImageFileDecoder::Formats::picturesAndIcns)) {
+        if (auto image = ImageFileDecoder::decodeBundledArtwork(QString::fromLatin1(name))) {
             return image;
         }
     }
