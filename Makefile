@@ -3,13 +3,16 @@ ASAN_BUILD_DIR ?= build-asan
 TSAN_BUILD_DIR ?= build-tsan
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# Where `make install` puts the app and `make uninstall` takes it away: under your home by default,
+# so no root is needed.
+PREFIX ?= $(HOME)/.local
 
 # Leak checking stays off: Qt, fontconfig and GLib keep process-lifetime allocations that it
 # would report on every test.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test test-asan test-tsan run bench clean
+.PHONY: deps configure build test test-asan test-tsan run bench install uninstall clean
 
 deps:
 	./scripts/install-deps
@@ -23,11 +26,11 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Sanitizer builds make only what the tests run (no benchmarks, no layer link checks), take the
-# rendered resources of the plain build instead of running the generators under the sanitizer, and
-# reuse ccache's objects, so a run after a change costs the changed files and the tests.
+# Sanitizer builds make only what the tests run (no benchmarks, no layer link checks), copy the theme
+# folders of the plain build instead of rendering them under the sanitizer, and reuse ccache's
+# objects, so a run after a change costs the changed files and the tests.
 SANITIZER_CONFIGURE = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_TESTS_ONLY=ON \
-	-DQB_PREBUILT_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources
+	-DQB_PREBUILT_THEMES_DIR=$(abspath $(BUILD_DIR))/share/quenterbloom
 
 # The whole suite under AddressSanitizer and UBSan, in its own build folder. Slower than `make test`,
 # so it stays out of `make test`; run it before a release or as a CI step of its own.
@@ -51,7 +54,13 @@ run: build
 	./scripts/run-app $(BUILD_DIR)/src/quenterbloom
 
 bench: build
-	$(BUILD_DIR)/bench/qb_bench
+	./scripts/with-session-bus $(BUILD_DIR)/bench/qb_bench
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall: configure
+	cmake -DPREFIX="$(PREFIX)" -P $(BUILD_DIR)/uninstall.cmake
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR)

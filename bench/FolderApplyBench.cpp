@@ -1,12 +1,18 @@
-// A batch of 100 folders given one colour, against writing the same PNG bytes into 100 files.
+// A batch of 100 or 1000 folders given one colour, under the session bus with gvfs metadata (run
+// through scripts/with-session-bus), its delayed redraw notices included; against writing the same
+// PNG and `.directory` into every folder durably (write, fsync, rename).
 
 #include "RatioReporter.h"
 
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
+#include "platform/DirectoryFileEditor.h"
+#include "platform/FileManagerNotice.h"
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
+#include "platform/GioFileMetadata.h"
+#include "platform/NoFollowFile.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
@@ -15,15 +21,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
+#include <string>
 
 namespace {
 
 using namespace qb;
 
-constexpr int kFolderCount = 100;
+constexpr int kRepetitions = 5;
+constexpr int kFolderCounts[] = {100, 1000};
 
 class BenchContext : public FolderApplyContext {
 public:
@@ -35,12 +44,12 @@ public:
     QString lastStatus;
 };
 
-// The drop's folders, made once.
+// The drop's folders, made once per scenario.
 struct Folders {
     QTemporaryDir root;
     QList<QUrl> urls;
-    Folders() {
-        for (int i = 0; i < kFolderCount; ++i) {
+    explicit Folders(int count) {
+        for (int i = 0; i < count; ++i) {
             const QString path = root.filePath(QStringLiteral("Folder %1").arg(i));
             QDir().mkpath(path);
             urls << QUrl::fromLocalFile(path);
@@ -54,22 +63,27 @@ ColorSwatch swatchNumber(int i) {
     return {QStringLiteral("Bench"), color.hexRGB()};
 }
 
-void baselinePngWrites(benchmark::State& state) {
+void baselineDurableWrites(benchmark::State& state, int folderCount) {
     EmojiAssetStore images;
     FileSystemNotifier notifier;
     FolderIconService service(images, notifier);
     const auto icon = FolderIconWriter::encode(service.previewSystemIcon(Color::fromRgb255(182, 122, 148)));
-    Folders folders;
+    const QByteArray directoryFile = DirectoryFileEditor::setIcon({}, "./" + icon->fileName.toUtf8());
+    Folders folders(folderCount);
     for (auto _ : state) {
         for (const QUrl& url : folders.urls) {
-            QFile file(QDir(url.toLocalFile()).filePath(icon->fileName));
-            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            benchmark::DoNotOptimize(file.write(icon->pngBytes));
+            const QDir folder(url.toLocalFile());
+            benchmark::DoNotOptimize(NoFollowFile::replace(folder.filePath(icon->fileName), icon->pngBytes));
+            benchmark::DoNotOptimize(NoFollowFile::replace(folder.filePath(".directory"), directoryFile));
         }
     }
 }
 
-void oneColourBatch(benchmark::State& state) {
+void oneColourBatch(benchmark::State& state, int folderCount) {
+    if (!GioFileMetadata::serviceRuns()) {
+        state.SkipWithError("no gvfs metadata service: run the bench through scripts/with-session-bus");
+        return;
+    }
     EmojiAssetStore images;
     FileSystemNotifier notifier;
     FolderIconService service(images, notifier);
@@ -77,24 +91,40 @@ void oneColourBatch(benchmark::State& state) {
     UserDefaults defaults;
     const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
     FolderApplyWorkflow workflow(service, context, language);
-    Folders folders;
+    Folders folders(folderCount);
+    // Every folder and its icon file, and the parent they share, once in each of the three rounds.
+    const int noticesPerBatch =
+        (2 * folderCount + 1) * (1 + int(std::size(FileManagerNotice::repeatDelaysMs)));
+    int notices = 0;
+    QObject::connect(&notifier, &FileSystemNotifier::noticed, [&notices] { ++notices; });
     int i = 0;
     for (auto _ : state) {
+        notices = 0;
         workflow.setPendingPayload(FolderApplyPayload{swatchNumber(i++ % 40)});
         workflow.handleFolderURLs(folders.urls);
-        // The delayed redraw notices of the batch, as the event loop would run them.
-        QCoreApplication::processEvents();
+        // The delayed notices are part of the batch's cost: wait for the last round to be sent.
+        while (notices < noticesPerBatch) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::usleep(200);
+        }
     }
-    if (context.recentFolders.size() != kFolderCount || !context.recentFolders.first().succeeded()) {
+    if (context.recentFolders.size() != folderCount || !context.recentFolders.first().succeeded()) {
         state.SkipWithError("the batch did not succeed");
     }
 }
 
 const bool kRegistered = [] {
-    constexpr const char* kBaseline = "baseline_png_writes_100";
-    benchmark::RegisterBenchmark(kBaseline, baselinePngWrites)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("apply_one_colour_batch_100", oneColourBatch)->Unit(benchmark::kMillisecond);
-    qb::bench::RatioReporter::pair("apply_one_colour_batch_100", kBaseline);
+    for (const int count : kFolderCounts) {
+        const std::string baseline = "baseline_durable_writes/" + std::to_string(count);
+        const std::string scenario = "apply_one_colour_batch/" + std::to_string(count);
+        benchmark::RegisterBenchmark(baseline.c_str(), baselineDurableWrites, count)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions);
+        benchmark::RegisterBenchmark(scenario.c_str(), oneColourBatch, count)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions);
+        qb::bench::RatioReporter::pair(scenario, baseline, 1.3);
+    }
     return true;
 }();
 

@@ -64,7 +64,7 @@ void RatioReporter::Finalize() {
         const double ratio = median(measured->second) / baseline;
         char goal[32] = "";
         if (pairing.goal) {
-            std::snprintf(goal, sizeof goal, "<= %.0fx %s", *pairing.goal,
+            std::snprintf(goal, sizeof goal, "<= %gx %s", *pairing.goal,
                           ratio <= *pairing.goal ? "met" : "MISSED");
         }
         std::printf("  %-30s %8.2fx %8.2fx..%7.2fx %10s  %s (%zu repetitions)\n", pairing.scenario.c_str(),

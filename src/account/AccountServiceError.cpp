@@ -1,8 +1,8 @@
 #include "account/AccountServiceError.h"
 
 #include "model/AppLanguage.h"
+#include "platform/PerceivedCharacters.h"
 
-#include <QTextBoundaryFinder>
 #include <array>
 
 namespace qb {
@@ -40,19 +40,6 @@ QString pick(const AppLanguage& language, const char* chinese, const char* engli
     return language.text(QString::fromUtf8(chinese), QString::fromUtf8(english));
 }
 
-// The server's words reach the person as they are, but never more than a short paragraph of them.
-QString shortened(const QString& text) {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (graphemes.toNextBoundary() != -1) {
-        if (++count == AccountServiceError::kMaximumServerMessageLength) {
-            const qsizetype end = graphemes.position();
-            return end < text.size() ? text.left(end) : text;
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 AccountServiceError AccountServiceError::message(const QString& code, const QString& message) {
@@ -71,7 +58,8 @@ QString AccountServiceError::errorDescription(const AppLanguage& language) const
             }
         }
         if (!m_message.isEmpty()) {
-            return shortened(m_message);
+            // The server's words reach the person as they are, but never more than a short paragraph.
+            return perceivedcharacters::leading(m_message, kMaximumServerMessageLength);
         }
         return pick(language, "账号操作失败，请稍后再试。",
                     "The account request failed. Please try again later.");

@@ -8,6 +8,7 @@
 #include "platform/AppBundle.h"
 #include "platform/Clock.h"
 #include "platform/FileSystemNotifier.h"
+#include "platform/QtTranslations.h"
 #include "platform/SecretStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemLocale.h"
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     qb::UserDefaults& defaults = qb::UserDefaults::standard();
     const qb::SystemLocaleSettings system = qb::SystemLocale::current();
     qb::AppLanguage language(defaults, system);
+    // Qt's own texts (file dialogs, standard buttons) follow the language in force.
+    qb::QtTranslations qtTranslations([&language] { return language.usesChinese(); });
+    QObject::connect(&language, &qb::AppLanguage::changed, &qtTranslations,
+                     &qb::QtTranslations::languageChanged);
     qb::SystemClock clock;
     qb::EmojiAssetStore imageStore;
     qb::FileSystemNotifier notifier;

@@ -44,7 +44,9 @@ std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPaylo
     const QList<ColorSwatch> presets = m_context.pageApplyState().presetSwatches;
     auto action = FolderBatchAction::applying(
         m_iconService, [&] { return applyimage::forPayload(m_iconService, payload, presets); });
-    return action.run(folderURL);
+    const auto error = action.run(folderURL);
+    action.finish();
+    return error;
 }
 
 void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
@@ -78,6 +80,7 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
         }
         outcomes.append(outcome);
     }
+    action.finish();
     m_context.setRecentFolders(outcomes);
 
     const QString failures = folderbatch::failureStatus(outcomes);

@@ -1,13 +1,18 @@
 #include "appmodel/FolderBatchAction.h"
 
 #include "appmodel/AppModelLogging.h"
+#include "platform/FileManagerNotice.h"
+#include "platform/FolderDescriptor.h"
 #include "render/FolderIconService.h"
+
+#include <utility>
 
 namespace qb {
 
 FolderBatchAction::FolderBatchAction(FolderIconService& service, ImageMaker makeImage)
     : m_service(service)
-    , m_makeImage(std::move(makeImage)) {}
+    , m_makeImage(std::move(makeImage))
+    , m_environment(FolderIconWriter::Environment::current()) {}
 
 FolderBatchAction FolderBatchAction::restoring(FolderIconService& service) {
     return FolderBatchAction(service, ImageMaker());
@@ -38,22 +43,28 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
     }
     const QString path = folderURL.toLocalFile();
     if (!m_makeImage) {
-        if (!FolderIconWriter::removeIcon(path)) {
+        if (!FolderIconWriter::removeIcon(FolderDescriptor(path), m_environment)) {
             qCWarning(qbAppModel) << "could not remove the custom icon of" << path;
             return FolderIconError::restoreFailed;
         }
+        m_changedPaths << FileManagerNotice::paths(path, QString());
     } else {
         const auto& icon = encodedIcon();
         if (!icon) {
             return FolderIconError::applyFailed;
         }
-        if (!FolderIconWriter::setIcon(*icon, path)) {
+        if (!FolderIconWriter::setIcon(*icon, FolderDescriptor(path), m_environment)) {
             qCWarning(qbAppModel) << "could not write the custom icon of" << path;
             return FolderIconError::applyFailed;
         }
+        m_changedPaths << FileManagerNotice::paths(path, icon->fileName);
     }
-    m_service.refreshFinderDisplay(folderURL);
     return std::nullopt;
+}
+
+void FolderBatchAction::finish() {
+    m_service.refreshFinderDisplay(std::exchange(m_changedPaths, {}));
+    FolderIconWriter::removeUnusedThemeIcons(m_environment);
 }
 
 } // namespace qb

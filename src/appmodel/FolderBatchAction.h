@@ -4,6 +4,7 @@
 #include "render/FolderIconError.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -14,7 +15,8 @@ class FolderIconService;
 
 // What one batch does to each of its folders: put one icon on it, or take our icon off. The icon is
 // made and encoded at most once per batch, when the first folder has passed its check, since it is
-// the same for every folder.
+// the same for every folder; whether the metadata service runs is asked once too, and the file
+// managers hear of all changed folders together when the batch is done.
 class FolderBatchAction {
 public:
     using ImageMaker = std::function<std::optional<QImage>()>;
@@ -22,8 +24,11 @@ public:
     static FolderBatchAction restoring(FolderIconService& service);
     static FolderBatchAction applying(FolderIconService& service, ImageMaker makeImage);
 
-    // Checks the folder, then sets or removes the icon and tells the file managers; nothing on success.
+    // Checks the folder, then sets or removes the icon; nothing on success.
     std::optional<FolderIconError> run(const QUrl& folderURL);
+    // Tells the file managers about every folder changed so far, and removes theme icons that no
+    // folder uses any more.
+    void finish();
 
 private:
     FolderBatchAction(FolderIconService& service, ImageMaker makeImage);
@@ -32,6 +37,8 @@ private:
     FolderIconService& m_service;
     ImageMaker m_makeImage; // empty when restoring
     std::optional<std::optional<FolderIconWriter::EncodedIcon>> m_encodedIcon;
+    FolderIconWriter::Environment m_environment;
+    QStringList m_changedPaths;
 };
 
 } // namespace qb

@@ -1,6 +1,6 @@
 #include "appmodel/ImportedAssetTitle.h"
 
-#include "model/PerceivedCharacters.h"
+#include "platform/PerceivedCharacters.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

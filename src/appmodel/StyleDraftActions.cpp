@@ -9,7 +9,7 @@
 #include "appmodel/StyleUndoHistory.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
-#include "model/PerceivedCharacters.h"
+#include "platform/PerceivedCharacters.h"
 
 namespace qb {
 

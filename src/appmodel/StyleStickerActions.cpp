@@ -4,7 +4,7 @@
 #include "appmodel/StyleDraftGeometry.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "catalog/EmojiThemeCategory.h"
-#include "model/PerceivedCharacters.h"
+#include "platform/PerceivedCharacters.h"
 
 namespace qb {
 

@@ -44,10 +44,14 @@ QString defaultResourcesPath() {
 
 QString AppBundle::resourcesPath() {
     std::lock_guard lock(pathMutex());
-    if (!overridePath().isEmpty()) {
-        return overridePath();
+    const QString path = overridePath().isEmpty() ? defaultResourcesPath() : overridePath();
+    // Said once per folder, so a log shows where an installed or moved app looks for its data.
+    static QString logged;
+    if (path != logged) {
+        logged = path;
+        qCDebug(qbPlatform) << "resources folder:" << path;
     }
-    return defaultResourcesPath();
+    return path;
 }
 
 void AppBundle::setResourcesPath(const QString& path) {

@@ -1,5 +1,6 @@
 #include "platform/AppcastFeed.h"
 
+#include "platform/PerceivedCharacters.h"
 #include "platform/VersionComparison.h"
 
 #include <QXmlStreamReader>
@@ -15,6 +16,12 @@ QString attribute(const QXmlStreamAttributes& attributes, const QString& name) {
         }
     }
     return {};
+}
+
+// The feed is unsigned: its texts reach the person only as plain text, and never more of them than
+// a short paragraph.
+QString shortened(const QString& text) {
+    return perceivedcharacters::leading(text, kMaximumTextLength);
 }
 
 struct ItemDraft {
@@ -36,8 +43,9 @@ struct ItemDraft {
             return std::nullopt;
         }
         AppcastItem item;
-        item.version = version.trimmed();
-        item.displayVersion = shortVersion.trimmed().isEmpty() ? item.version : shortVersion.trimmed();
+        item.version = shortened(version.trimmed());
+        item.displayVersion =
+            shortVersion.trimmed().isEmpty() ? item.version : shortened(shortVersion.trimmed());
         item.url = parsedUrl;
         bool ok = false;
         const qint64 announced = length.trimmed().toLongLong(&ok);
@@ -53,13 +61,20 @@ std::optional<QList<AppcastItem>> parse(const QByteArray& document) {
     QXmlStreamReader reader(document);
     QList<AppcastItem> items;
     std::optional<ItemDraft> draft;
+    int depth = 0;
+    int itemDepth = 0;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
+            ++depth;
             const auto name = reader.name();
-            if (name == QLatin1String("item")) {
+            // Only the item's own children describe the release; an enclosure inside the deltas (or
+            // any other nested element) is a different file.
+            const bool ownChild = draft && depth == itemDepth + 1;
+            if (!draft && name == QLatin1String("item")) {
                 draft = ItemDraft{};
-            } else if (draft && name == QLatin1String("enclosure")) {
+                itemDepth = depth;
+            } else if (ownChild && name == QLatin1String("enclosure") && !draft->hasEnclosure) {
                 const QXmlStreamAttributes attributes = reader.attributes();
                 draft->hasEnclosure = true;
                 draft->url = attributes.value(QStringLiteral("url")).toString();
@@ -67,16 +82,21 @@ std::optional<QList<AppcastItem>> parse(const QByteArray& document) {
                 draft->enclosureVersion = attribute(attributes, QStringLiteral("version"));
                 draft->enclosureShortVersion = attribute(attributes, QStringLiteral("shortVersionString"));
                 draft->signature = attribute(attributes, QStringLiteral("edSignature"));
-            } else if (draft && name == QLatin1String("version")) {
+            } else if (ownChild && name == QLatin1String("version")) {
                 draft->elementVersion = reader.readElementText(QXmlStreamReader::SkipChildElements);
-            } else if (draft && name == QLatin1String("shortVersionString")) {
+                --depth;
+            } else if (ownChild && name == QLatin1String("shortVersionString")) {
                 draft->elementShortVersion = reader.readElementText(QXmlStreamReader::SkipChildElements);
+                --depth;
             }
-        } else if (reader.isEndElement() && reader.name() == QLatin1String("item") && draft) {
-            if (auto item = draft->finish()) {
-                items.append(*item);
+        } else if (reader.isEndElement()) {
+            if (draft && depth == itemDepth) {
+                if (auto item = draft->finish()) {
+                    items.append(*item);
+                }
+                draft.reset();
             }
-            draft.reset();
+            --depth;
         }
     }
     if (reader.hasError()) {

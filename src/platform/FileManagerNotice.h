@@ -7,22 +7,26 @@ namespace qb {
 
 class FileSystemNotifier;
 
-// Makes file managers redraw a folder after its icon was set or removed.
+// Makes file managers redraw folders after their icons were set or removed.
 namespace FileManagerNotice {
 
 // The notices are sent at once and again after these delays, as monitors may still be settling.
 inline constexpr int repeatDelaysMs[] = {120, 350};
 
-// The folder, its parent and our icon file in the folder, in this order. A folder without an
-// icon file of ours gives its `.directory` file instead, the other file its icon lives in,
-// whether or not it exists.
+// The folder, its parent and the file its icon lives in, in this order: `iconFileName` in the
+// folder, or its `.directory` file (whether or not it exists) when the name is empty.
+QStringList paths(const QString& folderPath, const QString& iconFileName);
+// The same with our icon file found in the folder.
 QStringList paths(const QString& folderPath);
 
-// One notice for each non-empty path, in order.
+// One notice for all non-empty paths, in order, each touched.
 void broadcast(const QStringList& paths, FileSystemNotifier& notifier);
 
-// Notices for paths(folderPath) at once and after each repeat delay. The delayed rounds run on the
+// Notices for the paths, repeated ones dropped: each is touched once, and the bus hears of all of
+// them in one signal at once and again after each repeat delay. The delayed rounds run on the
 // notifier's thread and are dropped only if the notifier goes first.
+void refreshPaths(const QStringList& paths, FileSystemNotifier& notifier);
+// refreshPaths(paths(folderPath)).
 void refresh(const QString& folderPath, FileSystemNotifier& notifier);
 
 } // namespace FileManagerNotice

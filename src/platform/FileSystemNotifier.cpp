@@ -26,20 +26,37 @@ bool FileSystemNotifier::touch(const QString& path) {
 }
 
 void FileSystemNotifier::noteFileSystemChanged(const QString& path) {
-    if (path.isEmpty()) {
+    noteFilesChanged({path});
+}
+
+void FileSystemNotifier::noteFilesChanged(const QStringList& paths, Touch touching) {
+    QStringList urls;
+    for (const QString& path : paths) {
+        if (path.isEmpty()) {
+            continue;
+        }
+        if (touching == Touch::yes) {
+            touch(path);
+        }
+        urls << QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
+    }
+    if (urls.isEmpty()) {
         return;
     }
-    touch(path);
     if (const auto bus = SessionBus::connection()) {
         QDBusMessage signal = QDBusMessage::createSignal(
             QStringLiteral("/"), QStringLiteral("org.kde.KDirNotify"), QStringLiteral("FilesChanged"));
-        signal << QStringList{QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded())};
+        signal << urls;
         if (!bus->send(signal)) {
-            qCWarning(qbPlatform) << "could not send FilesChanged for" << path << ":"
-                                  << bus->lastError().message();
+            qCWarning(qbPlatform) << "could not send FilesChanged for" << urls.size()
+                                  << "items:" << bus->lastError().message();
         }
     }
-    Q_EMIT noticed(path);
+    for (const QString& path : paths) {
+        if (!path.isEmpty()) {
+            Q_EMIT noticed(path);
+        }
+    }
 }
 
 } // namespace qb

@@ -4,7 +4,9 @@
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/NoFollowFile.h"
+#include "platform/OwnFolderEntries.h"
 #include "platform/PlatformLogging.h"
+#include "platform/ThemeIconFolder.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -17,7 +19,6 @@
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
@@ -96,25 +97,7 @@ bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
 
 // Our icon files in the folder: files, symlinks (broken ones too) and other non-folders with our name.
 QStringList iconEntries(const FolderDescriptor& folder) {
-    QStringList entries;
-    // A descriptor of its own, so reading the listing moves no shared position.
-    const int listingFd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* listing = listingFd >= 0 ? ::fdopendir(listingFd) : nullptr;
-    if (!listing) {
-        if (listingFd >= 0) {
-            ::close(listingFd);
-        }
-        return entries;
-    }
-    while (const dirent* entry = ::readdir(listing)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        const auto status = isIconFileName(name) ? entryStatus(folder, name) : std::nullopt;
-        if (status && !S_ISDIR(status->st_mode)) {
-            entries << name;
-        }
-    }
-    ::closedir(listing);
-    return entries;
+    return OwnFolderEntries::list(folder.fd(), isIconFileName).iconFiles;
 }
 
 bool removeEntry(const FolderDescriptor& folder, const QString& name) {
@@ -133,12 +116,43 @@ bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
     return !status || S_ISREG(status->st_mode);
 }
 
+// `./<our file>` or our theme icon name: the two forms setIcon() writes.
 bool isOurIconValue(QByteArrayView value) {
     QString text = QString::fromUtf8(value);
+    if (ThemeIconFolder::isThemeName(text)) {
+        return true;
+    }
     if (text.startsWith(QLatin1String("./"))) {
         text = text.mid(2);
     }
     return isIconFileName(text);
+}
+
+// Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
+// entry that names it is the result: the theme name, or the file itself when nothing is shared.
+std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const EncodedIcon& icon,
+                                        const Environment& environment) {
+    if (environment.themeIcons &&
+        environment.themeIcons->linkInto(folder.fd(), icon.fileName, icon.pngBytes)) {
+        return ThemeIconFolder::themeName(icon.fileName).toUtf8();
+    }
+    if (!NoFollowFile::replaceAt(folder.fd(), icon.fileName, icon.pngBytes)) {
+        return std::nullopt;
+    }
+    return "./" + icon.fileName.toUtf8();
+}
+
+// Removes icon files of ours, with the theme icons no folder shares any more.
+bool removeIconFiles(const FolderDescriptor& folder, const QStringList& names,
+                     const Environment& environment) {
+    bool removed = true;
+    for (const QString& name : names) {
+        removed = removeEntry(folder, name) && removed;
+        if (environment.themeIcons) {
+            environment.themeIcons->release(name);
+        }
+    }
+    return removed;
 }
 
 // A custom-icon value names our file when it is our file name, relative to the folder or as a
@@ -241,11 +255,19 @@ bool setIcon(const EncodedIcon& icon, const QString& folderPath) {
     return setIcon(icon, FolderDescriptor(folderPath));
 }
 
+Environment Environment::current() {
+    return {GioFileMetadata::serviceRuns(),
+            std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultPath(), true)};
+}
+
 bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder) {
+    return setIcon(icon, folder, Environment::current());
+}
+
+bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment) {
     if (!folder.isOpen() || icon.pngBytes.isEmpty() || !isIconFileName(icon.fileName)) {
         return false;
     }
-    const QByteArray& png = icon.pngBytes;
     const FolderLock lock(folder);
     if (!lock.mayWrite()) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
@@ -261,13 +283,16 @@ bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder) {
         qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
         return false;
     }
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), isIconFileName);
+    OwnFolderEntries::remove(folder.fd(), ours.staleTemporaries);
     const QString& name = icon.fileName;
-    const bool hadPng = isRegularFile(folder, name);
-    if (!NoFollowFile::replaceAt(folder.fd(), name, png)) {
+    const bool hadPng = ours.iconFiles.contains(name) && isRegularFile(folder, name);
+    const auto entry = writeIconFile(folder, icon, environment);
+    if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
         return false;
     }
-    const QByteArray updated = DirectoryFileEditor::setIcon(*original, "./" + name.toUtf8());
+    const QByteArray updated = DirectoryFileEditor::setIcon(*original, *entry);
     const bool directoryWritten =
         updated == *original || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated);
     // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
@@ -281,18 +306,17 @@ bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder) {
             restoreDirectoryFile(folder, hadDirectoryFile, *original);
         }
         if (!hadPng) {
-            removeEntry(folder, name);
+            removeIconFiles(folder, {name}, environment);
         }
         return false;
     }
-    // Best effort: each metadata call checks that gvfs is there and does nothing otherwise.
-    GioFileMetadata::setString(folder.path(), GioFileMetadata::customIconKey, name);
-    GioFileMetadata::unset(folder.path(), GioFileMetadata::customIconNameKey);
-    for (const QString& older : iconEntries(folder)) {
-        if (older != name) {
-            removeEntry(folder, older);
-        }
+    if (environment.metadata) {
+        GioFileMetadata::write(folder.path(), {{GioFileMetadata::customIconKey, name},
+                                               {GioFileMetadata::customIconNameKey, std::nullopt}});
     }
+    QStringList older = ours.iconFiles;
+    older.removeAll(name);
+    removeIconFiles(folder, older, environment);
     return true;
 }
 
@@ -301,6 +325,10 @@ bool removeIcon(const QString& folderPath) {
 }
 
 bool removeIcon(const FolderDescriptor& folder) {
+    return removeIcon(folder, Environment::current());
+}
+
+bool removeIcon(const FolderDescriptor& folder, const Environment& environment) {
     if (!folder.isOpen()) {
         return false;
     }
@@ -311,18 +339,23 @@ bool removeIcon(const FolderDescriptor& folder) {
     }
     // Nothing is read (and so nothing cleared) where gvfs is not there, or by a path that now
     // names something else.
-    if (folder.isStillAtPath()) {
-        const auto value = GioFileMetadata::string(folder.path(), GioFileMetadata::customIconKey);
+    if (environment.metadata && folder.isStillAtPath()) {
+        const auto value = GioFileMetadata::readString(folder.path(), GioFileMetadata::customIconKey);
         if (value && isOurMetadataValue(*value, folder.path())) {
-            GioFileMetadata::unset(folder.path(), GioFileMetadata::customIconKey);
+            GioFileMetadata::write(folder.path(), {{GioFileMetadata::customIconKey, std::nullopt}});
         }
     }
     const bool directoryCleared = clearDirectoryFile(folder);
-    bool iconsRemoved = true;
-    for (const QString& name : iconEntries(folder)) {
-        iconsRemoved = removeEntry(folder, name) && iconsRemoved;
-    }
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), isIconFileName);
+    OwnFolderEntries::remove(folder.fd(), ours.staleTemporaries);
+    const bool iconsRemoved = removeIconFiles(folder, ours.iconFiles, environment);
     return directoryCleared && iconsRemoved;
+}
+
+void removeUnusedThemeIcons(const Environment& environment) {
+    if (environment.themeIcons) {
+        environment.themeIcons->removeUnused();
+    }
 }
 
 } // namespace qb::FolderIconWriter

@@ -38,36 +38,26 @@ bool gioWritesMetadata(GFile* file) {
     return found;
 }
 
-bool setAttribute(const QString& path, const QString& attribute, GFileAttributeType type, gpointer value) {
-    if (!isAvailable(path)) {
-        return false;
-    }
-    const auto file = fileFor(path);
-    GError* error = nullptr;
-    const bool ok = g_file_set_attribute(file.get(), attribute.toUtf8().constData(), type, value,
-                                         G_FILE_QUERY_INFO_NONE, nullptr, &error);
-    if (error) {
-        qCWarning(qbPlatform) << "could not set" << attribute << "on" << path << ":" << error->message;
-        g_error_free(error);
-    }
-    return ok;
-}
-
 } // namespace
 
-bool isAvailable(const QString& path) {
+bool serviceRuns() {
     // The bus checks come first: GIO connects to the session bus the first time it is used.
-    if (path.isEmpty() || !SessionBus::canReach(kMetadataService)) {
+    if (!SessionBus::canReach(kMetadataService)) {
+        return false;
+    }
+    const auto root = fileFor(QStringLiteral("/"));
+    return gioWritesMetadata(root.get());
+}
+
+bool isAvailable(const QString& path) {
+    if (path.isEmpty() || !serviceRuns()) {
         return false;
     }
     const auto file = fileFor(path);
-    return g_file_is_native(file.get()) && gioWritesMetadata(file.get());
+    return g_file_is_native(file.get());
 }
 
-std::optional<QString> string(const QString& path, const QString& attribute) {
-    if (!isAvailable(path)) {
-        return std::nullopt;
-    }
+std::optional<QString> readString(const QString& path, const QString& attribute) {
     const auto file = fileFor(path);
     const QByteArray name = attribute.toUtf8();
     GError* error = nullptr;
@@ -87,13 +77,44 @@ std::optional<QString> string(const QString& path, const QString& attribute) {
     return QString::fromUtf8(value);
 }
 
+std::optional<QString> string(const QString& path, const QString& attribute) {
+    if (!isAvailable(path)) {
+        return std::nullopt;
+    }
+    return readString(path, attribute);
+}
+
+bool write(const QString& path, const QList<Change>& changes) {
+    if (path.isEmpty() || changes.isEmpty()) {
+        return changes.isEmpty();
+    }
+    GObjectPtr<GFileInfo> info(g_file_info_new());
+    for (const auto& [attribute, value] : changes) {
+        const QByteArray name = attribute.toUtf8();
+        if (value) {
+            g_file_info_set_attribute_string(info.get(), name.constData(), value->toUtf8().constData());
+        } else {
+            // An attribute of no type is removed by the metadata service.
+            g_file_info_set_attribute(info.get(), name.constData(), G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
+        }
+    }
+    const auto file = fileFor(path);
+    GError* error = nullptr;
+    const bool ok =
+        g_file_set_attributes_from_info(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, nullptr, &error);
+    if (error) {
+        qCWarning(qbPlatform) << "could not write metadata of" << path << ":" << error->message;
+        g_error_free(error);
+    }
+    return ok;
+}
+
 bool setString(const QString& path, const QString& attribute, const QString& value) {
-    QByteArray bytes = value.toUtf8();
-    return setAttribute(path, attribute, G_FILE_ATTRIBUTE_TYPE_STRING, bytes.data());
+    return isAvailable(path) && write(path, {{attribute, value}});
 }
 
 bool unset(const QString& path, const QString& attribute) {
-    return setAttribute(path, attribute, G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
+    return isAvailable(path) && write(path, {{attribute, std::nullopt}});
 }
 
 } // namespace qb::GioFileMetadata

@@ -15,10 +15,9 @@
 namespace qb {
 namespace {
 
-// The last path segment of the address with every unusual character replaced, so the name can
-// neither leave the download folder nor hide itself.
-QString safeFileName(const QUrl& url, const QString& version) {
-    QString name = url.fileName(QUrl::FullyDecoded);
+// Only plain characters reach the name, so it can neither leave the download folder nor hide
+// itself; empty when nothing usable is left.
+QString safeFileName(QString name) {
     for (QChar& c : name) {
         const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') ||
                            c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('+');
@@ -30,10 +29,16 @@ QString safeFileName(const QUrl& url, const QString& version) {
         name.remove(0, 1);
     }
     name.truncate(128);
-    if (name.isEmpty()) {
-        name = QStringLiteral("Quenterbloom-update-") + version;
-    }
     return name;
+}
+
+// The last path segment of the address; without one, a name made from the version the feed gave.
+QString downloadFileName(const QUrl& url, const QString& version) {
+    const QString name = safeFileName(url.fileName(QUrl::FullyDecoded));
+    if (!name.isEmpty()) {
+        return name;
+    }
+    return safeFileName(QStringLiteral("Quenterbloom-update-") + version);
 }
 
 // A path in the folder that names no existing file: "name.tar.gz", then "name-2.tar.gz" and so on.
@@ -189,7 +194,7 @@ void Updater::downloadUpdate(const AppcastItem& item) {
         return;
     }
     m_downloadItem = item;
-    m_finalPath = unusedPath(folder, safeFileName(item.url, item.version));
+    m_finalPath = unusedPath(folder, downloadFileName(item.url, item.version));
     m_partialFile.setFileName(m_finalPath + QStringLiteral(".part"));
     if (!m_partialFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         qCWarning(qbPlatform) << "updater: cannot write" << m_partialFile.fileName()

@@ -1,99 +1,91 @@
 #include "platform/VersionComparison.h"
 
 #include <QList>
+#include <QStringView>
 
 namespace qb::versioncompare {
 namespace {
 
-enum class ChunkKind { number, text, separator };
+// Each version becomes a list of parts, compared one by one as if every list ended in an end
+// marker ranked between text and numbers. Ranking parts by one fixed rule keeps the order total.
+enum class Rank { text, end, number };
 
-struct Chunk {
-    ChunkKind kind;
-    QString text;
+struct Part {
+    Rank rank;
+    QStringView text; // a number's digits without leading zeros
 };
 
-ChunkKind kindOf(QChar c) {
-    if (c.isDigit()) {
-        return ChunkKind::number;
-    }
-    if (c.isSpace() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_') ||
-        c == QLatin1Char('+')) {
-        return ChunkKind::separator;
-    }
-    return ChunkKind::text;
+bool isSeparator(QChar c) {
+    return c.isSpace() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+           c == QLatin1Char('+');
 }
 
-QList<Chunk> chunks(const QString& version) {
-    QList<Chunk> result;
-    for (const QChar c : version) {
-        const ChunkKind kind = kindOf(c);
-        // Each separator is a chunk of its own; digits and letters run together.
-        if (!result.isEmpty() && result.last().kind == kind && kind != ChunkKind::separator) {
-            result.last().text += c;
-        } else {
-            result.append({kind, QString(c)});
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isZero(const Part& part) {
+    return part.rank == Rank::number && part.text.isEmpty();
+}
+
+QList<Part> parts(const QString& version) {
+    QList<Part> result;
+    qsizetype i = 0;
+    while (i < version.size()) {
+        if (isSeparator(version[i])) {
+            ++i;
+            continue;
         }
+        const bool number = isDigit(version[i]);
+        const qsizetype start = i;
+        while (i < version.size() && !isSeparator(version[i]) && isDigit(version[i]) == number) {
+            ++i;
+        }
+        QStringView run = QStringView(version).mid(start, i - start);
+        if (number) {
+            while (!run.isEmpty() && run.front() == QLatin1Char('0')) {
+                run = run.mid(1);
+            }
+            // Zeros that end a run of numbers say nothing: 1.0 is 1.0.0 is 1, and 1.0b is 1b.
+        } else {
+            while (!result.isEmpty() && isZero(result.last())) {
+                result.removeLast();
+            }
+        }
+        result.append({number ? Rank::number : Rank::text, run});
+    }
+    while (!result.isEmpty() && isZero(result.last())) {
+        result.removeLast();
     }
     return result;
 }
 
-int compareNumbers(const QString& lhs, const QString& rhs) {
-    // Leading zeros carry no value; longer digit runs are larger, which also covers huge numbers.
-    auto stripped = [](const QString& s) {
-        qsizetype i = 0;
-        while (i + 1 < s.size() && s[i] == QLatin1Char('0')) {
-            ++i;
-        }
-        return s.mid(i);
-    };
-    const QString a = stripped(lhs);
-    const QString b = stripped(rhs);
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
+int compareParts(const Part& a, const Part& b) {
+    if (a.rank != b.rank) {
+        return a.rank < b.rank ? -1 : 1;
     }
-    return a.compare(b);
+    if (a.rank == Rank::number) {
+        // Longer digit runs are larger, which also covers numbers too large for any integer type.
+        if (a.text.size() != b.text.size()) {
+            return a.text.size() < b.text.size() ? -1 : 1;
+        }
+        return a.text.compare(b.text);
+    }
+    return a.text.compare(b.text, Qt::CaseInsensitive);
 }
 
 } // namespace
 
 int compare(const QString& lhs, const QString& rhs) {
-    const QList<Chunk> a = chunks(lhs);
-    const QList<Chunk> b = chunks(rhs);
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (a[i].kind != b[i].kind) {
-            // A number outranks text (1.0.1 > 1.0b), and both outrank a separator.
-            if (a[i].kind == ChunkKind::number) {
-                return 1;
-            }
-            if (b[i].kind == ChunkKind::number) {
-                return -1;
-            }
-            return a[i].kind == ChunkKind::text ? 1 : -1;
-        }
-        int result = 0;
-        if (a[i].kind == ChunkKind::number) {
-            result = compareNumbers(a[i].text, b[i].text);
-        } else if (a[i].kind == ChunkKind::text) {
-            result = a[i].text.compare(b[i].text);
-        }
+    const QList<Part> a = parts(lhs);
+    const QList<Part> b = parts(rhs);
+    const Part end{Rank::end, {}};
+    const qsizetype length = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < length; ++i) {
+        const int result = compareParts(i < a.size() ? a[i] : end, i < b.size() ? b[i] : end);
         if (result != 0) {
             return result < 0 ? -1 : 1;
         }
-    }
-    if (a.size() == b.size()) {
-        return 0;
-    }
-    // The longer version decides by what follows: more numbers make it newer, a letter part
-    // (a pre-release tag) makes it older.
-    const bool lhsLonger = a.size() > b.size();
-    const QList<Chunk>& longer = lhsLonger ? a : b;
-    for (qsizetype i = common; i < longer.size(); ++i) {
-        if (longer[i].kind == ChunkKind::separator) {
-            continue;
-        }
-        const bool longerIsNewer = longer[i].kind == ChunkKind::number;
-        return (longerIsNewer == lhsLonger) ? 1 : -1;
     }
     return 0;
 }

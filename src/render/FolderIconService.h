@@ -97,6 +97,9 @@ public:
     // at once and again after 0.12 s and 0.35 s (FileManagerNotice), through the service's notifier.
     // Never fails.
     void refreshFinderDisplay(const QUrl& folderURL);
+    // After a batch: the same for the paths of every changed folder (FileManagerNotice::paths), each
+    // touched once and all announced together in each round.
+    void refreshFinderDisplay(const QStringList& changedPaths);
     // One notice for each non-empty path, in order.
     void broadcastFinderRefresh(const QStringList& paths);
 

@@ -24,6 +24,10 @@ void FolderIconService::refreshFinderDisplay(const QUrl& folderURL) {
     FileManagerNotice::refresh(folderURL.toLocalFile(), m_notifier);
 }
 
+void FolderIconService::refreshFinderDisplay(const QStringList& changedPaths) {
+    FileManagerNotice::refreshPaths(changedPaths, m_notifier);
+}
+
 void FolderIconService::broadcastFinderRefresh(const QStringList& paths) {
     FileManagerNotice::broadcast(paths, m_notifier);
 }

@@ -2,6 +2,9 @@
 
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
+#include "ui/controls/ControlNames.h"
+#include "ui/controls/FocusKeeper.h"
+#include "ui/controls/FocusReveal.h"
 #include "ui/controls/GradientFillItem.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
@@ -55,6 +58,9 @@ void registerNativeTypes() {
         registerHelper<Symbols>("Symbols");
         registerHelper<TemplateLibraryGeometry>("TemplateLibraryGeometry");
         registerHelper<WindowButtonActions>("WindowButtonActions");
+        registerHelper<FocusReveal>("FocusReveal");
+        registerHelper<FocusKeeper>("FocusKeeper");
+        registerHelper<ControlNames>("ControlNames");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
         registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
         qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");

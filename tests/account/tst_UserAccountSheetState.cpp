@@ -331,10 +331,13 @@ private Q_SLOTS:
                                     << QStringLiteral("A password reset code was sent to a***@b.cn.");
         QTest::newRow("huge, held to an hour")
             << "register" << qint64(2147483647) << "Resend in 3601s" << qint64(3600400) << sent;
-        QTest::newRow("negative, taken as none")
-            << "register" << qint64(-50) << "Resend in 1s" << qint64(400) << sent;
+        QTest::newRow("zero, until the next tick")
+            << "register" << qint64(0) << "Resend in 1s" << qint64(400) << sent;
+        QTest::newRow("negative, none at all")
+            << "register" << qint64(-50) << "Send Code" << qint64(0) << sent;
     }
     // The answer comes 0.4 s after the last tick; the remaining time is counted from the ticks.
+    // clearsAt 0: no cooldown, another code may be asked for at once.
     void codeCooldown() {
         QFETCH(QString, mode);
         QFETCH(qint64, cooldown);
@@ -351,15 +354,17 @@ private Q_SLOTS:
         QTEST(f.sheet->sendCodeButtonTitle(), "firstTitle");
         QTEST(f.sheet->feedbackMessage(), "feedback");
         QCOMPARE(f.sheet->focusedField(), std::optional(UserAccountFocusField::verificationCode));
-        QVERIFY(!f.sheet->canSendCode());
+        QCOMPARE(f.sheet->canSendCode(), clearsAt == 0);
 
-        f.monotonic = milliseconds(clearsAt - 1);
-        f.sheet->tick();
-        QCOMPARE(f.sheet->codeCooldownRemaining(), 1);
-        f.monotonic = milliseconds(clearsAt);
-        f.sheet->tick();
-        QCOMPARE(f.sheet->sendCodeButtonTitle(), QStringLiteral("Send Code"));
-        QVERIFY(f.sheet->canSendCode());
+        if (clearsAt > 0) {
+            f.monotonic = milliseconds(clearsAt - 1);
+            f.sheet->tick();
+            QCOMPARE(f.sheet->codeCooldownRemaining(), 1);
+            f.monotonic = milliseconds(clearsAt);
+            f.sheet->tick();
+            QCOMPARE(f.sheet->sendCodeButtonTitle(), QStringLiteral("Send Code"));
+            QVERIFY(f.sheet->canSendCode());
+        }
 
         // The cooldown holds across forms: a code asked for in one holds back the other.
         f.server.setReply({200, dispatchReply(30)});
@@ -368,6 +373,22 @@ private Q_SLOTS:
         f.sheet->backToSignIn();
         f.sheet->chooseMode(UserAccountSheetMode::registerAccount);
         QVERIFY(!f.sheet->canSendCode());
+    }
+
+    // The server's hint is shown as sent, but no longer than its other messages; a letter with its
+    // combining mark is one character and is never split.
+    void longEmailHintIsCut() {
+        SheetFixture f(UserAccountSheetMode::registerAccount);
+        const QString accented = QStringLiteral("e\u0301");
+        const QString hint = QString(299, QLatin1Char('a')) + accented.repeated(50000);
+        f.server.setReply({200, "{\"ok\": true, \"data\": {\"cooldown_seconds\": 0, "
+                                "\"expires_in_seconds\": 600, \"email_hint\": \"" +
+                                    hint.toUtf8() + "\"}}"});
+        f.fill(QStringLiteral("a@b.cn"), {});
+        f.sheet->requestVerificationCode();
+        QVERIFY(f.awaitIdle());
+        QCOMPARE(f.sheet->feedbackMessage(), QStringLiteral("A verification code was sent to ") +
+                                                 QString(299, QLatin1Char('a')) + accented + u'.');
     }
 
     void failedCodeRequestSetsNoCooldown() {
@@ -414,7 +435,8 @@ private Q_SLOTS:
     }
 
     // Switching sign-in and registration keeps everything; the reset link empties all but the
-    // address and focuses it; the way back empties the code and confirmation but keeps the password.
+    // address and focuses it; the way back empties the code and both passwords (the new password is
+    // not the one to sign in with).
     void modeChanges() {
         SheetFixture f(UserAccountSheetMode::registerAccount);
         f.fill(QStringLiteral("a@b.cn"), QStringLiteral("pw"), QStringLiteral("pw2"), QStringLiteral("7"));
@@ -440,8 +462,9 @@ private Q_SLOTS:
         f.sheet->chooseMode(UserAccountSheetMode::registerAccount); // no switch in the reset form
         f.sheet->backToSignIn();
         QCOMPARE(f.sheet->mode(), UserAccountSheetMode::signIn);
-        QCOMPARE(f.sheet->password(), QStringLiteral("new"));
-        QVERIFY(f.sheet->confirmPassword().isEmpty() && f.sheet->verificationCode().isEmpty());
+        QCOMPARE(f.sheet->email(), QStringLiteral("a@b.cn"));
+        QVERIFY(f.sheet->password().isEmpty() && f.sheet->confirmPassword().isEmpty() &&
+                f.sheet->verificationCode().isEmpty());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/ThemeIconFolder.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
@@ -53,7 +54,7 @@ QString verifiedIconFile(const QString& folder) {
     }
     const QString name = QFileInfo(iconPath).fileName();
     const auto entry = DirectoryFileEditor::icon(test::readFile(QDir(folder).filePath(".directory")));
-    if (entry != std::optional<QByteArray>("./" + name.toUtf8())) {
+    if (entry != std::optional<QByteArray>(ThemeIconFolder::themeName(name).toUtf8())) {
         return {};
     }
     if (GioFileMetadata::string(folder, GioFileMetadata::customIconKey) != name) {
@@ -262,8 +263,12 @@ private Q_SLOTS:
         QVERIFY(test::writeFile(QDir(withIcon.toLocalFile()).filePath("keep.txt"), "keep"));
         const QStringList beforeIcon = test::folderSnapshot(withIcon.toLocalFile());
         const QStringList beforePlain = test::folderSnapshot(plain.toLocalFile());
+        m_context.state.homeSwatch = {QStringLiteral("Only here"), QStringLiteral("#13579B")};
         m_workflow->handleFolderURLs({withIcon});
-        QVERIFY(!verifiedIconFile(withIcon.toLocalFile()).isEmpty());
+        const QString icon = verifiedIconFile(withIcon.toLocalFile());
+        QVERIFY(!icon.isEmpty());
+        const QString themeIcon = QDir(ThemeIconFolder::defaultPath()).filePath(icon.mid(1));
+        QVERIFY(QFileInfo::exists(themeIcon));
 
         m_context.state.mode = ActionMode::restore;
         m_workflow->handleFolderURLs({withIcon, plain});
@@ -273,6 +278,7 @@ private Q_SLOTS:
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
         QCOMPARE(GioFileMetadata::string(withIcon.toLocalFile(), GioFileMetadata::customIconKey),
                  std::nullopt);
+        QVERIFY(!QFileInfo::exists(themeIcon)); // no other folder shows that colour
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral(
                      "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));

@@ -2,6 +2,7 @@
 #include "platform/FolderDescriptor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
@@ -11,7 +12,10 @@
 #include <QImage>
 #include <QTest>
 #include <atomic>
+#include <ctime>
+#include <fcntl.h>
 #include <latch>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -25,6 +29,37 @@ namespace {
 
 QStringList iconFiles(const QString& folder) {
     return QDir(folder).entryList({".quenterbloom-icon-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QStringList themeIcons() {
+    return QDir(qb::ThemeIconFolder::defaultPath())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The theme icon that the folder's `.directory` names, when it is the very file of the folder's PNG.
+QString sharedThemeIcon(const QString& folder) {
+    const QString iconPath = Writer::iconFilePath(folder);
+    const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
+    if (iconPath.isEmpty() || !entry ||
+        *entry != qb::ThemeIconFolder::themeName(QFileInfo(iconPath).fileName())) {
+        return {};
+    }
+    const QString themeIcon =
+        QDir(qb::ThemeIconFolder::defaultPath()).filePath(QString::fromUtf8(*entry) + ".png");
+    struct stat inFolder {};
+    struct stat inTheme {};
+    if (::stat(QFile::encodeName(iconPath).constData(), &inFolder) != 0 ||
+        ::stat(QFile::encodeName(themeIcon).constData(), &inTheme) != 0 ||
+        inFolder.st_ino != inTheme.st_ino || inFolder.st_dev != inTheme.st_dev) {
+        return {};
+    }
+    return themeIcon;
+}
+
+// Back-dates a file by `seconds`.
+bool age(const QString& path, int seconds) {
+    const struct timespec times[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 } // namespace
@@ -42,6 +77,8 @@ private Q_SLOTS:
         m_busAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
+    // Theme icons are the process's own; each test starts without any.
+    void init() { QDir(qb::ThemeIconFolder::defaultPath()).removeRecursively(); }
     void cleanupTestCase() {
         if (!m_busAddress.isEmpty()) {
             qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
@@ -81,13 +118,115 @@ private Q_SLOTS:
         const QImage written(iconPath);
         QCOMPARE(written.size(), image.size());
         QCOMPARE(written.pixelColor(10, 10), QColor(182, 122, 148));
-        const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
-        QCOMPARE(entry, std::optional<QByteArray>("./" + QFileInfo(iconPath).fileName().toUtf8()));
+        const QString themeIcon = sharedThemeIcon(folder);
+        QVERIFY(!themeIcon.isEmpty());
+        QCOMPARE(QFileInfo(themeIcon).permissions() & (QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
         QVERIFY(!qb::GioFileMetadata::isAvailable(folder));
 
         QVERIFY(Writer::removeIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
         QVERIFY(Writer::iconFilePath(folder).isEmpty());
+        QCOMPARE(themeIcons(), QStringList());
+    }
+
+    // One look on several folders is one theme icon, kept while any folder still shows it: restoring
+    // a folder, giving it another look or deleting it lets go of it, and the last one takes it away.
+    void aThemeIconLivesAsLongAsAFolderUsesIt() {
+        const QString first = makeFolder("Shared 1");
+        const QString second = makeFolder("Shared 2");
+        const QString third = makeFolder("Shared 3");
+        const QImage teal = solidImage(Qt::darkCyan);
+        for (const QString& folder : {first, second, third}) {
+            QVERIFY(Writer::setIcon(teal, folder));
+        }
+        const QString shared = sharedThemeIcon(first);
+        QVERIFY(!shared.isEmpty());
+        QCOMPARE(sharedThemeIcon(third), shared);
+        QCOMPARE(themeIcons().size(), 1);
+
+        QVERIFY(Writer::removeIcon(first));
+        QVERIFY(Writer::setIcon(solidImage(Qt::darkRed), second));
+        QCOMPARE(sharedThemeIcon(third), shared);
+        QCOMPARE(themeIcons().size(), 2);
+
+        // Deleted by the user: nothing tells us, so the next batch's sweep finds it unused.
+        QVERIFY(QDir(third).removeRecursively());
+        QVERIFY(QFileInfo::exists(shared));
+        Writer::removeUnusedThemeIcons(Writer::Environment::current());
+        QVERIFY(!QFileInfo::exists(shared));
+        QCOMPARE(themeIcons(), QStringList{QFileInfo(sharedThemeIcon(second)).fileName()});
+
+        QVERIFY(Writer::removeIcon(second));
+        QCOMPARE(themeIcons(), QStringList());
+    }
+
+    // Where the theme folder is on another file system nothing can be shared: the folder gets its own
+    // PNG, named as `./<name>`, and nothing of ours stays in the theme folder.
+    void anotherFileSystemKeepsTheIconInTheFolder() {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/qb-theme-XXXXXX"));
+        struct stat shm {};
+        struct stat root {};
+        if (!elsewhere.isValid() || ::stat("/dev/shm", &shm) != 0 ||
+            ::stat(QFile::encodeName(m_folders.root()).constData(), &root) != 0 ||
+            shm.st_dev == root.st_dev) {
+            QSKIP("no second file system to put the theme folder on");
+        }
+        const QString folder = makeFolder("Own copy");
+        const QStringList before = folderSnapshot(folder);
+        Writer::Environment environment;
+        environment.themeIcons = std::make_shared<qb::ThemeIconFolder>(elsewhere.path(), true);
+        QVERIFY(environment.themeIcons->isOpen());
+        const auto icon = Writer::encode(solidImage(Qt::darkGreen));
+        QVERIFY(Writer::setIcon(*icon, qb::FolderDescriptor(folder), environment));
+        QCOMPARE(qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory"))),
+                 std::optional<QByteArray>("./" + icon->fileName.toUtf8()));
+        QCOMPARE(QImage(Writer::iconFilePath(folder)).pixelColor(0, 0), QColor(Qt::darkGreen));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(Writer::removeIcon(qb::FolderDescriptor(folder), environment));
+        QCOMPARE(folderSnapshot(folder), before);
+    }
+
+    // A write killed halfway leaves a temporary file of ours; the next set or remove on that folder
+    // takes away those older than a minute (a younger one may belong to a write still going on)
+    // and nothing else.
+    void staleTemporaryFilesGoWithTheNextChange_data() {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("set") << false;
+        QTest::newRow("remove") << true;
+    }
+    void staleTemporaryFilesGoWithTheNextChange() {
+        QFETCH(bool, restoring);
+        const QString folder = makeFolder(restoring ? "Killed then restored" : "Killed then set");
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
+        QVERIFY(writeFile(QDir(folder).filePath("..directory.notours.tmp"), "a user's file"));
+        QVERIFY(writeFile(QDir(folder).filePath(".report.pdf.0badcafe.tmp"), "another program's"));
+        const QStringList before = folderSnapshot(folder);
+        if (restoring) {
+            QVERIFY(Writer::setIcon(solidImage(Qt::darkBlue), folder));
+        }
+        const QStringList stale{"..quenterbloom-icon-0123456789abcdef.png.1a2b3c4d.tmp",
+                                "..directory.deadbeef.tmp"};
+        const QString fresh = "..directory.0000abcd.tmp";
+        for (const QString& name : stale + QStringList{fresh}) {
+            QVERIFY(writeFile(QDir(folder).filePath(name), "half written"));
+        }
+        for (const QString& name : stale) {
+            QVERIFY(age(QDir(folder).filePath(name), 61));
+        }
+        QVERIFY(age(QDir(folder).filePath(fresh), 30));
+
+        QVERIFY(restoring ? Writer::removeIcon(folder) : Writer::setIcon(solidImage(Qt::darkYellow), folder));
+        for (const QString& name : stale) {
+            QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
+        }
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(fresh)));
+        QVERIFY(QFile::remove(QDir(folder).filePath(fresh)));
+        if (!restoring) {
+            QVERIFY(Writer::removeIcon(folder));
+        }
+        QCOMPARE(folderSnapshot(folder), before);
     }
 
     void settingTwiceKeepsOneIconFile() {
@@ -207,10 +346,13 @@ private Q_SLOTS:
             }
             QCOMPARE(failures.load(), 0);
             const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
-            QVERIFY(entry && entry->startsWith("./"));
-            const QString named = QString::fromUtf8(entry->mid(2));
+            QVERIFY(entry && qb::ThemeIconFolder::isThemeName(QString::fromUtf8(*entry)));
+            const QString named = "." + QString::fromUtf8(*entry) + ".png";
             QVERIFY2(QFileInfo(QDir(folder).filePath(named)).isFile(), qPrintable(QString::number(round)));
             QCOMPARE(iconFiles(folder), QStringList{named});
+            QCOMPARE(sharedThemeIcon(folder),
+                     QDir(qb::ThemeIconFolder::defaultPath()).filePath(named.mid(1)));
+            QCOMPARE(themeIcons().size(), 1);
         }
     }
 

@@ -1,5 +1,4 @@
 #include "platform/UpdateConfiguration.h"
-#include "platform/VersionComparison.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonDocument>
@@ -61,34 +60,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, info);
         QFETCH(QString, expected);
         QCOMPARE(updateinfo::currentVersionText(QJsonDocument::fromJson(info).object()), expected);
-    }
-
-    void versionOrder_data() {
-        QTest::addColumn<QString>("older");
-        QTest::addColumn<QString>("newer");
-        QTest::newRow("minor") << "1.9"
-                               << "1.10";
-        QTest::newRow("more parts") << "1.0"
-                                    << "1.0.1";
-        QTest::newRow("pre-release") << "1.0b1"
-                                     << "1.0";
-        QTest::newRow("beta numbers") << "2.0b2"
-                                      << "2.0b10";
-        QTest::newRow("build numbers") << "99"
-                                       << "100";
-        QTest::newRow("huge numbers") << "18446744073709551615"
-                                      << "18446744073709551616";
-    }
-    void versionOrder() {
-        QFETCH(QString, older);
-        QFETCH(QString, newer);
-        QVERIFY(versioncompare::compare(older, newer) < 0);
-        QVERIFY(versioncompare::compare(newer, older) > 0);
-    }
-
-    void equalVersions() {
-        QCOMPARE(versioncompare::compare(QStringLiteral("1.2.3"), QStringLiteral("1.2.3")), 0);
-        QCOMPARE(versioncompare::compare(QStringLiteral("1.02"), QStringLiteral("1.2")), 0);
     }
 };
 

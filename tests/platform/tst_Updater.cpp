@@ -208,6 +208,71 @@ private Q_SLOTS:
         QCOMPARE(items->first().length, 0);
     }
 
+    // A release's file is the enclosure directly in its item; the enclosures of delta updates, before
+    // or after it, are other files.
+    void deltaEnclosuresAreIgnored_data() {
+        QTest::addColumn<QByteArray>("item");
+        const QByteArray own = R"(<enclosure url="https:&#47;&#47;a.example/full.zip" length="500"
+            s:version="12" s:shortVersionString="1.2" s:edSignature="AAAA"/>)";
+        const QByteArray deltas = R"(<s:deltas>
+            <enclosure url="https:&#47;&#47;a.example/delta-10.bin" length="40" s:version="12"
+                s:deltaFrom="10" s:edSignature="BBBB"/>
+            <enclosure url="https:&#47;&#47;a.example/delta-11.bin" length="30" s:version="12"
+                s:deltaFrom="11" s:edSignature="CCCC"/></s:deltas>)";
+        QTest::newRow("deltas after") << "<item>" + own + deltas + "</item>";
+        QTest::newRow("deltas before") << "<item>" + deltas + own + "</item>";
+    }
+    void deltaEnclosuresAreIgnored() {
+        QFETCH(QByteArray, item);
+        const auto items = appcast::parse(R"(<rss xmlns:s="x"><channel>)" + item + "</channel></rss>");
+        QVERIFY(items);
+        QCOMPARE(items->size(), 1);
+        const AppcastItem& release = items->first();
+        QCOMPARE(release.url, QUrl(QStringLiteral("https://a.example/full.zip")));
+        QCOMPARE(release.length, 500);
+        QCOMPARE(release.edSignature, QByteArray::fromBase64("AAAA"));
+        QCOMPARE(release.version, QStringLiteral("12"));
+        QCOMPARE(release.displayVersion, QStringLiteral("1.2"));
+    }
+
+    // The feed is unsigned: its version texts are cut like any outside message, and markup in them
+    // stays text.
+    void feedVersionTextsAreCut() {
+        const QString longVersion = QStringLiteral("9").repeated(200000);
+        const QString tagged = QStringLiteral("<b>9</b>");
+        const QByteArray xml = "<rss xmlns:s=\"x\"><channel><item><s:shortVersionString>" +
+                               tagged.toHtmlEscaped().toUtf8() + "</s:shortVersionString>" +
+                               "<enclosure url=\"https://a.example/r.zip\" s:version=\"" +
+                               longVersion.toUtf8() + "\"/></item>" +
+                               "<item><enclosure url=\"https://a.example/s.zip\" s:version=\"" +
+                               longVersion.toUtf8() + "\"/></item></channel></rss>";
+        const auto items = appcast::parse(xml);
+        QVERIFY(items);
+        QCOMPARE(items->size(), 2);
+        QCOMPARE(items->at(0).displayVersion, tagged);
+        QCOMPARE(items->at(0).version.size(), appcast::kMaximumTextLength);
+        QCOMPARE(items->at(1).displayVersion.size(), appcast::kMaximumTextLength);
+    }
+
+    // Without a file name in the address the version names the file, but only its plain characters
+    // reach the name.
+    void versionNamesAFileOnlyWithSafeCharacters() {
+        Rig rig;
+        rig.server.serve(QStringLiteral("/releases/"), kPayload);
+        auto updater = rig.updater();
+        QSignalSpy finished(updater.get(), &Updater::downloadFinished);
+        QSignalSpy failed(updater.get(), &Updater::downloadFailed);
+        const auto items = appcast::parse(rig.feed.appcast(
+            {{QStringLiteral("../../evil/.."), {}, rig.server.url(QStringLiteral("/releases/")), kPayload}}));
+        QVERIFY(items && items->size() == 1);
+        updater->downloadUpdate(items->first());
+        QTRY_COMPARE(finished.size() + failed.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(rig.files(), QStringList{QStringLiteral("Quenterbloom-update-.._.._evil_..")});
+        QCOMPARE(QFileInfo(finished.first().at(0).toString()).absolutePath(),
+                 QDir(rig.downloads.path()).absolutePath());
+    }
+
     void downloadNameStaysInsideTheFolder() {
         Rig rig;
         rig.server.serve(QStringLiteral("/..%2F..%2F.evil%20name.sh"), kPayload);

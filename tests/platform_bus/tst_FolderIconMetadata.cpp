@@ -3,6 +3,7 @@
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
@@ -44,9 +45,17 @@ class FilesChangedListener : public QObject {
     Q_OBJECT
 public:
     QStringList urls;
+    QList<QStringList> rounds;
 public Q_SLOTS:
-    void filesChanged(const QStringList& files) { urls += files; }
+    void filesChanged(const QStringList& files) {
+        urls += files;
+        rounds << files;
+    }
 };
+
+QString encodedURL(const QString& path) {
+    return QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded());
+}
 
 } // namespace
 
@@ -81,7 +90,7 @@ private Q_SLOTS:
         const QString iconName = QFileInfo(Writer::iconFilePath(folder)).fileName();
         QVERIFY(Writer::isIconFileName(iconName));
         QCOMPARE(qb::DirectoryFileEditor::icon(readFile(directoryFile)),
-                 std::optional<QByteArray>("./" + iconName.toUtf8()));
+                 std::optional<QByteArray>(qb::ThemeIconFolder::themeName(iconName).toUtf8()));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(iconName));
         QCOMPARE(Metadata::string(folder, Metadata::customIconKey), std::optional<QString>(iconName));
 
@@ -137,6 +146,36 @@ private Q_SLOTS:
         QCOMPARE(listener.urls, expected + expected + expected);
         QCOMPARE(QUrl(listener.urls.first()).toLocalFile(), folder);
         QDBusConnection::disconnectFromBus("listener");
+    }
+
+    // A batch is announced as a whole: each round is one signal naming every changed path once,
+    // the parent the folders share included.
+    void aBatchIsOneSignalPerRound() {
+        FilesChangedListener listener;
+        QDBusConnection listenerBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "batch");
+        QVERIFY(listenerBus.connect(QString(), "/", "org.kde.KDirNotify", "FilesChanged", &listener,
+                                    SLOT(filesChanged(QStringList))));
+        QStringList changed;
+        for (const QString& name : {"Batch A", "Batch B", "Batch C"}) {
+            changed << qb::FileManagerNotice::paths(makeFolder(name),
+                                                    ".quenterbloom-icon-0123456789abcdef.png");
+        }
+        qb::FileSystemNotifier notifier;
+        qb::FileManagerNotice::refreshPaths(changed, notifier);
+        QTRY_COMPARE(listener.rounds.size(), 3);
+        QTest::qWait(50);
+        QCOMPARE(listener.rounds.size(), 3);
+        QStringList expected;
+        for (const QString& path : changed) {
+            if (!expected.contains(encodedURL(path))) {
+                expected << encodedURL(path);
+            }
+        }
+        QCOMPARE(expected.size(), 7); // three folders, their three icon files, one parent
+        for (const QStringList& round : listener.rounds) {
+            QCOMPARE(round, expected);
+        }
+        QDBusConnection::disconnectFromBus("batch");
     }
 };
 

@@ -39,14 +39,15 @@ QByteArray UpdateFeedFixture::appcast(const QList<Release>& releases) const {
         const QByteArray signature =
             signWith(release.signedWithOtherKey ? m_otherSecretKey : m_secretKey, release.file).toBase64();
         const qint64 length = release.length >= 0 ? release.length : release.file.size();
-        xml += "<item><title>Version " + release.version.toUtf8() + "</title>";
+        const QByteArray version = release.version.toHtmlEscaped().toUtf8();
+        xml += "<item><title>Version " + version + "</title>";
         if (!release.shortVersion.isEmpty()) {
-            xml += "<sparkle:shortVersionString>" + release.shortVersion.toUtf8() +
+            xml += "<sparkle:shortVersionString>" + release.shortVersion.toHtmlEscaped().toUtf8() +
                    "</sparkle:shortVersionString>";
         }
         xml += "<enclosure url=\"" + release.url.toEncoded().replace("&", "&amp;") + "\" length=\"" +
                QByteArray::number(length) + "\" type=\"application/octet-stream\" sparkle:version=\"" +
-               release.version.toUtf8() + "\" sparkle:edSignature=\"" + signature + "\"/></item>\n";
+               version + "\" sparkle:edSignature=\"" + signature + "\"/></item>\n";
     }
     xml += "</channel></rss>\n";
     return xml;

@@ -101,6 +101,32 @@ private Q_SLOTS:
         QCOMPARE(sheet->focusedFieldText(), QStringLiteral("email"));
     }
 
+    // Closing the dialog leaves no password behind in its fields, nor in their undo history.
+    void closingForgetsThePasswords() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        UserAccountSheetState* sheet = ui.shell().accountLayer()->signInSheet();
+        sheet->chooseMode(UserAccountSheetMode::registerAccount);
+        for (const QString& field : {QStringLiteral("password"), QStringLiteral("confirmPassword")}) {
+            ui.click(QStringLiteral("accountPasswordField.") + field);
+            typeText(ui.window(), QStringLiteral("hunter22"));
+        }
+        QCOMPARE(sheet->confirmPassword(), QStringLiteral("hunter22"));
+
+        sheet->dismiss();
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("accountLayer")));
+        QVERIFY(sheet->password().isEmpty() && sheet->confirmPassword().isEmpty());
+        for (const QString& field : {QStringLiteral("password"), QStringLiteral("confirmPassword")}) {
+            QQuickItem* input = ui.item(QStringLiteral("accountPasswordField.") + field);
+            QVERIFY(input);
+            QCOMPARE(input->property("text").toString(), QString());
+            QMetaObject::invokeMethod(input, "undo");
+            QCOMPARE(input->property("text").toString(), QString());
+        }
+    }
+
     // Typed in the real dialog against a loopback server: the session is stored, the layer shows the
     // profile at once and closes a moment later.
     void signInThroughTheDialog() {

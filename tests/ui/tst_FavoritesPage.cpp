@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace qb;
 using qb::test::InterfaceFixture;
@@ -294,6 +295,22 @@ private Q_SLOTS:
         QCOMPARE(statValue(ui, QStringLiteral("recent")), QStringLiteral("9"));
     }
 
+    // The section area carries the scroll hint (corner radius 26) while more lies below its edge.
+    void scrollHintShowsWhileMoreLiesBelow() {
+        FilledFavorites page;
+        QVERIFY(page.show(900, 680));
+        page.showSection(QStringLiteral("recent"));
+        InterfaceFixture& ui = page.ui;
+        QQuickItem* scroll = ui.item(QStringLiteral("favoritesScroll"));
+        QVERIFY(scroll->property("contentHeight").toDouble() > scroll->height());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("favoritesScrollHint")));
+        QCOMPARE(ui.item(QStringLiteral("favoritesScrollHint"))->property("cornerRadius").toDouble(), 26.0);
+        QCOMPARE(ui.sceneRect(QStringLiteral("favoritesScrollHint")),
+                 ui.sceneRect(QStringLiteral("favoritesScroll")));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("favoritesScrollHint")));
+    }
+
     void grabs() {
         for (const bool chinese : {false, true}) {
             const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");
@@ -308,6 +325,14 @@ private Q_SLOTS:
                         QTest::qWait(150); // thumbnails arrive from the thread pool
                         page.ui.grab(QStringLiteral("favorites-%1-%2-%3").arg(section, language, sizeText));
                     }
+                    // Half way down the recent section.
+                    page.showSection(QStringLiteral("recent"));
+                    QQuickItem* scroll = page.ui.item(QStringLiteral("favoritesScroll"));
+                    scroll->setProperty(
+                        "contentY",
+                        std::max(0.0, (scroll->property("contentHeight").toDouble() - scroll->height()) / 2));
+                    QTest::qWait(150);
+                    page.ui.grab(QStringLiteral("favorites-recent-scrolled-%1-%2").arg(language, sizeText));
                 }
                 InterfaceFixture empty({.chinese = chinese});
                 QVERIFY(empty.show(size.width(), size.height()));

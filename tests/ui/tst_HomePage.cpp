@@ -2,9 +2,11 @@
 #include "platform/FolderIconWriter.h"
 #include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/Symbols.h"
 #include "ui/home/HomePageLayout.h"
 #include "ui/home/HomePagePresenter.h"
 
+#include <QFont>
 #include <QMimeData>
 #include <QTest>
 
@@ -215,15 +217,50 @@ private Q_SLOTS:
         QVERIFY(!ui.model().isDropTargeted());
     }
 
-    void progressItemsLeadOn() {
+    // The "Next" block under the overview, in both layouts: its cards lead on, each with its arrow
+    // symbol and an upper-case heading.
+    void progressCardsLeadOn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(1600, 1020);
+        QTest::newRow("compact") << QSize(1100, 1020);
+    }
+    void progressCardsLeadOn() {
+        QFETCH(QSize, size);
         InterfaceFixture ui;
-        QVERIFY(ui.show());
-        ui.click(QStringLiteral("progressItem.templates"));
+        QVERIFY(ui.show(size.width(), size.height()));
+        QVERIFY(ui.isShown(QStringLiteral("progressCard.templates")));
+        QCOMPARE(textOf(ui, QStringLiteral("progressTitle")), QStringLiteral("Next"));
+        QCOMPARE(textOf(ui, QStringLiteral("progressCardArrow")),
+                 Symbols::glyph(QStringLiteral("arrow.right.circle.fill")));
+        QCOMPARE(textOf(ui, QStringLiteral("progressCardTitle")), QStringLiteral("TEMPLATES"));
+        ui.click(QStringLiteral("progressCard.templates"));
         QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::templates);
         ui.model().navigate(WorkspacePage::home);
-        QTRY_VERIFY(ui.item(QStringLiteral("progressItem.styleStudio")));
-        ui.click(QStringLiteral("progressItem.styleStudio"));
+        QTRY_VERIFY(ui.item(QStringLiteral("progressCard.styleStudio")));
+        ui.click(QStringLiteral("progressCard.styleStudio"));
         QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::styleStudio);
+    }
+
+    // The recent-colour strip's title is an upper-case overline, 12 before the colours.
+    void recentColorsTitleIsAnOverline_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en") << false << "RECENT COLORS";
+        QTest::newRow("zh") << true << "最近使用";
+    }
+    void recentColorsTitleIsAnOverline() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, title);
+        InterfaceFixture ui({.chinese = chinese});
+        QVERIFY(ui.show());
+        const QQuickItem* label = ui.item(QStringLiteral("recentColorsLabel"));
+        QCOMPARE(label->property("text").toString(), title);
+        const QFont font = label->property("font").value<QFont>();
+        QCOMPARE(font.pixelSize(), 10);
+        QCOMPARE(font.weight(), QFont::Medium);
+        QCOMPARE(ui.sceneRect(QStringLiteral("stageSwatch0")).left() -
+                     ui.sceneRect(QStringLiteral("recentColorsLabel")).right(),
+                 12.0);
     }
 
     void grabs_data() {

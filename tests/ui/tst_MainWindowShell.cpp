@@ -1,9 +1,11 @@
 #include "InterfaceFixture.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRegistry.h"
 #include "support/UpdateFeedFixture.h"
 #include "ui/shell/ShellGeometry.h"
 
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +64,108 @@ private Q_SLOTS:
         QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::home);
         QTRY_VERIFY(ui.isShown(QStringLiteral("page.home")));
         QVERIFY(!ui.isShown(QStringLiteral("homeButton")));
+    }
+
+    // The rail's Studio entry hands the home colour (or gradient) over as the home page's own card
+    // does; from another page the draft stays as it was.
+    void railStudioEntryCarriesTheHomeColour_data() {
+        QTest::addColumn<bool>("gradient");
+        QTest::newRow("solid") << false;
+        QTest::newRow("gradient") << true;
+    }
+    void railStudioEntryCarriesTheHomeColour() {
+        QFETCH(bool, gradient);
+        InterfaceFixture ui;
+        AppModel& model = ui.model();
+        QVERIFY(ui.show());
+        const ColorSwatch home = model.presetSwatchValues().at(4);
+        model.selectSwatch(home);
+        if (gradient) {
+            model.useHomeGradientMode(false);
+        }
+        model.recordStyleSnapshotIfNeeded();
+        model.styleDraft().setSelectedShape(FolderShapeOption::ticket);
+        QVERIFY(model.styleDraft().swatch() != model.home().homeSwatch());
+
+        ui.click(QStringLiteral("rail.styleStudio"));
+        QCOMPARE(model.workspace().currentPage(), WorkspacePage::styleStudio);
+        QCOMPARE(model.styleDraft().selectedShape(), FolderShapeOption::defaultFolder);
+        QCOMPARE(model.styleDraft().swatch(), model.home().homeSwatch());
+        QCOMPARE(model.styleDraft().gradientConfiguration().has_value(), gradient);
+        if (gradient) {
+            QCOMPARE(*model.styleDraft().gradientConfiguration(), model.home().homeGradientConfiguration());
+        }
+
+        // Away from Home the entry only opens the page: the draft is kept.
+        model.styleDraft().setSelectedShape(FolderShapeOption::ticket);
+        ui.click(QStringLiteral("rail.favorites"));
+        ui.click(QStringLiteral("rail.styleStudio"));
+        QCOMPARE(model.workspace().currentPage(), WorkspacePage::styleStudio);
+        QCOMPARE(model.styleDraft().selectedShape(), FolderShapeOption::ticket);
+    }
+
+    // The pip shows the solid colour, or the gradient on screen (following a drag) while the gradient
+    // is in force; restore mode shows the solid colour again.
+    void colourPipShowsTheGradientInForce() {
+        InterfaceFixture ui;
+        AppModel& model = ui.model();
+        QVERIFY(ui.show());
+        QVERIFY(ui.isShown(QStringLiteral("colorPipSolid")));
+        QVERIFY(!ui.isShown(QStringLiteral("colorPipGradient")));
+        QCOMPARE(ui.shell().pipColor(), model.selectedColor());
+
+        model.useHomeGradientMode(false);
+        HomeWorkbenchState& workbench = *model.homeWorkbench();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("colorPipGradient")));
+        QVERIFY(!ui.isShown(QStringLiteral("colorPipSolid")));
+        QCOMPARE(ui.item(QStringLiteral("colorPipGradient"))->property("configuration").toMap(),
+                 model.home().homeGradientConfiguration().toJson().toVariantMap());
+        // The pip's circle holds more than one colour.
+        const QImage window = ui.grab(QStringLiteral("header-pip-gradient-en-1600x1020"));
+        const QRectF pip = ui.sceneRect(QStringLiteral("colorPipGradient"));
+        const qreal ratio = qreal(window.width()) / ui.window()->width();
+        auto at = [&](QPointF offset) {
+            return window.pixelColor(((pip.center() + offset) * ratio).toPoint());
+        };
+        const QColor left = at({-6, 0});
+        const QColor right = at({6, 0});
+        const QColor top = at({0, -6});
+        const QColor bottom = at({0, 6});
+        QVERIFY2(left != right || top != bottom, qPrintable(left.name() + QLatin1Char(' ') + right.name()));
+
+        QSignalSpy pipChanges(&ui.shell(), &ShellModel::pipChanged);
+        workbench.updateDraftBoundary(0, 0.2);
+        QVERIFY(workbench.hasDraft());
+        QVERIFY(pipChanges.size() > 0);
+        QCOMPARE(ui.shell().pipGradient(), workbench.effectiveGradient().toJson().toVariantMap());
+        QVERIFY(ui.shell().pipGradient() != model.home().homeGradientConfiguration().toJson().toVariantMap());
+
+        workbench.clearDraft();
+        model.workspace().setMode(ActionMode::restore);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("colorPipSolid")));
+        QVERIFY(!ui.isShown(QStringLiteral("colorPipGradient")));
+    }
+
+    // Symbols at the sizes the design gives them.
+    void symbolSizes_data() {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("rail") << "railSymbol" << 15;
+        QTest::newRow("country globe") << "countryGlobe" << 12;
+        QTest::newRow("country chevron") << "countryChevron" << 10;
+    }
+    void symbolSizes() {
+        QFETCH(QString, objectName);
+        QFETCH(int, pixelSize);
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        // The setup sheet carries the country control.
+        ui.defaults().setString(QLatin1String(ShellModel::kAccountEmailKey),
+                                QStringLiteral("ada@example.org"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("countryField")));
+        const QQuickItem* symbol = ui.item(objectName);
+        QVERIFY(symbol);
+        QCOMPARE(symbol->property("font").value<QFont>().pixelSize(), pixelSize);
     }
 
     void exactlyOneRailEntryIsActiveOnWorkingPages() {

@@ -149,6 +149,22 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.isShown(QStringLiteral("myAssetsEmptyState")));
     }
 
+    // The page carries the scroll hint (corner radius 30) while more lies below the window's edge.
+    void scrollHintShowsWhileMoreLiesBelow() {
+        QTemporaryDir pictures;
+        InterfaceFixture ui;
+        QVERIFY(showMyAssets(ui, 900, 680));
+        QVERIFY(!ui.isShown(QStringLiteral("myAssetsScrollHint")));
+        ui.click(QStringLiteral("emptyStateButton"));
+        ui.imagePicker().choose(importedFiles(pictures));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("myAssetsPanels")));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("myAssetsScrollHint")));
+        QCOMPARE(ui.item(QStringLiteral("myAssetsScrollHint"))->property("cornerRadius").toDouble(), 30.0);
+        QQuickItem* scroll = ui.item(QStringLiteral("myAssetsScroll"));
+        scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("myAssetsScrollHint")));
+    }
+
     void grabs() {
         for (const bool chinese : {false, true}) {
             for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
@@ -160,6 +176,14 @@ private Q_SLOTS:
                 QTRY_VERIFY(ui.isShown(QStringLiteral("myAssetsPanels")));
                 QTest::qWait(150); // thumbnails arrive from the thread pool
                 ui.grab(QStringLiteral("myassets-%1-%2x%3")
+                            .arg(chinese ? "zh" : "en")
+                            .arg(size.width())
+                            .arg(size.height()));
+                QQuickItem* scroll = ui.item(QStringLiteral("myAssetsScroll"));
+                scroll->setProperty("contentY",
+                                    (scroll->property("contentHeight").toDouble() - scroll->height()) / 2);
+                QTest::qWait(100);
+                ui.grab(QStringLiteral("myassets-scrolled-%1-%2x%3")
                             .arg(chinese ? "zh" : "en")
                             .arg(size.width())
                             .arg(size.height()));

@@ -238,6 +238,9 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.item(QStringLiteral("studioIconCard.0"))->property("isSelected").toBool());
 
         const EmojiThemeIcon third = themes.themes()[1].items[2];
+        // Each card's tooltip names its icon.
+        QCOMPARE(ui.item(QStringLiteral("studioIconCard.2"))->property("title").toString(), third.title);
+        QVERIFY(!third.title.isEmpty());
         ui.click(QStringLiteral("studioIconCard.2"));
         ui.click(QStringLiteral("studioIconCard.2"));
         QCOMPARE(draft.stickers().size(), 2);

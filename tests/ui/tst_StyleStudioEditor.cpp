@@ -188,6 +188,43 @@ private Q_SLOTS:
         QCOMPARE(model.undoHistory().undoCount(), steps);
     }
 
+    // A tap just clear of a label's drawn plate reaches the sticker there; a tap on the plate still
+    // selects the label.
+    void tapBesideALabelReachesTheStickerThere() {
+        InterfaceFixture ui;
+        openStudio(ui, true, true);
+        AppModel& model = ui.model();
+        model.updateCurrentShapeTitle(QStringLiteral("Docs"));
+        model.updateCurrentShapeTitlePosition(0.4, 0.5);
+        const ShapeTextOverlayConfiguration label = model.styleDraft().textOverlays().constFirst();
+        model.deselectStyleSelection();
+        QVERIFY(ui.show(kWidth, kHeight));
+        const QString labelName =
+            QStringLiteral("studio.label.") + label.id.toString(QUuid::WithoutBraces).toUpper();
+        QTRY_VERIFY(ui.isShown(labelName));
+        const QRectF plate = ui.sceneRect(labelName);
+        const QRectF square = squareRect(ui);
+
+        // A small sticker whose left edge stands 6 points right of the plate.
+        constexpr double kScale = 0.1;
+        const QPointF stickerCentre(plate.right() + 6 + kScale * square.width() / 2, plate.center().y());
+        model.selectStyleSticker(onlySticker(ui).id);
+        model.updateStyleStickerScale(kScale);
+        model.updateStyleStickerPosition((stickerCentre.x() - square.left()) / square.width(),
+                                         1 - (stickerCentre.y() - square.top()) / square.width());
+        model.deselectStyleSelection();
+
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          QPoint(qRound(plate.right() + 8), qRound(plate.center().y())));
+        QCOMPARE(model.styleDraft().selectedStickerID(), std::optional<QUuid>(onlySticker(ui).id));
+        QVERIFY(!model.styleDraft().selectedTextID().has_value());
+
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                          QPoint(qRound(plate.right() - 3), qRound(plate.center().y())));
+        QCOMPARE(model.styleDraft().selectedTextID(), std::optional<QUuid>(label.id));
+        ui.grab(QStringLiteral("studio-editor-label-beside-sticker"));
+    }
+
     // The field keeps what the model keeps: 18 user-perceived characters.
     void labelFieldShowsTheStoredEighteenCharacters_data() {
         QTest::addColumn<QString>("typed");

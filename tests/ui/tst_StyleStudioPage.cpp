@@ -1,5 +1,6 @@
 #include "InterfaceFixture.h"
 #include "support/TestRegistry.h"
+#include "ui/studio/StudioPageGeometry.h"
 
 #include <QTest>
 
@@ -55,8 +56,11 @@ private Q_SLOTS:
         model.navigate(WorkspacePage::styleStudio);
         model.addStyleTextOverlay();
         model.updateCurrentShapeTitle(chinese ? QStringLiteral("项目文档") : QStringLiteral("Projects"));
+        model.updateCurrentShapeTitlePosition(0.36, 0.45);
         model.setStyleSystemEmoji(QStringLiteral("\U0001F338"));
         model.addSystemEmojiSticker();
+        // Side by side with the label.
+        model.updateStyleStickerPosition(0.7, 0.45);
         model.updateStyleStickerRotation(-12);
         model.addSystemEmojiSticker();
         model.updateStyleStickerPosition(0.3, 0.7);
@@ -126,6 +130,87 @@ private Q_SLOTS:
         model.workspace().setMode(ActionMode::restore);
         QCOMPARE(textOf(ui, QStringLiteral("studio.applyCopy")),
                  QStringLiteral("Switch Home back to color mode before applying."));
+    }
+
+    // Both panels stand inside the page padding, equally tall, so their lower edges and the editor's
+    // scroll hint stay on screen; the hint shows while more of the editor lies below.
+    void panelsFitThePageAndTheEditorHintsAtMore_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1600x1020") << QSize(1600, 1020);
+        QTest::newRow("900x680") << QSize(900, 680);
+    }
+    void panelsFitThePageAndTheEditorHintsAtMore() {
+        QFETCH(QSize, size);
+        InterfaceFixture ui;
+        ui.model().navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show(size.width(), size.height()));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.editorPanel")));
+        const QRectF page = ui.sceneRect(QStringLiteral("page.styleStudio"));
+        const double padding = StudioPageGeometry::pagePadding(page.width());
+        for (const QString& name :
+             {QStringLiteral("studio.editorPanel"), QStringLiteral("studio.previewPanel")}) {
+            const QRectF panel = ui.sceneRect(name);
+            QCOMPARE(panel.top(), page.top() + padding);
+            QCOMPARE(panel.height(), page.height() - 2 * padding);
+        }
+
+        QQuickItem* scroller = ui.item(QStringLiteral("studio.editorScroller"));
+        QVERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
+        QVERIFY(ui.isShown(QStringLiteral("studio.editorScrollHint")));
+        QCOMPARE(ui.item(QStringLiteral("studio.editorScrollHint"))->property("cornerRadius").toDouble(),
+                 26.0);
+        QCOMPARE(ui.sceneRect(QStringLiteral("studio.editorScrollHint")),
+                 ui.sceneRect(QStringLiteral("studio.editorPanel")));
+        scroller->setProperty("contentY",
+                              scroller->property("contentHeight").toDouble() - scroller->height());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("studio.editorScrollHint")));
+    }
+
+    // The header tile shows the draft's gradient while the default folder carries one, else the
+    // colour dot; the stage's backdrop runs corner to corner.
+    void headerTileAndStageBackdrop() {
+        InterfaceFixture ui;
+        AppModel& model = ui.model();
+        model.useHomeGradientMode(false);
+        model.announceStyleStudio();
+        QVERIFY(model.isStyleDefaultGradientActive());
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.tileGradient")));
+        QVERIFY(!ui.isShown(QStringLiteral("studio.tileColor")));
+        QCOMPARE(ui.item(QStringLiteral("studio.tileGradient"))->property("configuration").toMap(),
+                 model.styleDraft()
+                     .gradientConfiguration()
+                     ->sanitized(model.presetSwatchValues())
+                     .toJson()
+                     .toVariantMap());
+        QCOMPARE(ui.sceneRect(QStringLiteral("studio.tileGradient")).size(), QSizeF(30, 30));
+
+        const QImage window = ui.grab(QStringLiteral("studio-gradient-tile-en-1600x1020"));
+        const QRectF stage = ui.sceneRect(QStringLiteral("studio.stage"));
+        const QColor left = window.pixelColor(QPointF(stage.left() + 8, stage.center().y()).toPoint());
+        const QColor right = window.pixelColor(QPointF(stage.right() - 8, stage.center().y()).toPoint());
+        QVERIFY2(left != right, qPrintable(left.name() + QLatin1Char(' ') + right.name()));
+
+        model.recordStyleSnapshotIfNeeded();
+        model.styleDraft().setSelectedShape(FolderShapeOption::classic);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.tileColor")));
+        QVERIFY(!ui.isShown(QStringLiteral("studio.tileGradient")));
+    }
+
+    // The Studio gives the same refresh advice as Home and the template library.
+    void refreshAdviceIsTheSharedWording_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void refreshAdviceIsTheSharedWording() {
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        ui.model().navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.item(QStringLiteral("studio.refreshHint")));
+        QCOMPARE(ui.item(QStringLiteral("studio.refreshHint"))->property("copy").toString(),
+                 ui.model().folderRefreshAdvice());
     }
 
     // A tap on the stage outside the editor square clears the selection and leaves the draft alone.

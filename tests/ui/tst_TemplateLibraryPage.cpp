@@ -271,11 +271,28 @@ private Q_SLOTS:
         QCOMPARE(presenter->selectedIconTitle(), QStringLiteral("Broken"));
     }
 
+    // At a 1100 window the columns keep the widths, padding and gaps of the wide page.
+    void columnsAt1100() {
+        InterfaceFixture ui(shippedThemes(false));
+        QVERIFY(openLibrary(ui, 1100, 760));
+        const QRectF page = ui.sceneRect(QStringLiteral("page.templates"));
+        const QRectF sidebar = ui.sceneRect(QStringLiteral("templateSidebar"));
+        const QRectF content = ui.sceneRect(QStringLiteral("templateContent"));
+        const QRectF panel = ui.sceneRect(QStringLiteral("templateApplyPanel"));
+        QCOMPARE(sidebar.left() - page.left(), 16.0);
+        QCOMPARE(sidebar.top() - page.top(), 16.0);
+        QCOMPARE(sidebar.width(), 252.0);
+        QCOMPARE(content.left() - sidebar.right(), 18.0);
+        QCOMPARE(panel.left() - content.right(), 18.0);
+        QCOMPARE(panel.width(), 312.0);
+        QCOMPARE(page.right() - panel.right(), 16.0);
+    }
+
     void windowGrabs_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");
         for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+            for (const QSize size : {QSize(1600, 1020), QSize(1100, 760), QSize(900, 680)}) {
                 const QByteArray name = QByteArray(chinese ? "zh" : "en") + "-" +
                                         QByteArray::number(size.width()) + "x" +
                                         QByteArray::number(size.height());
@@ -290,7 +307,8 @@ private Q_SLOTS:
         TemplateLibraryPresenter* presenter = openLibrary(ui, size.width(), size.height());
         QVERIFY(presenter);
         clickInList(ui, QStringLiteral("templateThemeRow.粉色芭蕾"));
-        const QString icon = presenter->featuredItems().at(1).toMap().value(QStringLiteral("id")).toString();
+        // The first featured icon is in view even in the narrowest content column.
+        const QString icon = presenter->featuredItems().at(0).toMap().value(QStringLiteral("id")).toString();
         ui.click(QStringLiteral("templateFeatured.") + icon);
         QCOMPARE(ui.model().themes().selectedEmojiIconID(), icon);
         QTRY_VERIFY(presenter->hasPreview());

@@ -200,21 +200,21 @@ private Q_SLOTS:
         QCOMPARE(qb::TemplateLibraryGeometry::gridColumnWidth(width), columnWidth);
     }
 
-    // The content column keeps room for its title and a card on the narrowest window's page.
-    void narrowPagesNarrowTheSideColumns_data() {
+    // The side columns, gaps and padding are the same at every width; the content column takes the rest.
+    void sideColumnsKeepTheirWidths_data() {
         QTest::addColumn<double>("pageWidth");
-        QTest::addColumn<double>("contentWidth");
-        QTest::newRow("wide") << 1300.0 << 1300.0 - 2 * 16 - 2 * 18 - 252 - 312;
-        QTest::newRow("narrow") << 750.0 << 750.0 - 2 * 12 - 2 * 14 - 204 - 240;
+        QTest::newRow("wide") << 1300.0;
+        QTest::newRow("1100 window") << 940.0;
+        QTest::newRow("narrowest window") << 750.0;
     }
-    void narrowPagesNarrowTheSideColumns() {
+    void sideColumnsKeepTheirWidths() {
         QFETCH(double, pageWidth);
-        QFETCH(double, contentWidth);
         using G = qb::TemplateLibraryGeometry;
-        QCOMPARE(pageWidth - 2 * G::padding(pageWidth) - 2 * G::columnSpacing(pageWidth) -
-                     G::sidebarWidth(pageWidth) - G::panelWidth(pageWidth),
-                 contentWidth);
-        QVERIFY(contentWidth - 44 >= G::kGridMaximumColumnWidth);
+        QCOMPARE(G::sidebarWidth(), 252.0);
+        QCOMPARE(G::panelWidth(), 312.0);
+        QCOMPARE(G::padding(), 16.0);
+        QCOMPARE(G::columnSpacing(), 18.0);
+        QCOMPARE(G::contentWidth(pageWidth), pageWidth - 2 * 16 - 2 * 18 - 252 - 312);
     }
 };
 

@@ -286,6 +286,19 @@ void UserAccountSheetState::backToSignIn() {
     setFeedback(QString(), AccountFeedbackTone::neutral);
     m_verificationCode.clear();
     m_confirmPassword.clear();
+    m_password.clear();
+    update();
+}
+
+void UserAccountSheetState::forgetPasswords() {
+    if (m_password.isEmpty() && m_confirmPassword.isEmpty() && !m_isPasswordVisible &&
+        !m_isConfirmPasswordVisible) {
+        return;
+    }
+    m_password.clear();
+    m_confirmPassword.clear();
+    m_isPasswordVisible = false;
+    m_isConfirmPasswordVisible = false;
     update();
 }
 
@@ -376,8 +389,13 @@ void UserAccountSheetState::requestVerificationCode() {
     auto answer = [this, sentMode](AccountOutcome<AccountVerificationDispatch> outcome) {
         m_isSendingCode = false;
         if (const auto* dispatch = std::get_if<AccountVerificationDispatch>(&outcome)) {
-            const int seconds = std::clamp(dispatch->cooldownSeconds, 0, kMaximumCooldownSeconds);
-            m_codeCooldownDeadline = m_clock() + milliseconds(qint64(seconds) * 1000);
+            // A cooldown below zero has already run out: another code may be asked for at once.
+            if (dispatch->cooldownSeconds < 0) {
+                m_codeCooldownDeadline.reset();
+            } else {
+                const int seconds = std::min(dispatch->cooldownSeconds, kMaximumCooldownSeconds);
+                m_codeCooldownDeadline = m_clock() + milliseconds(qint64(seconds) * 1000);
+            }
             setFeedback(texts::codeSentMessage(sentMode, dispatch->emailHint, language()),
                         AccountFeedbackTone::success);
             setFocus(UserAccountFocusField::verificationCode);

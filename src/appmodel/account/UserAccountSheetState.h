@@ -64,7 +64,7 @@ public:
 
     static constexpr std::chrono::milliseconds kTickInterval{1000};
     static constexpr std::chrono::milliseconds kDismissDelay{650};
-    // A server's cooldown is taken within these bounds: an hour at most, never below nothing.
+    // A server's cooldown is taken as an hour at most; one below zero sets none.
     static constexpr int kMaximumCooldownSeconds = 3600;
 
     UserAccountSheetState(AppModel& model, AccountService& service, AccountSessionStore& session,
@@ -127,7 +127,7 @@ public:
     void chooseMode(UserAccountSheetMode mode);
     // The link under the password: empties everything but the e-mail and focuses it.
     Q_INVOKABLE void showForgotPassword();
-    // The back button of the reset form.
+    // The back button of the reset form; the new password typed there does not become the sign-in one.
     Q_INVOKABLE void backToSignIn();
 
     Q_INVOKABLE void submitAccount();
@@ -143,6 +143,8 @@ public:
 
     // The close button.
     Q_INVOKABLE void dismiss() { Q_EMIT dismissRequested(); }
+    // The dialog went off screen: no password outlives it there. A request already sent keeps its copy.
+    void forgetPasswords();
 
     // One second passed: the countdown moves, and an expired cooldown is cleared.
     void tick();

@@ -1,6 +1,8 @@
 #include "appmodel/account/UserAccountSheetTexts.h"
 
+#include "account/AccountServiceError.h"
 #include "model/AppLanguage.h"
+#include "platform/PerceivedCharacters.h"
 
 namespace qb::accountsheettexts {
 namespace {
@@ -140,7 +142,10 @@ QString passwordMismatchMessage(const AppLanguage& language) {
                          QStringLiteral("The passwords do not match."));
 }
 
-QString codeSentMessage(UserAccountSheetMode mode, const QString& emailHint, const AppLanguage& language) {
+QString codeSentMessage(UserAccountSheetMode mode, const QString& serverHint, const AppLanguage& language) {
+    // The hint is the server's words: shown as they are, but no longer than its other messages.
+    const QString emailHint =
+        perceivedcharacters::leading(serverHint, AccountServiceError::kMaximumServerMessageLength);
     if (isReset(mode)) {
         return language.text(QStringLiteral("重设密码验证码已发送到 ") + emailHint + QStringLiteral("。"),
                              QStringLiteral("A password reset code was sent to ") + emailHint + '.');

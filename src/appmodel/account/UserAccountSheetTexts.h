@@ -41,7 +41,8 @@ QString sendCodeButtonTitle(bool isSending, int cooldownRemaining, const AppLang
 
 QString successMessage(UserAccountSheetMode mode, const AppLanguage& language);
 QString passwordMismatchMessage(const AppLanguage& language);
-QString codeSentMessage(UserAccountSheetMode mode, const QString& emailHint, const AppLanguage& language);
+// The server's e-mail hint is cut to the length of its other messages.
+QString codeSentMessage(UserAccountSheetMode mode, const QString& serverHint, const AppLanguage& language);
 // When an error carries no description of its own.
 QString fallbackErrorMessage(const AppLanguage& language);
 

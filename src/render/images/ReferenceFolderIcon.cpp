@@ -1,6 +1,7 @@
 #include "render/images/ReferenceFolderIcon.h"
 
 #include "platform/AppBundle.h"
+#include "render/RenderLogging.h"
 #include "render/images/ImageFileDecoder.h"
 #include "render/pixels/HsvColor.h"
 #include "render/pixels/IconBitmap.h"
@@ -47,9 +48,12 @@ QImage themeFolderIcon() {
 std::optional<QImage> loadReferenceFolderIcon() {
     for (const char* name : {"FolderReference.png", "FolderReference.icns"}) {
         if (auto image = ImageFileDecoder::decodeBundledArtwork(QString::fromLatin1(name))) {
+            qCDebug(qbRender) << "reference folder artwork:"
+                              << AppBundle::resourcePath(QString::fromLatin1(name));
             return image;
         }
     }
+    qCWarning(qbRender) << "no reference folder artwork in" << AppBundle::resourcesPath();
     return std::nullopt;
 }
 

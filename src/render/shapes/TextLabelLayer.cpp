@@ -9,14 +9,17 @@
 
 namespace qb::layers {
 
-namespace {
-constexpr double kPlateRadius = 10;
-constexpr double kPaddingX = 10;
-constexpr double kPaddingY = 6;
-} // namespace
-
 double labelFontSize(double scale) {
     return std::max(std::min(scale * kIconCanvasSide * 0.58, 34.0), 18.0);
+}
+
+QFont labelFont(double scale) {
+    return Typography::boldUIFont(labelFontSize(scale));
+}
+
+QSizeF labelPlateSize(const QString& text, double scale) {
+    const QSizeF textSize = Typography::measure(text, labelFont(scale));
+    return {textSize.width() + 2 * kLabelPaddingX, textSize.height() + 2 * kLabelPaddingY};
 }
 
 QImage applyTextOverlays(const QList<ShapeTextOverlayConfiguration>& labels, const QImage& image) {
@@ -34,15 +37,14 @@ QImage applyTextOverlays(const QList<ShapeTextOverlayConfiguration>& labels, con
             if (text.isEmpty()) {
                 continue;
             }
-            const QFont font = Typography::boldUIFont(labelFontSize(label.scale));
-            const QSizeF textSize = Typography::measure(text, font);
-            const QSizeF plateSize(textSize.width() + 2 * kPaddingX, textSize.height() + 2 * kPaddingY);
+            const QFont font = labelFont(label.scale);
+            const QSizeF plateSize = labelPlateSize(text, label.scale);
             const QPointF centre(label.normalizedCenterX * kIconCanvasSide,
                                  label.normalizedCenterY * kIconCanvasSide);
             const QRectF plate(centre - QPointF(plateSize.width() / 2, plateSize.height() / 2), plateSize);
-            canvas.fillPath(roundedRectPath(plate, kPlateRadius), palette::shadow(0.1));
+            canvas.fillPath(roundedRectPath(plate, kLabelPlateRadius), palette::shadow(0.1));
             // y-up: the rectangle's topLeft() is its lower-left corner.
-            canvas.drawText(plate.topLeft() + QPointF(kPaddingX, kPaddingY), text, font,
+            canvas.drawText(plate.topLeft() + QPointF(kLabelPaddingX, kLabelPaddingY), text, font,
                             palette::white(0.94));
         }
         return canvas.takeImage();

@@ -6,6 +6,8 @@ import Quenterbloom
 Item {
     id: row
     property string symbol
+    // The row's input holds the keyboard focus: the focus ring surrounds the whole row.
+    property bool showsFocus: false
     default property alias content: slot.data
     signal focusRequested
 
@@ -16,6 +18,10 @@ Item {
         cornerRadius: 16
         fill: Qt.rgba(1, 1, 1, 0.64)
         outline: Theme.faded(Theme.lineStrong, 0.38)
+    }
+    FocusRing {
+        visible: row.showsFocus
+        controlRadius: 16
     }
     MouseArea {
         anchors.fill: parent

@@ -12,14 +12,17 @@ Column {
     readonly property string mode: sheet.mode
     readonly property bool isSignIn: mode === "signIn"
     readonly property bool isRegister: mode === "register"
+    readonly property Item firstField: emailField
 
     spacing: 12
 
     AccountFieldRow {
         width: parent.width
         symbol: "envelope"
+        showsFocus: emailField.activeFocus
         onFocusRequested: form.sheet.focusField("email")
         AccountPlainField {
+            id: emailField
             objectName: "accountEmailField"
             anchors.fill: parent
             field: "email"
@@ -48,10 +51,12 @@ Column {
         placeholder: form.sheet.passwordPlaceholder
         text: form.sheet.password
         isVisible: form.sheet.isPasswordVisible
+        usesChinese: form.appModel.usesChinese
         onEdited: (text) => form.sheet.password = text
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "accountForgotPasswordLink"
         visible: form.isSignIn
         anchors.right: parent.right
@@ -61,9 +66,12 @@ Column {
         font.pixelSize: 13
         font.weight: Font.DemiBold
         color: Theme.blush
-        MouseArea {
+        PressArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
+            accessibleName: parent.text
+            accessibleRole: Accessible.Link
+            focusRadius: 4
             onClicked: form.sheet.showForgotPassword()
         }
     }
@@ -77,6 +85,7 @@ Column {
         placeholder: form.sheet.confirmPasswordPlaceholder
         text: form.sheet.confirmPassword
         isVisible: form.sheet.isConfirmPasswordVisible
+        usesChinese: form.appModel.usesChinese
         onEdited: (text) => form.sheet.confirmPassword = text
     }
 
@@ -88,8 +97,10 @@ Column {
             width: parent.width - parent.spacing - sendCode.width
             anchors.verticalCenter: parent.verticalCenter
             symbol: "number"
+            showsFocus: codeField.activeFocus
             onFocusRequested: form.sheet.focusField("verificationCode")
             AccountPlainField {
+                id: codeField
                 objectName: "accountCodeField"
                 anchors.fill: parent
                 field: "verificationCode"
@@ -114,41 +125,54 @@ Column {
         }
     }
 
-    Row {
+    Item {
         objectName: "accountUpdatesOptIn"
         visible: form.isRegister
         width: parent.width
-        spacing: 8
-        Item {
-            width: 16
-            height: 16
-            anchors.verticalCenter: parent.verticalCenter
-            OutlinedShape {
-                anchors.fill: parent
-                cornerRadius: 4
-                fill: form.sheet.updatesOptIn ? Theme.blush : Qt.rgba(1, 1, 1, 0.8)
-                outline: form.sheet.updatesOptIn ? Theme.blush : Theme.lineStrong
+        height: optInRow.implicitHeight
+        Row {
+            id: optInRow
+            width: parent.width
+            spacing: 8
+            Item {
+                width: 16
+                height: 16
+                anchors.verticalCenter: parent.verticalCenter
+                OutlinedShape {
+                    anchors.fill: parent
+                    cornerRadius: 4
+                    fill: form.sheet.updatesOptIn ? Theme.blush : Qt.rgba(1, 1, 1, 0.8)
+                    outline: form.sheet.updatesOptIn ? Theme.blush : Theme.lineStrong
+                }
+                SymbolText {
+                    visible: form.sheet.updatesOptIn
+                    anchors.centerIn: parent
+                    symbol: "checkmark"
+                    font.pixelSize: 13
+                    color: "white"
+                }
             }
-            SymbolText {
-                visible: form.sheet.updatesOptIn
-                anchors.centerIn: parent
-                symbol: "checkmark"
+            Text {
+                textFormat: Text.PlainText
+                width: parent.width - 24
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                text: form.sheet.updatesOptInTitle
+                font.family: Theme.fontFamily
                 font.pixelSize: 13
-                color: "white"
+                font.weight: Font.Medium
+                color: Theme.ink
             }
         }
-        Text {
-            width: parent.width - 24
-            anchors.verticalCenter: parent.verticalCenter
-            wrapMode: Text.Wrap
-            text: form.sheet.updatesOptInTitle
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            font.weight: Font.Medium
-            color: Theme.ink
-        }
-        TapHandler {
-            onTapped: form.sheet.updatesOptIn = !form.sheet.updatesOptIn
+        PressArea {
+            objectName: "accountUpdatesOptInToggle"
+            anchors.fill: parent
+            accessibleName: form.sheet.updatesOptInTitle
+            accessibleRole: Accessible.CheckBox
+            Accessible.checkable: true
+            Accessible.checked: form.sheet.updatesOptIn
+            focusRadius: 6
+            onClicked: form.sheet.updatesOptIn = !form.sheet.updatesOptIn
         }
     }
 }

@@ -33,6 +33,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             objectName: "accountHeaderTitle"
             width: parent.width
             wrapMode: Text.Wrap
@@ -43,6 +44,7 @@ Row {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "accountHeaderSubtitle"
             width: parent.width
             wrapMode: Text.Wrap

@@ -22,6 +22,7 @@ Item {
         width: parent.width - 36
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             objectName: "accountInfoTitle"
             width: parent.width
             wrapMode: Text.Wrap
@@ -54,6 +55,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width - badge.width - parent.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     wrapMode: Text.Wrap

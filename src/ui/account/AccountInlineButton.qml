@@ -52,6 +52,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             objectName: "inlineButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - 28 - button.leadingWidth)
@@ -64,9 +65,11 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
+        accessibleName: button.title
+        focusRadius: 15
         onClicked: button.clicked()
     }
 }

@@ -46,6 +46,7 @@ Item {
                     outline: Theme.faded(Theme.lineStrong, 0.4)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: modelData.title
                     font.family: Theme.fontFamily
@@ -53,8 +54,13 @@ Item {
                     font.weight: parent.selected ? Font.DemiBold : Font.Medium
                     color: parent.selected ? Theme.ink : Theme.inkSoft
                 }
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: modelData.title
+                    accessibleRole: Accessible.PageTab
+                    Accessible.selected: parent.selected
+                    focusRadius: 10
+                    focusGap: -Theme.focusRingWidth
                     onClicked: control.sheet.chooseMode(modelData.value)
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // A password row of the account form: the password field and the eye button that shows or hides
 // the characters and keeps the focus in the row.
@@ -10,11 +11,14 @@ AccountFieldRow {
     property string placeholder
     property string text
     property bool isVisible: false
+    property bool usesChinese: false
     signal edited(string text)
 
     onFocusRequested: row.sheet.focusField(row.field)
+    showsFocus: input.activeFocus
 
     AccountPasswordField {
+        id: input
         objectName: "accountPasswordField." + row.field
         width: parent.width - eye.width - 8
         height: 24
@@ -41,8 +45,10 @@ AccountFieldRow {
             font.pixelSize: 15
             color: Theme.inkSoft
         }
-        MouseArea {
+        PressArea {
             anchors.fill: parent
+            accessibleName: ControlNames.passwordVisibility(row.isVisible, row.usesChinese)
+            focusRadius: 13
             onClicked: row.sheet.togglePasswordVisibility(row.field)
         }
     }

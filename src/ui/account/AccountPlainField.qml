@@ -12,6 +12,9 @@ TextInput {
     readonly property bool wanted: sheet.focusedField === field
 
     clip: true
+    activeFocusOnTab: true
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholder
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
     font.family: Theme.fontFamily
@@ -28,6 +31,7 @@ TextInput {
     Component.onCompleted: if (wanted) forceActiveFocus()
 
     Text {
+        textFormat: Text.PlainText
         objectName: "placeholder"
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter

@@ -51,6 +51,7 @@ Item {
                     outline: Theme.faded(Theme.blush, 0.22)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "profileInitial"
                     anchors.centerIn: parent
                     text: dialog.profile.accountInitial
@@ -66,6 +67,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "profileTitle"
                     text: dialog.profile.title
                     font.family: Theme.fontFamily
@@ -110,6 +112,7 @@ Item {
                         color: Theme.systemGreen
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: dialog.profile.signedInBadge
                         font.family: Theme.fontFamily
@@ -224,6 +227,7 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 2
                                     Text {
+                                        textFormat: Text.PlainText
                                         objectName: "profileCountryName"
                                         width: parent.width
                                         elide: Text.ElideRight
@@ -234,6 +238,7 @@ Item {
                                         color: Theme.ink
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         width: parent.width
                                         elide: Text.ElideRight
                                         text: dialog.profile.countryDetail
@@ -287,6 +292,7 @@ Item {
                     Row {
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: dialog.profile.updatesTitle
                             font.family: Theme.fontFamily
@@ -312,6 +318,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: dialog.updates.updateStatusTitle
@@ -321,6 +328,8 @@ Item {
                         color: dialog.profile.canCheckForUpdates ? Theme.ink : Theme.inkSoft
                     }
                     Text {
+                        textFormat: Text.PlainText
+                        objectName: "profileUpdateDetail"
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: dialog.updates.updateStatusDetail
@@ -362,12 +371,14 @@ Item {
     }
 
     component CardTitle: Text {
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold
         color: Theme.ink
     }
     component ColumnCaption: Text {
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 11
         font.weight: Font.Bold

@@ -32,6 +32,7 @@ Row {
         spacing: 3
         Text {
             id: titleText
+            textFormat: Text.PlainText
             text: row.title
             font.family: Theme.fontFamily
             font.pixelSize: 12

@@ -10,6 +10,9 @@ Item {
     required property QtObject shell
     readonly property real sheetCornerRadius: 28
     readonly property string mode: sheet.mode
+    // Where the keyboard starts, and what Return presses when no field or button takes it.
+    readonly property Item initialFocusItem: form.firstField
+    readonly property Item defaultButton: primary
 
     width: 640
     height: column.implicitHeight + 48

@@ -33,6 +33,7 @@ Item {
                 width: parent.width - count.width - 10
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
                     text: panel.presenter.texts.listTitle || ""
@@ -40,6 +41,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: panel.presenter.texts.listCaption || ""
@@ -60,6 +62,7 @@ Item {
                 }
                 Text {
                     id: countText
+                    textFormat: Text.PlainText
                     objectName: "assetCount"
                     anchors.centerIn: parent
                     text: panel.presenter.countText

@@ -47,6 +47,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "assetTitle"
             width: parent.width
             height: Math.max(30, implicitHeight)
@@ -62,8 +63,10 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.asset.title || ""
+        focusRadius: 20
         onClicked: card.clicked()
     }
 }

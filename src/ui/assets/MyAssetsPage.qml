@@ -80,4 +80,10 @@ Item {
             }
         }
     }
+    ScrollHintOverlay {
+        objectName: "myAssetsScrollHint"
+        anchors.fill: scroller
+        cornerRadius: 30
+        flickable: scroller
+    }
 }

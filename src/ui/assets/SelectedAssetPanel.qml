@@ -24,6 +24,7 @@ Item {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: panel.presenter.texts.currentAsset || ""
             font: Theme.typography.sectionTitle
@@ -93,6 +94,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "selectedAssetTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(232, parent.width)
@@ -107,6 +109,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(228, parent.width)
                     text: panel.presenter.texts.panelNote || ""

@@ -20,6 +20,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.title
         font.family: Theme.fontFamily

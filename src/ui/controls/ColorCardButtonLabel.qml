@@ -42,6 +42,7 @@ Item {
         width: palette.x - x - 10
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             text: card.caption
             font.family: Theme.fontFamily
             font.pixelSize: 12
@@ -49,6 +50,7 @@ Item {
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.hex
             elide: Text.ElideRight

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Quenterbloom
 
 // The account country as a pull-down: the current name with a globe badge; the list of every region,
-// ordered by name in the language in force, opens below it.
+// ordered by name in the language in force, opens below it; the current country is not marked in it.
+// Opened from the keyboard, the list starts on the current country: the arrows move, Return chooses,
+// Escape closes, and the focus goes back to the field.
 Column {
     id: control
     required property QtObject appModel
@@ -13,6 +15,7 @@ Column {
     spacing: isCompact ? 6 : 8
 
     Text {
+        textFormat: Text.PlainText
         visible: !control.isCompact
         text: control.setup.countryTitle.toUpperCase()
         font.family: Theme.fontFamily
@@ -47,8 +50,9 @@ Column {
                 color: Theme.faded(Theme.blushSoft, 0.32)
                 SymbolText {
                     anchors.centerIn: parent
+                    objectName: "countryGlobe"
                     symbol: "globe"
-                    font.pixelSize: 14
+                    font.pixelSize: 12
                     color: Theme.blush
                 }
             }
@@ -57,6 +61,7 @@ Column {
                 width: fieldRow.width - badge.width - chevron.width - 2 * fieldRow.spacing
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "countryName"
                     width: parent.width
                     elide: Text.ElideRight
@@ -67,6 +72,7 @@ Column {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
                     text: control.setup.countryCaption
@@ -79,15 +85,27 @@ Column {
             SymbolText {
                 id: chevron
                 anchors.verticalCenter: parent.verticalCenter
+                objectName: "countryChevron"
                 symbol: "chevron.down"
-                font.pixelSize: 14
+                font.pixelSize: 10
                 color: Theme.inkSoft
             }
         }
-        MouseArea {
+        PressArea {
+            id: fieldArea
             anchors.fill: parent
+            accessibleName: control.appModel.storeCountryDisplayName
+            accessibleRole: Accessible.ComboBox
+            Accessible.description: control.setup.countryCaption
+            focusRadius: control.isCompact ? 14 : 16
             onClicked: {
-                list.model = control.setup.countryOptions()
+                const options = control.setup.countryOptions()
+                list.model = options
+                // Only a list worked from the keyboard marks a row; a pointer needs no mark.
+                menu.returnsFocus = fieldArea.activeFocus
+                list.currentIndex = menu.returnsFocus
+                        ? options.findIndex(option => option.code === control.appModel.storeCountryCode) : -1
+                list.positionViewAtIndex(Math.max(0, list.currentIndex), ListView.Center)
                 menu.open()
             }
         }
@@ -95,6 +113,9 @@ Column {
         Popup {
             id: menu
             objectName: "countryMenu"
+            property bool returnsFocus: false
+            focus: true
+            onClosed: if (returnsFocus) fieldArea.forceActiveFocus(Qt.OtherFocusReason)
             y: field.height + 4
             width: field.width
             height: 260
@@ -106,16 +127,32 @@ Column {
             contentItem: ListView {
                 id: list
                 clip: true
+                focus: true
+                keyNavigationEnabled: true
+                Accessible.role: Accessible.List
+                function choose(code) {
+                    control.appModel.setStoreCountryCode(code)
+                    menu.close()
+                }
+                Keys.onReturnPressed: if (currentIndex >= 0) choose(model[currentIndex].code)
+                Keys.onEnterPressed: if (currentIndex >= 0) choose(model[currentIndex].code)
+                Keys.onSpacePressed: if (currentIndex >= 0) choose(model[currentIndex].code)
                 delegate: Item {
+                    id: countryRow
                     objectName: "country." + modelData.code
                     width: ListView.view.width
                     height: 28
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: modelData.name
+                    Accessible.selected: ListView.isCurrentItem
                     Rectangle {
                         anchors.fill: parent
                         radius: 8
-                        color: rowArea.containsMouse ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
+                        color: rowArea.containsMouse || countryRow.ListView.isCurrentItem
+                               ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
                     }
                     Text {
+                        textFormat: Text.PlainText
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.name
@@ -126,10 +163,7 @@ Column {
                         id: rowArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: {
-                            control.appModel.setStoreCountryCode(modelData.code)
-                            menu.close()
-                        }
+                        onClicked: list.choose(modelData.code)
                     }
                 }
             }

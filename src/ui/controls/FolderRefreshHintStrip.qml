@@ -26,6 +26,7 @@ Item {
     }
     Text {
         id: hint
+        textFormat: Text.PlainText
         objectName: "hintText"
         x: symbol.x + symbol.width + 10
         y: 7

@@ -19,6 +19,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         width: tag.width - 20

@@ -13,6 +13,7 @@ Column {
     spacing: isCompact ? 5 : 8
 
     Text {
+        textFormat: Text.PlainText
         visible: !control.isCompact
         anchors.horizontalCenter: parent.horizontalCenter
         text: control.setup.languageTitle.toUpperCase()
@@ -40,6 +41,7 @@ Column {
                 }
                 Text {
                     id: label
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: modelData.label
                     font.family: Theme.fontFamily
@@ -47,8 +49,12 @@ Column {
                     font.weight: Font.Bold
                     color: modelData.selected ? Theme.ink : Theme.inkSoft
                 }
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: modelData.label
+                    accessibleRole: Accessible.RadioButton
+                    Accessible.checked: modelData.selected
+                    focusRadius: height / 2
                     onClicked: control.appModel.setAppLanguagePreference(modelData.value)
                 }
             }

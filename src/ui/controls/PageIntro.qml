@@ -10,6 +10,7 @@ Column {
 
     spacing: 5
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap
         text: intro.eyebrow.toUpperCase()
@@ -17,6 +18,7 @@ Column {
         color: Theme.inkSoft
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap
         text: intro.title
@@ -27,6 +29,7 @@ Column {
         color: Theme.ink
     }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap
         text: intro.copy

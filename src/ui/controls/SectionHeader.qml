@@ -19,6 +19,7 @@ Column {
         spacing: 10
         Text {
             id: titleText
+            textFormat: Text.PlainText
             objectName: "sectionTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: header.title.toUpperCase()
@@ -43,6 +44,7 @@ Column {
             }
             Text {
                 id: badgeText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: header.detailText
                 font.family: Theme.fontFamily
@@ -61,6 +63,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "sectionCaption"
         visible: header.caption !== ""
         width: parent.width

@@ -11,6 +11,7 @@ Column {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         objectName: "legacyPanelTitle"
         width: parent.width
         text: header.title
@@ -25,6 +26,7 @@ Column {
         font: Theme.typography.detail
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "legacyPanelCopy"
         width: parent.width
         visible: header.copy !== ""

@@ -10,6 +10,8 @@ Item {
     property string symbol
     property string glyph: symbol !== "" ? Symbols.glyph(symbol) : ""
     property real maximumTitleWidth: -1 // no limit when negative
+    // What assistive tools call the button; a button drawn with a symbol only needs one given.
+    property string accessibleName: title
 
     property int labelPixelSize: 13
     property int labelWeight: Font.Medium
@@ -63,6 +65,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             visible: button.title !== ""
             text: button.title
             color: button.labelColor
@@ -74,9 +77,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
+        accessibleName: button.accessibleName
+        focusRadius: button.capsule ? height / 2 : button.cornerRadius
         onClicked: button.clicked()
     }
 }

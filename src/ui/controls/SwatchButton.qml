@@ -55,10 +55,14 @@ Item {
         border.width: button.ringWidth
         border.color: button.isSelected ? Theme.faded(button.swatchColor, 0.32) : "transparent"
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: button.helpText
+        // On the selection ring's circle, inside the button: strips of swatches clip at their edges.
+        focusRadius: width / 2
+        focusGap: -Theme.focusRingWidth
         onClicked: button.clicked()
     }
     ToolTip.visible: area.containsMouse

@@ -5,6 +5,7 @@ import Quenterbloom.Native
 // A symbol drawn from the symbol font, named as the design names it (`symbol: "chevron.left"`), or
 // given as a ready glyph that C++ looked up.
 Text {
+    textFormat: Text.PlainText
     property string symbol
     property string glyph: symbol !== "" ? Symbols.glyph(symbol) : ""
     text: glyph

@@ -31,6 +31,11 @@ QtObject {
     readonly property color shadowBase: "#6E5A61"
     readonly property color shadow: Qt.rgba(0x6E / 255, 0x5A / 255, 0x61 / 255, 0.12)
 
+    // The keyboard focus ring, drawn just outside the focused control.
+    readonly property color focusRing: "#9A5674"
+    readonly property real focusRingWidth: 2
+    readonly property real focusRingGap: 2
+
     readonly property color systemRed: "#FF3B30"
     readonly property color systemYellow: "#FFCC00"
     readonly property color systemGreen: "#28CD41"

@@ -27,6 +27,7 @@ FavoriteCard {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.item.hexText || ""
                 font.family: Theme.fontFamily

@@ -32,6 +32,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "emptyStateTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, parent.width)
@@ -44,6 +45,7 @@ Item {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "emptyStateCopy"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 460, parent.width)

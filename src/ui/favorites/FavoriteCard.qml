@@ -8,6 +8,9 @@ Item {
     // Names the card's parts for tests: "<part>.<key>".
     property string key
     property string applyTitle
+    // What assistive tools call the card's open area and its delete button.
+    property string title
+    property string deleteTitle
     property real padding: 10
     property real spacing: 8
     default property alias rows: rowsColumn.data
@@ -23,12 +26,14 @@ Item {
         fill: Theme.faded(Theme.surfaceTop, 0.82)
         outline: Theme.faded(Theme.lineSoft, 0.88)
     }
-    MouseArea {
+    PressArea {
         objectName: "favoriteOpen." + card.key
         x: content.x
         y: content.y
         width: content.width
         height: content.height
+        accessibleName: card.title
+        focusRadius: 12
         onClicked: card.openRequested()
     }
     Column {
@@ -59,6 +64,8 @@ Item {
                 objectName: "favoriteDelete." + card.key
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                accessibleName: card.deleteTitle
+                Accessible.description: card.title
                 onClicked: card.deleteRequested()
             }
         }

@@ -29,6 +29,7 @@ FavoriteCard {
     CardTextBlock {
         width: parent.width
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.title || ""
             wrapMode: Text.Wrap
@@ -38,6 +39,7 @@ FavoriteCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.themeName || ""
             elide: Text.ElideRight

@@ -5,6 +5,7 @@ import Quenterbloom
 Item {
     id: button
     property string symbol: "trash"
+    property string accessibleName
     readonly property bool pressed: area.pressed
     signal clicked
 
@@ -25,9 +26,11 @@ Item {
         font.weight: Font.Bold
         color: Theme.faded(Theme.inkSoft, 0.82)
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
+        accessibleName: button.accessibleName
+        focusRadius: height / 2
         onClicked: button.clicked()
     }
 }

@@ -26,6 +26,7 @@ Item {
         width: parent.width - 24
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             elide: Text.ElideRight
             text: card.title
@@ -35,6 +36,7 @@ Item {
             color: Theme.faded(Theme.inkSoft, 0.82)
         }
         Text {
+            textFormat: Text.PlainText
             objectName: card.objectName + ".value"
             text: card.value
             font.family: Theme.fontFamily
@@ -44,8 +46,11 @@ Item {
             color: Theme.ink
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        Accessible.description: card.value
+        focusRadius: 18
         onClicked: card.clicked()
     }
 }

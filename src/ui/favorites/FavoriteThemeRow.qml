@@ -28,6 +28,7 @@ FavoriteCard {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: row.item.title || ""
                 wrapMode: Text.Wrap
@@ -35,6 +36,7 @@ FavoriteCard {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: row.item.countText || ""
                 elide: Text.ElideRight

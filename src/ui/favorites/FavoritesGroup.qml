@@ -50,6 +50,9 @@ Column {
                         item.item = Qt.binding(() => cell.modelData)
                         item.key = groupView.key + "." + cell.index
                         item.applyTitle = Qt.binding(() => groupView.presenter.texts.batchApply || "")
+                        item.title = Qt.binding(() => cell.modelData.title ?? cell.modelData.name
+                                                      ?? cell.modelData.hexText ?? cell.modelData.primarySummary ?? "")
+                        item.deleteTitle = Qt.binding(() => ControlNames.remove(groupView.presenter.appModel?.usesChinese ?? false))
                         item.openRequested.connect(() => groupView.presenter.open(groupView.key, cell.modelData.id))
                         item.applyRequested.connect(() => groupView.presenter.batchApply(groupView.key, cell.modelData.id))
                         item.deleteRequested.connect(() => groupView.presenter.requestRemoval(groupView.key, cell.modelData.id))

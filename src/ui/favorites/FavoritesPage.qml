@@ -127,4 +127,10 @@ Item {
             }
         }
     }
+    ScrollHintOverlay {
+        objectName: "favoritesScrollHint"
+        anchors.fill: scroller
+        cornerRadius: 26
+        flickable: scroller
+    }
 }

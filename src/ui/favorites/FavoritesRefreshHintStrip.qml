@@ -29,6 +29,7 @@ Item {
         }
         Text {
             id: hint
+            textFormat: Text.PlainText
             objectName: "refreshHintText"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - symbol.width - parent.spacing

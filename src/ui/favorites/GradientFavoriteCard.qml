@@ -28,6 +28,7 @@ FavoriteCard {
     CardTextBlock {
         width: parent.width
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.name || ""
             elide: Text.ElideRight
@@ -35,6 +36,7 @@ FavoriteCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.badge || ""
             elide: Text.ElideRight
@@ -42,6 +44,7 @@ FavoriteCard {
             color: Theme.faded(Theme.inkSoft, 0.82)
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.summary || ""
             elide: Text.ElideRight

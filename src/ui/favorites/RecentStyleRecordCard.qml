@@ -29,6 +29,7 @@ FavoriteCard {
     CardTextBlock {
         width: parent.width
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.primarySummary || ""
             wrapMode: Text.Wrap
@@ -36,6 +37,7 @@ FavoriteCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.secondarySummary || ""
             wrapMode: Text.Wrap

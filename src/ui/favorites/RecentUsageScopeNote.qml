@@ -29,6 +29,7 @@ Item {
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - seal.width - parent.spacing
             text: note.text

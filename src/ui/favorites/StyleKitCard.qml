@@ -23,6 +23,7 @@ FavoriteCard {
             configuration: card.item.gradient || ({})
         }
         Text {
+            textFormat: Text.PlainText
             x: 12
             y: 12
             width: parent.width - 24
@@ -37,6 +38,7 @@ FavoriteCard {
     CardTextBlock {
         width: parent.width
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.title || ""
             wrapMode: Text.Wrap
@@ -44,6 +46,7 @@ FavoriteCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.item.bottomSummary || ""
             wrapMode: Text.Wrap

@@ -26,6 +26,7 @@ Column {
         width: panel.width
         spacing: panel.c ? 5 : 8
         Text {
+            textFormat: Text.PlainText
             objectName: "homeHeadline"
             width: parent.width
             text: panel.appModel.headline
@@ -39,6 +40,7 @@ Column {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "homeSubtitle"
             width: parent.width
             height: Math.max(implicitHeight, panel.c ? 32 : 42)
@@ -83,6 +85,7 @@ Column {
             color: Theme.faded(Theme.inkSoft, 0.92)
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "safetyCopy"
             width: panel.width - safetySymbol.width - 6
             text: panel.presenter.safetyCopy

@@ -197,41 +197,4 @@ QString HomePagePresenter::safetySymbol() const {
     return isRestore() ? QStringLiteral("arrow.uturn.backward.circle") : QStringLiteral("checkmark.shield");
 }
 
-QString HomePagePresenter::progressTitle() const {
-    return text(u"继续扩展", u"Next");
-}
-
-QString HomePagePresenter::progressCopy() const {
-    return text(u"整套主题去模板馆，局部细调去样式页。",
-                u"Go to Templates for full themes, or Style Studio for detailed refinement.");
-}
-
-QVariantList HomePagePresenter::progressItems() const {
-    if (!m_model) {
-        return {};
-    }
-    QVariantList items;
-    for (const workbenchtexts::ProgressItem& item :
-         workbenchtexts::progressItems(m_model->context().language)) {
-        items << QVariantMap{{QStringLiteral("title"), item.title},
-                             {QStringLiteral("value"), item.value},
-                             {QStringLiteral("detail"), item.detail},
-                             {QStringLiteral("symbol"), item.symbol},
-                             {QStringLiteral("destination"), item.id}};
-    }
-    return items;
-}
-
-void HomePagePresenter::openDestination(const QString& destination) {
-    if (!m_model) {
-        return;
-    }
-    if (destination == QLatin1String("templates")) {
-        m_model->ensureEmojiThemesLoaded(false);
-        m_model->navigate(WorkspacePage::templates);
-    } else if (destination == QLatin1String("styleStudio")) {
-        m_model->announceStyleStudio();
-    }
-}
-
 } // namespace qb

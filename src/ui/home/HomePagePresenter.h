@@ -11,8 +11,8 @@ namespace qb {
 class AppModel;
 
 // What the home page's frame shows: its layout by width, the application stage (texts, preview and
-// its identity, recent-colour strip), the overview panel and the progress card, all in the language
-// in force. The views bind to these and forward clicks.
+// its identity, recent-colour strip) and the overview panel, all in the language in force. The views
+// bind to these and forward clicks.
 class HomePagePresenter : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* appModel READ appModelObject WRITE setAppModel NOTIFY appModelChanged)
@@ -37,9 +37,6 @@ class HomePagePresenter : public QObject {
     Q_PROPERTY(QString modeToggleTitle READ modeToggleTitle NOTIFY changed)
     Q_PROPERTY(QString safetyCopy READ safetyCopy NOTIFY changed)
     Q_PROPERTY(QString safetySymbol READ safetySymbol NOTIFY changed)
-    Q_PROPERTY(QString progressTitle READ progressTitle NOTIFY changed)
-    Q_PROPERTY(QString progressCopy READ progressCopy NOTIFY changed)
-    Q_PROPERTY(QVariantList progressItems READ progressItems NOTIFY changed)
 
 public:
     static constexpr int kQuickSwatchLimit = 8;
@@ -76,12 +73,6 @@ public:
     QString modeToggleTitle() const;
     QString safetyCopy() const;
     QString safetySymbol() const;
-    QString progressTitle() const;
-    QString progressCopy() const;
-    QVariantList progressItems() const;
-
-    // "templates" loads the theme catalogue first; "styleStudio" prepares the draft from the home colour.
-    Q_INVOKABLE void openDestination(const QString& destination);
 
 Q_SIGNALS:
     void appModelChanged();

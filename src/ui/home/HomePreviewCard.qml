@@ -50,10 +50,10 @@ Item {
                     presenter: card.presenter
                     compactInSidePanel: false
                 }
-                HomeProgressSummaryCard {
+                HomeNextSection {
                     objectName: "progressCard"
                     width: parent.width
-                    presenter: card.presenter
+                    appModel: card.appModel
                 }
             }
         }
@@ -90,10 +90,10 @@ Item {
                     presenter: card.presenter
                     compactInSidePanel: true
                 }
-                HomeProgressSummaryCard {
+                HomeNextSection {
                     objectName: "progressCard"
                     width: parent.width
-                    presenter: card.presenter
+                    appModel: card.appModel
                 }
             }
         }

@@ -35,6 +35,6 @@ Item {
         objectName: "scrollHint"
         anchors.fill: parent
         cornerRadius: 30
-        visible: flick.contentHeight > flick.height + 1 && !flick.atYEnd
+        flickable: flick
     }
 }

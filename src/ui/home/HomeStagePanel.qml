@@ -104,6 +104,7 @@ Item {
             height: Math.max(stageTitle.implicitHeight, language.implicitHeight)
             Text {
                 id: stageTitle
+                textFormat: Text.PlainText
                 objectName: "stageTitle"
                 text: stage.presenter.stageTitle.toUpperCase()
                 font.family: Theme.typography.overline.family
@@ -159,10 +160,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 image: stage.presenter.stageImage
             }
-            MouseArea {
+            PressArea {
                 objectName: "stageClickArea"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                accessibleName: stage.presenter.stageHint
+                focusRadius: 18
                 onClicked: stage.appModel.applyCurrentStyleToFolder()
             }
         }
@@ -186,6 +189,7 @@ Item {
             height: Math.max(hint.implicitHeight, modeLabel.height)
             Text {
                 id: hint
+                textFormat: Text.PlainText
                 objectName: "stageHint"
                 width: parent.width - modeLabel.width - 12
                 text: stage.presenter.stageHint
@@ -206,6 +210,7 @@ Item {
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "stageModeLabel"
                     text: stage.presenter.stageModeLabel
                     font.family: Theme.fontFamily

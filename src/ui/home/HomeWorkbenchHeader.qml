@@ -19,6 +19,7 @@ Item {
         spacing: 3
         Text {
             id: titleText
+            textFormat: Text.PlainText
             objectName: "workbenchTitle"
             width: parent.width
             text: header.workbench.title
@@ -30,6 +31,7 @@ Item {
         }
         Text {
             id: subtitleText
+            textFormat: Text.PlainText
             objectName: "workbenchSubtitle"
             width: parent.width
             text: header.workbench.subtitle

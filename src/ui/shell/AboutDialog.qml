@@ -5,24 +5,28 @@ import Quenterbloom
 DialogCard {
     id: about
     cardWidth: 420
+    defaultButton: okButton
     onCloseRequested: shell.dismissAbout()
 
     Column {
         width: parent.width
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             objectName: "aboutTitle"
             text: about.shell.appTitle
             font: Theme.typography.panelTitle
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "aboutVersion"
             text: about.shell.aboutDetail
             font: Theme.typography.body
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: about.shell.artworkNotice
             wrapMode: Text.Wrap

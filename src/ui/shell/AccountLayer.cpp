@@ -25,6 +25,8 @@ void AccountLayer::presentedChanged() {
     const bool presented = m_shell.isUserAccountSheetPresented();
     if (presented && !m_wasPresented) {
         beginOpening();
+    } else if (!presented && m_signInSheet) {
+        m_signInSheet->forgetPasswords();
     }
     m_wasPresented = presented;
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Quenterbloom
 
 // The application menu under the header's menu button: About, and Check for Updates when updates are
-// configured (disabled while a check runs).
+// configured (disabled while a check runs). While open it holds the keyboard: Tab or the arrows move
+// between its entries, Escape closes it.
 Item {
     id: menu
     required property QtObject shell
@@ -11,6 +12,7 @@ Item {
     property bool open: false
     signal aboutChosen
     signal checkForUpdatesChosen
+    readonly property alias keys: panel
 
     visible: open
 
@@ -28,10 +30,13 @@ Item {
         panel.y = corner.y + 6
     }
 
-    Item {
+    DialogFocusScope {
         id: panel
         width: 240
         height: entries.implicitHeight + 12
+        active: menu.open
+        arrowKeysMove: true
+        onCancelRequested: menu.open = false
 
         SurfaceBackground {
             anchors.fill: parent

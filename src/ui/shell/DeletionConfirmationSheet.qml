@@ -7,6 +7,7 @@ Item {
     id: sheet
     property var pendingDeletion: ({})
     property string cancelTitle
+    readonly property Item cancelButton: cancel
     signal confirmRequested
     signal cancelRequested
 
@@ -52,6 +53,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deletionTitle"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -62,6 +64,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "deletionMessage"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -80,6 +83,7 @@ Item {
             width: parent.width
             spacing: 10
             CompactButton {
+                id: cancel
                 objectName: "deletionCancelButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: (buttons.width - buttons.spacing) / 2

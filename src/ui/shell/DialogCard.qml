@@ -2,11 +2,15 @@ import QtQuick
 import Quenterbloom
 
 // A dialog drawn inside the window: a veil over the window and a card with the window lights on top.
+// While it is visible the keyboard stays in the card: Escape closes it as the red light does, and
+// Return presses `defaultButton`.
 Item {
     id: dialog
     required property QtObject shell
     default property alias content: body.data
     property real cardWidth: 440
+    property alias defaultButton: scope.defaultButton
+    readonly property alias keys: scope
     signal closeRequested
 
     Rectangle {
@@ -17,10 +21,13 @@ Item {
         }
     }
 
-    Item {
+    DialogFocusScope {
+        id: scope
         anchors.centerIn: parent
         width: dialog.cardWidth
         height: lights.height + body.childrenRect.height + 18 + 24 + 12
+        active: dialog.visible
+        onCancelRequested: dialog.closeRequested()
 
         SurfaceBackground {
             anchors.fill: parent

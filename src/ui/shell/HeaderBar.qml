@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 import QtQuick.Layouts
 
 // Title block, the way home, the account button with the update dot, the page title, the colour pip
@@ -32,6 +33,7 @@ Item {
         Column {
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 objectName: "appTitle"
                 text: header.shell.appTitle
                 font.family: Theme.typography.appTitle.family
@@ -41,6 +43,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "appSubtitle"
                 text: header.shell.appSubtitle
                 font: Theme.typography.overline
@@ -87,6 +90,7 @@ Item {
             border.color: Theme.lineSoft
             Text {
                 id: pageTitle
+                textFormat: Text.PlainText
                 objectName: "pageTitle"
                 anchors.centerIn: parent
                 text: header.shell.currentPageTitle
@@ -110,9 +114,24 @@ Item {
                 radius: 10
                 color: Qt.rgba(1, 1, 1, 0.62)
                 Rectangle {
+                    objectName: "colorPipSolid"
                     anchors.fill: parent
+                    visible: !header.shell.pipShowsGradient
                     radius: 10
                     color: header.shell.pipColor
+                }
+                GradientPreviewFill {
+                    objectName: "colorPipGradient"
+                    anchors.fill: parent
+                    visible: header.shell.pipShowsGradient
+                    kind: "compact"
+                    cornerRadius: 10
+                    configuration: header.shell.pipGradient
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: "transparent"
                     border.width: 1
                     border.color: Qt.rgba(1, 1, 1, 0.78)
                 }
@@ -123,6 +142,7 @@ Item {
             id: menuButton
             objectName: "menuButton"
             glyph: header.shell.menuGlyph
+            accessibleName: ControlNames.menu(header.appModel.usesChinese)
             implicitWidth: 36
             onClicked: header.menuRequested()
         }

@@ -17,16 +17,21 @@ Item {
         color: area.containsMouse && entry.enabled ? Theme.faded(Theme.blushSoft, 0.7) : "transparent"
     }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         x: 10
         text: entry.title
         font: Theme.typography.body
         color: Theme.ink
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: entry.title
+        accessibleRole: Accessible.MenuItem
+        focusRadius: 8
+        focusGap: -Theme.focusRingWidth
         onClicked: entry.chosen()
     }
 }

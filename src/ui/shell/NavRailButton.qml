@@ -36,12 +36,14 @@ Item {
             border.color: button.active ? Theme.faded(Theme.blush, 0.3) : Theme.faded(Theme.lineSoft, 0.82)
             SymbolText {
                 anchors.centerIn: parent
+                objectName: "railSymbol"
                 glyph: button.glyph
-                font.pixelSize: 17
+                font.pixelSize: 15
                 color: button.active ? Theme.blush : Theme.inkSoft
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: button.title
             horizontalAlignment: Text.AlignHCenter
@@ -54,8 +56,10 @@ Item {
             color: button.active ? Theme.ink : Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: button.title
+        focusRadius: 14
         onClicked: button.clicked()
     }
 }

@@ -8,6 +8,7 @@ Item {
     required property QtObject appModel
     required property QtObject shell
     property real sheetCornerRadius: 28
+    readonly property Item continueButton: proceed
     signal continueRequested
 
     width: 520
@@ -62,6 +63,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 5
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "setupTitle"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -72,6 +74,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: sheet.shell.regionSetup.explanation
@@ -117,6 +120,7 @@ Item {
             }
         }
         PrimaryButton {
+            id: proceed
             objectName: "setupContinueButton"
             width: parent.width
             title: sheet.shell.regionSetup.continueTitle

@@ -1,6 +1,7 @@
 #include "ui/shell/ShellModel.h"
 
 #include "appmodel/AppModel.h"
+#include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
 #include "platform/UserDefaults.h"
@@ -42,6 +43,8 @@ ShellModel::ShellModel(AppModel& model, SoftwareUpdateService& updates, QObject*
         Q_EMIT accountChanged();
     });
     connect(&m_model, &AppModel::derivedStateChanged, this, &ShellModel::pipChanged);
+    // A drag on the home gradient changes only the workbench's draft.
+    connect(m_model.homeWorkbench(), &HomeWorkbenchState::changed, this, &ShellModel::pipChanged);
     connect(&m_model.context().defaults, &UserDefaults::valueChanged, this, [this](const QString& key) {
         if (key == QLatin1String(kAccountEmailKey)) {
             Q_EMIT accountChanged();
@@ -103,8 +106,11 @@ void ShellModel::activateRailEntry(int index) {
         return;
     }
     const WorkspacePage page = kRailEntries[size_t(index)].page;
-    // The theme pages, and the Studio with its stickers, need the catalogue. The Studio's hand-over
-    // of the home colour comes with the Style Studio actions.
+    if (page == WorkspacePage::styleStudio) {
+        // Loads the catalogue and, from Home, carries the home colour into the draft.
+        m_model.announceStyleStudio();
+        return;
+    }
     if (page != WorkspacePage::myAssets) {
         m_model.ensureEmojiThemesLoaded(false);
     }
@@ -168,8 +174,19 @@ void ShellModel::windowContentAppeared() {
     openAccount();
 }
 
+bool ShellModel::pipShowsGradient() const {
+    return m_model.isHomeGradientActive();
+}
+
+QVariantMap ShellModel::pipGradient() const {
+    if (!pipShowsGradient()) {
+        return {};
+    }
+    return m_model.homeWorkbench()->effectiveGradient().toJson().toVariantMap();
+}
+
 QColor ShellModel::pipColor() const {
-    return m_model.isHomeGradientActive() ? m_model.homeAccentColor() : m_model.selectedColor();
+    return m_model.selectedColor();
 }
 
 QColor ShellModel::pipBackdropColor() const {

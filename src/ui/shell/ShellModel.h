@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace qb {
 
@@ -34,6 +35,8 @@ class ShellModel : public QObject {
                    setUserAccountSheetPresented NOTIFY accountSheetChanged)
     Q_PROPERTY(QString userAccountSheetMode READ userAccountSheetMode NOTIFY accountSheetChanged)
     Q_PROPERTY(QColor pipColor READ pipColor NOTIFY pipChanged)
+    Q_PROPERTY(bool pipShowsGradient READ pipShowsGradient NOTIFY pipChanged)
+    Q_PROPERTY(QVariantMap pipGradient READ pipGradient NOTIFY pipChanged)
     Q_PROPERTY(QColor pipBackdropColor READ pipBackdropColor NOTIFY pipChanged)
     Q_PROPERTY(bool isAboutPresented READ isAboutPresented NOTIFY aboutChanged)
     Q_PROPERTY(QString menuGlyph READ menuGlyph CONSTANT)
@@ -73,9 +76,10 @@ public:
     void setUserAccountSheetPresented(bool presented);
     QString userAccountSheetMode() const { return m_userAccountSheetMode; }
 
-    // The header's colour pip: the solid home colour, or the gradient's average while it is in force
-    // (the gradient fill itself comes with the shared gradient previews); its backdrop is the home
-    // accent colour at 0.14.
+    // The header's colour pip: the home gradient on screen (the draft during a drag, in stored form)
+    // while it is in force, else the solid home colour; its backdrop is the home accent at 0.14.
+    bool pipShowsGradient() const;
+    QVariantMap pipGradient() const;
     QColor pipColor() const;
     QColor pipBackdropColor() const;
 

@@ -6,12 +6,14 @@ import Quenterbloom
 DialogCard {
     id: view
     required property QtObject dialog
+    defaultButton: primaryButton
     onCloseRequested: dialog.close()
 
     Column {
         width: parent.width
         spacing: 10
         Text {
+            textFormat: Text.PlainText
             objectName: "updateTitle"
             width: parent.width
             text: view.dialog.title
@@ -20,6 +22,7 @@ DialogCard {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "updateDetail"
             width: parent.width
             visible: text !== ""
@@ -52,6 +55,7 @@ DialogCard {
                 onClicked: view.dialog.activateSecondary()
             }
             CompactButton {
+                id: primaryButton
                 objectName: "updatePrimaryButton"
                 title: view.dialog.primaryButtonTitle
                 fill: Theme.ctaTop

@@ -60,11 +60,15 @@ Item {
 
     // The dialog layers sit above the column: deletion 50, region and language setup 70, account 80.
     OverlayLayer {
+        id: deletionLayer
         objectName: "deletionLayer"
         anchors.fill: parent
         z: 50
         shown: content.appModel.hasPendingDeletion
+        initialFocusItem: deletionSheet.cancelButton
+        onCancelRequested: content.appModel.cancelPendingDeletion()
         DeletionConfirmationSheet {
+            id: deletionSheet
             objectName: "deletionSheet"
             pendingDeletion: content.appModel.pendingDeletion
             cancelTitle: content.shell.cancelButtonTitle
@@ -86,6 +90,7 @@ Item {
     }
 
     AboutDialog {
+        id: aboutDialog
         objectName: "aboutDialog"
         z: 90
         anchors.fill: parent
@@ -94,6 +99,7 @@ Item {
     }
 
     UpdateCheckDialogView {
+        id: updateCheckDialog
         objectName: "updateCheckDialog"
         z: 90
         anchors.fill: parent
@@ -104,11 +110,16 @@ Item {
 
     // Declared after the dialogs so searches by name meet their lights first; z still orders it.
     OverlayLayer {
+        id: regionSetupLayer
         objectName: "regionSetupLayer"
         anchors.fill: parent
         z: 70
         shown: content.shell.regionSetup.isPresented
+        defaultButton: setupSheet.continueButton
+        // Escape does what the red light does: the setup is completed, never left open-ended.
+        onCancelRequested: content.shell.regionSetup.complete()
         RegionLanguageSetupSheet {
+            id: setupSheet
             objectName: "regionSetupSheet"
             appModel: content.appModel
             shell: content.shell
@@ -124,9 +135,14 @@ Item {
         z: 80
         readonly property QtObject controller: content.shell.accountLayer
         shown: content.shell.isUserAccountSheetPresented && controller !== null
+        initialFocusItem: accountDialog.item ? accountDialog.item.initialFocusItem ?? null : null
+        defaultButton: accountDialog.item ? accountDialog.item.defaultButton ?? null : null
+        onCancelRequested: controller.close()
         Loader {
             id: accountDialog
             active: accountLayer.controller !== null
+            // The sign-in dialog gives way to the profile after a success: the keyboard moves along.
+            onLoaded: if (accountLayer.keys.active) Qt.callLater(accountLayer.keys.takeFocus)
             sourceComponent: content.shell.hasAccountEmail ? profileDialog
                              : accountLayer.controller && accountLayer.controller.signInSheet ? signInDialog : null
             scale: item ? accountLayer.controller.fittingScale(accountLayer.width, accountLayer.height,
@@ -153,6 +169,31 @@ Item {
                 onSignOutRequested: accountLayer.controller.signOut()
                 onCheckForUpdatesRequested: content.updateDialog.checkForUpdates()
             }
+        }
+    }
+
+    // The keyboard belongs to the topmost dialog on screen (the list runs bottom to top), and goes
+    // back to where it was when the last one closes.
+    readonly property var dialogKeys: [deletionLayer.keys, appMenu.keys, regionSetupLayer.keys,
+                                       accountLayer.keys, aboutDialog.keys, updateCheckDialog.keys]
+    readonly property Item topDialogKeys: dialogKeys.filter(keys => keys.active).pop() ?? null
+    property Item keyboardDialog: null
+    property Item focusBeforeDialogs: null
+    // Once every binding of the change has settled, so the dialog is on screen.
+    onTopDialogKeysChanged: Qt.callLater(content.routeKeyboard)
+    function routeKeyboard() {
+        if (topDialogKeys === keyboardDialog)
+            return
+        if (topDialogKeys && !keyboardDialog) {
+            const focused = Window.activeFocusItem
+            focusBeforeDialogs = focused && focused.activeFocusOnTab ? focused : null
+        }
+        keyboardDialog = topDialogKeys
+        if (topDialogKeys) {
+            topDialogKeys.takeFocus()
+        } else {
+            (focusBeforeDialogs ?? content).forceActiveFocus(Qt.OtherFocusReason)
+            focusBeforeDialogs = null
         }
     }
 

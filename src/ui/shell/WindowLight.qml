@@ -2,7 +2,9 @@ import QtQuick
 import Quenterbloom
 import QtQuick.Controls
 
-// One round window light; its title is its tooltip and accessible name.
+// One round window light; its title is its tooltip and accessible name. Like the window buttons of
+// the title bar it stays out of the Tab order: Escape closes a dialog, and the window manager's keys
+// minimise and zoom.
 Rectangle {
     id: light
     property string title
@@ -13,17 +15,17 @@ Rectangle {
     radius: 6.5
     border.width: 0.6
     border.color: Qt.rgba(0, 0, 0, 0.1)
-    Accessible.role: Accessible.Button
-    Accessible.name: title
 
     ToolTip.visible: area.containsMouse
     ToolTip.text: title
     ToolTip.delay: 600
 
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        activeFocusOnTab: false
+        accessibleName: light.title
         onClicked: light.clicked()
     }
 }

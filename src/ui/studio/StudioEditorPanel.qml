@@ -31,6 +31,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: panel.presenter.texts.eyebrow.toUpperCase()
                     font.family: Theme.fontFamily
@@ -39,6 +40,7 @@ Item {
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "studio.title"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -50,6 +52,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: panel.presenter.texts.copy
@@ -118,5 +121,11 @@ Item {
                 presenter: panel.presenter
             }
         }
+    }
+    ScrollHintOverlay {
+        objectName: "studio.editorScrollHint"
+        anchors.fill: parent
+        cornerRadius: 26
+        flickable: scroller
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/studio/StudioHitTesting.h"
 
 #include "ui/studio/StudioGestureMath.h"
+#include "ui/studio/StudioLabelMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,10 @@ QVariantMap target(const QString& kind, const QVariant& id) {
 
 bool StudioHitTesting::labelContains(const QVariantMap& label, QPointF point, double side) {
     const Item item = itemOf(label, side);
-    const double width = std::max(1.9 * item.scale * side, 120.0);
-    const double height = std::max(0.58 * item.scale * side + 12, 40.0);
-    return std::abs(point.x() - item.center.x()) <= width / 2 &&
-           std::abs(point.y() - item.center.y()) <= height / 2;
+    const QSizeF plate =
+        StudioLabelMetrics::drawnPlateSize(label.value(QStringLiteral("text")).toString(), item.scale, side);
+    return std::abs(point.x() - item.center.x()) <= plate.width() / 2 &&
+           std::abs(point.y() - item.center.y()) <= plate.height() / 2;
 }
 
 bool StudioHitTesting::stickerGrabContains(const QVariantMap& sticker, QPointF point, double side) {

@@ -8,7 +8,8 @@
 namespace qb {
 
 // What a press on the Style Studio editor reaches. Items are maps with "id", "centerX", "centerY"
-// (normalised, y upwards) and "scale"; points are view points of the square of side `side`.
+// (normalised, y upwards), "scale" and, for labels, "text"; points are view points of the square of
+// side `side`.
 class StudioHitTesting : public QObject {
     Q_OBJECT
 public:
@@ -19,7 +20,7 @@ public:
     // Fraction of the side beyond a sticker's edges that still selects it on a tap.
     static constexpr double kStickerTapMargin = 0.035;
 
-    // A label's box: max(1.9 scale side, 120) wide, max(0.58 scale side + 12, 40) high.
+    // A label's box is its plate as drawn, which is where the icon will show it.
     Q_INVOKABLE static bool labelContains(const QVariantMap& label, QPointF point, double side);
     Q_INVOKABLE static bool stickerGrabContains(const QVariantMap& sticker, QPointF point, double side);
     Q_INVOKABLE static bool stickerTapContains(const QVariantMap& sticker, QPointF point, double side);

@@ -1,12 +1,23 @@
 #include "ui/studio/StudioLabelMetrics.h"
 
-#include "platform/Typography.h"
 #include "render/shapes/IconGeometry.h"
 #include "render/shapes/TextLabelLayer.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace qb {
+
+double StudioLabelMetrics::paddingX() {
+    return layers::kLabelPaddingX;
+}
+
+double StudioLabelMetrics::paddingY() {
+    return layers::kLabelPaddingY;
+}
+
+double StudioLabelMetrics::plateRadius() {
+    return layers::kLabelPlateRadius;
+}
 
 double StudioLabelMetrics::canvasScale(double side) {
     return side / kIconCanvasSide;
@@ -14,13 +25,16 @@ double StudioLabelMetrics::canvasScale(double side) {
 
 int StudioLabelMetrics::fontPixelSize(double labelScale) {
     // The renderer's font rounds the size to whole pixels.
-    return Typography::boldUIFont(layers::labelFontSize(labelScale)).pixelSize();
+    return layers::labelFont(labelScale).pixelSize();
 }
 
 QSizeF StudioLabelMetrics::plateSize(const QString& text, double labelScale) {
-    const QSizeF textSize =
-        Typography::measure(text.trimmed(), Typography::boldUIFont(layers::labelFontSize(labelScale)));
-    return {textSize.width() + 2 * kPaddingX, textSize.height() + 2 * kPaddingY};
+    const QSizeF plate = layers::labelPlateSize(text.trimmed(), labelScale);
+    return {std::max(plate.width(), 2 * layers::kLabelPaddingX + fontPixelSize(labelScale)), plate.height()};
+}
+
+QSizeF StudioLabelMetrics::drawnPlateSize(const QString& text, double labelScale, double side) {
+    return plateSize(text, labelScale) * canvasScale(side);
 }
 
 } // namespace qb

@@ -16,12 +16,11 @@ Item {
 
     readonly property size plateSize: StudioLabelMetrics.plateSize(text, labelScale)
     readonly property int fontPixelSize: StudioLabelMetrics.fontPixelSize(labelScale)
-    readonly property real minimumWidth: 2 * StudioLabelMetrics.paddingX + fontPixelSize
     // The plate's size as drawn in the editor.
     readonly property real drawnWidth: width * scale
     readonly property real drawnHeight: height * scale
 
-    width: Math.max(plateSize.width, minimumWidth)
+    width: plateSize.width
     height: plateSize.height
     x: center.x - width / 2
     y: center.y - height / 2
@@ -47,6 +46,7 @@ Item {
         color: Theme.faded(Theme.shadowBase, 0.1)
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "labelText"
         visible: !plate.editable
         x: StudioLabelMetrics.paddingX

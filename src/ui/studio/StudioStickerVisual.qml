@@ -22,6 +22,7 @@ Item {
         visible: visual.showsImage
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: !visual.showsImage && (visual.sticker.systemEmoji || "") !== ""
         text: visual.sticker.systemEmoji || ""

@@ -7,10 +7,8 @@ Item {
     id: handles
     required property Item editor
     // Half the drawn plate's width, as the icon will show the label.
-    readonly property real halfWidth: Math.max(StudioLabelMetrics.plateSize(editor.draftText, editor.draftTextScale).width,
-                                               2 * StudioLabelMetrics.paddingX
-                                               + StudioLabelMetrics.fontPixelSize(editor.draftTextScale))
-                                      * StudioLabelMetrics.canvasScale(editor.side) / 2
+    readonly property real halfWidth: StudioLabelMetrics.drawnPlateSize(editor.draftText, editor.draftTextScale,
+                                                                        editor.side).width / 2
 
     anchors.fill: parent
 

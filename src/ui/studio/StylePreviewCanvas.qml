@@ -28,11 +28,13 @@ Item {
                 width: Math.min(parent.width - tile.width - 18, 520)
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     text: canvas.presenter.texts.currentStyle.toUpperCase()
                     font: Theme.typography.overline
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: canvas.presenter.texts.livePreview
@@ -43,6 +45,7 @@ Item {
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "studio.previewCopy"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -63,18 +66,28 @@ Item {
                     height: 42
                     radius: 18
                     color: Theme.faded(canvas.appModel.styleDraftAccentColor, 0.18)
+                    GradientPreviewFill {
+                        objectName: "studio.tileGradient"
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        visible: canvas.appModel.isStyleDefaultGradientActive
+                        cornerRadius: 11
+                        configuration: canvas.presenter.draftGradient
+                    }
                     Rectangle {
+                        objectName: "studio.tileColor"
                         anchors.centerIn: parent
+                        visible: !canvas.appModel.isStyleDefaultGradientActive
                         width: 21
                         height: 21
                         radius: width / 2
-                        color: canvas.appModel.isStyleDefaultGradientActive ? canvas.appModel.styleDraftAccentColor
-                                                                            : canvas.appModel.styleDraftColor
+                        color: canvas.appModel.styleDraftColor
                         border.width: 1
                         border.color: Qt.rgba(1, 1, 1, 0.78)
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: canvas.presenter.texts.currentStyle.toUpperCase()
                     font: Theme.typography.overline
@@ -97,14 +110,12 @@ Item {
             width: parent.width
             height: canvas.side
 
-            Rectangle {
+            DiagonalFill {
+                objectName: "studio.stageBackdrop"
                 anchors.fill: parent
-                radius: 24
-                gradient: Gradient {
-                    orientation: Gradient.Vertical
-                    GradientStop { position: 0; color: Theme.faded(Theme.stageTop, 0.9) }
-                    GradientStop { position: 1; color: Theme.faded(Theme.stageBottom, 0.82) }
-                }
+                cornerRadius: 24
+                startColor: Theme.faded(Theme.stageTop, 0.9)
+                endColor: Theme.faded(Theme.stageBottom, 0.82)
             }
             DashedOutline {
                 anchors.fill: parent
@@ -137,11 +148,13 @@ Item {
                 width: (parent.width - buttons.width - 14 * 3 - 1) / 2
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: canvas.presenter.texts.details
                     font: Theme.typography.cardTitle
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: canvas.presenter.detailsCopy
@@ -165,11 +178,13 @@ Item {
                 width: details.width
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: canvas.presenter.texts.apply
                     font: Theme.typography.cardTitle
                     color: Theme.ink
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "studio.applyCopy"
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -203,8 +218,9 @@ Item {
         }
 
         FolderRefreshHintStrip {
+            objectName: "studio.refreshHint"
             width: parent.width
-            copy: canvas.presenter.texts.refreshHint
+            copy: canvas.appModel.folderRefreshAdvice
         }
     }
 }

@@ -88,10 +88,6 @@ QVariantMap StyleStudioPresenter::texts() const {
         {QStringLiteral("apply"), text("应用", "Apply")},
         {QStringLiteral("batchApply"), text("批量应用到文件夹", "Batch Apply to Folders")},
         {QStringLiteral("saveKit"), text("保存为套装", "Save as Kit")},
-        {QStringLiteral("refreshHint"),
-         text("若文件夹图标未即时刷新，请在文件管理器中点选对应文件夹一次，通常即可完成显示更新。",
-              "If a folder icon does not refresh immediately, click the folder once in your file manager "
-              "and it will usually update the display.")},
     };
 }
 
@@ -141,6 +137,17 @@ QVariantList StyleStudioPresenter::statusChips() const {
         chips << chip(m_model->styleDecorationBadgeText(), "decoration");
     }
     return chips;
+}
+
+QVariantMap StyleStudioPresenter::draftGradient() const {
+    if (!m_model || !m_model->styleDraft().gradientConfiguration()) {
+        return {};
+    }
+    return m_model->styleDraft()
+        .gradientConfiguration()
+        ->sanitized(m_model->presetSwatchValues())
+        .toJson()
+        .toVariantMap();
 }
 
 QString StyleStudioPresenter::basePreviewSource() const {

@@ -21,6 +21,7 @@ class StyleStudioPresenter : public QObject {
     Q_PROPERTY(QString detailsCopy READ detailsCopy NOTIFY changed)
     Q_PROPERTY(QString applyCopy READ applyCopy NOTIFY changed)
     Q_PROPERTY(QVariantList statusChips READ statusChips NOTIFY changed)
+    Q_PROPERTY(QVariantMap draftGradient READ draftGradient NOTIFY changed)
     Q_PROPERTY(QString basePreviewSource READ basePreviewSource NOTIFY changed)
     Q_PROPERTY(QVariantList stickers READ stickers NOTIFY changed)
     Q_PROPERTY(QVariantList labels READ labels NOTIFY changed)
@@ -39,6 +40,8 @@ public:
     QString applyCopy() const;
     // Maps with "title" and "kind" ("base", "shape", "decoration"); the third only with a decoration.
     QVariantList statusChips() const;
+    // The draft's gradient repaired against the preset colours, in stored form; empty without one.
+    QVariantMap draftGradient() const;
     // image://folder/ with the cache key of the draft's base (no stickers, no labels).
     QString basePreviewSource() const;
     // The stickers that are drawn, in drawing order: "id", "assetPath", "imageSource", "systemEmoji",

@@ -57,6 +57,7 @@ Item {
     }
     Text {
         id: titleText
+        textFormat: Text.PlainText
         x: 8
         y: well.y + well.height + 8
         width: parent.width - 16
@@ -70,8 +71,11 @@ Item {
         font.weight: Font.Medium
         color: Theme.ink
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        Accessible.selected: card.selected
+        focusRadius: 18
         onClicked: card.clicked()
     }
 }

@@ -53,6 +53,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.title
             elide: Text.ElideRight
@@ -60,6 +61,7 @@ Item {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: row.subtitle
             elide: Text.ElideRight
@@ -69,8 +71,12 @@ Item {
             color: Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: row.title
+        Accessible.description: row.subtitle
+        Accessible.selected: row.selected
+        focusRadius: 16
         onClicked: row.clicked()
     }
 }

@@ -28,12 +28,14 @@ Item {
                 topPadding: 18
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "templateApplyOverline"
                     text: panel.presenter.applyOverline
                     font: Theme.typography.overline
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: panel.presenter.applyTitle
                     wrapMode: Text.Wrap

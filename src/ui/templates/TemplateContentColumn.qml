@@ -10,6 +10,7 @@ Item {
     property bool compact: false
 
     Text {
+        textFormat: Text.PlainText
         objectName: "templateEmptyCatalog"
         visible: !column.presenter.hasTheme
         anchors.centerIn: parent
@@ -35,6 +36,7 @@ Item {
             height: Math.max(themeTitle.implicitHeight, favoriteToggle.implicitHeight)
             Text {
                 id: themeTitle
+                textFormat: Text.PlainText
                 objectName: "templateThemeTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width - favoriteToggle.width - 12)
@@ -58,6 +60,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "templateThemeDescription"
             width: parent.width
             text: column.presenter.themeDescription

@@ -42,9 +42,12 @@ Item {
         }
     }
 
-    MouseArea {
+    PressArea {
         objectName: "templateDropAreaClick"
         anchors.fill: parent
+        accessibleName: area.presenter.dropExplanation
+        focusRadius: 20
+        focusGap: -Theme.focusRingWidth
         onClicked: area.presenter.startFolderChoice()
     }
     DropArea {
@@ -74,6 +77,7 @@ Item {
             image: area.presenter.previewImage
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "templateSelectedIconTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -91,6 +95,7 @@ Item {
             onClicked: area.presenter.toggleIconFavorite()
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(214, parent.width)
             horizontalAlignment: Text.AlignHCenter

@@ -37,10 +37,12 @@ Item {
             }
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: button.title
+        focusRadius: 17
         onClicked: button.clicked()
     }
     ToolTip.visible: area.containsMouse && button.title !== ""

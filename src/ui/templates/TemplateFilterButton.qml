@@ -19,6 +19,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: button.title
         font.family: Theme.fontFamily
@@ -27,8 +28,11 @@ Item {
         maximumLineCount: 1
         color: button.selected ? Theme.ink : Theme.inkSoft
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: button.title
+        Accessible.selected: button.selected
+        focusRadius: height / 2
         onClicked: button.clicked()
     }
 }

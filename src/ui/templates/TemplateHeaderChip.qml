@@ -29,6 +29,7 @@ Item {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.title
             maximumLineCount: 1

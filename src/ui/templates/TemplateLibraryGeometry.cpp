@@ -4,20 +4,8 @@
 
 namespace qb {
 
-double TemplateLibraryGeometry::sidebarWidth(double pageWidth) {
-    return isCompact(pageWidth) ? kCompactSidebarWidth : kSidebarWidth;
-}
-
-double TemplateLibraryGeometry::panelWidth(double pageWidth) {
-    return isCompact(pageWidth) ? kCompactPanelWidth : kPanelWidth;
-}
-
-double TemplateLibraryGeometry::padding(double pageWidth) {
-    return isCompact(pageWidth) ? kCompactPadding : kPadding;
-}
-
-double TemplateLibraryGeometry::columnSpacing(double pageWidth) {
-    return isCompact(pageWidth) ? kCompactColumnSpacing : kColumnSpacing;
+double TemplateLibraryGeometry::contentWidth(double pageWidth) {
+    return pageWidth - 2 * kPadding - 2 * kColumnSpacing - kSidebarWidth - kPanelWidth;
 }
 
 int TemplateLibraryGeometry::gridColumnCount(double width) {

@@ -16,11 +16,11 @@ Item {
     Item {
         id: columns
         anchors.fill: parent
-        anchors.margins: TemplateLibraryGeometry.padding(page.width)
+        anchors.margins: TemplateLibraryGeometry.padding()
 
-        readonly property real sidebarWidth: TemplateLibraryGeometry.sidebarWidth(page.width)
-        readonly property real panelWidth: TemplateLibraryGeometry.panelWidth(page.width)
-        readonly property real spacing: TemplateLibraryGeometry.columnSpacing(page.width)
+        readonly property real sidebarWidth: TemplateLibraryGeometry.sidebarWidth()
+        readonly property real panelWidth: TemplateLibraryGeometry.panelWidth()
+        readonly property real spacing: TemplateLibraryGeometry.columnSpacing()
 
         SurfaceBackground {
             anchors.fill: sidebar
@@ -44,7 +44,7 @@ Item {
             id: content
             objectName: "templateContent"
             x: sidebar.width + columns.spacing
-            width: parent.width - sidebar.width - applyPanel.width - 2 * columns.spacing
+            width: TemplateLibraryGeometry.contentWidth(page.width)
             height: parent.height
             presenter: presenter
             compact: TemplateLibraryGeometry.isCompact(page.width)

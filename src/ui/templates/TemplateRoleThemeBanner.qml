@@ -63,6 +63,7 @@ Item {
         }
         Text {
             id: labelText
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: banner.label
             font.family: Theme.fontFamily

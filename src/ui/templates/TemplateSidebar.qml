@@ -18,6 +18,7 @@ Item {
             topPadding: 20
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: sidebar.presenter.libraryTitle
                 font.family: Theme.typography.pageTitle.family
@@ -28,6 +29,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: sidebar.presenter.librarySubtitle
                 wrapMode: Text.Wrap
@@ -35,6 +37,7 @@ Item {
                 color: Theme.inkSoft
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: sidebar.presenter.libraryDescription
                 wrapMode: Text.Wrap

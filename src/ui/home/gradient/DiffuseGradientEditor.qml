@@ -16,6 +16,7 @@ Column {
         width: parent.width
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             text: editor.session.texts.colorBlooms.toUpperCase()
             font: Theme.typography.overline
             color: Theme.inkSoft
@@ -56,6 +57,7 @@ Column {
         width: parent.width
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             text: editor.session.texts.bloomSize.toUpperCase()
             font: Theme.typography.overline
             color: Theme.inkSoft
@@ -99,6 +101,7 @@ Column {
                             }
                             Text {
                                 id: bloomTitle
+                                textFormat: Text.PlainText
                                 text: row.modelData.title
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 12
@@ -106,6 +109,7 @@ Column {
                                 color: Theme.ink
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.modelData.hexText
                                 font.family: Theme.fontFamily
@@ -115,6 +119,7 @@ Column {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "bloomPercent"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter

@@ -38,6 +38,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "hintText"
         x: icon.x + icon.width + 6
         anchors.verticalCenter: parent.verticalCenter

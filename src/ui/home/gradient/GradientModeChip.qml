@@ -23,6 +23,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.title
         font.family: Theme.fontFamily
@@ -34,8 +35,10 @@ Item {
         width: Math.min(implicitWidth, chip.width - 20)
         horizontalAlignment: Text.AlignHCenter
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: chip.title
+        focusRadius: 10
         onClicked: chip.clicked()
     }
 }

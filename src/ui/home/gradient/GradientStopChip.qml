@@ -45,6 +45,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.72)
                 Text {
                     id: badgeText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: chip.editingText
                     font.family: Theme.fontFamily
@@ -55,6 +56,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "stopTitle"
             width: 76
             text: chip.stop.title
@@ -66,6 +68,7 @@ Item {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             text: chip.stop.hexText
             font.family: Theme.fontFamily
             font.pixelSize: 10
@@ -73,10 +76,12 @@ Item {
             color: Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: chip.stop.help
+        focusRadius: 16
         onClicked: chip.clicked()
     }
     ToolTip.visible: area.containsMouse

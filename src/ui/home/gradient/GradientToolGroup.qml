@@ -23,6 +23,7 @@ Item {
         y: 8
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             text: group.title.toUpperCase()
             font: Theme.typography.overline
             color: Theme.faded(Theme.inkSoft, 0.82)

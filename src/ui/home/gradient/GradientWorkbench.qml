@@ -52,6 +52,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "gradientBadge"
                 anchors.verticalCenter: parent.verticalCenter
                 text: workbench.session.badgeText
@@ -157,6 +158,7 @@ Item {
                 sourceComponent: workbench.session.isDiffuse ? diffuseEditor : linearEditor
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "editorFooter"
                 width: parent.width
                 text: workbench.session.isDiffuse ? workbench.texts.diffuseFooter : workbench.texts.linearFooter

@@ -16,6 +16,7 @@ Column {
         width: parent.width
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             text: editor.session.texts.distribution.toUpperCase()
             font: Theme.typography.overline
             color: Theme.inkSoft
@@ -43,6 +44,7 @@ Column {
                     }
                     Text {
                         id: percent
+                        textFormat: Text.PlainText
                         objectName: "segmentText"
                         anchors.centerIn: parent
                         text: modelData.text
@@ -60,6 +62,7 @@ Column {
         width: parent.width
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             text: editor.session.slotGroupTitle.toUpperCase()
             font: Theme.typography.overline
             color: Theme.inkSoft
@@ -111,6 +114,7 @@ Column {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: editor.session.swapTitle
                         horizontalAlignment: Text.AlignHCenter
@@ -121,8 +125,10 @@ Column {
                         color: Theme.inkSoft
                     }
                 }
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: editor.session.swapTitle
+                    focusRadius: 12
                     onClicked: editor.session.swap()
                 }
             }

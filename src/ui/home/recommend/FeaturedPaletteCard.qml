@@ -41,6 +41,7 @@ Item {
                 width: parent.width - badgeBox.width - 10
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: card.palette.style.toUpperCase()
                     elide: Text.ElideRight
@@ -48,6 +49,7 @@ Item {
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "featuredTitle"
                     width: parent.width
                     text: card.palette.title
@@ -67,6 +69,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.56)
                 Text {
                     id: badgeText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: card.badge
                     font.family: Theme.fontFamily
@@ -115,6 +118,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: tile.modelData.displayName
                             elide: Text.ElideRight
@@ -124,6 +128,7 @@ Item {
                             color: Theme.ink
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: tile.modelData.hex.toUpperCase()
                             elide: Text.ElideRight
@@ -133,10 +138,12 @@ Item {
                             color: Theme.inkSoft
                         }
                     }
-                    MouseArea {
+                    PressArea {
                         id: tileArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleName: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                        focusRadius: 12
                         onClicked: card.colorClicked(tile.modelData)
                     }
                     ToolTip.visible: tileArea.containsMouse

@@ -43,6 +43,7 @@ Item {
                 width: parent.width - (check.visible ? check.width + 8 : 0)
                 spacing: 3
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: card.entry.style.toUpperCase()
                     elide: Text.ElideRight
@@ -50,6 +51,7 @@ Item {
                     color: Theme.inkSoft
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "templateTitle"
                     width: parent.width
                     text: card.entry.title
@@ -125,6 +127,7 @@ Item {
                 }
                 Text {
                     id: captionText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 16)
                     elide: Text.ElideRight
@@ -137,8 +140,10 @@ Item {
             }
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.entry.title
+        focusRadius: 14
         onClicked: card.clicked()
     }
 }

@@ -27,6 +27,7 @@ Item {
         anchors.centerIn: parent
         spacing: 6
         Text {
+            textFormat: Text.PlainText
             text: chip.title
             font.family: Theme.fontFamily
             font.pixelSize: 12
@@ -34,6 +35,7 @@ Item {
             color: Theme.ink
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.count
             font.family: Theme.fontFamily
@@ -42,8 +44,10 @@ Item {
             color: chip.isSelected ? Theme.ink : Theme.inkSoft
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: chip.title
+        focusRadius: 10
         onClicked: chip.clicked()
     }
 }

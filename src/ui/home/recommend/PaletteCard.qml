@@ -28,8 +28,10 @@ Item {
             GradientStop { position: 1; color: Theme.faded(Theme.surfaceBottom, 0.68) }
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.palette.title
+        focusRadius: 14
         onClicked: card.focusRequested()
     }
     Column {
@@ -39,6 +41,7 @@ Item {
         width: card.width - 20
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.palette.style.toUpperCase()
             elide: Text.ElideRight
@@ -46,6 +49,7 @@ Item {
             color: Theme.inkSoft
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: card.palette.title
             elide: Text.ElideRight
@@ -83,10 +87,12 @@ Item {
                         border.width: 1.5
                         border.color: dot.isSelected ? Theme.faded(dot.swatchColor, 0.3) : "transparent"
                     }
-                    MouseArea {
+                    PressArea {
                         id: dotArea
                         anchors.fill: parent
                         hoverEnabled: true
+                        accessibleName: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                        focusRadius: width / 2
                         onClicked: card.colorClicked(dot.modelData)
                     }
                     ToolTip.visible: dotArea.containsMouse

@@ -25,6 +25,7 @@ Column {
         showsRule: true
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "paletteCaption"
         width: parent.width
         text: RecommendationLook.paletteCaption(palettes.appModel, palettes.workbench.paletteCategories)

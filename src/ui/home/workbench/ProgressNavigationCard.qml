@@ -47,7 +47,7 @@ Item {
             SymbolText {
                 anchors.centerIn: parent
                 symbol: card.symbol
-                font.pixelSize: 15
+                font.pixelSize: 13
                 color: Theme.ink
             }
         }
@@ -58,6 +58,7 @@ Item {
             spacing: 2
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 objectName: "progressCardTitle"
                 width: parent.width
                 text: card.title
@@ -65,11 +66,11 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
                 font.weight: Font.Medium
-                font.letterSpacing: 0.3
                 color: Theme.inkSoft
             }
             Text {
                 id: valueText
+                textFormat: Text.PlainText
                 width: parent.width
                 text: card.value
                 elide: Text.ElideRight
@@ -82,13 +83,17 @@ Item {
         SymbolText {
             id: arrow
             anchors.verticalCenter: parent.verticalCenter
+            objectName: "progressCardArrow"
             symbol: "arrow.right.circle.fill"
-            font.pixelSize: 18
+            font.pixelSize: 16
             color: Theme.champagne
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        Accessible.description: card.value
+        focusRadius: 20
         onClicked: card.clicked()
     }
 }

@@ -27,7 +27,9 @@ Item {
             width: parent.width
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
+                objectName: "progressTitle"
                 text: section.title
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
@@ -36,6 +38,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "progressCopy"
                 width: parent.width
                 text: section.copy
@@ -81,10 +84,11 @@ Item {
                 id: footSymbol
                 topPadding: 1
                 symbol: "arrow.turn.down.right"
-                font.pixelSize: 12
+                font.pixelSize: 11
                 color: Theme.champagne
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - footSymbol.width - 8
                 text: section.footnote
                 wrapMode: Text.Wrap

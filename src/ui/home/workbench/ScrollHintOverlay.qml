@@ -4,14 +4,18 @@ import Quenterbloom
 
 // Lies over a rounded scrolling panel: a 38 px fade at its bottom, clipped to the panel's corners, with
 // a small capsule and a downward chevron. Pure decoration: it takes no clicks or scrolling and is not
-// reported to accessibility.
+// reported to accessibility. Given the panel's `flickable`, it shows only while more lies below.
 Item {
     id: overlay
     property real cornerRadius: 26
+    property Flickable flickable: null
+    readonly property bool moreBelow: !flickable
+                                      || (flickable.contentHeight > flickable.height + 1 && !flickable.atYEnd)
 
     readonly property real fadeHeight: 38
     readonly property real r: Math.max(0, Math.min(cornerRadius, fadeHeight, width / 2))
 
+    visible: moreBelow
     enabled: false
     Accessible.ignored: true
 

@@ -89,6 +89,7 @@ Item {
             spacing: 2
             Text {
                 id: captionText
+                textFormat: Text.PlainText
                 objectName: "selectedCardCaption"
                 width: parent.width
                 text: presenter.texts.cardCaption ?? ""
@@ -98,6 +99,7 @@ Item {
             }
             Text {
                 id: valueText
+                textFormat: Text.PlainText
                 objectName: "selectedCardValue"
                 width: parent.width
                 text: presenter.selectedCardValue
@@ -124,8 +126,11 @@ Item {
             }
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: presenter.texts.cardCaption ?? ""
+        Accessible.description: presenter.selectedCardValue
+        focusRadius: 14
         onClicked: presenter.openColorPanel()
     }
 }

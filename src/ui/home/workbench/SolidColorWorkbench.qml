@@ -34,6 +34,7 @@ Item {
 
             Text {
                 id: hint
+                textFormat: Text.PlainText
                 objectName: "solidSaveHint"
                 width: actionsRow.fitsOneLine ? Math.min(implicitWidth, actionsRow.width) : actionsRow.width
                 y: actionsRow.fitsOneLine ? (actionsRow.height - height) / 2 : 0
@@ -93,6 +94,7 @@ Item {
                 width: quickColors.width - 32
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     text: presenter.texts.quickColorsTitle ?? ""
                     font: Theme.typography.overline
                     color: Theme.inkSoft

@@ -19,18 +19,17 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "recentColorsLabel"
         anchors.verticalCenter: parent.verticalCenter
-        text: presenter.texts.recentColorsTitle ?? ""
-        font.family: Theme.fontFamily
-        font.pixelSize: 11
-        font.weight: Font.DemiBold
+        text: (presenter.texts.recentColorsTitle ?? "").toUpperCase()
+        font: Theme.typography.overline
         color: Theme.inkSoft
     }
     Flickable {
         id: row
-        x: label.width + 10
-        width: strip.width - x - customButton.width - 10
+        x: label.width + 12
+        width: strip.width - x - customButton.width - 12
         height: 30
         anchors.verticalCenter: parent.verticalCenter
         clip: true
@@ -76,10 +75,13 @@ Item {
             font.pixelSize: 16
             color: presenter.accent
         }
-        MouseArea {
+        PressArea {
             id: customArea
             anchors.fill: parent
             hoverEnabled: true
+            accessibleName: presenter.texts.customColorHelp ?? ""
+            focusRadius: height / 2
+            focusGap: -Theme.focusRingWidth
             onClicked: presenter.openColorPanel()
         }
         ToolTip.visible: customArea.containsMouse

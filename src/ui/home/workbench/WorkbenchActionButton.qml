@@ -65,6 +65,7 @@ Item {
             spacing: 2
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 objectName: "actionTitle"
                 width: parent.width
                 text: button.title
@@ -76,6 +77,7 @@ Item {
             }
             Text {
                 id: detailText
+                textFormat: Text.PlainText
                 objectName: "actionDetail"
                 width: parent.width
                 text: button.detail
@@ -97,9 +99,12 @@ Item {
             color: Theme.faded(Theme.ctaInk, 0.78)
         }
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
+        accessibleName: button.title
+        Accessible.description: button.detail
+        focusRadius: 18
         onClicked: button.clicked()
     }
 }

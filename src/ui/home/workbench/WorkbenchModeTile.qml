@@ -49,6 +49,7 @@ Item {
                    - (check.visible ? check.width + content.spacing : 0)
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: tile.title
                 elide: Text.ElideRight
@@ -58,6 +59,7 @@ Item {
                 color: Theme.ink
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "modeTileSubtitle"
                 width: parent.width
                 text: tile.subtitle
@@ -79,8 +81,11 @@ Item {
             color: tile.accent
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: tile.title
+        Accessible.description: tile.subtitle
+        focusRadius: 16
         onClicked: tile.clicked()
     }
 }

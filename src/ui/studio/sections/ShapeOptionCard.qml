@@ -44,6 +44,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "shapeTitle"
             width: parent.width
             text: card.title
@@ -55,8 +56,10 @@ Item {
             maximumLineCount: 1
         }
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: card.title
+        focusRadius: 18
         onClicked: card.clicked()
     }
 }

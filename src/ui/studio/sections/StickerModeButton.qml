@@ -19,6 +19,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.min(implicitWidth, tile.width - 16)
         text: tile.title
@@ -28,8 +29,10 @@ Item {
         font.weight: Font.DemiBold
         color: tile.isSelected ? Theme.ink : Theme.inkSoft
     }
-    MouseArea {
+    PressArea {
         anchors.fill: parent
+        accessibleName: tile.title
+        focusRadius: 16
         onClicked: tile.clicked()
     }
 }

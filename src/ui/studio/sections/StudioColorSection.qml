@@ -69,6 +69,7 @@ Item {
             width: parent.width
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: presenter.savedColorsTitle
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -115,8 +116,11 @@ Item {
                 color: section.appModel.styleDraftColor
                 hex: presenter.draftHexText
                 caption: presenter.customCaption
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
+                    accessibleName: presenter.customCaption
+                    Accessible.description: presenter.draftHexText
+                    focusRadius: 14
                     onClicked: section.appModel.openColorPanel(-1)
                 }
             }
@@ -144,6 +148,7 @@ Item {
             width: parent.width
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: presenter.quickAccessTitle
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -182,6 +187,7 @@ Item {
                             }
                             Text {
                                 id: kitLabel
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: kitChip.displayName
                                 font.family: Theme.fontFamily
@@ -189,8 +195,11 @@ Item {
                                 font.weight: Font.Bold
                                 color: Theme.ink
                             }
-                            MouseArea {
+                            PressArea {
                                 anchors.fill: parent
+                                accessibleName: kitChip.displayName
+                                focusRadius: height / 2
+                                focusGap: -Theme.focusRingWidth
                                 onClicked: section.appModel.applyStyleKit(kitChip.kitID)
                             }
                         }
@@ -220,10 +229,13 @@ Item {
                                 symbolPixelSize: 12
                                 path: iconChip.imagePath
                             }
-                            MouseArea {
+                            PressArea {
                                 id: iconArea
                                 anchors.fill: parent
                                 hoverEnabled: true
+                                accessibleName: iconChip.title
+                                focusRadius: 12
+                                focusGap: -Theme.focusRingWidth
                                 onClicked: presenter.addRecentIcon(iconChip.iconID)
                             }
                             ToolTip.visible: iconArea.containsMouse

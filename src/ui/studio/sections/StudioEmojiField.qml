@@ -38,10 +38,15 @@ TextField {
     selectionColor: Theme.faded(Theme.blush, 0.4)
     selectedTextColor: Theme.ink
     verticalAlignment: TextInput.AlignVCenter
+    Accessible.name: placeholderText
     background: Rectangle {
         radius: 9
         color: Theme.faded(Theme.surfaceTop, 0.96)
         border.width: 1
         border.color: field.activeFocus ? Theme.faded(Theme.blush, 0.7) : Theme.lineStrong
+        FocusRing {
+            visible: field.activeFocus
+            controlRadius: 9
+        }
     }
 }

@@ -57,6 +57,7 @@ Item {
             width: parent.width
             spacing: 3
             Text {
+                textFormat: Text.PlainText
                 objectName: "studioGradientBadge"
                 width: parent.width
                 text: card.presenter.gradientBadgeText
@@ -67,6 +68,7 @@ Item {
                 wrapMode: Text.Wrap
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "studioGradientCopy"
                 width: parent.width
                 text: card.presenter.gradientCopy

@@ -91,6 +91,7 @@ Item {
                 width: parent.width
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     text: presenter.libraryTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -154,6 +155,7 @@ Item {
                             delegate: StyleEmojiAssetButton {
                                 required property int index
                                 required property string iconID
+                                required title
                                 required imagePath
                                 objectName: "studioIconCard." + index
                                 width: (iconGrid.width - 3 * iconGrid.columnSpacing) / 4
@@ -172,6 +174,7 @@ Item {
                 width: parent.width
                 spacing: 10
                 Text {
+                    textFormat: Text.PlainText
                     text: presenter.systemEmojiTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -211,6 +214,7 @@ Item {
                     height: layersTitle.implicitHeight
                     Text {
                         id: layersTitle
+                        textFormat: Text.PlainText
                         text: presenter.layersTitle
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
@@ -218,6 +222,7 @@ Item {
                         color: Theme.ink
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "studioLayerCount"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
@@ -255,6 +260,7 @@ Item {
                         }
                         Text {
                             id: chipText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: layerChip.label
                             font.family: Theme.fontFamily
@@ -262,8 +268,11 @@ Item {
                             font.weight: Font.Bold
                             color: Theme.ink
                         }
-                        MouseArea {
+                        PressArea {
                             anchors.fill: parent
+                            accessibleName: layerChip.label
+                            focusRadius: height / 2
+                            focusGap: -Theme.focusRingWidth
                             onClicked: section.appModel.selectStyleSticker(layerChip.stickerID)
                         }
                     }

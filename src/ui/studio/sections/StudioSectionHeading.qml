@@ -12,6 +12,7 @@ Column {
     spacing: 3
 
     Text {
+        textFormat: Text.PlainText
         objectName: "sectionHeadingTitle"
         width: heading.width
         text: heading.title
@@ -20,6 +21,7 @@ Column {
         elide: Text.ElideRight
     }
     Text {
+        textFormat: Text.PlainText
         width: heading.width
         text: heading.overline
         font.family: Theme.typography.overline.family
@@ -30,6 +32,7 @@ Column {
         elide: Text.ElideRight
     }
     Text {
+        textFormat: Text.PlainText
         visible: heading.copy !== ""
         width: heading.width
         topPadding: 2

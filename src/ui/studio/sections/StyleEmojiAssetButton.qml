@@ -29,10 +29,12 @@ Item {
         maxPixel: 84
         path: card.imagePath
     }
-    MouseArea {
+    PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
+        accessibleName: card.title
+        focusRadius: 16
         onClicked: card.clicked()
     }
     ToolTip.visible: area.containsMouse

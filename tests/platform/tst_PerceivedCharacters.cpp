@@ -1,4 +1,4 @@
-#include "model/PerceivedCharacters.h"
+#include "platform/PerceivedCharacters.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

@@ -1,0 +1,53 @@
+#include "ui/controls/FocusReveal.h"
+
+#include <QQuickItem>
+#include <algorithm>
+
+namespace qb {
+
+double FocusReveal::scrolledPosition(double position, double viewSize, double start, double size,
+                                     double contentStart, double contentSize) {
+    double wanted = position;
+    if (start + size + kMargin > position + viewSize) {
+        wanted = start + size + kMargin - viewSize;
+    }
+    // Where the control is larger than the view, its start wins.
+    if (start - kMargin < wanted) {
+        wanted = start - kMargin;
+    }
+    if (wanted == position) {
+        return position;
+    }
+    const double last = std::max(contentStart, contentStart + contentSize - viewSize);
+    return std::clamp(wanted, contentStart, last);
+}
+
+void FocusReveal::reveal(QQuickItem* item) {
+    if (!item) {
+        return;
+    }
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (!ancestor->inherits("QQuickFlickable")) {
+            continue;
+        }
+        auto* content = ancestor->property("contentItem").value<QQuickItem*>();
+        if (!content || !content->isAncestorOf(item)) {
+            continue;
+        }
+        const QRectF rect = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const auto follow = [&](const char* positionName, double viewSize, double start, double size,
+                                const char* originName, const char* contentSizeName) {
+            const double position = ancestor->property(positionName).toDouble();
+            const double scrolled =
+                scrolledPosition(position, viewSize, start, size, ancestor->property(originName).toDouble(),
+                                 ancestor->property(contentSizeName).toDouble());
+            if (scrolled != position) {
+                ancestor->setProperty(positionName, scrolled);
+            }
+        };
+        follow("contentX", ancestor->width(), rect.x(), rect.width(), "originX", "contentWidth");
+        follow("contentY", ancestor->height(), rect.y(), rect.height(), "originY", "contentHeight");
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QQuickItem;
+
+namespace qb {
+
+// Scrolls every flickable around a control that took the keyboard focus just far enough that the
+// control, with its focus ring, is in sight.
+class FocusReveal : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Room kept around the control, so its focus ring shows too.
+    static constexpr double kMargin = 6;
+
+    Q_INVOKABLE static void reveal(QQuickItem* item);
+
+    // The scroll position along one axis that shows [start, start + size] in a view of `viewSize`
+    // now at `position`, moving as little as possible and staying within the content
+    // [contentStart, contentStart + contentSize].
+    static double scrolledPosition(double position, double viewSize, double start, double size,
+                                   double contentStart, double contentSize);
+};
+
+} // namespace qb
