@@ -47,7 +47,7 @@ TSAN_TESTS = ^(account\.AccountService.*|appmodel_bus\.(FolderApplyWorkflow|AppM
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:history_size=7
 test-tsan: build
 	cmake -S . -B $(TSAN_BUILD_DIR) $(SANITIZER_CONFIGURE) -DQB_SANITIZE=thread
-	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target qb_test_account qb_test_appmodel_bus qb_test_ui
+	$(TSAN_ENV) cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target qb_test_account qb_test_appmodel_bus qb_test_ui
 	cd $(TSAN_BUILD_DIR) && $(TSAN_ENV) ctest --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
 
 run: build
