@@ -16,6 +16,7 @@
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/ImageFileDecoder.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/adapters/AppWindowHiding.h"
 #include "ui/adapters/DialogColorPanel.h"
@@ -32,6 +33,8 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -125,6 +128,16 @@ int main(int argc, char** argv) {
     QObject::connect(
         &runningCopy, &qb::SingleInstance::activationRequested, window,
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
+    qb::AfterFirstFrame afterFirstFrame(*window);
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE")) {
+        // For tools/startup-timer: report the first frame and leave without the teardown.
+        afterFirstFrame.add([] {
+            std::fputs("first-frame-shown\n", stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    }
+    afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
     window->show();

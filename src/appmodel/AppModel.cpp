@@ -67,7 +67,6 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     if (m_home.migrationChangedGradient()) {
         m_home.persistHomeGradientConfiguration();
     }
-    warmHomePreviewCache();
 }
 
 AppModel::~AppModel() = default;
@@ -129,27 +128,29 @@ void AppModel::touchDerivedState() {
 }
 
 void AppModel::warmHomePreviewCache() {
-    QList<HomeGradientConfiguration> savedGradients;
-    for (const SavedGradientPreset& preset : m_collections.savedGradientPresets()) {
-        savedGradients.append(preset.configuration);
-    }
-    m_previewWarmUp.start(warmUpColors(), m_home.homeGradientConfiguration(), savedGradients);
+    m_previewWarmUp.start(warmUpPreviews());
 }
 
-QList<ColorSwatch> AppModel::warmUpColors() const {
+QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {
     QList<ColorSwatch> colors{m_home.homeSwatch()};
+    colors += m_collections.recentUsedSwatches();
     colors += presetSwatchValues();
     colors += m_collections.savedSwatches();
-    colors += m_collections.recentUsedSwatches();
-    QList<ColorSwatch> unique;
+    QList<PreviewWarmUp::Preview> previews;
     QSet<ColorSwatch> seen;
     for (const ColorSwatch& color : colors) {
         if (!seen.contains(color)) {
             seen.insert(color);
-            unique.append(color);
+            previews.append(color);
         }
     }
-    return unique;
+    // The home gradient is the stage's other picture, one switch away.
+    previews.insert(1, m_home.homeGradientConfiguration());
+    for (const SavedGradientPreset& preset :
+         m_collections.savedGradientPresets().mid(0, PreviewWarmUp::kSavedGradientLimit)) {
+        previews.append(preset.configuration);
+    }
+    return previews;
 }
 
 void AppModel::showStatus(const QString& message, double seconds) {
@@ -286,6 +287,10 @@ QImage AppModel::styleStudioPreviewIcon() {
 
 QImage AppModel::styleStudioBasePreviewIcon() {
     return previewicons::styleStudioBasePreview(m_context.iconService, m_draft);
+}
+
+FolderPreviewRequest AppModel::styleStudioBasePreviewRequest() const {
+    return previewicons::styleStudioBaseRequest(m_draft);
 }
 
 QImage AppModel::previewIconForShape(FolderShapeOption shape) {

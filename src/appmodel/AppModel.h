@@ -50,6 +50,7 @@
 #include "appmodel/StyleStickerActions.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/WorkspaceState.h"
+#include "render/FolderPreviewRequest.h"
 
 #include <QColor>
 #include <QImage>
@@ -273,14 +274,20 @@ public:
                            bool prefersInteractiveResolution);
     QImage styleStudioPreviewIcon();
     QImage styleStudioBasePreviewIcon();
+    // What styleStudioBasePreviewIcon draws, for showing it through an image address.
+    FolderPreviewRequest styleStudioBasePreviewRequest() const;
     QImage previewIconForShape(FolderShapeOption shape);
     QList<EmojiThemeCategory> favoriteEmojiThemes() const;
     QList<EmojiThemeIcon> favoriteEmojiIcons() const;
     QList<EmojiThemeIcon> recentEmojiIcons() const;
 
-    // The colours the preview warm-up renders ahead: home colour, built-in, saved and recently used,
-    // each once.
-    QList<ColorSwatch> warmUpColors() const;
+    // What the preview warm-up renders ahead, likeliest first, each once: the home colour and gradient,
+    // the recently used colours, the quick colours in their order, the saved colours and the first
+    // saved gradients.
+    QList<PreviewWarmUp::Preview> warmUpPreviews() const;
+    // Starts the warm-up. The shell calls it once the window's first frame is on screen, so the
+    // renders do not compete with building and painting that frame.
+    void warmHomePreviewCache();
 
     // Home colour and gradient actions (HomeColorActions, SavedGradientActions).
     Q_INVOKABLE void useHomeSolidColorMode(bool announce = true);
@@ -427,7 +434,6 @@ Q_SIGNALS:
 private:
     void connectParts();
     void touchDerivedState();
-    void warmHomePreviewCache();
 
     // QML faces of the state.
     QVariantMap swatchValue(const ColorSwatch& swatch) const;

@@ -6,14 +6,19 @@
 namespace qb::previewicons {
 namespace {
 
+// A draft gradient is drawn only with the default folder shape.
+FolderPreviewRequest draftRequest(const StyleDraft& draft, FolderShapeOption shape,
+                                  const FolderStyleConfiguration& style) {
+    FolderPreviewRequest request{draft.swatch().hex, std::nullopt, style};
+    if (shape == FolderShapeOption::defaultFolder) {
+        request.gradient = draft.sanitizedGradient();
+    }
+    return request;
+}
+
 QImage draftIcon(FolderIconService& icons, const StyleDraft& draft, FolderShapeOption shape,
                  const FolderStyleConfiguration& style) {
-    if (shape == FolderShapeOption::defaultFolder) {
-        if (const auto gradient = draft.sanitizedGradient()) {
-            return icons.previewStyledSystemGradientIcon(*gradient, style);
-        }
-    }
-    return icons.previewIcon(colorFromHexOrSystemBlue(draft.swatch().hex), style);
+    return draftRequest(draft, shape, style).render(icons);
 }
 
 } // namespace
@@ -35,7 +40,11 @@ QImage styleStudioPreview(FolderIconService& icons, const StyleDraft& draft) {
 }
 
 QImage styleStudioBasePreview(FolderIconService& icons, const StyleDraft& draft) {
-    return draftIcon(icons, draft, draft.selectedShape(), draft.baseStyleConfiguration());
+    return styleStudioBaseRequest(draft).render(icons);
+}
+
+FolderPreviewRequest styleStudioBaseRequest(const StyleDraft& draft) {
+    return draftRequest(draft, draft.selectedShape(), draft.baseStyleConfiguration());
 }
 
 QImage previewForShape(FolderIconService& icons, const StyleDraft& draft, FolderShapeOption shape) {

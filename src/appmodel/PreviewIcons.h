@@ -4,6 +4,7 @@
 #include "model/FolderStyleOptions.h"
 #include "model/HomeGradientConfiguration.h"
 #include "model/WorkspaceEnums.h"
+#include "render/FolderPreviewRequest.h"
 
 #include <QImage>
 
@@ -24,6 +25,7 @@ QImage homePreview(FolderIconService& icons, ActionMode mode, HomeColorApplicati
 QImage styleStudioPreview(FolderIconService& icons, const StyleDraft& draft);
 // The draft's shape and colour alone.
 QImage styleStudioBasePreview(FolderIconService& icons, const StyleDraft& draft);
+FolderPreviewRequest styleStudioBaseRequest(const StyleDraft& draft);
 // The draft drawn with another shape, for the shape picker.
 QImage previewForShape(FolderIconService& icons, const StyleDraft& draft, FolderShapeOption shape);
 

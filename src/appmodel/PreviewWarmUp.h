@@ -5,36 +5,44 @@
 
 #include <QList>
 #include <QObject>
-#include <functional>
+#include <QStringList>
+#include <variant>
 
 namespace qb {
 
 class FolderIconService;
 
-// Renders the previews the home page shows first into the icon service's preview cache, one per
-// event-loop turn, so the window stays responsive while it runs. Keys already cached render nothing.
+// Renders previews the user is likely to ask for next into the icon service's preview cache, one per
+// event-loop turn, so the window stays responsive while it runs. It renders nothing for keys already
+// cached and never more than the cache has room for, so it never evicts an entry, its own included.
 // Destroying it (with the model) stops it.
 class PreviewWarmUp : public QObject {
     Q_OBJECT
 public:
+    // A solid colour (system blue when its text does not parse) or a gradient, on the system folder.
+    using Preview = std::variant<ColorSwatch, HomeGradientConfiguration>;
+    // Saved gradients past the first few are seldom the next thing shown.
     static constexpr qsizetype kSavedGradientLimit = 4;
 
     explicit PreviewWarmUp(FolderIconService& icons, QObject* parent = nullptr);
 
-    // The solid colours, then the home gradient, then the first saved gradients. A running warm-up is
-    // replaced.
-    void start(const QList<ColorSwatch>& colors, const HomeGradientConfiguration& homeGradient,
-               const QList<HomeGradientConfiguration>& savedGradients);
-    bool isRunning() const { return !m_steps.isEmpty(); }
+    // The previews in order, likeliest first. A running warm-up is replaced.
+    void start(const QList<Preview>& previews);
+    bool isRunning() const { return !m_pending.isEmpty(); }
+    // The cache keys this warm-up has rendered, in order.
+    const QStringList& renderedKeys() const { return m_renderedKeys; }
 
 Q_SIGNALS:
     void finished();
 
 private:
+    void scheduleNextStep();
     void runNextStep();
+    void finish();
 
     FolderIconService& m_icons;
-    QList<std::function<void()>> m_steps;
+    QList<Preview> m_pending;
+    QStringList m_renderedKeys;
     int m_generation = 0;
 };
 

@@ -11,8 +11,27 @@ namespace qb {
 
 FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier)
     : m_images(images)
-    , m_notifier(notifier)
-    , m_baseFolderIcon(makeBaseFolderIcon()) {}
+    , m_notifier(notifier) {}
+
+const QImage& FolderIconService::baseFolderIcon() {
+    if (!m_baseFolderIcon) {
+        m_baseFolderIcon = makeBaseFolderIcon();
+    }
+    return *m_baseFolderIcon;
+}
+
+QString FolderIconService::systemIconKey(const Color& color) {
+    return QStringLiteral("system-") + color.hexRGB();
+}
+
+QString FolderIconService::systemGradientKey(const HomeGradientConfiguration& gradient,
+                                             bool prefersInteractiveResolution) {
+    const HomeGradientConfiguration sanitized =
+        gradient.sanitized(HomeGradientConfiguration::defaultSwatches());
+    return prefersInteractiveResolution
+               ? QStringLiteral("system-gradient-interactive-") + sanitized.interactivePreviewCacheKey()
+               : QStringLiteral("system-gradient-") + sanitized.previewCacheKey();
+}
 
 const Color& FolderIconService::brandShadowColor() {
     static const Color color = colorFromHexOrSystemBlue(u"#6E5A61");
@@ -20,7 +39,7 @@ const Color& FolderIconService::brandShadowColor() {
 }
 
 QImage FolderIconService::previewSystemIcon(const Color& color) {
-    const QString key = QStringLiteral("system-") + color.hexRGB();
+    const QString key = systemIconKey(color);
     if (const QImage* cached = m_cache.find(key)) {
         return *cached;
     }
@@ -46,10 +65,7 @@ QImage FolderIconService::previewSystemGradientIcon(const HomeGradientConfigurat
                                                     bool prefersInteractiveResolution) {
     const HomeGradientConfiguration sanitized =
         gradient.sanitized(HomeGradientConfiguration::defaultSwatches());
-    const QString key =
-        prefersInteractiveResolution
-            ? QStringLiteral("system-gradient-interactive-") + sanitized.interactivePreviewCacheKey()
-            : QStringLiteral("system-gradient-") + sanitized.previewCacheKey();
+    const QString key = systemGradientKey(sanitized, prefersInteractiveResolution);
     if (const QImage* cached = m_cache.find(key)) {
         return *cached;
     }
@@ -153,7 +169,8 @@ const std::optional<QImage>& FolderIconService::referenceFolderIcon() {
 
 const QImage& FolderIconService::systemTintSourceIcon() {
     if (!m_systemTintSourceIcon) {
-        m_systemTintSourceIcon = referenceFolderIcon().value_or(m_baseFolderIcon);
+        const std::optional<QImage>& reference = referenceFolderIcon();
+        m_systemTintSourceIcon = reference ? *reference : baseFolderIcon();
     }
     return *m_systemTintSourceIcon;
 }

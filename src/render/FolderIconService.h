@@ -41,10 +41,11 @@ public:
     // The shadow colour shared by sticker shadows, label plates, shape drawers and paper sheets.
     static const Color& brandShadowColor();
 
-    // The plain folder icon, shown as the preview when a folder's icon is being restored.
-    const QImage& baseFolderIcon() const { return m_baseFolderIcon; }
+    // The plain folder icon, shown as the preview when a folder's icon is being restored. Made at first
+    // use: only restore mode needs it, and the icon theme lookup is not cheap.
+    const QImage& baseFolderIcon();
 
-    // The system-shaped folder in one colour, cached under "system-" and the colour's hex text.
+    // The system-shaped folder in one colour, cached under systemIconKey.
     QImage previewSystemIcon(const Color& color);
     // The styled icon in one colour. A plain system style shares the previewSystemIcon entry.
     QImage previewIcon(const Color& color, const FolderStyleConfiguration& style);
@@ -56,6 +57,10 @@ public:
     QImage previewStyledSystemGradientIcon(const HomeGradientConfiguration& gradient,
                                            const FolderStyleConfiguration& style);
 
+    // The preview cache keys of previewSystemIcon and previewSystemGradientIcon.
+    static QString systemIconKey(const Color& color);
+    static QString systemGradientKey(const HomeGradientConfiguration& gradient,
+                                     bool prefersInteractiveResolution);
     // The style's part of a preview key; a sticker's theme takes no part.
     static QString styleCacheKey(const FolderStyleConfiguration& style);
     // The bare tinted system folder: system shape, no material, border, decoration, stickers or labels.
@@ -115,7 +120,7 @@ private:
 
     EmojiAssetStore& m_images;
     FileSystemNotifier& m_notifier;
-    QImage m_baseFolderIcon;
+    std::optional<QImage> m_baseFolderIcon;
     InsertionOrderCache<QString, QImage> m_cache{previewCacheLimit};
     // Icons made from image files, keyed by file path.
     InsertionOrderCache<QString, QImage> m_emojiCanvasCache{emojiCanvasCacheLimit};

@@ -1,8 +1,8 @@
-#include "support/AppModelFixture.h"
 #include "appmodel/PresetSwatches.h"
 #include "appmodel/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "model/StoredCollectionReading.h"
+#include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
@@ -316,13 +316,40 @@ private Q_SLOTS:
         QCOMPARE(again.home().homeSwatch(), again.home().homeGradientConfiguration().primarySwatch());
     }
 
-    void warmUpColoursAreEachColourOnce() {
+    // Likeliest first, each once: the home colour and gradient, the recently used colours, the quick
+    // colours in order, then the saved colours and the first four saved gradients. Building the model
+    // starts nothing: the shell starts the warm-up once the window is on screen.
+    void warmUpPreviewsAreLikeliestFirst() {
         test::AppModelFixture fixture;
+        const ColorSwatch recent{QStringLiteral("recent"), QStringLiteral("#654321")};
         fixture.defaults().setData("Quenterbloom.savedSwatches.v1", encodeJsonData(QList{kMint, kCustom}));
-        const QList<ColorSwatch> colors = fixture.model().warmUpColors();
-        QCOMPARE(colors.size(), 34); // 33 built-in (the home colour and mint among them) and the custom one
-        QCOMPARE(QSet<ColorSwatch>(colors.begin(), colors.end()).size(), colors.size());
-        QVERIFY(colors.contains(kCustom));
+        fixture.defaults().setData("Quenterbloom.recentUsedSwatches.v1",
+                                   encodeJsonData(QList{recent, kMint}));
+        QList<SavedGradientPreset> saved;
+        for (int i = 0; i < 6; ++i) {
+            HomeGradientConfiguration gradient = HomeGradientConfiguration::defaultConfiguration();
+            gradient.swatches = {kCustom, {QStringLiteral("end"), QStringLiteral("#0000%1").arg(10 + i)}};
+            const QDateTime date = QDateTime::fromSecsSinceEpoch(1700000000 - i, Qt::UTC);
+            saved.append({QUuid::createUuid(), QStringLiteral("g%1").arg(i), gradient, date, date});
+        }
+        fixture.defaults().setData("Quenterbloom.savedGradientPresets.v1", encodeJsonData(saved));
+
+        AppModel& model = fixture.model();
+        QVERIFY(!model.previewWarmUp().isRunning());
+        QCOMPARE(model.collections().savedGradientPresets().size(), 6);
+        const QList<ColorSwatch>& quick = model.presetSwatchValues();
+        QList<PreviewWarmUp::Preview> expected{model.home().homeSwatch(),
+                                               model.home().homeGradientConfiguration(), recent, kMint};
+        for (const ColorSwatch& swatch : quick) {
+            if (swatch != model.home().homeSwatch() && swatch != kMint) {
+                expected.append(swatch);
+            }
+        }
+        expected.append(kCustom);
+        for (int i = 0; i < 4; ++i) {
+            expected.append(model.collections().savedGradientPresets().at(i).configuration);
+        }
+        QCOMPARE(model.warmUpPreviews(), expected);
     }
 
 private:

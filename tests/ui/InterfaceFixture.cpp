@@ -80,7 +80,7 @@ InterfaceFixture::~InterfaceFixture() {
     m_engine.reset();
 }
 
-QQuickWindow* InterfaceFixture::show(int width, int height) {
+QQuickWindow* InterfaceFixture::create() {
     if (!m_window) {
         m_engine = std::make_unique<QQmlEngine>();
         interfaceengine::prepare(*m_engine, sharedIconService(), sharedIconService().images, m_engine.get());
@@ -88,8 +88,14 @@ QQuickWindow* InterfaceFixture::show(int width, int height) {
         m_window = qobject_cast<QQuickWindow*>(root);
         if (!m_window) {
             delete root;
-            return nullptr;
         }
+    }
+    return m_window;
+}
+
+QQuickWindow* InterfaceFixture::show(int width, int height) {
+    if (!create()) {
+        return nullptr;
     }
     m_window->resize(width, height);
     m_window->show();

@@ -63,7 +63,9 @@ public:
     SecretStore& secrets() { return *m_secrets; }
     AccountSessionStore& accountSession() { return *m_accountSession; }
 
-    // Shows the window at the given size and waits until it is drawn.
+    // Builds the window without showing it, as the app does before its first frame.
+    QQuickWindow* create();
+    // Shows the window (built first if need be) at the given size and waits until it is drawn.
     QQuickWindow* show(int width = 1600, int height = 1020);
     QQuickWindow* window() const { return m_window; }
 

@@ -1,10 +1,12 @@
 #include "model/Color.h"
 #include "render/FolderIconService.h"
+#include "render/FolderPreviewRequest.h"
 #include "render/images/EmojiAssetStore.h"
 #include "support/TestArtifacts.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 #include "ui/InterfaceEngine.h"
+#include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 
 #include <QQmlComponent>
@@ -66,19 +68,41 @@ class InterfaceImagesTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
-    void folderPreviewsComeFromTheIconServiceCache() {
-        iconService().previewSystemIcon(Color::fromRgb255(182, 122, 148));
-        const QString key = iconService().previewCache().keysInInsertionOrder().constLast();
-        ImageScene scene(iconService(), QStringLiteral("image://folder/") + QUrl::toPercentEncoding(key),
-                         128);
-        QVERIFY(scene.image);
-        QTRY_COMPARE(scene.status(), kReady);
-        QCOMPARE(scene.image->implicitWidth(), 128.0);
-        QVERIFY(QTest::qWaitForWindowExposed(scene.window.get()));
-        test::saveArtifact(scene.window->grabWindow(), QStringLiteral("ui/folder-provider.png"));
+    // A preview still cached is served as it is; one the bounded cache has let go is rendered again
+    // and cached anew rather than failing; an address that names no preview fails.
+    void folderPreviewsAreServedOrRenderedOnAMiss() {
+        test::TestFolderIconService& service = iconService();
+        FolderStyleConfiguration style = FolderStyleConfiguration::systemDefault();
+        style.shape = FolderShapeOption::ticket;
+        const FolderPreviewRequest request{QStringLiteral("#B67A94"), std::nullopt, style};
+        const QString key = QStringLiteral("#B67A94-") + FolderIconService::styleCacheKey(style);
+        request.render(service);
+        QVERIFY(service.previewCache().contains(key));
+        const QString url = FolderImageProvider::previewUrl(request.toText());
 
-        ImageScene missing(iconService(), QStringLiteral("image://folder/no-such-key"), 128);
-        QTRY_COMPARE(missing.status(), kError);
+        ImageScene cached(service, url, 128);
+        QVERIFY(cached.image);
+        QTRY_COMPARE(cached.status(), kReady);
+        QCOMPARE(cached.image->implicitWidth(), 128.0);
+        QVERIFY(QTest::qWaitForWindowExposed(cached.window.get()));
+        test::saveArtifact(cached.window->grabWindow(), QStringLiteral("ui/folder-provider.png"));
+
+        // Other previews push it out of the cache, as the warm-up and the shape cards can.
+        for (int level = 0; level < service.previewCache().limit(); ++level) {
+            service.previewSystemIcon(Color::fromRgb255(level, 40, 80));
+        }
+        QVERIFY(!service.previewCache().contains(key));
+        ImageScene missed(service, url, 0);
+        QTRY_COMPARE(missed.status(), kReady);
+        QCOMPARE(missed.image->implicitWidth(), 512.0);
+        QVERIFY(service.previewCache().contains(key));
+
+        for (const QString& bad :
+             {QStringLiteral("image://folder/no-such-request"),
+              FolderImageProvider::previewUrl(QStringLiteral("{\"color\":\"#123456\"}"))}) {
+            ImageScene failed(service, bad, 128);
+            QTRY_COMPARE(failed.status(), kError);
+        }
     }
 
     void thumbnailsAreMadeAsynchronously() {

@@ -295,6 +295,34 @@ private Q_SLOTS:
                                 .arg(expected.width())
                                 .arg(expected.height())));
     }
+
+    // A colour change renders a new picture for the stage; until it is ready the stage keeps showing
+    // the one before, never an empty frame.
+    void stageKeepsItsPictureUntilTheNextIsReady() {
+        InterfaceFixture ui;
+        openStudio(ui, false, false);
+        ui.model().selectStyleDraftSwatch(ColorSwatch{QStringLiteral("ink"), QStringLiteral("#2B3A55")});
+        QVERIFY(ui.show(kWidth, kHeight));
+        QQuickItem* stage = ui.item(QStringLiteral("studio.basePreview"));
+        QVERIFY(stage);
+        QTRY_VERIFY(stage->property("hasPicture").toBool());
+        const QString darkSource = stage->property("shownSource").toString();
+        // Below the label plate of the shape, on the folder's own colour.
+        const QRectF square = squareRect(ui);
+        const QPoint folderBody = (square.center() + QPointF(0, 0.12 * square.height())).toPoint();
+        const QRgb dark = ui.grab(QStringLiteral("studio-stage-dark")).pixel(folderBody);
+
+        ui.model().selectStyleDraftSwatch(ColorSwatch{QStringLiteral("sun"), QStringLiteral("#F6C343")});
+        // No turn of the loop yet: the new picture cannot be there, the old one must be.
+        QCOMPARE(ui.window()->grabWindow().pixel(folderBody), dark);
+        QCOMPARE(stage->property("shownSource").toString(), darkSource);
+
+        QTRY_VERIFY(stage->property("shownSource").toString() != darkSource);
+        QVERIFY(stage->property("hasPicture").toBool());
+        const QRgb light = ui.grab(QStringLiteral("studio-stage-light")).pixel(folderBody);
+        QVERIFY2(qGray(light) > qGray(dark) + 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(qGray(dark)).arg(qGray(light))));
+    }
 };
 
 QB_REGISTER_TEST(StyleStudioEditorTest);

@@ -1,6 +1,8 @@
 #include "ui/images/FolderImageProvider.h"
 
 #include "render/FolderIconService.h"
+#include "render/FolderPreviewRequest.h"
+#include "ui/UiLogging.h"
 #include "ui/images/DeferredImageResponse.h"
 
 #include <QUrl>
@@ -11,27 +13,30 @@ FolderImageProvider::FolderImageProvider(FolderIconService& service, QObject* co
     : m_service(service)
     , m_context(context) {}
 
+QString FolderImageProvider::previewUrl(const QString& requestText) {
+    return QStringLiteral("image://folder/") + QString::fromLatin1(QUrl::toPercentEncoding(requestText));
+}
+
 QQuickImageResponse* FolderImageProvider::requestImageResponse(const QString& id,
                                                                const QSize& requestedSize) {
     auto* response = new DeferredImageResponse(requestedSize);
-    const QString key = QUrl::fromPercentEncoding(id.toUtf8());
-    QPointer<QQuickImageResponse> guard(response);
+    const auto request = FolderPreviewRequest::fromText(QUrl::fromPercentEncoding(id.toUtf8()));
+    if (!request) {
+        qCWarning(qbUi) << "folder preview: not a preview request:" << id.left(200);
+        response->deliver(std::nullopt, QStringLiteral("not a folder preview request"));
+        return response;
+    }
     QObject* context = m_context.data();
     if (!context) {
         response->deliver(std::nullopt, QStringLiteral("the icon service is gone"));
         return response;
     }
+    QPointer<QQuickImageResponse> guard(response);
     QMetaObject::invokeMethod(
         context,
-        [this, key, response, guard] {
-            if (!guard) {
-                return;
-            }
-            const QImage* cached = m_service.previewCache().find(key);
-            if (cached) {
-                response->deliver(*cached);
-            } else {
-                response->deliver(std::nullopt, QStringLiteral("no folder preview under ") + key);
+        [this, request = *request, response, guard] {
+            if (guard) {
+                response->deliver(request.render(m_service));
             }
         },
         Qt::QueuedConnection);

@@ -21,49 +21,34 @@ Item {
         }
     }
 
+    // The other pages are named by file, not declared here: start-up then reads none of them, and a
+    // page's QML is read the first time it is shown.
+    readonly property var pageFiles: ({
+        templates: "../templates/TemplateLibraryPage.qml",
+        styleStudio: "../studio/StyleStudioPage.qml",
+        favorites: "../favorites/FavoritesPage.qml",
+        myAssets: "../assets/MyAssetsPage.qml"
+    })
+
     Component {
         id: cardedPage
         PageCard {
             objectName: "pageCard"
             // A page is made anew each time it is shown.
             Loader {
+                id: page
                 anchors.fill: parent
-                sourceComponent: ({
-                    templates: templatesPage,
-                    styleStudio: styleStudioPage,
-                    favorites: favoritesPage,
-                    myAssets: myAssetsPage
-                })[area.shell.currentPage] ?? null
+                readonly property string name: area.shell.currentPage
+                onNameChanged: show()
+                Component.onCompleted: show()
+                function show() {
+                    const file = area.pageFiles[name]
+                    if (file)
+                        setSource(Qt.resolvedUrl(file), { objectName: "page." + name, appModel: area.appModel })
+                    else
+                        source = ""
+                }
             }
-        }
-    }
-
-    Component {
-        id: templatesPage
-        TemplateLibraryPage {
-            objectName: "page.templates"
-            appModel: area.appModel
-        }
-    }
-    Component {
-        id: styleStudioPage
-        StyleStudioPage {
-            objectName: "page.styleStudio"
-            appModel: area.appModel
-        }
-    }
-    Component {
-        id: favoritesPage
-        FavoritesPage {
-            objectName: "page.favorites"
-            appModel: area.appModel
-        }
-    }
-    Component {
-        id: myAssetsPage
-        MyAssetsPage {
-            objectName: "page.myAssets"
-            appModel: area.appModel
         }
     }
 }

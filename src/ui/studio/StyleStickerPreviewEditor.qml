@@ -134,14 +134,11 @@ Item {
         width: editor.side
         height: editor.side
 
-        Image {
+        SteadyImage {
             objectName: "studio.basePreview"
             anchors.fill: parent
             z: 0
             source: editor.presenter.basePreviewSource
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            cache: false
         }
 
         Repeater {

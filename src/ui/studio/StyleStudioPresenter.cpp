@@ -3,11 +3,8 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/RecordRoles.h"
 #include "model/FolderStyleOptions.h"
-#include "render/FolderIconService.h"
-#include "ui/UiLogging.h"
+#include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
-
-#include <QUrl>
 
 namespace qb {
 
@@ -154,18 +151,9 @@ QString StyleStudioPresenter::basePreviewSource() const {
     if (!m_model) {
         return {};
     }
-    // The icon service caches what it renders; the provider serves it by the key it was stored under.
-    const QImage icon = m_model->styleStudioBasePreviewIcon();
-    const auto& cache = m_model->context().iconService.previewCache();
-    const QList<QString>& keys = cache.keysInInsertionOrder();
-    for (auto key = keys.crbegin(); key != keys.crend(); ++key) {
-        const QImage* cached = cache.find(*key);
-        if (cached && cached->cacheKey() == icon.cacheKey()) {
-            return QStringLiteral("image://folder/") + QString::fromUtf8(QUrl::toPercentEncoding(*key));
-        }
-    }
-    qCWarning(qbUi) << "studio: the draft preview is not in the preview cache";
-    return {};
+    // The address describes the picture in full: the provider renders it again if the bounded
+    // preview cache has let it go.
+    return FolderImageProvider::previewUrl(m_model->styleStudioBasePreviewRequest().toText());
 }
 
 QVariantList StyleStudioPresenter::stickers() const {

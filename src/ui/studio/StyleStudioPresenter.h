@@ -42,7 +42,7 @@ public:
     QVariantList statusChips() const;
     // The draft's gradient repaired against the preset colours, in stored form; empty without one.
     QVariantMap draftGradient() const;
-    // image://folder/ with the cache key of the draft's base (no stickers, no labels).
+    // The image://folder/ address of the draft's base (no stickers, no labels).
     QString basePreviewSource() const;
     // The stickers that are drawn, in drawing order: "id", "assetPath", "imageSource", "systemEmoji",
     // "centerX", "centerY", "scale", "rotation".
