@@ -47,9 +47,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
-    // One running copy: a later start brings the running one's window to the front and ends.
+    // One running copy: a later start brings the running one's window to the front and ends. The
+    // start-up timer's runs may share the runtime folder with a copy the person has open, so they
+    // stay out of it.
     qb::SingleInstance runningCopy(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
-    if (!runningCopy.claim()) {
+    if (!qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE") && !runningCopy.claim()) {
         return runningCopy.handOver(activationToken) ? 0 : 1;
     }
 

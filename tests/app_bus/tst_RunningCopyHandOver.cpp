@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -26,22 +27,33 @@ QProcessEnvironment appEnvironment(const QString& runtimeFolder) {
 // brings its window to the front, and ends; the first keeps running.
 class RunningCopyHandOverTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    QProcess m_first;
+
+    QString socketPath() const {
+        return QDir(m_runtime->path())
+            .filePath(QString::fromLatin1(qb::AppBundle::bundleIdentifier) + ".socket");
+    }
+
 private Q_SLOTS:
-    void secondStartHandsOverAndEnds() {
-        QTemporaryDir runtime;
+    // A fresh runtime folder each time: a terminated copy leaves its socket file behind.
+    void init() {
+        m_runtime = std::make_unique<QTemporaryDir>();
         QVERIFY(
-            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QString socket =
-            QDir(runtime.path()).filePath(QString::fromLatin1(qb::AppBundle::bundleIdentifier) + ".socket");
+            QFile::setPermissions(m_runtime->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_first.setProcessEnvironment(appEnvironment(m_runtime->path()));
+        m_first.start(QStringLiteral(QB_APP_EXECUTABLE), {});
+        QVERIFY2(m_first.waitForStarted(kStartTimeoutMs), qPrintable(m_first.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath()), kStartTimeoutMs);
+    }
+    void cleanup() {
+        m_first.terminate();
+        QVERIFY(m_first.waitForFinished(kStartTimeoutMs));
+    }
 
-        QProcess first;
-        first.setProcessEnvironment(appEnvironment(runtime.path()));
-        first.start(QStringLiteral(QB_APP_EXECUTABLE), {});
-        QVERIFY2(first.waitForStarted(kStartTimeoutMs), qPrintable(first.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), kStartTimeoutMs);
-
+    void secondStartHandsOverAndEnds() {
         QProcess second;
-        QProcessEnvironment secondEnvironment = appEnvironment(runtime.path());
+        QProcessEnvironment secondEnvironment = appEnvironment(m_runtime->path());
         secondEnvironment.insert("XDG_ACTIVATION_TOKEN", "handover-token");
         second.setProcessEnvironment(secondEnvironment);
         second.start(QStringLiteral(QB_APP_EXECUTABLE), {});
@@ -51,11 +63,25 @@ private Q_SLOTS:
 
         QByteArray firstLog;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (firstLog += first.readAllStandardError()).contains("a later start asked for the window"),
+            (firstLog += m_first.readAllStandardError()).contains("a later start asked for the window"),
             kStartTimeoutMs);
-        QCOMPARE(first.state(), QProcess::Running);
-        first.terminate();
-        QVERIFY(first.waitForFinished(kStartTimeoutMs));
+        QCOMPARE(m_first.state(), QProcess::Running);
+    }
+
+    // The start-up timer runs the app beside a copy the person may have open: a timed run shows its
+    // own first frame instead of handing over.
+    void startupProbeRunsBesideARunningCopy() {
+        QProcess probe;
+        QProcessEnvironment environment = appEnvironment(m_runtime->path());
+        environment.insert("QUENTERBLOOM_STARTUP_PROBE", "1");
+        environment.insert("QT_QUICK_BACKEND", "software");
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(QB_APP_EXECUTABLE), {});
+        QVERIFY(probe.waitForFinished(kStartTimeoutMs));
+        QVERIFY2(probe.readAllStandardOutput().contains("first-frame-shown"),
+                 probe.readAllStandardError().constData());
+        QCOMPARE(m_first.state(), QProcess::Running);
+        QVERIFY(QFileInfo::exists(socketPath()));
     }
 };
 
