@@ -10,10 +10,12 @@
 #include "platform/FileSystemNotifier.h"
 #include "platform/QtTranslations.h"
 #include "platform/SecretStore.h"
+#include "platform/SingleInstance.h"
 #include "platform/SystemLocale.h"
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
+#include "render/images/ImageFileDecoder.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/adapters/AppWindowHiding.h"
@@ -24,6 +26,7 @@
 #include "ui/adapters/ScreenGrabColorSampler.h"
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
+#include "ui/shell/WindowActivation.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -35,12 +38,22 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
+    qb::ImageFileDecoder::installAllocationLimit();
+    const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
+    // One running copy: a later start brings the running one's window to the front and ends. The
+    // start-up timer's runs may share the runtime folder with a copy the person has open, so they
+    // stay out of it.
+    qb::SingleInstance runningCopy(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
+    if (!qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE") && !runningCopy.claim()) {
+        return runningCopy.handOver(activationToken) ? 0 : 1;
+    }
 
     // The composition root: every service is made here once and handed down.
     qb::UserDefaults& defaults = qb::UserDefaults::standard();
@@ -115,6 +128,9 @@ int main(int argc, char** argv) {
             activation.windowContentShown();
         }
     });
+    QObject::connect(
+        &runningCopy, &qb::SingleInstance::activationRequested, window,
+        [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
     if (qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE")) {
         // For tools/startup-timer: report the first frame and leave without the teardown.

@@ -2,9 +2,9 @@
 
 #include "catalog/CatalogLogging.h"
 #include "catalog/EmojiThemeTables.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -21,19 +21,22 @@ QStringList curatedFileNames(const QString& themeDirectory) {
     if (themeDirectory.isEmpty()) {
         return {};
     }
-    QFile file(QDir(themeDirectory).filePath(QString::fromUtf8(EmojiThemeTables::featuredListFileName)));
-    if (!file.exists()) {
+    const QString path =
+        QDir(themeDirectory).filePath(QString::fromUtf8(EmojiThemeTables::featuredListFileName));
+    // Read on the GUI thread when the library opens: a FIFO or device there must neither block nor
+    // flood it.
+    const regular_file::ReadResult file = regular_file::read(path, kMaximumListBytes);
+    if (file.status == regular_file::ReadStatus::absent) {
         return {};
     }
-    if (file.size() > kMaximumListBytes || !file.open(QIODevice::ReadOnly)) {
-        qCWarning(qbCatalog) << "featured icons: cannot read" << file.fileName() << file.errorString();
+    if (file.status == regular_file::ReadStatus::unreadable) {
+        qCWarning(qbCatalog) << "featured icons: no regular file, too large or not readable:" << path;
         return {};
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
     if (!document.isArray()) {
-        qCWarning(qbCatalog) << "featured icons: not a list of file names in" << file.fileName()
-                             << error.errorString();
+        qCWarning(qbCatalog) << "featured icons: not a list of file names in" << path << error.errorString();
         return {};
     }
     QStringList names;

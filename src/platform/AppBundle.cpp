@@ -1,6 +1,7 @@
 #include "platform/AppBundle.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,9 @@
 
 namespace qb {
 namespace {
+
+// A few keys; anything far larger is not ours.
+constexpr qint64 kInfoDictionaryByteLimit = 256 * 1024;
 
 std::mutex& pathMutex() {
     static std::mutex mutex;
@@ -60,15 +64,18 @@ QString AppBundle::resourcePath(const QString& relativePath) {
 }
 
 QJsonObject AppBundle::infoDictionary() {
-    QFile file(resourcePath(QStringLiteral("app-info.json")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(qbPlatform) << "could not read" << file.fileName() << ":" << file.errorString();
+    // Read by the theme catalogue and the start-up on the GUI thread: only a regular file of
+    // bounded size, so nothing in its place can block or flood the read.
+    const QString path = resourcePath(QStringLiteral("app-info.json"));
+    const regular_file::ReadResult file = regular_file::read(path, kInfoDictionaryByteLimit);
+    if (file.status != regular_file::ReadStatus::read) {
+        qCWarning(qbPlatform) << "could not read" << path << ": missing, no regular file or too large";
         return {};
     }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
     if (!document.isObject()) {
-        qCWarning(qbPlatform) << "no info dictionary in" << file.fileName() << ":" << error.errorString();
+        qCWarning(qbPlatform) << "no info dictionary in" << path << ":" << error.errorString();
     }
     return document.object();
 }

@@ -12,7 +12,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 namespace qb {
 namespace {
@@ -50,6 +56,38 @@ void removeStaleTemporaryFiles(const QString& filePath, const QDateTime& now) {
     }
 }
 
+// Serialises the read-merge-write of every store on one file, across processes. The lock is on the
+// folder, so it leaves no file of its own; the kernel drops it when a writer dies. A holder that
+// never lets go costs a short wait, then the write goes ahead unlocked.
+class FolderWriteLock {
+public:
+    explicit FolderWriteLock(const QString& folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd < 0) {
+            return;
+        }
+        for (int attempt = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || attempt == kAttempts) {
+                qCWarning(qbPlatform) << "settings: writing without the folder lock:" << folder;
+                return;
+            }
+            std::this_thread::sleep_for(kRetryInterval);
+        }
+    }
+    ~FolderWriteLock() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FolderWriteLock(const FolderWriteLock&) = delete;
+    FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+
+private:
+    static constexpr int kAttempts = 500;
+    static constexpr std::chrono::milliseconds kRetryInterval{2};
+    int m_fd;
+};
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
@@ -73,27 +111,35 @@ void UserDefaults::load() {
         return;
     }
     removeStaleTemporaryFiles(m_filePath, QDateTime::currentDateTimeUtc());
+    if (const auto values = valuesOnDisk()) {
+        m_values = *values;
+    }
+}
+
+std::optional<QJsonObject> UserDefaults::valuesOnDisk() {
     // A FIFO or device in place of the file must not block or flood the read: such a file counts
     // as unreadable.
     const regular_file::ReadResult file = regular_file::read(m_filePath, kFileSizeLimit);
     if (file.status == regular_file::ReadStatus::absent) {
-        return;
+        return QJsonObject();
     }
-    QJsonParseError error{};
-    QJsonDocument document;
-    QString cause;
+    QString cause = QStringLiteral("no regular file, too large or not readable");
     if (file.status == regular_file::ReadStatus::read) {
-        document = QJsonDocument::fromJson(file.bytes, &error);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
+        if (error.error == QJsonParseError::NoError && document.isObject()) {
+            return document.object();
+        }
         cause = error.error == QJsonParseError::NoError ? QStringLiteral("not a JSON object")
                                                         : error.errorString();
-    } else {
-        error.error = QJsonParseError::UnterminatedObject;
-        cause = QStringLiteral("no regular file, too large or not readable");
     }
-    if (error.error == QJsonParseError::NoError && document.isObject()) {
-        m_values = document.object();
-        return;
+    if (!moveAside(cause)) {
+        return std::nullopt;
     }
+    return QJsonObject();
+}
+
+bool UserDefaults::moveAside(const QString& cause) {
     qCWarning(qbPlatform) << "settings file" << m_filePath << "is unreadable:" << cause;
     // Keep the damaged file for the person to recover; start from an empty store.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -101,24 +147,44 @@ void UserDefaults::load() {
     if (QFile::rename(m_filePath, aside)) {
         m_movedAsidePath = aside;
         qCWarning(qbPlatform) << "moved it aside to" << aside;
-    } else {
-        qCWarning(qbPlatform) << "could not move it aside; settings stay in memory this session";
-        // Could not move it: never overwrite it, keep this session in memory only.
-        m_filePath.clear();
+        return true;
     }
+    qCWarning(qbPlatform) << "could not move it aside; settings stay in memory this session";
+    // Could not move it: never overwrite it, keep this session in memory only.
+    m_filePath.clear();
+    return false;
 }
 
-bool UserDefaults::writeLocked() const {
+bool UserDefaults::writeLocked() {
     if (m_filePath.isEmpty()) {
         return true;
     }
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    QDir().mkpath(folder);
+    const FolderWriteLock lock(folder);
+    const QString movedAsideBefore = m_movedAsidePath;
+    std::optional<QJsonObject> merged = valuesOnDisk();
+    if (!merged) {
+        return false;
+    }
+    if (m_movedAsidePath != movedAsideBefore) {
+        // The file went bad since it was read; what this store holds is all that is left.
+        merged = m_values;
+    }
+    for (const QString& key : std::as_const(m_changedKeys)) {
+        const auto value = m_values.constFind(key);
+        if (value == m_values.constEnd()) {
+            merged->remove(key);
+        } else {
+            merged->insert(key, *value);
+        }
+    }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
         return false;
     }
-    file.write(escapedByteOrderMarks(QJsonDocument(m_values).toJson(QJsonDocument::Indented)));
+    file.write(escapedByteOrderMarks(QJsonDocument(*merged).toJson(QJsonDocument::Indented)));
     if (!file.commit()) {
         qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
         return false;
@@ -134,6 +200,7 @@ void UserDefaults::store(const QString& key, const QJsonValue& value) {
         } else {
             m_values.insert(key, value);
         }
+        m_changedKeys.insert(key);
         m_lastWriteSucceeded = writeLocked();
     }
     Q_EMIT valueChanged(key);

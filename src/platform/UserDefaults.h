@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,6 +16,9 @@ namespace qb {
 // data (bytes, kept as base64 in {"$data": ...}). Every change is written at once and atomically;
 // a failed write is ignored, as the stored state is only ever a convenience. A value of the wrong
 // type reads as missing. A file that cannot be read is moved aside and never overwritten.
+// A write puts only the keys this store changed over what the file holds at that moment, under a
+// lock on its folder, so two stores on one file (two copies of the app) never erase each other's
+// keys. What another store writes is not read back while this one lives.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -57,12 +61,17 @@ private:
     void load();
     void store(const QString& key, const QJsonValue& value);
     QJsonValue valueFor(const QString& key) const;
-    bool writeLocked() const;
+    bool writeLocked();
+    // What the file holds now; empty when there is none. Nothing when it is unreadable and could not
+    // be moved aside.
+    std::optional<QJsonObject> valuesOnDisk();
+    bool moveAside(const QString& cause);
 
     QString m_filePath;
     QString m_movedAsidePath;
     mutable std::mutex m_mutex;
     QJsonObject m_values;
+    QSet<QString> m_changedKeys;
     bool m_lastWriteSucceeded = true;
 };
 

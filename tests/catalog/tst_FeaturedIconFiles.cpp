@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class FeaturedIconFilesTest : public QObject {
     Q_OBJECT
@@ -34,12 +35,27 @@ private Q_SLOTS:
         QCOMPARE(qb::featurediconfiles::curatedFileNames(theme.path()), names);
     }
 
-    void refusesAnOversizedList() {
+    // The library reads the list on the GUI thread as it opens: a FIFO would block it for ever and
+    // a device never end, so like an oversized list they give no strip, at once.
+    void refusesWhatIsNoSmallRegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "device";
+        QTest::newRow("oversized") << "huge";
+    }
+    void refusesWhatIsNoSmallRegularFile() {
+        QFETCH(QString, kind);
         QTemporaryDir theme;
-        QFile list(QDir(theme.path()).filePath("featured.json"));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("[\"a.png\"" + QByteArray(1024 * 1024, ' ') + "]");
-        list.close();
+        const QString path = QDir(theme.path()).filePath("featured.json");
+        if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else {
+            QFile list(path);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("[\"a.png\"" + QByteArray(1024 * 1024, ' ') + "]");
+        }
         QCOMPARE(qb::featurediconfiles::curatedFileNames(theme.path()), QStringList());
     }
 };

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class AppBundleTest : public QObject {
     Q_OBJECT
@@ -33,6 +35,27 @@ private Q_SLOTS:
         QCOMPARE(qb::AppBundle::infoValue("QuenterbloomIncludeUnauthorizedIPThemes"), QVariant(false));
         QCOMPARE(qb::AppBundle::buildVersion(), QStringLiteral("7"));
         QVERIFY(!qb::AppBundle::infoValue("SUFeedURL").isValid());
+    }
+
+    // The theme catalogue and the start-up read it on the GUI thread; nothing in its place may
+    // block or flood that read.
+    void infoDictionaryThatIsNoRegularFileReadsAsEmpty_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to /dev/zero") << "device";
+    }
+    void infoDictionaryThatIsNoRegularFileReadsAsEmpty() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("app-info.json");
+        if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QVERIFY(QFile::link("/dev/zero", path));
+        }
+        qb::AppBundle::setResourcesPath(dir.path());
+        QCOMPARE(qb::AppBundle::infoDictionary(), QJsonObject());
+        QVERIFY(!qb::AppBundle::infoValue("CFBundleVersion").isValid());
     }
 
     void testsNeverTouchTheRealHome() {

@@ -230,6 +230,81 @@ private Q_SLOTS:
         }
     }
 
+    // Two copies of the app each hold the file in memory; a write must not drop the other's keys.
+    void storesOnOneFileKeepEachOthersChanges() {
+        {
+            UserDefaults first(storePath());
+            first.setString("shared", "initial");
+            first.setString("dropped", "initial");
+        }
+        UserDefaults first(storePath());
+        UserDefaults second(storePath());
+        first.setString("first", "1");
+        second.setStringList("second", {"2"});
+        first.remove("dropped");
+        second.setString("shared", "from second");
+        first.setBool("first.later", true);
+
+        UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.string("first"), QStringLiteral("1"));
+        QCOMPARE(reloaded.stringList("second"), QStringList{"2"});
+        QCOMPARE(reloaded.boolean("first.later"), true);
+        QCOMPARE(reloaded.string("shared"), QStringLiteral("from second"));
+        QVERIFY(!reloaded.contains("dropped"));
+        // Each store keeps its own view; it does not take in the other's writes.
+        QVERIFY(!first.contains("second"));
+    }
+
+    // Writes from two processes at once: each read-merge-write must see the other's last one.
+    void concurrentWritersInTwoProcessesLoseNothing() {
+        constexpr int kWrites = 150;
+        QDir().mkpath(QFileInfo(storePath()).absolutePath());
+        const pid_t child = fork();
+        if (child == 0) {
+            UserDefaults store(storePath());
+            for (int i = 0; i < kWrites; ++i) {
+                store.setNumber(QStringLiteral("child.%1").arg(i), i);
+            }
+            _exit(store.lastWriteSucceeded() ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        UserDefaults store(storePath());
+        for (int i = 0; i < kWrites; ++i) {
+            store.setNumber(QStringLiteral("parent.%1").arg(i), i);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        UserDefaults reloaded(storePath());
+        QStringList missing;
+        for (int i = 0; i < kWrites; ++i) {
+            for (const char* side : {"child", "parent"}) {
+                const QString key = QStringLiteral("%1.%2").arg(QLatin1String(side)).arg(i);
+                if (reloaded.number(key) != double(i)) {
+                    missing << key;
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    // A file damaged while the store is open is moved aside; the store's values start the new one.
+    void fileDamagedWhileOpenIsMovedAsideAndRewritten() {
+        UserDefaults store(storePath());
+        store.setString("kept", "value");
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{ damaged");
+        file.close();
+
+        store.setString("new", "value");
+        QVERIFY(!store.movedAsidePath().isEmpty());
+        UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.string("kept"), QStringLiteral("value"));
+        QCOMPARE(reloaded.string("new"), QStringLiteral("value"));
+    }
+
     void inMemoryStoreWritesNothing() {
         UserDefaults store;
         store.setNumber("n", 3);

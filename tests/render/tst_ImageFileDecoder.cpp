@@ -1,7 +1,9 @@
+#include "platform/AppBundle.h"
 #include "render/images/ImageFileDecoder.h"
 #include "render/images/ReferenceFolderIcon.h"
 #include "support/TestRegistry.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -35,7 +37,7 @@ private Q_SLOTS:
     void decodesOnlyTheOfferedFormats_data() {
         QTest::addColumn<QByteArray>("format"); // written by QImageWriter, or a fixture below
         QTest::addColumn<bool>("picture");
-        QTest::addColumn<bool>("withIcns");
+        QTest::addColumn<bool>("asArtwork");
         QTest::newRow("png") << QByteArray("png") << true << true;
         QTest::newRow("jpeg") << QByteArray("jpeg") << true << true;
         QTest::newRow("webp") << QByteArray("webp") << true << true;
@@ -49,7 +51,7 @@ private Q_SLOTS:
     void decodesOnlyTheOfferedFormats() {
         QFETCH(QByteArray, format);
         QFETCH(bool, picture);
-        QFETCH(bool, withIcns);
+        QFETCH(bool, asArtwork);
         // Every file is named .png: the name must not pick the plugin.
         const QString path = m_dir.filePath(QString::fromLatin1(format) + ".png");
         QFile file(path);
@@ -72,16 +74,24 @@ private Q_SLOTS:
         QCOMPARE(ImageFileDecoder::decode(path).has_value(), picture);
         QCOMPARE(ImageFileDecoder::decodeFitting(path, 8).has_value(), picture);
         if (format != "hostile icns") {
-            const auto decoded = ImageFileDecoder::decode(path, ImageFileDecoder::Formats::picturesAndIcns);
-            QCOMPARE(decoded.has_value(), withIcns);
+            qb::AppBundle::setResourcesPath(m_dir.path());
+            const auto decoded = ImageFileDecoder::decodeBundledArtwork(QFileInfo(path).fileName());
+            qb::AppBundle::setResourcesPath(QString());
+            QCOMPARE(decoded.has_value(), asArtwork);
         }
     }
 
     void failedDecodeIsLoggedWithItsCause() {
+        // A whole header, so the size is known, and the pixel data cut short.
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
         const QString path = m_dir.filePath("broken.png");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG\r\n\x1a\n but nothing more");
+        file.write(png.left(png.indexOf("IDAT") + 8));
         file.close();
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(R"(could not decode ".*broken\.png" : "\S.*")"));

@@ -1,5 +1,6 @@
 #include "render/images/ImageFileDecoder.h"
 
+#include "platform/AppBundle.h"
 #include "render/RenderLogging.h"
 #include "render/pixels/IconBitmap.h"
 
@@ -12,15 +13,25 @@
 namespace qb {
 namespace {
 
+enum class Source { chosenPicture, bundledArtwork };
+
 // The formats the app offers to open. Every other plugin stays out of reach of outside files: a
 // small hostile file can make a rarely used one allocate past the reader's limit.
-bool isAccepted(const QByteArray& format, ImageFileDecoder::Formats formats) {
+bool isAccepted(const QByteArray& format, Source source) {
     static const QList<QByteArray> pictures = {"png", "jpeg", "webp", "gif", "bmp"};
-    return pictures.contains(format) ||
-           (formats == ImageFileDecoder::Formats::picturesAndIcns && format == "icns");
+    return pictures.contains(format) || (source == Source::bundledArtwork && format == "icns");
 }
 
-std::optional<QImage> read(const QString& path, int maxLongestSide, ImageFileDecoder::Formats formats) {
+// Unknown sizes do not fit: every accepted format tells its size in its header.
+bool fitsDecodeBudget(const QByteArray& format, QSize stored) {
+    if (stored.isEmpty()) {
+        return false;
+    }
+    const qint64 bytesPerPixel = format == "webp" ? 8 : 4;
+    return qint64(stored.width()) * stored.height() * bytesPerPixel <= ImageFileDecoder::kDecodeByteBudget;
+}
+
+std::optional<QImage> read(const QString& path, int maxLongestSide, Source source) {
     ImageFileDecoder::installAllocationLimit();
     if (!QFileInfo(path).isFile()) {
         qCWarning(qbRender) << "no picture file at" << path;
@@ -29,17 +40,21 @@ std::optional<QImage> read(const QString& path, int maxLongestSide, ImageFileDec
     QImageReader reader(path);
     // The content decides, never the file name, so the check below names the plugin that decodes.
     reader.setDecideFormatFromContent(true);
-    if (!isAccepted(reader.format(), formats)) {
+    if (!isAccepted(reader.format(), source)) {
         qCWarning(qbRender) << "image format not accepted:" << path << reader.format();
         return std::nullopt;
     }
+    // The reader's size is the stored size from the header, before orientation. Our own artwork is
+    // exempt: ICNS does not tell its size before decoding.
+    const QSize stored = reader.size();
+    if (source == Source::chosenPicture && !fitsDecodeBudget(reader.format(), stored)) {
+        qCWarning(qbRender) << "picture refused, too large or of unknown size:" << path << stored;
+        return std::nullopt;
+    }
     reader.setAutoTransform(true);
-    if (maxLongestSide > 0) {
-        // The reader's size is the stored size, before orientation; the longer side is the same.
-        const QSize stored = reader.size();
-        if (stored.isValid() && std::max(stored.width(), stored.height()) > maxLongestSide) {
-            reader.setScaledSize(ImageFileDecoder::fittingSize(stored, maxLongestSide));
-        }
+    if (maxLongestSide > 0 && stored.isValid() &&
+        std::max(stored.width(), stored.height()) > maxLongestSide) {
+        reader.setScaledSize(ImageFileDecoder::fittingSize(stored, maxLongestSide));
     }
     QImage image = reader.read();
     if (image.isNull()) {
@@ -47,7 +62,7 @@ std::optional<QImage> read(const QString& path, int maxLongestSide, ImageFileDec
         return std::nullopt;
     }
     if (maxLongestSide > 0 && std::max(image.width(), image.height()) > maxLongestSide) {
-        // Formats that cannot tell their size before decoding.
+        // A frame larger than the header said.
         image = image.scaled(ImageFileDecoder::fittingSize(image.size(), maxLongestSide),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
@@ -69,12 +84,16 @@ void ImageFileDecoder::installAllocationLimit() {
     Q_UNUSED(installed);
 }
 
-std::optional<QImage> ImageFileDecoder::decode(const QString& path, Formats formats) {
-    return read(path, 0, formats);
+std::optional<QImage> ImageFileDecoder::decode(const QString& path) {
+    return read(path, 0, Source::chosenPicture);
+}
+
+std::optional<QImage> ImageFileDecoder::decodeBundledArtwork(const QString& fileName) {
+    return read(AppBundle::resourcePath(fileName), 0, Source::bundledArtwork);
 }
 
 std::optional<QImage> ImageFileDecoder::decodeFitting(const QString& path, int maxLongestSide) {
-    return read(path, std::max(maxLongestSide, 1), Formats::pictures);
+    return read(path, std::max(maxLongestSide, 1), Source::chosenPicture);
 }
 
 QSize ImageFileDecoder::fittingSize(QSize size, int maxLongestSide) {

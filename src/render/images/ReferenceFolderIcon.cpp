@@ -47,9 +47,9 @@ QImage themeFolderIcon() {
 
 std::optional<QImage> loadReferenceFolderIcon() {
     for (const char* name : {"FolderReference.png", "FolderReference.icns"}) {
-        const QString path = AppBundle::resourcePath(QString::fromLatin1(name));
-        if (auto image = ImageFileDecoder::decode(path, ImageFileDecoder::Formats::picturesAndIcns)) {
-            qCDebug(qbRender) << "reference folder artwork:" << path;
+        if (auto image = ImageFileDecoder::decodeBundledArtwork(QString::fromLatin1(name))) {
+            qCDebug(qbRender) << "reference folder artwork:"
+                              << AppBundle::resourcePath(QString::fromLatin1(name));
             return image;
         }
     }
