@@ -26,6 +26,12 @@ void typeText(KeyboardDriver& keys, const QString& text) {
     }
 }
 
+// A first sign-in brings up the region setup sheet, which opens focused on Continue.
+bool setupSheetOpensOnContinue(InterfaceFixture& ui, const KeyboardDriver& keys) {
+    ui.defaults().setString(QLatin1String(ShellModel::kAccountEmailKey), QStringLiteral("ada@example.org"));
+    return QTest::qWaitFor([&] { return keys.focusedName() == QStringLiteral("setupContinueButton"); });
+}
+
 } // namespace
 
 class DialogKeyboardTest : public QObject {
@@ -188,9 +194,7 @@ private Q_SLOTS:
         InterfaceFixture ui;
         QVERIFY(ui.show());
         KeyboardDriver keys{ui.window()};
-        ui.defaults().setString(QLatin1String(ShellModel::kAccountEmailKey),
-                                QStringLiteral("ada@example.org"));
-        QTRY_COMPARE(keys.focusedName(), QStringLiteral("setupContinueButton"));
+        QVERIFY(setupSheetOpensOnContinue(ui, keys));
 
         QVERIFY(keys.tabTo(QStringLiteral("countryField")));
         const QString before = ui.model().storeCountryCode();
@@ -222,9 +226,7 @@ private Q_SLOTS:
         InterfaceFixture ui;
         QVERIFY(ui.show());
         KeyboardDriver keys{ui.window()};
-        ui.defaults().setString(QLatin1String(ShellModel::kAccountEmailKey),
-                                QStringLiteral("ada@example.org"));
-        QTRY_COMPARE(keys.focusedName(), QStringLiteral("setupContinueButton"));
+        QVERIFY(setupSheetOpensOnContinue(ui, keys));
         keys.press(Qt::Key_Return);
         QVERIFY(ui.model().hasCompletedRegionLanguageSetup());
     }
