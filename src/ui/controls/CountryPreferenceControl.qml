@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 
 // The account country as a pull-down: the current name with a globe badge; the list of every region,
@@ -99,74 +98,21 @@ Column {
             Accessible.description: control.setup.countryCaption
             focusRadius: control.isCompact ? 14 : 16
             onClicked: {
-                const options = control.setup.countryOptions()
-                list.model = options
-                // Only a list worked from the keyboard marks a row; a pointer needs no mark.
-                menu.returnsFocus = fieldArea.activeFocus
-                list.currentIndex = menu.returnsFocus
-                        ? options.findIndex(option => option.code === control.appModel.storeCountryCode) : -1
-                list.positionViewAtIndex(Math.max(0, list.currentIndex), ListView.Center)
-                menu.open()
+                menuLoader.active = true
+                menuLoader.item.openFrom(fieldArea.activeFocus)
             }
         }
 
-        Popup {
-            id: menu
-            objectName: "countryMenu"
-            property bool returnsFocus: false
-            focus: true
-            onClosed: if (returnsFocus) fieldArea.forceActiveFocus(Qt.OtherFocusReason)
-            y: field.height + 4
-            width: field.width
-            height: 260
-            padding: 6
-            background: SurfaceBackground {
-                cornerRadius: 14
-                prominence: "inset"
-            }
-            contentItem: ListView {
-                id: list
-                clip: true
-                focus: true
-                keyNavigationEnabled: true
-                Accessible.role: Accessible.List
-                function choose(code) {
-                    control.appModel.setStoreCountryCode(code)
-                    menu.close()
-                }
-                Keys.onReturnPressed: if (currentIndex >= 0) choose(model[currentIndex].code)
-                Keys.onEnterPressed: if (currentIndex >= 0) choose(model[currentIndex].code)
-                Keys.onSpacePressed: if (currentIndex >= 0) choose(model[currentIndex].code)
-                delegate: Item {
-                    id: countryRow
-                    objectName: "country." + modelData.code
-                    width: ListView.view.width
-                    height: 28
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.name
-                    Accessible.selected: ListView.isCurrentItem
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 8
-                        color: rowArea.containsMouse || countryRow.ListView.isCurrentItem
-                               ? Theme.faded(Theme.blushSoft, 0.5) : "transparent"
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        x: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.name
-                        font: Theme.typography.body
-                        color: Theme.ink
-                    }
-                    MouseArea {
-                        id: rowArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: list.choose(modelData.code)
-                    }
-                }
-            }
+        // The list comes from Qt Quick Controls, so it is made the first time it opens.
+        Loader {
+            id: menuLoader
+            anchors.fill: parent
+            active: false
+            readonly property QtObject appModel: control.appModel
+            readonly property QtObject setup: control.setup
+            readonly property Item focusReturn: fieldArea
+            // A file of its own: an inline component would import Controls with this file.
+            source: Qt.resolvedUrl("CountryMenu.qml")
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -65,7 +64,8 @@ Item {
         focusGap: -Theme.focusRingWidth
         onClicked: button.clicked()
     }
-    ToolTip.visible: area.containsMouse
-    ToolTip.delay: 600
-    ToolTip.text: helpText
+    HoverToolTip {
+        shown: area.containsMouse
+        text: helpText
+    }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 
 // A panel of the lower card: its content scrolls vertically inside a padding of 16, with a hint at
@@ -21,14 +20,25 @@ Item {
         contentWidth: width
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            policy: flick.contentHeight > flick.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-        }
         Column {
             id: column
             width: flick.width
             spacing: 14
         }
+    }
+    // The bar shows only while the content moves or the pointer is over it, so it is made then.
+    HoverHandler {
+        id: hover
+    }
+    Loader {
+        readonly property Flickable flickable: flick
+        anchors.fill: flick
+        active: false
+        readonly property bool wanted: flick.contentHeight > flick.height && (hover.hovered || flick.moving)
+        onWantedChanged: if (wanted)
+            active = true
+        // A file of its own: Controls is imported only when the bar is made.
+        source: Qt.resolvedUrl("PanelScrollBar.qml")
     }
     // Shown while more lies below what the panel shows.
     ScrollHintOverlay {

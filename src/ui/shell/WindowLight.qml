@@ -1,6 +1,5 @@
 import QtQuick
 import Quenterbloom
-import QtQuick.Controls
 
 // One round window light; its title is its tooltip and accessible name. Like the window buttons of
 // the title bar it stays out of the Tab order: Escape closes a dialog, and the window manager's keys
@@ -16,9 +15,10 @@ Rectangle {
     border.width: 0.6
     border.color: Qt.rgba(0, 0, 0, 0.1)
 
-    ToolTip.visible: area.containsMouse
-    ToolTip.text: title
-    ToolTip.delay: 600
+    HoverToolTip {
+        shown: area.containsMouse
+        text: title
+    }
 
     PressArea {
         id: area

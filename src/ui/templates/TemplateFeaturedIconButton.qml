@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 
 // One icon of the featured strip; its title shows as a hover tip.
@@ -45,7 +44,8 @@ Item {
         focusRadius: 17
         onClicked: button.clicked()
     }
-    ToolTip.visible: area.containsMouse && button.title !== ""
-    ToolTip.delay: 600
-    ToolTip.text: button.title
+    HoverToolTip {
+        shown: area.containsMouse && button.title !== ""
+        text: button.title
+    }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 
 // One colour stop or bloom: its colour tile (marked while it is the one being replaced), its title
@@ -84,7 +83,8 @@ Item {
         focusRadius: 16
         onClicked: chip.clicked()
     }
-    ToolTip.visible: area.containsMouse
-    ToolTip.delay: 600
-    ToolTip.text: stop.help
+    HoverToolTip {
+        shown: area.containsMouse
+        text: stop.help
+    }
 }

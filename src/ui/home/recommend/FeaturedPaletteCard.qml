@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -146,9 +145,10 @@ Item {
                         focusRadius: 12
                         onClicked: card.colorClicked(tile.modelData)
                     }
-                    ToolTip.visible: tileArea.containsMouse
-                    ToolTip.delay: 600
-                    ToolTip.text: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                    HoverToolTip {
+                        shown: tileArea.containsMouse
+                        text: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                    }
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -95,9 +94,10 @@ Item {
                         focusRadius: width / 2
                         onClicked: card.colorClicked(dot.modelData)
                     }
-                    ToolTip.visible: dotArea.containsMouse
-                    ToolTip.delay: 600
-                    ToolTip.text: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                    HoverToolTip {
+                        shown: dotArea.containsMouse
+                        text: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                    }
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -66,9 +65,10 @@ Item {
                     fill: Theme.faded(Theme.surfaceTop, 0.84)
                     onClicked: presenter.sampleScreenColor()
                     HoverHandler { id: eyedropperHover }
-                    ToolTip.visible: eyedropperHover.hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: presenter.texts.eyedropperHelp ?? ""
+                    HoverToolTip {
+                        shown: eyedropperHover.hovered
+                        text: presenter.texts.eyedropperHelp ?? ""
+                    }
                 }
             }
         }

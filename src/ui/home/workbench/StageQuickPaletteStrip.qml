@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -84,8 +83,9 @@ Item {
             focusGap: -Theme.focusRingWidth
             onClicked: presenter.openColorPanel()
         }
-        ToolTip.visible: customArea.containsMouse
-        ToolTip.delay: 600
-        ToolTip.text: presenter.texts.customColorHelp ?? ""
+        HoverToolTip {
+            shown: customArea.containsMouse
+            text: presenter.texts.customColorHelp ?? ""
+        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -136,9 +135,10 @@ Item {
                 HoverHandler {
                     id: eyedropperHover
                 }
-                ToolTip.visible: eyedropperHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: presenter.eyedropperHelp
+                HoverToolTip {
+                    shown: eyedropperHover.hovered
+                    text: presenter.eyedropperHelp
+                }
             }
         }
 
@@ -238,9 +238,10 @@ Item {
                                 focusGap: -Theme.focusRingWidth
                                 onClicked: presenter.addRecentIcon(iconChip.iconID)
                             }
-                            ToolTip.visible: iconArea.containsMouse
-                            ToolTip.delay: 600
-                            ToolTip.text: iconChip.title
+                            HoverToolTip {
+                                shown: iconArea.containsMouse
+                                text: iconChip.title
+                            }
                         }
                     }
                 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quenterbloom
 
 // One icon card of the icon library; only the outline shows that it is the draft's icon.
@@ -37,7 +36,8 @@ Item {
         focusRadius: 16
         onClicked: card.clicked()
     }
-    ToolTip.visible: area.containsMouse
-    ToolTip.delay: 600
-    ToolTip.text: card.title
+    HoverToolTip {
+        shown: area.containsMouse
+        text: card.title
+    }
 }
