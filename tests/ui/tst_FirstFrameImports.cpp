@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace qb;
 
@@ -70,6 +71,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownToolTip(window));
         QTest::mouseMove(window, eyedropper);
         QTRY_COMPARE(shownToolTip(window), tip);
+    }
+
+    // The panel's scroll bar, made on the first hover, follows the content and drives it.
+    void panelScrollBarComesOnHoverAndFollowsTheContent() {
+        test::InterfaceFixture ui;
+        QQuickWindow* window = ui.show();
+        QVERIFY(window);
+        QQuickItem* panel = ui.item(QStringLiteral("workbenchPanel"));
+        QVERIFY(panel);
+        QVERIFY(!panel->findChild<QQuickItem*>(QStringLiteral("panelScrollBar")));
+
+        const QPoint centre = ui.sceneRect(QStringLiteral("workbenchPanel")).center().toPoint();
+        QTest::mouseMove(window, centre - QPoint(0, 1));
+        QTest::mouseMove(window, centre);
+        QQuickItem* bar = nullptr;
+        QTRY_VERIFY((bar = panel->findChild<QQuickItem*>(QStringLiteral("panelScrollBar"))));
+        QVERIFY(bar->property("size").toDouble() < 1.0);
+        QCOMPARE(bar->property("position").toDouble(), 0.0);
+        const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
+        const QRectF panelRect = ui.sceneRect(QStringLiteral("workbenchPanel"));
+        QVERIFY(barRect.right() <= panelRect.right() - 15 && barRect.right() >= panelRect.right() - 17);
+        QVERIFY(barRect.height() > panelRect.height() / 2);
+
+        QWheelEvent wheel(centre, window->mapToGlobal(centre), {}, QPoint(0, -240), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+        QTRY_VERIFY(bar->property("position").toDouble() > 0.0);
     }
 };
 

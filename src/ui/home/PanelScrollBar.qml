@@ -9,6 +9,7 @@ Item {
 
     ScrollBar {
         id: bar
+        objectName: "panelScrollBar"
         anchors.right: parent.right
         height: parent.height
         policy: holder.flickable && holder.flickable.contentHeight > holder.flickable.height ? ScrollBar.AsNeeded
