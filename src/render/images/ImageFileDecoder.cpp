@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace qb {
 namespace {
@@ -31,15 +32,30 @@ bool fitsDecodeBudget(const QByteArray& format, QSize stored) {
     return qint64(stored.width()) * stored.height() * bytesPerPixel <= ImageFileDecoder::kDecodeByteBudget;
 }
 
+// Our own artwork is named for its format, so its handler is asked first: a decision by content
+// loads every image plugin before it finds one. Outside files are always decided by content.
+std::unique_ptr<QImageReader> openReader(const QString& path, Source source) {
+    if (source == Source::bundledArtwork) {
+        auto named = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLower().toLatin1());
+        named->setAutoDetectImageFormat(false);
+        if (named->canRead()) {
+            return named;
+        }
+    }
+    auto reader = std::make_unique<QImageReader>(path);
+    // The content decides, never the file name, so the check below names the plugin that decodes.
+    reader->setDecideFormatFromContent(true);
+    return reader;
+}
+
 std::optional<QImage> read(const QString& path, int maxLongestSide, Source source) {
     ImageFileDecoder::installAllocationLimit();
     if (!QFileInfo(path).isFile()) {
         qCWarning(qbRender) << "no picture file at" << path;
         return std::nullopt;
     }
-    QImageReader reader(path);
-    // The content decides, never the file name, so the check below names the plugin that decodes.
-    reader.setDecideFormatFromContent(true);
+    const std::unique_ptr<QImageReader> opened = openReader(path, source);
+    QImageReader& reader = *opened;
     if (!isAccepted(reader.format(), source)) {
         qCWarning(qbRender) << "image format not accepted:" << path << reader.format();
         return std::nullopt;
