@@ -105,6 +105,26 @@ private Q_SLOTS:
         QCOMPARE(sheet->focusedFieldText(), QStringLiteral("email"));
     }
 
+    // Each opening has a fresh sign-in state; the dialog made at the first opening types into the
+    // state of the second.
+    void aSecondOpeningTypesIntoItsOwnState() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        UserAccountSheetState* first = ui.shell().accountLayer()->signInSheet();
+        first->dismiss();
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("accountLayer")));
+
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        UserAccountSheetState* second = ui.shell().accountLayer()->signInSheet();
+        QVERIFY(second != first);
+        ui.click(QStringLiteral("accountPasswordField.password"));
+        typeText(ui.window(), QStringLiteral("xy"));
+        QCOMPARE(second->password(), QStringLiteral("xy"));
+    }
+
     // Closing the dialog leaves no password behind in its fields, nor in their undo history.
     void closingForgetsThePasswords() {
         InterfaceFixture ui;

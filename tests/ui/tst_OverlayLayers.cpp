@@ -29,8 +29,8 @@ private Q_SLOTS:
     void hiddenDialogsAreNotBuilt() {
         InterfaceFixture ui;
         QVERIFY(ui.show());
-        for (const char* name : {"deletionSheet", "regionSetupSheet", "aboutDialog", "updateCheckDialog",
-                                 "userAccountSheet", "accountProfileSheet"}) {
+        for (const char* name : {"appMenu", "deletionSheet", "regionSetupSheet", "aboutDialog",
+                                 "updateCheckDialog", "userAccountSheet", "accountProfileSheet"}) {
             QVERIFY2(!ui.item(QLatin1String(name)), name);
         }
     }

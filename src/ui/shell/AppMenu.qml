@@ -51,9 +51,10 @@ Item {
             MenuEntry {
                 objectName: "menu.about"
                 title: menu.shell.aboutMenuTitle
+                // Chosen before closing: closing lets the menu go.
                 onChosen: {
-                    menu.open = false
                     menu.aboutChosen()
+                    menu.open = false
                 }
             }
             MenuEntry {
@@ -61,9 +62,10 @@ Item {
                 visible: menu.updates.isConfigured
                 enabled: menu.updates.canCheckForUpdates
                 title: menu.updates.checkForUpdatesTitle
+                // Chosen before closing: closing lets the menu go.
                 onChosen: {
-                    menu.open = false
                     menu.checkForUpdatesChosen()
+                    menu.open = false
                 }
             }
         }

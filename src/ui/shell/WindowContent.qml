@@ -33,7 +33,7 @@ Item {
             appModel: content.appModel
             shell: content.shell
             updates: content.updates
-            onMenuRequested: appMenu.open = !appMenu.open
+            onMenuRequested: content.appMenuOpen = !content.appMenuOpen
         }
 
         Item {
@@ -68,56 +68,63 @@ Item {
         shown: content.appModel.hasPendingDeletion
         initialFocusItem: deletionSheet.item ? deletionSheet.item.cancelButton : null
         onCancelRequested: content.appModel.cancelPendingDeletion()
-        Loader {
+        FileLoader {
             id: deletionSheet
-            active: deletionLayer.visible
-            sourceComponent: DeletionConfirmationSheet {
-                objectName: "deletionSheet"
-                pendingDeletion: content.appModel.pendingDeletion
-                cancelTitle: content.shell.cancelButtonTitle
-                onCancelRequested: content.appModel.cancelPendingDeletion()
-                onConfirmRequested: content.appModel.confirmPendingDeletion()
-            }
+            shown: deletionLayer.visible
+            file: "DeletionConfirmationSheet.qml"
+            properties: ({
+                objectName: "deletionSheet",
+                pendingDeletion: Qt.binding(() => content.appModel.pendingDeletion),
+                cancelTitle: Qt.binding(() => content.shell.cancelButtonTitle)
+            })
+        }
+        Connections {
+            target: deletionSheet.item
+            function onCancelRequested() { content.appModel.cancelPendingDeletion() }
+            function onConfirmRequested() { content.appModel.confirmPendingDeletion() }
         }
     }
 
-    AppMenu {
+    // The menu is made when it opens and let go when it closes; it closes itself on a choice.
+    property bool appMenuOpen: false
+    FileLoader {
         id: appMenu
-        objectName: "appMenu"
         z: 60
         anchors.fill: parent
-        anchorItem: header.menuAnchor
-        shell: content.shell
-        updates: content.updates
-        onAboutChosen: content.shell.presentAbout()
-        onCheckForUpdatesChosen: content.updateDialog.checkForUpdates()
+        shown: content.appMenuOpen
+        file: "AppMenu.qml"
+        properties: ({
+            objectName: "appMenu",
+            anchorItem: header.menuAnchor,
+            shell: content.shell,
+            updates: content.updates
+        })
+        // Opened once made and sized, so it places its panel under the menu button.
+        onLoaded: item.open = true
+    }
+    Connections {
+        target: appMenu.item
+        function onOpenChanged() { content.appMenuOpen = appMenu.item.open }
+        function onAboutChosen() { content.shell.presentAbout() }
+        function onCheckForUpdatesChosen() { content.updateDialog.checkForUpdates() }
     }
 
-    Loader {
+    FileLoader {
         id: aboutDialog
         z: 90
         anchors.fill: parent
-        active: content.shell.isAboutPresented
-        // Inside a card `content` names the card's own content, so the models come by the loader.
-        readonly property QtObject shell: content.shell
-        sourceComponent: AboutDialog {
-            objectName: "aboutDialog"
-            shell: aboutDialog.shell
-        }
+        shown: content.shell.isAboutPresented
+        file: "AboutDialog.qml"
+        properties: ({ objectName: "aboutDialog", shell: content.shell })
     }
 
-    Loader {
+    FileLoader {
         id: updateCheckDialog
         z: 90
         anchors.fill: parent
-        active: content.updateDialog.visible
-        readonly property QtObject shell: content.shell
-        readonly property QtObject dialog: content.updateDialog
-        sourceComponent: UpdateCheckDialogView {
-            objectName: "updateCheckDialog"
-            dialog: updateCheckDialog.dialog
-            shell: updateCheckDialog.shell
-        }
+        shown: content.updateDialog.visible
+        file: "UpdateCheckDialogView.qml"
+        properties: ({ objectName: "updateCheckDialog", dialog: content.updateDialog, shell: content.shell })
     }
 
     // Declared after the dialogs so searches by name meet their lights first; z still orders it.
@@ -130,15 +137,15 @@ Item {
         defaultButton: setupSheet.item ? setupSheet.item.continueButton : null
         // Escape does what the red light does: the setup is completed, never left open-ended.
         onCancelRequested: content.shell.regionSetup.complete()
-        Loader {
+        FileLoader {
             id: setupSheet
-            active: regionSetupLayer.visible
-            sourceComponent: RegionLanguageSetupSheet {
-                objectName: "regionSetupSheet"
-                appModel: content.appModel
-                shell: content.shell
-                onContinueRequested: content.shell.regionSetup.complete()
-            }
+            shown: regionSetupLayer.visible
+            file: "RegionLanguageSetupSheet.qml"
+            properties: ({ objectName: "regionSetupSheet", appModel: content.appModel, shell: content.shell })
+        }
+        Connections {
+            target: setupSheet.item
+            function onContinueRequested() { content.shell.regionSetup.complete() }
         }
     }
 
@@ -150,46 +157,56 @@ Item {
         z: 80
         readonly property QtObject controller: content.shell.accountLayer
         shown: content.shell.isUserAccountSheetPresented && controller !== null
-        initialFocusItem: accountDialog.item ? accountDialog.item.initialFocusItem ?? null : null
-        defaultButton: accountDialog.item ? accountDialog.item.defaultButton ?? null : null
+        initialFocusItem: accountSheet ? accountSheet.initialFocusItem ?? null : null
+        defaultButton: accountSheet ? accountSheet.defaultButton ?? null : null
         onCancelRequested: controller.close()
-        Loader {
-            id: accountDialog
-            active: accountLayer.controller !== null
-            // The sign-in dialog gives way to the profile after a success: the keyboard moves along.
-            onLoaded: if (accountLayer.keys.active) Qt.callLater(accountLayer.keys.takeFocus)
-            sourceComponent: content.shell.hasAccountEmail ? profileDialog
-                             : accountLayer.controller && accountLayer.controller.signInSheet ? signInDialog : null
-            scale: item ? accountLayer.controller.fittingScale(accountLayer.width, accountLayer.height,
-                                                              item.width, item.height) : 1
+        // Made the first time the layer shows, then kept; the sign-in dialog follows each opening's state.
+        property bool opened: false
+        onShownChanged: if (shown) opened = true
+        // The sign-in dialog gives way to the profile after a success: the keyboard moves along.
+        readonly property Item accountSheet: profileDialog.item ?? signInDialog.item
+        function fitted(item) {
+            return item ? controller.fittingScale(width, height, item.width, item.height) : 1
         }
-        Component {
+        FileLoader {
             id: signInDialog
-            UserAccountSheet {
-                objectName: "userAccountSheet"
-                sheet: accountLayer.controller.signInSheet
-                appModel: content.appModel
+            shown: accountLayer.opened && !content.shell.hasAccountEmail && accountLayer.controller !== null
+                   && accountLayer.controller.signInSheet !== null
+            file: "../account/UserAccountSheet.qml"
+            properties: ({
+                objectName: "userAccountSheet",
+                sheet: Qt.binding(() => accountLayer.controller ? accountLayer.controller.signInSheet : null),
+                appModel: content.appModel,
                 shell: content.shell
-            }
+            })
+            onLoaded: if (accountLayer.keys.active) Qt.callLater(accountLayer.keys.takeFocus)
+            scale: accountLayer.fitted(item)
         }
-        Component {
+        FileLoader {
             id: profileDialog
-            AccountProfileSheet {
-                objectName: "accountProfileSheet"
-                profile: accountLayer.controller.profile
-                appModel: content.appModel
-                shell: content.shell
+            shown: accountLayer.opened && content.shell.hasAccountEmail && accountLayer.controller !== null
+            file: "../account/AccountProfileSheet.qml"
+            properties: ({
+                objectName: "accountProfileSheet",
+                profile: accountLayer.controller ? accountLayer.controller.profile : null,
+                appModel: content.appModel,
+                shell: content.shell,
                 updates: content.updates
-                onCloseRequested: accountLayer.controller.close()
-                onSignOutRequested: accountLayer.controller.signOut()
-                onCheckForUpdatesRequested: content.updateDialog.checkForUpdates()
-            }
+            })
+            onLoaded: if (accountLayer.keys.active) Qt.callLater(accountLayer.keys.takeFocus)
+            scale: accountLayer.fitted(item)
+        }
+        Connections {
+            target: profileDialog.item
+            function onCloseRequested() { accountLayer.controller.close() }
+            function onSignOutRequested() { accountLayer.controller.signOut() }
+            function onCheckForUpdatesRequested() { content.updateDialog.checkForUpdates() }
         }
     }
 
     // The keyboard belongs to the topmost dialog on screen (the list runs bottom to top), and goes
     // back to where it was when the last one closes.
-    readonly property var dialogKeys: [deletionLayer.keys, appMenu.keys, regionSetupLayer.keys,
+    readonly property var dialogKeys: [deletionLayer.keys, appMenu.item?.keys, regionSetupLayer.keys,
                                        accountLayer.keys, aboutDialog.item?.keys, updateCheckDialog.item?.keys]
     readonly property Item topDialogKeys: dialogKeys.filter(keys => keys && keys.active).pop() ?? null
     property Item keyboardDialog: null
