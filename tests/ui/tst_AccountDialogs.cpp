@@ -1,6 +1,6 @@
 #include "InterfaceFixture.h"
+#include "SignInServer.h"
 #include "appmodel/account/AccountProfileState.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/TestRegistry.h"
 #include "ui/shell/AccountLayer.h"
 
@@ -10,10 +10,6 @@ using namespace qb;
 using qb::test::InterfaceFixture;
 
 namespace {
-
-const QByteArray kSignInReply =
-    "{\"ok\": true, \"data\": {\"session_token\": \"token-9\", \"session_expires_at\": \"2027-01-01\", "
-    "\"user\": {\"id\": \"u-9\", \"email\": \"reader@example.com\", \"updates_opt_in\": false}}}";
 
 AccountAuthResult signedIn(const QString& email, bool updatesOptIn) {
     return AccountAuthResult{QStringLiteral("token-1"), QStringLiteral("2027-01-01"),
@@ -154,11 +150,8 @@ private Q_SLOTS:
     // Typed in the real dialog against a loopback server: the session is stored, the layer shows the
     // profile at once and closes a moment later.
     void signInThroughTheDialog() {
-        test::LoopbackHttpServer server;
-        server.serve(QStringLiteral("/v1/auth/login"), kSignInReply);
-        InterfaceFixture::Options options;
-        options.accountServiceURL = server.url(QString());
-        InterfaceFixture ui(options);
+        test::SignInServer server;
+        InterfaceFixture ui(server.fixtureOptions());
         QVERIFY(ui.show());
         ui.shell().openAccount();
         QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
@@ -174,7 +167,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.isShown(QStringLiteral("accountProfileSheet")));
         QCOMPARE(ui.defaults().string(AccountSessionStore::kEmailKey),
                  std::optional(QStringLiteral("reader@example.com")));
-        QCOMPARE(server.requestCount(QStringLiteral("/v1/auth/login")), 1);
+        QCOMPARE(server.signInCount(), 1);
         QCOMPARE(ui.item(QStringLiteral("profileEmail"))->property("text").toString(),
                  QStringLiteral("reader@example.com"));
         QTRY_VERIFY(!ui.shell().isUserAccountSheetPresented());

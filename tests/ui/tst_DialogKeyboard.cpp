@@ -1,5 +1,6 @@
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
+#include "SignInServer.h"
 #include "appmodel/SavedCollections.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRegistry.h"
@@ -13,10 +14,6 @@ using qb::test::InterfaceFixture;
 using qb::test::KeyboardDriver;
 
 namespace {
-
-const QByteArray kSignInReply =
-    "{\"ok\": true, \"data\": {\"session_token\": \"token-9\", \"session_expires_at\": \"2027-01-01\", "
-    "\"user\": {\"id\": \"u-9\", \"email\": \"reader@example.com\", \"updates_opt_in\": false}}}";
 
 const ColorSwatch kPearl{QStringLiteral("珍珠米"), QStringLiteral("#ded1c6")};
 
@@ -40,11 +37,8 @@ private Q_SLOTS:
     // The sign-in dialog opens with the e-mail field focused; Tab moves to the password and Return
     // there signs in. Tab and Shift+Tab never leave the dialog, and each control in it has a name.
     void signInFromTheKeyboard() {
-        test::LoopbackHttpServer server;
-        server.serve(QStringLiteral("/v1/auth/login"), kSignInReply);
-        InterfaceFixture::Options options;
-        options.accountServiceURL = server.url(QString());
-        InterfaceFixture ui(options);
+        test::SignInServer server;
+        InterfaceFixture ui(server.fixtureOptions());
         QVERIFY(ui.show());
         KeyboardDriver keys{ui.window()};
         QVERIFY(keys.tabTo(QStringLiteral("accountButton")));
@@ -83,7 +77,7 @@ private Q_SLOTS:
         ui.grab(QStringLiteral("keyboard-sign-in"));
         QVERIFY(keys.tabTo(QStringLiteral("accountPasswordField.password")));
         keys.press(Qt::Key_Enter);
-        QTRY_COMPARE(server.requestCount(QStringLiteral("/v1/auth/login")), 1);
+        QTRY_COMPARE(server.signInCount(), 1);
         QTRY_VERIFY(ui.isShown(QStringLiteral("accountProfileSheet")));
         // The keyboard follows into the profile, and Escape closes it.
         QTRY_VERIFY(KeyboardDriver::isInside(keys.focused(), ui.item(QStringLiteral("accountProfileSheet"))));
