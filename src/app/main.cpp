@@ -8,6 +8,7 @@
 #include "platform/AppBundle.h"
 #include "platform/Clock.h"
 #include "platform/FileSystemNotifier.h"
+#include "platform/ProcessHeap.h"
 #include "platform/QtTranslations.h"
 #include "platform/SecretStore.h"
 #include "platform/SingleInstance.h"
@@ -38,6 +39,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // Before any thread starts and before the first large allocation.
+    qb::processheap::prepareForStartUp();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
