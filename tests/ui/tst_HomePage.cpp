@@ -297,6 +297,51 @@ private Q_SLOTS:
                  12.0);
     }
 
+    // The reference and template sections follow a switch of language or of colouring mode while
+    // they are shown: titles, badge, captions.
+    void recommendationTextsFollowTheLanguageAndMode() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        const auto titleOf = [&](const QString& header) {
+            return ui.item(header)
+                ->findChild<QQuickItem*>(QStringLiteral("sectionTitle"))
+                ->property("text")
+                .toString();
+        };
+        const auto badge = [&] {
+            return ui.item(QStringLiteral("featuredPalette"))->property("badge").toString();
+        };
+        QCOMPARE(titleOf(QStringLiteral("paletteHeader")), QStringLiteral("COLOR REFERENCE"));
+        QCOMPARE(badge(), QStringLiteral("Featured"));
+        QVERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+                    .endsWith(QStringLiteral("Click any color to apply it.")));
+
+        ui.model().useHomeGradientMode(false);
+        QTRY_VERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+                        .endsWith(QStringLiteral("Click any color to replace the selected gradient slot.")));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("templateHeader")));
+        QCOMPARE(titleOf(QStringLiteral("templateHeader")), QStringLiteral("RECOMMENDED GRADIENTS"));
+        const QString card =
+            namesStartingWith(ui.window()->contentItem(), QStringLiteral("templateCard_")).value(0);
+        QVERIFY(!card.isEmpty());
+        const auto cardCaption = [&] {
+            return ui.item(card)->property("look").toMap().value(QStringLiteral("caption")).toString();
+        };
+        const QString englishCaption = cardCaption();
+
+        ui.model().setAppLanguagePreference(QStringLiteral("chinese"));
+        QTRY_COMPARE(titleOf(QStringLiteral("paletteHeader")), QStringLiteral("配色参考"));
+        QCOMPARE(badge(), QStringLiteral("焦点配色"));
+        QVERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+                    .endsWith(QStringLiteral("组配色，点喜欢的颜色即可替换当前色位。")));
+        QCOMPARE(titleOf(QStringLiteral("templateHeader")), QStringLiteral("推荐渐变"));
+        QVERIFY(cardCaption() != englishCaption);
+
+        ui.model().useHomeSolidColorMode(false);
+        QTRY_VERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+                        .endsWith(QStringLiteral("组配色，点喜欢的颜色即可换色。")));
+    }
+
     void grabs_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("state");

@@ -101,6 +101,7 @@ private Q_SLOTS:
                  QStringLiteral("Choose Language & Country/Region"));
         QCOMPARE(ui.item(QStringLiteral("setupContinueButton"))->property("title").toString(),
                  QStringLiteral("Continue"));
+        QVERIFY(ui.show(900, 680)); // the narrow window, for the grab
         ui.grab(QStringLiteral("setup-en-900x680"));
 
         // The list is ordered by English names now; choosing its first entry sets the country.

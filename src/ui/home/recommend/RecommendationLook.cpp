@@ -13,9 +13,8 @@ const AppLanguage* languageOf(QObject* appModel) {
     return model ? &model->context().language : nullptr;
 }
 
-QString text(QObject* appModel, const QString& chinese, const QString& english) {
-    const AppLanguage* language = languageOf(appModel);
-    return language ? language->text(chinese, english) : english;
+QString text(bool chinese, const QString& chineseText, const QString& englishText) {
+    return chinese ? chineseText : englishText;
 }
 
 int totalCount(const QVariantList& categories) {
@@ -28,14 +27,14 @@ int totalCount(const QVariantList& categories) {
 
 } // namespace
 
-QString RecommendationLook::sectionTitle(QObject* appModel, const QString& section) {
+QString RecommendationLook::sectionTitle(bool chinese, const QString& section) {
     if (section == QStringLiteral("diffuse")) {
-        return text(appModel, QStringLiteral("推荐弥散"), QStringLiteral("Recommended Diffuse"));
+        return text(chinese, QStringLiteral("推荐弥散"), QStringLiteral("Recommended Diffuse"));
     }
     if (section == QStringLiteral("palettes")) {
-        return text(appModel, QStringLiteral("配色参考"), QStringLiteral("Color Reference"));
+        return text(chinese, QStringLiteral("配色参考"), QStringLiteral("Color Reference"));
     }
-    return text(appModel, QStringLiteral("推荐渐变"), QStringLiteral("Recommended Gradients"));
+    return text(chinese, QStringLiteral("推荐渐变"), QStringLiteral("Recommended Gradients"));
 }
 
 QString RecommendationLook::countText(const QVariantList& categories) {
@@ -49,20 +48,20 @@ QString RecommendationLook::countText(const QVariantList& categories) {
     return QString::number(selected) + QLatin1Char('/') + QString::number(totalCount(categories));
 }
 
-QString RecommendationLook::paletteCaption(QObject* appModel, const QVariantList& categories) {
-    const auto* model = qobject_cast<AppModel*>(appModel);
+QString RecommendationLook::paletteCaption(bool chinese, bool gradientActive,
+                                           const QVariantList& categories) {
     const QString count = QString::number(totalCount(categories));
-    if (model && model->isHomeGradientActive()) {
+    if (gradientActive) {
         return count +
-               text(appModel, QStringLiteral(" 组配色，点喜欢的颜色即可替换当前色位。"),
+               text(chinese, QStringLiteral(" 组配色，点喜欢的颜色即可替换当前色位。"),
                     QStringLiteral(" palettes. Click any color to replace the selected gradient slot."));
     }
-    return count + text(appModel, QStringLiteral(" 组配色，点喜欢的颜色即可换色。"),
+    return count + text(chinese, QStringLiteral(" 组配色，点喜欢的颜色即可换色。"),
                         QStringLiteral(" palettes. Click any color to apply it."));
 }
 
-QString RecommendationLook::featuredBadge(QObject* appModel) {
-    return text(appModel, QStringLiteral("焦点配色"), QStringLiteral("Featured"));
+QString RecommendationLook::featuredBadge(bool chinese) {
+    return text(chinese, QStringLiteral("焦点配色"), QStringLiteral("Featured"));
 }
 
 QVariantMap RecommendationLook::templateCard(QObject* appModel, const QVariantMap& configuration) {

@@ -35,7 +35,7 @@ Item {
         SectionHeader {
             objectName: "templateHeader"
             width: parent.width
-            title: RecommendationLook.sectionTitle(section.appModel, section.diffuse ? "diffuse" : "linear")
+            title: RecommendationLook.sectionTitle(section.appModel.usesChinese, section.diffuse ? "diffuse" : "linear")
             detailText: RecommendationLook.countText(section.categories)
             showsRule: true
         }

@@ -23,7 +23,7 @@ Column {
     SectionHeader {
         objectName: "paletteHeader"
         width: parent.width
-        title: RecommendationLook.sectionTitle(palettes.appModel, "palettes")
+        title: RecommendationLook.sectionTitle(palettes.appModel.usesChinese, "palettes")
         detailText: RecommendationLook.countText(palettes.workbench.paletteCategories)
         showsRule: true
     }
@@ -31,7 +31,8 @@ Column {
         textFormat: Text.PlainText
         objectName: "paletteCaption"
         width: parent.width
-        text: RecommendationLook.paletteCaption(palettes.appModel, palettes.workbench.paletteCategories)
+        text: RecommendationLook.paletteCaption(palettes.appModel.usesChinese, palettes.appModel.isHomeGradientActive,
+                                                   palettes.workbench.paletteCategories)
         wrapMode: Text.Wrap
         font.family: Theme.fontFamily
         font.pixelSize: 11
@@ -71,7 +72,7 @@ Column {
         width: parent.width
         palette: palettes.workbench.featuredPalette.id !== undefined ? palettes.workbench.featuredPalette : ({ style: "", title: "", swatches: [] })
         selectedSwatch: palettes.workbench.activeSwatch
-        badge: RecommendationLook.featuredBadge(palettes.appModel)
+        badge: RecommendationLook.featuredBadge(palettes.appModel.usesChinese)
         onColorClicked: swatch => palettes.useColor(palette.id, swatch)
     }
     Flickable {
