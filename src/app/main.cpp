@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
     // One running copy: a later start brings the running one's window to the front and ends. The
     // start-up timer's runs may share the runtime folder with a copy the person has open, so they
     // stay out of it.
+    const bool timedStartUp = qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE");
     qb::SingleInstance runningCopy(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
-    if (!qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE") && !runningCopy.claim()) {
+    if (!timedStartUp && !runningCopy.claim()) {
         return runningCopy.handOver(activationToken) ? 0 : 1;
     }
 
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
         &runningCopy, &qb::SingleInstance::activationRequested, window,
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
-    if (qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE")) {
+    if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {
             std::fputs("first-frame-shown\n", stdout);

@@ -285,10 +285,6 @@ QImage AppModel::styleStudioPreviewIcon() {
     return previewicons::styleStudioPreview(m_context.iconService, m_draft);
 }
 
-QImage AppModel::styleStudioBasePreviewIcon() {
-    return previewicons::styleStudioBasePreview(m_context.iconService, m_draft);
-}
-
 FolderPreviewRequest AppModel::styleStudioBasePreviewRequest() const {
     return previewicons::styleStudioBaseRequest(m_draft);
 }

@@ -273,8 +273,7 @@ public:
     QImage homePreviewIcon(const std::optional<HomeGradientConfiguration>& gradient,
                            bool prefersInteractiveResolution);
     QImage styleStudioPreviewIcon();
-    QImage styleStudioBasePreviewIcon();
-    // What styleStudioBasePreviewIcon draws, for showing it through an image address.
+    // The draft's shape and colour alone, for showing through an image address.
     FolderPreviewRequest styleStudioBasePreviewRequest() const;
     QImage previewIconForShape(FolderShapeOption shape);
     QList<EmojiThemeCategory> favoriteEmojiThemes() const;

@@ -39,10 +39,6 @@ QImage styleStudioPreview(FolderIconService& icons, const StyleDraft& draft) {
     return draftIcon(icons, draft, draft.selectedShape(), draft.currentStyleConfiguration());
 }
 
-QImage styleStudioBasePreview(FolderIconService& icons, const StyleDraft& draft) {
-    return styleStudioBaseRequest(draft).render(icons);
-}
-
 FolderPreviewRequest styleStudioBaseRequest(const StyleDraft& draft) {
     return draftRequest(draft, draft.selectedShape(), draft.baseStyleConfiguration());
 }

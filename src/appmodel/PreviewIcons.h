@@ -24,7 +24,6 @@ QImage homePreview(FolderIconService& icons, ActionMode mode, HomeColorApplicati
 // The draft with its stickers and labels. A draft gradient is drawn only with the default folder shape.
 QImage styleStudioPreview(FolderIconService& icons, const StyleDraft& draft);
 // The draft's shape and colour alone.
-QImage styleStudioBasePreview(FolderIconService& icons, const StyleDraft& draft);
 FolderPreviewRequest styleStudioBaseRequest(const StyleDraft& draft);
 // The draft drawn with another shape, for the shape picker.
 QImage previewForShape(FolderIconService& icons, const StyleDraft& draft, FolderShapeOption shape);

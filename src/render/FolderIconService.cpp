@@ -10,6 +10,35 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 namespace qb {
+namespace {
+
+// The preview key of a gradient already sanitized.
+QString gradientKeyOfSanitized(const HomeGradientConfiguration& sanitized,
+                               bool prefersInteractiveResolution) {
+    return prefersInteractiveResolution
+               ? QStringLiteral("system-gradient-interactive-") + sanitized.interactivePreviewCacheKey()
+               : QStringLiteral("system-gradient-") + sanitized.previewCacheKey();
+}
+
+// The steps from the artwork file to the reference values, shared by the background job and the
+// GUI thread's own first use.
+std::optional<QImage> loadedReferenceIcon() {
+    std::optional<QImage> loaded = loadReferenceFolderIcon();
+    if (loaded) {
+        *loaded = asIconImage(*loaded);
+    }
+    return loaded;
+}
+
+Color referenceBaseColor(const QImage& source) {
+    return estimatedReferenceTintColor(source).value_or(Color::systemBlue());
+}
+
+ColorTransferSource referenceTintSource(const QImage& source, QSize pixelSize, const Color& baseColor) {
+    return ColorTransferSource(iconBitmap(source, pixelSize), baseColor);
+}
+
+} // namespace
 
 FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier)
     : m_images(images)
@@ -28,11 +57,8 @@ QString FolderIconService::systemIconKey(const Color& color) {
 
 QString FolderIconService::systemGradientKey(const HomeGradientConfiguration& gradient,
                                              bool prefersInteractiveResolution) {
-    const HomeGradientConfiguration sanitized =
-        gradient.sanitized(HomeGradientConfiguration::defaultSwatches());
-    return prefersInteractiveResolution
-               ? QStringLiteral("system-gradient-interactive-") + sanitized.interactivePreviewCacheKey()
-               : QStringLiteral("system-gradient-") + sanitized.previewCacheKey();
+    return gradientKeyOfSanitized(gradient.sanitized(HomeGradientConfiguration::defaultSwatches()),
+                                  prefersInteractiveResolution);
 }
 
 const Color& FolderIconService::brandShadowColor() {
@@ -67,7 +93,7 @@ QImage FolderIconService::previewSystemGradientIcon(const HomeGradientConfigurat
                                                     bool prefersInteractiveResolution) {
     const HomeGradientConfiguration sanitized =
         gradient.sanitized(HomeGradientConfiguration::defaultSwatches());
-    const QString key = systemGradientKey(sanitized, prefersInteractiveResolution);
+    const QString key = gradientKeyOfSanitized(sanitized, prefersInteractiveResolution);
     if (const QImage* cached = m_cache.find(key)) {
         return *cached;
     }
@@ -165,16 +191,13 @@ void FolderIconService::prepareReferenceInBackground() {
     m_preparedReference = QtConcurrent::task(&FolderIconService::prepareReference).spawn();
 }
 
-// The same steps as referenceFolderIcon, systemTintBaseColor and tintSourceAtPixelSize take for the
-// artwork, on values of its own. Without artwork the GUI thread falls back to the theme's folder.
+// Without artwork the GUI thread falls back to the theme's folder.
 FolderIconService::PreparedReference FolderIconService::prepareReference() {
     PreparedReference prepared;
-    prepared.icon = loadReferenceFolderIcon();
+    prepared.icon = loadedReferenceIcon();
     if (prepared.icon) {
-        *prepared.icon = asIconImage(*prepared.icon);
-        prepared.baseColor = estimatedReferenceTintColor(*prepared.icon).value_or(Color::systemBlue());
-        prepared.tintSource =
-            ColorTransferSource(iconBitmap(*prepared.icon, prepared.icon->size()), prepared.baseColor);
+        prepared.baseColor = referenceBaseColor(*prepared.icon);
+        prepared.tintSource = referenceTintSource(*prepared.icon, prepared.icon->size(), prepared.baseColor);
     }
     return prepared;
 }
@@ -196,11 +219,7 @@ void FolderIconService::adoptPreparedReference() {
 const std::optional<QImage>& FolderIconService::referenceFolderIcon() {
     adoptPreparedReference();
     if (!m_referenceFolderIcon) {
-        std::optional<QImage> loaded = loadReferenceFolderIcon();
-        if (loaded) {
-            *loaded = asIconImage(*loaded);
-        }
-        m_referenceFolderIcon = std::move(loaded);
+        m_referenceFolderIcon = loadedReferenceIcon();
     }
     return *m_referenceFolderIcon;
 }
@@ -217,8 +236,7 @@ const QImage& FolderIconService::systemTintSourceIcon() {
 const Color& FolderIconService::systemTintBaseColor() {
     adoptPreparedReference();
     if (!m_systemTintBaseColor) {
-        m_systemTintBaseColor =
-            estimatedReferenceTintColor(systemTintSourceIcon()).value_or(Color::systemBlue());
+        m_systemTintBaseColor = referenceBaseColor(systemTintSourceIcon());
     }
     return *m_systemTintBaseColor;
 }
@@ -242,10 +260,10 @@ const ColorTransferSource& FolderIconService::tintSourceAtPixelSize(QSize pixelS
     const auto key = std::make_pair(pixelSize.width(), pixelSize.height());
     auto found = m_tintSources.find(key);
     if (found == m_tintSources.end()) {
-        found = m_tintSources
-                    .emplace(key, ColorTransferSource(iconBitmap(systemTintSourceIcon(), pixelSize),
-                                                      systemTintBaseColor()))
-                    .first;
+        found =
+            m_tintSources
+                .emplace(key, referenceTintSource(systemTintSourceIcon(), pixelSize, systemTintBaseColor()))
+                .first;
     }
     return found->second;
 }

@@ -5,10 +5,10 @@
 namespace qb {
 
 AfterFirstFrame::AfterFirstFrame(QQuickWindow& window, QObject* parent)
-    : QObject(parent)
-    , m_window(&window) {
-    // The threaded render loop swaps on its own thread; the work belongs on ours.
-    connect(&window, &QQuickWindow::frameSwapped, this, &AfterFirstFrame::frameSwapped, Qt::QueuedConnection);
+    : QObject(parent) {
+    // Once only; the threaded render loop swaps on its own thread, and the work belongs on ours.
+    connect(&window, &QQuickWindow::frameSwapped, this, &AfterFirstFrame::frameSwapped,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void AfterFirstFrame::add(std::function<void()> work) {
@@ -20,13 +20,7 @@ void AfterFirstFrame::add(std::function<void()> work) {
 }
 
 void AfterFirstFrame::frameSwapped() {
-    if (m_shown) {
-        return;
-    }
     m_shown = true;
-    if (m_window) {
-        disconnect(m_window, &QQuickWindow::frameSwapped, this, &AfterFirstFrame::frameSwapped);
-    }
     const QList<std::function<void()>> work = std::exchange(m_work, {});
     for (const auto& step : work) {
         step();

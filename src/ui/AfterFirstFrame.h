@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 
 class QQuickWindow;
@@ -27,7 +26,6 @@ Q_SIGNALS:
 private:
     void frameSwapped();
 
-    QPointer<QQuickWindow> m_window;
     QList<std::function<void()>> m_work;
     bool m_shown = false;
 };

@@ -40,10 +40,12 @@
 #include <QVariantMap>
 #include <mutex>
 
+// Generated with the QML module.
+void qml_register_types_Quenterbloom();
+
 namespace qb::interfaceengine {
 namespace {
 
-constexpr const char* kModuleUri = "Quenterbloom";
 constexpr const char* kNativeUri = "Quenterbloom.Native";
 
 template <typename T> void registerHelper(const char* name) {
@@ -54,9 +56,9 @@ template <typename T> void registerHelper(const char* name) {
 void registerNativeTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        // The module's own registration sits in an object file nothing links in. Unregistered, every
+        // Calling the module's generated registration links its object file in. Unregistered, every
         // file importing the module makes the engine check the whole qmldir pairwise for clashes.
-        qmlRegisterModule(kModuleUri, 1, 0);
+        qml_register_types_Quenterbloom();
         registerHelper<ShellGeometry>("ShellGeometry");
         registerHelper<SwatchLook>("SwatchLook");
         registerHelper<Symbols>("Symbols");

@@ -229,8 +229,6 @@ private Q_SLOTS:
         QVERIFY(!ui.model().isDropTargeted());
     }
 
-    // The "Next" block under the overview, in both layouts: its cards lead on, each with its arrow
-    // symbol and an upper-case heading.
     // The palette cards in sight are there for the first frame; those out of sight come after it,
     // each once and in the row's order.
     void paletteCardsOutOfSightWaitForTheFirstFrame() {
@@ -253,6 +251,8 @@ private Q_SLOTS:
         QCOMPARE(expected.mid(0, atStart.size()), atStart);
     }
 
+    // The "Next" block under the overview, in both layouts: its cards lead on, each with its arrow
+    // symbol and an upper-case heading.
     void progressCardsLeadOn_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("wide") << QSize(1600, 1020);

@@ -272,7 +272,8 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.isShown(QStringLiteral("studio.label.") + labelID));
 
         const QRect rendered =
-            differingPixels(model.styleStudioPreviewIcon(), model.styleStudioBasePreviewIcon());
+            differingPixels(model.styleStudioPreviewIcon(),
+                            model.styleStudioBasePreviewRequest().render(model.context().iconService));
         QVERIFY(rendered.isValid());
         const QRectF square = squareRect(ui);
         const double toEditor = square.width() / 512.0;

@@ -45,7 +45,7 @@ Item {
         onClicked: button.clicked()
     }
     HoverToolTip {
-        shown: area.containsMouse && button.title !== ""
+        shown: area.containsMouse
         text: button.title
     }
 }

@@ -13,7 +13,6 @@ Item {
 
     readonly property color accent: palette.swatches.length > 0 ? SwatchLook.color(palette.swatches[0].hex) : SwatchLook.color("")
 
-    width: 194
     implicitHeight: column.implicitHeight + 18
 
     Rectangle {

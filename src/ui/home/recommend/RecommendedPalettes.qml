@@ -79,7 +79,8 @@ Column {
         id: cardRow
         visible: palettes.workbench.secondaryPalettes.length > 0
         readonly property real cardWidth: 194
-        readonly property int cardsInSight: Math.ceil((contentX + width) / (cardWidth + cards.spacing))
+        // Counted before the first frame only, while the row is not yet scrolled.
+        readonly property int cardsInSight: Math.ceil(width / (cardWidth + cards.spacing))
         width: parent.width
         height: cards.implicitHeight + 4
         contentWidth: cards.implicitWidth
