@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
     // The sign-in prompt opens over the first frame rather than holding it back.
     afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
+    afterFirstFrame.add([&model] { model.prepareFolderIcons(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
     window->show();

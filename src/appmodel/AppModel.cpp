@@ -5,6 +5,7 @@
 #include "appmodel/PreviewIcons.h"
 #include "appmodel/RecordRoles.h"
 #include "model/AppLanguage.h"
+#include "platform/FolderIconWriter.h"
 
 #include <QSet>
 #include <algorithm>
@@ -129,6 +130,10 @@ void AppModel::touchDerivedState() {
 
 void AppModel::warmHomePreviewCache() {
     m_previewWarmUp.start(warmUpPreviews());
+}
+
+void AppModel::prepareFolderIcons() {
+    FolderIconWriter::prepareThemeIcons();
 }
 
 QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {

@@ -53,11 +53,12 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
         if (!icon) {
             return FolderIconError::applyFailed;
         }
-        if (!FolderIconWriter::setIcon(*icon, FolderDescriptor(path), m_environment)) {
+        const auto written = FolderIconWriter::setIcon(*icon, FolderDescriptor(path), m_environment);
+        if (!written) {
             qCWarning(qbAppModel) << "could not write the custom icon of" << path;
             return FolderIconError::applyFailed;
         }
-        m_changedPaths << FileManagerNotice::paths(path, icon->fileName);
+        m_changedPaths << FileManagerNotice::paths(path, *written);
     }
     return std::nullopt;
 }

@@ -92,6 +92,23 @@ bool isKeptGroupMarker(const Line& line) {
     return line.text.trimmed() == kKeptGroupMarker;
 }
 
+// The line of the first `Icon` entry of the first `[Desktop Entry]` group.
+std::optional<size_t> iconEntry(const std::vector<Line>& lines) {
+    for (size_t header = 0; header < lines.size(); ++header) {
+        if (!isOurGroupHeader(lines[header])) {
+            continue;
+        }
+        const size_t end = groupEnd(lines, header);
+        for (size_t i = header + 1; i < end; ++i) {
+            if (iconValue(lines[i])) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray setIcon(const QByteArray& content, const QByteArray& value) {
@@ -143,7 +160,8 @@ QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteA
     // The `[Desktop Entry]` group being read: where its header went in `kept`, whether an entry of
     // ours was dropped from it, and whether its header stays whatever is left.
     struct Group {
-        size_t header = 0;
+        size_t header = 0;     // in `kept`
+        size_t headerLine = 0; // in `lines`
         bool removed = false;
         bool keepHeader = false;
     };
@@ -161,7 +179,7 @@ QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteA
         if (isGroupHeader(line)) {
             closeGroup();
             if (isOurGroupHeader(line)) {
-                group = Group{kept.size()};
+                group = Group{kept.size(), i};
             }
         } else if (group) {
             const auto value = iconValue(line);
@@ -169,10 +187,13 @@ QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteA
                 group->removed = true;
                 continue;
             }
-            const bool markerOfOurs = isKeptGroupMarker(line) && i + 1 < lines.size() && [&] {
-                const auto next = iconValue(lines[i + 1]);
-                return next && isOurs(*next);
-            }();
+            // setIcon() writes the marker right under the header, followed by our entry; a line that
+            // reads the same anywhere else is a person's own.
+            const bool markerOfOurs =
+                i == group->headerLine + 1 && isKeptGroupMarker(line) && i + 1 < lines.size() && [&] {
+                    const auto next = iconValue(lines[i + 1]);
+                    return next && isOurs(*next);
+                }();
             if (markerOfOurs) {
                 group->keepHeader = true;
                 continue;
@@ -190,21 +211,37 @@ QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteA
     return joinLines(kept);
 }
 
-std::optional<QByteArray> icon(const QByteArray& content) {
-    const std::vector<Line> lines = splitLines(content);
-    for (size_t header = 0; header < lines.size(); ++header) {
-        if (!isOurGroupHeader(lines[header])) {
-            continue;
+std::optional<QByteArray> restoreIcon(const QByteArray& content,
+                                      const std::function<bool(QByteArrayView)>& isOurs,
+                                      const std::optional<QByteArray>& original) {
+    std::vector<Line> lines = splitLines(content);
+    const auto entry = iconEntry(lines);
+    if (!entry || !isOurs(*iconValue(lines[*entry]))) {
+        return removeIcon(content, isOurs);
+    }
+    const QByteArray value = *iconValue(lines[*entry]);
+    if (setIcon(original.value_or(QByteArray()), value) == content) {
+        return original;
+    }
+    // Changed since (Dolphin rewrites the file with its view settings): only our entry is undone.
+    if (original) {
+        const std::vector<Line> originalLines = splitLines(*original);
+        if (const auto originalEntry = iconEntry(originalLines)) {
+            lines[*entry].text = originalLines[*originalEntry].text;
+            return joinLines(lines);
         }
-        const size_t end = groupEnd(lines, header);
-        for (size_t i = header + 1; i < end; ++i) {
-            if (auto value = iconValue(lines[i])) {
-                return value;
-            }
-        }
+    }
+    const QByteArray removed = removeIcon(content, isOurs);
+    if (removed.isEmpty() && !original) {
         return std::nullopt;
     }
-    return std::nullopt;
+    return removed;
+}
+
+std::optional<QByteArray> icon(const QByteArray& content) {
+    const std::vector<Line> lines = splitLines(content);
+    const auto entry = iconEntry(lines);
+    return entry ? iconValue(lines[*entry]) : std::nullopt;
 }
 
 } // namespace qb::DirectoryFileEditor

@@ -21,6 +21,13 @@ QByteArray setIcon(const QByteArray& content, const QByteArray& value);
 // A group left with no lines at all loses its header too.
 QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteArrayView)>& isOurs);
 
+// The content with our entry undone, or none where the file is to go. `original` is the file as it
+// was before our first entry (none: there was no file). It comes back byte for byte where nothing
+// else changed since; otherwise only our entry is undone, and the entry `original` had comes back.
+std::optional<QByteArray> restoreIcon(const QByteArray& content,
+                                      const std::function<bool(QByteArrayView)>& isOurs,
+                                      const std::optional<QByteArray>& original);
+
 // The value of the first `Icon` entry of the first `[Desktop Entry]` group.
 std::optional<QByteArray> icon(const QByteArray& content);
 

@@ -1,39 +1,29 @@
 #include "platform/FolderIconWriter.h"
 
+#include "platform/AdvisoryLock.h"
 #include "platform/DirectoryFileEditor.h"
+#include "platform/FileStatus.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/NoFollowFile.h"
+#include "platform/OriginalIconRecord.h"
+#include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/PlatformLogging.h"
 #include "platform/ThemeIconFolder.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QThread>
 #include <QUrl>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <optional>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb::FolderIconWriter {
 namespace {
 
 const QString kDirectoryFileName = QStringLiteral(".directory");
-const QString kIconFilePrefix = QStringLiteral(".quenterbloom-icon-");
-constexpr int kHashLength = 16;
-// Anyone who can open the folder can hold its lock; past this we give up rather than hang.
-constexpr int kLockWaitMs = 5000;
-constexpr int kLockRetryMs = 2;
 
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
@@ -46,58 +36,16 @@ QByteArray pngBytes(const QImage& image) {
     return bytes;
 }
 
-// Holds the folder's advisory lock for the lifetime of the object. A file system without locks
-// (some FUSE mounts) gets the update unlocked rather than none at all.
-class FolderLock {
-public:
-    explicit FolderLock(const FolderDescriptor& folder) {
-        const QDeadlineTimer deadline(kLockWaitMs);
-        while (::flock(folder.fd(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK) {
-                if (deadline.hasExpired()) {
-                    m_state = State::busy;
-                    return;
-                }
-                QThread::msleep(kLockRetryMs);
-            } else if (errno != EINTR) {
-                m_state = State::unsupported;
-                return;
-            }
-        }
-        m_fd = folder.fd();
-    }
-    ~FolderLock() {
-        if (m_fd >= 0) {
-            ::flock(m_fd, LOCK_UN);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    // False only when another writer kept the folder locked for too long.
-    bool mayWrite() const { return m_state != State::busy; }
-
-private:
-    enum class State { held, busy, unsupported };
-    State m_state = State::held;
-    int m_fd = -1;
-};
-
-std::optional<struct stat> entryStatus(const FolderDescriptor& folder, const QString& name) {
-    struct stat status {};
-    if (::fstatat(folder.fd(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        return std::nullopt;
-    }
-    return status;
-}
-
 bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
-    const auto status = entryStatus(folder, name);
+    const auto status = fileStatus(folder.fd(), name);
     return status && S_ISREG(status->st_mode);
 }
 
-// Our icon files in the folder: files, symlinks (broken ones too) and other non-folders with our name.
-QStringList iconEntries(const FolderDescriptor& folder) {
-    return OwnFolderEntries::list(folder.fd(), isIconFileName).iconFiles;
+// A `.directory` or record that is a symlink (it could lead outside the folder) or no regular file
+// is not ours to edit. The reads and writes themselves never follow a symlink either (NoFollowFile).
+bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
+    const auto status = fileStatus(folder.fd(), name);
+    return !status || S_ISREG(status->st_mode);
 }
 
 bool removeEntry(const FolderDescriptor& folder, const QString& name) {
@@ -109,50 +57,15 @@ bool removeEntry(const FolderDescriptor& folder, const QString& name) {
     return false;
 }
 
-// A `.directory` that is a symlink (it could lead outside the folder) or no regular file is not
-// ours to edit. The reads and writes themselves never follow a symlink either (NoFollowFile).
-bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
-    const auto status = entryStatus(folder, name);
-    return !status || S_ISREG(status->st_mode);
-}
-
-// `./<our file>` or our theme icon name: the two forms setIcon() writes.
+// Every `Icon=` value of ours: the theme icon by path, `./<our file>`, and the theme names that
+// earlier versions wrote.
 bool isOurIconValue(QByteArrayView value) {
-    QString text = QString::fromUtf8(value);
-    if (ThemeIconFolder::isThemeName(text)) {
-        return true;
+    const QString text = QString::fromUtf8(value);
+    if (text.startsWith(QLatin1Char('/'))) {
+        return OwnFileNames::isThemeFileName(QFileInfo(text).fileName());
     }
-    if (text.startsWith(QLatin1String("./"))) {
-        text = text.mid(2);
-    }
-    return isIconFileName(text);
-}
-
-// Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
-// entry that names it is the result: the theme name, or the file itself when nothing is shared.
-std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const EncodedIcon& icon,
-                                        const Environment& environment) {
-    if (environment.themeIcons &&
-        environment.themeIcons->linkInto(folder.fd(), icon.fileName, icon.pngBytes)) {
-        return ThemeIconFolder::themeName(icon.fileName).toUtf8();
-    }
-    if (!NoFollowFile::replaceAt(folder.fd(), icon.fileName, icon.pngBytes)) {
-        return std::nullopt;
-    }
-    return "./" + icon.fileName.toUtf8();
-}
-
-// Removes icon files of ours, with the theme icons no folder shares any more.
-bool removeIconFiles(const FolderDescriptor& folder, const QStringList& names,
-                     const Environment& environment) {
-    bool removed = true;
-    for (const QString& name : names) {
-        removed = removeEntry(folder, name) && removed;
-        if (environment.themeIcons) {
-            environment.themeIcons->release(name);
-        }
-    }
-    return removed;
+    return OwnFileNames::isIconFileName(text.startsWith(QLatin1String("./")) ? text.mid(2) : text) ||
+           OwnFileNames::isEarlierThemeName(text);
 }
 
 // A custom-icon value names our file when it is our file name, relative to the folder or as a
@@ -165,63 +78,180 @@ bool isOurMetadataValue(const QString& value, const QString& folder) {
     }
     const QFileInfo info(path);
     if (info.isRelative()) {
-        return !path.contains(QLatin1Char('/')) && isIconFileName(path);
+        return !path.contains(QLatin1Char('/')) && OwnFileNames::isIconFileName(path);
     }
-    return isIconFileName(info.fileName()) && QDir::cleanPath(info.path()) == folder;
+    return OwnFileNames::isIconFileName(info.fileName()) && QDir::cleanPath(info.path()) == folder;
+}
+
+// The icon metadata of the folder now; nothing read where gvfs is not there, or by a path that now
+// names something else.
+struct Metadata {
+    bool read = false;
+    std::optional<QString> customIcon;
+    std::optional<QString> customIconName;
+};
+
+Metadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
+    if (!environment.metadata || !folder.isStillAtPath()) {
+        return {};
+    }
+    return {true, GioFileMetadata::readString(folder.path(), GioFileMetadata::customIconKey),
+            GioFileMetadata::readString(folder.path(), GioFileMetadata::customIconNameKey)};
+}
+
+std::optional<OriginalIconRecord> readRecord(const FolderDescriptor& folder) {
+    const auto json = NoFollowFile::readAt(folder.fd(), OwnFileNames::originalRecordName);
+    return json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
+}
+
+// What the record file held before a change: its bytes, or none when there was none.
+struct RecordBefore {
+    bool changed = false;
+    std::optional<QByteArray> json;
+};
+
+// Records what carries the folder's icon now, where it is not ours; what is ours already (a second
+// look) keeps the record of what came before it. None when the record cannot be written.
+std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder,
+                                           const std::optional<QByteArray>& directoryFile,
+                                           const Metadata& metadata) {
+    if (!isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName)) {
+        qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
+        return std::nullopt;
+    }
+    const auto json = NoFollowFile::readAt(folder.fd(), OwnFileNames::originalRecordName);
+    const auto recorded = json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
+    OriginalIconRecord record = recorded.value_or(OriginalIconRecord{});
+    const auto entry = directoryFile ? DirectoryFileEditor::icon(*directoryFile) : std::nullopt;
+    if (!entry || !isOurIconValue(*entry)) {
+        record.directoryFile = directoryFile;
+    }
+    if (metadata.read && !(metadata.customIcon && isOurMetadataValue(*metadata.customIcon, folder.path()))) {
+        record.customIcon = metadata.customIcon;
+        record.customIconName = metadata.customIconName;
+    }
+    const RecordBefore before{
+        true, json && fileStatus(folder.fd(), OwnFileNames::originalRecordName) ? json : std::nullopt};
+    if (recorded && record == *recorded) {
+        return RecordBefore{};
+    }
+    if (record.isEmpty()) {
+        return before.json ? (removeEntry(folder, OwnFileNames::originalRecordName) ? std::optional(before)
+                                                                                    : std::nullopt)
+                           : RecordBefore{};
+    }
+    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson())) {
+        return std::nullopt;
+    }
+    return before;
+}
+
+void undoRecord(const FolderDescriptor& folder, const RecordBefore& before) {
+    if (!before.changed) {
+        return;
+    }
+    if (before.json) {
+        NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json);
+    } else {
+        removeEntry(folder, OwnFileNames::originalRecordName);
+    }
+}
+
+// GNOME Files keeps a picture it failed to load, by path, for as long as it runs. A folder deleted
+// and made anew keeps its path's metadata, which names our file before the file is there again; a
+// name that was ever used at that path may stay blank, so the picture gets a name never used before.
+// The same picture on the folder again keeps the name it shows under.
+QString freshName(const EncodedIcon& icon, const Metadata& metadata, const QStringList& iconFiles) {
+    if (!metadata.customIcon || !OwnFileNames::isIconFileName(*metadata.customIcon)) {
+        return icon.fileName;
+    }
+    if (!iconFiles.contains(*metadata.customIcon)) {
+        return OwnFileNames::freshIconFileName(icon.pngBytes);
+    }
+    const bool samePicture = metadata.customIcon->startsWith(icon.fileName.chopped(4));
+    return samePicture ? *metadata.customIcon : icon.fileName;
+}
+
+// Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
+// entry that names it is the result.
+std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& name,
+                                        QByteArrayView png, const Environment& environment) {
+    using Placement = ThemeIconFolder::Placement;
+    const Placement placement =
+        environment.themeIcons ? environment.themeIcons->place(folder.fd(), name, png) : Placement::failed;
+    if (placement == Placement::shared) {
+        return environment.themeIcons->filePath(name).toUtf8();
+    }
+    // Named after its content: a file of ours of the right size is the right picture.
+    const auto existing = fileStatus(folder.fd(), name);
+    const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
+    if (!present && !NoFollowFile::replaceAt(folder.fd(), name, png)) {
+        return std::nullopt;
+    }
+    return placement == Placement::themeOnly ? environment.themeIcons->filePath(name).toUtf8()
+                                             : "./" + name.toUtf8();
 }
 
 // Puts `.directory` back as it was before setIcon() changed it: absent or with its old bytes.
-void restoreDirectoryFile(const FolderDescriptor& folder, bool existed, const QByteArray& original) {
-    if (!existed) {
-        ::unlinkat(folder.fd(), QFile::encodeName(kDirectoryFileName).constData(), 0);
+void restoreDirectoryFile(const FolderDescriptor& folder, const std::optional<QByteArray>& original) {
+    if (!original) {
+        removeEntry(folder, kDirectoryFileName);
     } else {
-        NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, original);
+        NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *original);
     }
 }
 
 // True when `.directory` holds no entry of ours afterwards.
-bool clearDirectoryFile(const FolderDescriptor& folder) {
+bool clearDirectoryFile(const FolderDescriptor& folder, const std::optional<OriginalIconRecord>& record) {
     if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
         return true; // we never write through a symlink, so nothing in it is ours
+    }
+    if (!fileStatus(folder.fd(), kDirectoryFileName)) {
+        return true;
     }
     const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
     if (!content) {
         return false;
     }
-    const QByteArray cleared = DirectoryFileEditor::removeIcon(*content, isOurIconValue);
-    if (cleared == *content) {
-        return true;
+    const auto restored = DirectoryFileEditor::restoreIcon(*content, isOurIconValue,
+                                                           record ? record->directoryFile : std::nullopt);
+    if (!restored) {
+        return removeEntry(folder, kDirectoryFileName);
     }
-    // Only a file setIcon() created comes back empty; one of only blank lines was there before.
-    if (cleared.isEmpty()) {
-        if (::unlinkat(folder.fd(), QFile::encodeName(kDirectoryFileName).constData(), 0) != 0) {
-            qCWarning(qbPlatform) << "could not remove .directory in" << folder.path() << ":"
-                                  << std::strerror(errno);
-            return false;
-        }
-        return true;
+    return *restored == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored);
+}
+
+// Puts back the metadata the record holds where ours is set now.
+void restoreMetadata(const FolderDescriptor& folder, const Environment& environment,
+                     const std::optional<OriginalIconRecord>& record) {
+    const Metadata metadata = currentMetadata(folder, environment);
+    if (!metadata.customIcon || !isOurMetadataValue(*metadata.customIcon, folder.path())) {
+        return;
     }
-    return NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, cleared);
+    QList<GioFileMetadata::Change> changes{{GioFileMetadata::customIconKey, std::nullopt}};
+    if (record && (record->customIcon || record->customIconName)) {
+        changes = {{GioFileMetadata::customIconKey, record->customIcon},
+                   {GioFileMetadata::customIconNameKey, record->customIconName}};
+    }
+    GioFileMetadata::write(folder.path(), changes);
+}
+
+bool removeIconFiles(const FolderDescriptor& folder, const QStringList& names) {
+    bool removed = true;
+    for (const QString& name : names) {
+        removed = removeEntry(folder, name) && removed;
+    }
+    return removed;
 }
 
 } // namespace
-
-QString iconFileName(const QByteArray& pngBytes) {
-    const QByteArray hash = QCryptographicHash::hash(pngBytes, QCryptographicHash::Sha256).toHex();
-    return kIconFilePrefix + QString::fromLatin1(hash.left(kHashLength)) + QStringLiteral(".png");
-}
-
-bool isIconFileName(const QString& fileName) {
-    static const QRegularExpression pattern(QStringLiteral("^\\.quenterbloom-icon-[0-9a-f]{8,64}\\.png$"));
-    return pattern.match(fileName).hasMatch();
-}
 
 QString iconFilePath(const QString& folderPath) {
     const FolderDescriptor folder(folderPath);
     if (!folder.isOpen()) {
         return {};
     }
-    for (const QString& name : iconEntries(folder)) {
+    for (const QString& name : OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName).iconFiles) {
         if (isRegularFile(folder, name)) {
             return QDir(folderPath).filePath(name);
         }
@@ -237,64 +267,61 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     if (png.isEmpty()) {
         return std::nullopt;
     }
-    QString name = iconFileName(png);
+    QString name = OwnFileNames::iconFileName(png);
     return EncodedIcon{std::move(png), std::move(name)};
 }
 
-bool setIcon(const QImage& image, const QString& folderPath) {
-    const auto icon = encode(image);
-    return icon && setIcon(*icon, FolderDescriptor(folderPath));
-}
-
-bool setIcon(const QImage& image, const FolderDescriptor& folder) {
-    const auto icon = encode(image);
-    return icon && setIcon(*icon, folder);
-}
-
-bool setIcon(const EncodedIcon& icon, const QString& folderPath) {
-    return setIcon(icon, FolderDescriptor(folderPath));
+void prepareThemeIcons() {
+    [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
 }
 
 Environment Environment::current() {
     return {GioFileMetadata::serviceRuns(),
-            std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultPath(), true)};
+            std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true)};
 }
 
-bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder) {
-    return setIcon(icon, folder, Environment::current());
-}
-
-bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment) {
-    if (!folder.isOpen() || icon.pngBytes.isEmpty() || !isIconFileName(icon.fileName)) {
-        return false;
+std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& folder,
+                               const Environment& environment) {
+    if (!folder.isOpen() || icon.pngBytes.isEmpty() || !OwnFileNames::isIconFileName(icon.fileName)) {
+        return std::nullopt;
     }
-    const FolderLock lock(folder);
-    if (!lock.mayWrite()) {
+    const AdvisoryLock lock(folder.fd());
+    if (lock.state() == AdvisoryLock::State::busy) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return false;
+        return std::nullopt;
     }
     if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
         qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
-        return false;
+        return std::nullopt;
     }
-    const bool hadDirectoryFile = entryStatus(folder, kDirectoryFileName).has_value();
-    const auto original = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
-    if (!original) {
+    const bool hadDirectoryFile = fileStatus(folder.fd(), kDirectoryFileName).has_value();
+    const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
+    if (!content) {
         qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
-        return false;
+        return std::nullopt;
     }
-    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), isIconFileName);
-    OwnFolderEntries::remove(folder.fd(), ours.staleTemporaries);
-    const QString& name = icon.fileName;
+    const std::optional<QByteArray> original = hadDirectoryFile ? content : std::nullopt;
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    if (lock.isHeld()) {
+        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+    }
+    const Metadata metadata = currentMetadata(folder, environment);
+    const auto recordBefore = recordOriginal(folder, original, metadata);
+    if (!recordBefore) {
+        qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
+        return std::nullopt;
+    }
+    const QString name = freshName(icon, metadata, ours.iconFiles);
     const bool hadPng = ours.iconFiles.contains(name) && isRegularFile(folder, name);
-    const auto entry = writeIconFile(folder, icon, environment);
+    const auto entry = writeIconFile(folder, name, icon.pngBytes, environment);
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
-        return false;
+        undoRecord(folder, *recordBefore);
+        return std::nullopt;
     }
-    const QByteArray updated = DirectoryFileEditor::setIcon(*original, *entry);
+    const QByteArray updated = DirectoryFileEditor::setIcon(*content, *entry);
     const bool directoryWritten =
-        updated == *original || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated);
+        updated == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated);
     // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
     const bool stillThere = directoryWritten && folder.isStillAtPath();
     if (!stillThere) {
@@ -302,13 +329,14 @@ bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Envi
                               << (directoryWritten ? "the folder moved during the update:"
                                                    : "cannot write .directory in")
                               << folder.path();
-        if (directoryWritten && updated != *original) {
-            restoreDirectoryFile(folder, hadDirectoryFile, *original);
+        if (directoryWritten && updated != *content) {
+            restoreDirectoryFile(folder, original);
         }
         if (!hadPng) {
-            removeIconFiles(folder, {name}, environment);
+            removeEntry(folder, name);
         }
-        return false;
+        undoRecord(folder, *recordBefore);
+        return std::nullopt;
     }
     if (environment.metadata) {
         GioFileMetadata::write(folder.path(), {{GioFileMetadata::customIconKey, name},
@@ -316,45 +344,37 @@ bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Envi
     }
     QStringList older = ours.iconFiles;
     older.removeAll(name);
-    removeIconFiles(folder, older, environment);
-    return true;
-}
-
-bool removeIcon(const QString& folderPath) {
-    return removeIcon(FolderDescriptor(folderPath));
-}
-
-bool removeIcon(const FolderDescriptor& folder) {
-    return removeIcon(folder, Environment::current());
+    removeIconFiles(folder, older);
+    return name;
 }
 
 bool removeIcon(const FolderDescriptor& folder, const Environment& environment) {
     if (!folder.isOpen()) {
         return false;
     }
-    const FolderLock lock(folder);
-    if (!lock.mayWrite()) {
+    const AdvisoryLock lock(folder.fd());
+    if (lock.state() == AdvisoryLock::State::busy) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return false;
     }
-    // Nothing is read (and so nothing cleared) where gvfs is not there, or by a path that now
-    // names something else.
-    if (environment.metadata && folder.isStillAtPath()) {
-        const auto value = GioFileMetadata::readString(folder.path(), GioFileMetadata::customIconKey);
-        if (value && isOurMetadataValue(*value, folder.path())) {
-            GioFileMetadata::write(folder.path(), {{GioFileMetadata::customIconKey, std::nullopt}});
-        }
+    const auto record =
+        isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ? readRecord(folder) : std::nullopt;
+    restoreMetadata(folder, environment, record);
+    const bool directoryCleared = clearDirectoryFile(folder, record);
+    const bool recordRemoved = !directoryCleared ||
+                               !isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ||
+                               removeEntry(folder, OwnFileNames::originalRecordName);
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    if (lock.isHeld()) {
+        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
     }
-    const bool directoryCleared = clearDirectoryFile(folder);
-    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), isIconFileName);
-    OwnFolderEntries::remove(folder.fd(), ours.staleTemporaries);
-    const bool iconsRemoved = removeIconFiles(folder, ours.iconFiles, environment);
-    return directoryCleared && iconsRemoved;
+    const bool iconsRemoved = removeIconFiles(folder, ours.iconFiles);
+    return directoryCleared && recordRemoved && iconsRemoved;
 }
 
 void removeUnusedThemeIcons(const Environment& environment) {
     if (environment.themeIcons) {
-        environment.themeIcons->removeUnused();
+        environment.themeIcons->trim();
     }
 }
 

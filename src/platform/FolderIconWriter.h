@@ -12,20 +12,22 @@ class FolderDescriptor;
 class ThemeIconFolder;
 
 // Puts a custom icon on a local folder, or takes it off, where the common file managers look:
-// a hidden PNG in the folder named after its content, the GIO `metadata::custom-icon` attribute
-// naming it (GNOME Files, Nemo, Caja; best effort, skipped without a session bus or gvfs) and the
-// `Icon=` entry of the folder's `.directory` file (Dolphin, PCManFM-Qt). That entry names the same
-// picture as a theme icon (ThemeIconFolder), whose file the folder's PNG shares; where the two
-// cannot share a file (another file system) it names the PNG as `./<name>`. A folder given through a
-// symlink gets the icon on the folder the link points to. Every file operation works relative to the
-// opened folder, and an update holds an advisory lock on it, so a second writer (another window or
-// copy of the app) waits for the first. Runs on the GUI thread.
+// - a hidden PNG in the folder named after its content;
+// - the GIO `metadata::custom-icon` attribute naming that file (GNOME Files, Nemo, Caja; Peony reads
+//   the same name as a theme icon name; best effort, skipped without a session bus or gvfs);
+// - the `Icon=` entry of the folder's `.directory` (Dolphin, PCManFM-Qt), naming the same picture's
+//   theme icon (ThemeIconFolder) by its absolute path, which needs no theme lookup and still holds
+//   after the folder is renamed or copied; `./<name>` where no theme icon can be written.
+// What carried the folder's icon before our first one (a person's own `Icon=`, another tool's
+// metadata) is recorded in the folder (OriginalIconRecord) and put back when ours is removed.
+// Every file operation works relative to the opened folder, and a change holds an advisory lock on
+// it, so a second writer (another window or copy of the app) waits for the first, for a while.
 namespace FolderIconWriter {
 
 // An icon encoded once, to be put on many folders without encoding it again for each.
 struct EncodedIcon {
     QByteArray pngBytes;
-    QString fileName; // iconFileName(pngBytes)
+    QString fileName; // OwnFileNames::iconFileName(pngBytes)
 };
 
 // None when the image is null or cannot be encoded.
@@ -40,28 +42,24 @@ struct Environment {
     static Environment current();
 };
 
-// Succeeds when the PNG and `.directory` are written; older icon files of ours are then removed,
-// and so are temporary files of ours left over from a write that never finished.
-// Fails, leaving the folder as it was, when the folder's path stops naming it during the update.
-bool setIcon(const QImage& image, const QString& folderPath);
-bool setIcon(const QImage& image, const FolderDescriptor& folder);
-bool setIcon(const EncodedIcon& icon, const QString& folderPath);
-bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder);
-bool setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment);
-// Removes only what setIcon() wrote, with any temporary file of ours left over from a write that
-// never finished; succeeds when nothing of ours is left in the folder. A theme icon that no folder
-// uses any more goes too.
-bool removeIcon(const QString& folderPath);
-bool removeIcon(const FolderDescriptor& folder);
+// The name of the icon file the folder shows once the PNG and `.directory` are written; older icon
+// files of ours are then removed, and so are temporary files of ours left over from a write that
+// never finished. None, leaving the folder as it was, when the folder's path stops naming it during
+// the update or the files cannot be written.
+std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& folder,
+                               const Environment& environment);
+// Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
+// is left in the folder.
 bool removeIcon(const FolderDescriptor& folder, const Environment& environment);
-// Removes the theme icons no folder uses any more (after a folder with one was deleted, say).
+// Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
+
+// Creates the user's theme icon folder: a file manager that looks icons up by theme name (Peony)
+// sees only theme folders that were there when it started.
+void prepareThemeIcons();
 
 // Our icon file in the folder, or an empty text when it has none.
 QString iconFilePath(const QString& folderPath);
-// `.quenterbloom-icon-<hash>.png`, the hash taken from the PNG bytes.
-QString iconFileName(const QByteArray& pngBytes);
-bool isIconFileName(const QString& fileName);
 
 } // namespace FolderIconWriter
 } // namespace qb

@@ -1,12 +1,12 @@
 #include "platform/NoFollowFile.h"
 
+#include "platform/OwnFileNames.h"
 #include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -41,9 +41,7 @@ int createTemporaryFile(int folderFd, const QString& target, QByteArray& created
     const QFileInfo info(target);
     const QString folder = target.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const QString name = QStringLiteral(".%1.%2.tmp")
-                                 .arg(info.fileName())
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name = OwnFileNames::temporaryName(info.fileName());
         created = QFile::encodeName(folder + name);
         const int fd = ::openat(folderFd, created.constData(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

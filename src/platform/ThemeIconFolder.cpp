@@ -1,177 +1,195 @@
 #include "platform/ThemeIconFolder.h"
 
+#include "platform/AdvisoryLock.h"
+#include "platform/FileStatus.h"
 #include "platform/NoFollowFile.h"
+#include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/PlatformLogging.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qb {
 namespace {
 
-const QString kIconFilePrefix = QStringLiteral(".quenterbloom-icon-");
-constexpr int kTemporaryNameAttempts = 16;
 // Others read a theme icon through every folder it is linked into; only we write it.
 constexpr mode_t kThemeIconMode = 0644;
+const QString kPlacesFolder = QStringLiteral("512x512/places");
+const QString kIconCacheName = QStringLiteral("icon-theme.cache");
 
-class ScopedLock {
-public:
-    explicit ScopedLock(int fd)
-        : m_fd(fd) {
-        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+// Creates the folders of `path` that are missing, readable by the user only.
+bool makePrivatePath(const QString& path) {
+    QString made;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        made += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0 && errno != EEXIST) {
+            qCWarning(qbPlatform) << "cannot create" << made << ":" << std::strerror(errno);
+            return false;
         }
     }
-    ~ScopedLock() { ::flock(m_fd, LOCK_UN); }
-    ScopedLock(const ScopedLock&) = delete;
-    ScopedLock& operator=(const ScopedLock&) = delete;
-
-private:
-    int m_fd;
-};
-
-std::optional<struct stat> entryStatus(int folderFd, const QString& name) {
-    struct stat status {};
-    if (::fstatat(folderFd, QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        return std::nullopt;
-    }
-    return status;
+    return QFileInfo(path).isDir();
 }
 
-QString themeFileName(const QString& themeName) {
-    return themeName + QStringLiteral(".png");
-}
-
-bool isThemeFileName(const QString& name) {
-    return name.endsWith(QLatin1String(".png")) && ThemeIconFolder::isThemeName(name.chopped(4));
+bool isOurThemeFile(const QString& name) {
+    return OwnFileNames::isThemeFileName(name) || OwnFileNames::isEarlierThemeFileName(name);
 }
 
 } // namespace
 
-QString ThemeIconFolder::defaultPath() {
+QString ThemeIconFolder::defaultThemePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/icons/hicolor/512x512/places");
+           QStringLiteral("/icons/hicolor");
 }
 
-QString ThemeIconFolder::themeName(const QString& iconFileName) {
-    if (!iconFileName.startsWith(kIconFilePrefix) || !iconFileName.endsWith(QLatin1String(".png"))) {
-        return {};
-    }
-    const QString name = iconFileName.mid(1).chopped(4);
-    return isThemeName(name) ? name : QString();
-}
-
-bool ThemeIconFolder::isThemeName(const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^quenterbloom-icon-[0-9a-f]{8,64}$"));
-    return pattern.match(name).hasMatch();
-}
-
-ThemeIconFolder::ThemeIconFolder(const QString& path, bool create) {
-    if (path.isEmpty() || (create && !QDir().mkpath(path))) {
+ThemeIconFolder::ThemeIconFolder(const QString& themePath, bool create, qint64 unusedBudgetBytes)
+    : m_themePath(themePath)
+    , m_unusedBudgetBytes(unusedBudgetBytes) {
+    const QString path = QDir(themePath).filePath(kPlacesFolder);
+    if (themePath.isEmpty() || (create && !makePrivatePath(path))) {
         return;
     }
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd >= 0) {
-        m_path = path;
-    } else if (create) {
-        qCWarning(qbPlatform) << "cannot open the theme icon folder" << path << ":" << std::strerror(errno);
+    if (m_fd < 0) {
+        if (create) {
+            qCWarning(qbPlatform) << "cannot open the theme icon folder" << path << ":"
+                                  << std::strerror(errno);
+        }
+        return;
     }
+    // A lock file only the user can open, so nobody else can hold the folder's lock.
+    m_lockFd = ::openat(m_fd, QFile::encodeName(OwnFileNames::themeLockName).constData(),
+                        O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_lockFd < 0) {
+        qCWarning(qbPlatform) << "cannot open the theme icon lock in" << path << ":" << std::strerror(errno);
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_path = path;
 }
 
 ThemeIconFolder::~ThemeIconFolder() {
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
     }
 }
 
-bool ThemeIconFolder::linkInto(int folderFd, const QString& iconFileName, QByteArrayView png) {
-    const QString name = themeName(iconFileName);
-    if (!isOpen() || name.isEmpty()) {
-        return false;
-    }
-    const QString themeFile = themeFileName(name);
-    const QByteArray encodedThemeFile = QFile::encodeName(themeFile);
-    const ScopedLock lock(m_fd);
+QString ThemeIconFolder::filePath(const QString& iconFileName) const {
+    return QDir(m_path).filePath(OwnFileNames::themeFileName(iconFileName));
+}
+
+bool ThemeIconFolder::ensureThemeIcon(const QString& themeFile, QByteArrayView png) {
     // Named after its content: one of the right size is the right picture.
-    auto theme = entryStatus(m_fd, themeFile);
-    const bool existed = theme && S_ISREG(theme->st_mode) && theme->st_size == png.size();
-    if (!existed) {
-        if (!NoFollowFile::replaceAt(m_fd, themeFile, png) ||
-            ::fchmodat(m_fd, encodedThemeFile.constData(), kThemeIconMode, 0) != 0) {
-            qCWarning(qbPlatform) << "cannot write the theme icon" << themeFile;
-            return false;
-        }
-        theme = entryStatus(m_fd, themeFile);
-        if (!theme) {
-            return false;
-        }
-    }
-    const auto inFolder = entryStatus(folderFd, iconFileName);
-    if (inFolder && inFolder->st_dev == theme->st_dev && inFolder->st_ino == theme->st_ino) {
+    const auto theme = fileStatus(m_fd, themeFile);
+    if (theme && S_ISREG(theme->st_mode) && theme->st_size == png.size()) {
         return true;
     }
+    if (!NoFollowFile::replaceAt(m_fd, themeFile, png) ||
+        ::fchmodat(m_fd, QFile::encodeName(themeFile).constData(), kThemeIconMode, 0) != 0) {
+        qCWarning(qbPlatform) << "cannot write the theme icon" << themeFile;
+        return false;
+    }
+    dropIconCache();
+    return true;
+}
+
+ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& iconFileName,
+                                                  QByteArrayView png) {
+    if (!isOpen() || !OwnFileNames::isIconFileName(iconFileName)) {
+        return Placement::failed;
+    }
+    const AdvisoryLock lock(m_lockFd);
+    if (lock.state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "the theme icon folder stayed locked by another writer:" << m_path;
+        return Placement::failed;
+    }
+    const QString themeFile = OwnFileNames::themeFileName(iconFileName);
+    if (!ensureThemeIcon(themeFile, png)) {
+        return Placement::failed;
+    }
+    const auto theme = fileStatus(m_fd, themeFile);
+    const auto inFolder = fileStatus(folderFd, iconFileName);
+    if (!theme) {
+        return Placement::failed;
+    }
+    if (inFolder && inFolder->st_dev == theme->st_dev && inFolder->st_ino == theme->st_ino) {
+        return Placement::shared;
+    }
     // Linked under a new name first, then renamed over the icon file, so it is never missing.
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const QByteArray temporary =
-            QFile::encodeName(QStringLiteral(".%1.%2.tmp")
-                                  .arg(iconFileName)
-                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (::linkat(m_fd, encodedThemeFile.constData(), folderFd, temporary.constData(), 0) != 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            break;
-        }
-        if (::renameat(folderFd, temporary.constData(), folderFd,
-                       QFile::encodeName(iconFileName).constData()) == 0) {
-            return true;
-        }
+    const QByteArray temporary = QFile::encodeName(OwnFileNames::temporaryName(iconFileName));
+    if (::linkat(m_fd, QFile::encodeName(themeFile).constData(), folderFd, temporary.constData(), 0) != 0) {
+        return Placement::themeOnly; // another file system, or one without hard links
+    }
+    if (::renameat(folderFd, temporary.constData(), folderFd, QFile::encodeName(iconFileName).constData()) !=
+        0) {
         ::unlinkat(folderFd, temporary.constData(), 0);
-        break;
+        return Placement::themeOnly;
     }
-    if (!existed) {
-        ::unlinkat(m_fd, encodedThemeFile.constData(), 0);
-    }
-    return false;
+    return Placement::shared;
 }
 
-void ThemeIconFolder::release(const QString& iconFileName) {
-    const QString name = themeName(iconFileName);
-    if (!isOpen() || name.isEmpty()) {
-        return;
-    }
-    const QString themeFile = themeFileName(name);
-    const ScopedLock lock(m_fd);
-    const auto theme = entryStatus(m_fd, themeFile);
-    if (theme && S_ISREG(theme->st_mode) && theme->st_nlink <= 1) {
-        OwnFolderEntries::remove(m_fd, {themeFile});
-    }
-}
-
-void ThemeIconFolder::removeUnused() {
+void ThemeIconFolder::trim() {
     if (!isOpen()) {
         return;
     }
-    const ScopedLock lock(m_fd);
-    const OwnFolderEntries::Listing listing = OwnFolderEntries::list(m_fd, isThemeFileName);
-    QStringList unused = listing.staleTemporaries;
-    for (const QString& file : listing.iconFiles) {
-        const auto status = entryStatus(m_fd, file);
+    const AdvisoryLock lock(m_lockFd);
+    if (lock.state() == AdvisoryLock::State::busy) {
+        return; // the next batch tidies up
+    }
+    struct Unused {
+        QString name;
+        qint64 size;
+        struct timespec changed; // a link count change sets it: when the last folder let go
+    };
+    std::vector<Unused> unused;
+    qint64 unusedBytes = 0;
+    const OwnFolderEntries::Listing listing = OwnFolderEntries::list(m_fd, isOurThemeFile);
+    // Temporaries are made under the lock we hold: any found now is left over.
+    OwnFolderEntries::remove(m_fd, listing.temporaries);
+    for (const QString& name : listing.iconFiles) {
+        const auto status = fileStatus(m_fd, name);
         if (status && S_ISREG(status->st_mode) && status->st_nlink <= 1) {
-            unused << file;
+            unused.push_back({name, qint64(status->st_size), status->st_ctim});
+            unusedBytes += status->st_size;
         }
     }
-    OwnFolderEntries::remove(m_fd, unused);
+    std::sort(unused.begin(), unused.end(), [](const Unused& a, const Unused& b) {
+        return std::tie(a.changed.tv_sec, a.changed.tv_nsec) < std::tie(b.changed.tv_sec, b.changed.tv_nsec);
+    });
+    QStringList removed;
+    for (const Unused& icon : unused) {
+        if (unusedBytes <= m_unusedBudgetBytes) {
+            break;
+        }
+        removed << icon.name;
+        unusedBytes -= icon.size;
+    }
+    if (!removed.isEmpty()) {
+        OwnFolderEntries::remove(m_fd, removed);
+        dropIconCache();
+    }
+}
+
+void ThemeIconFolder::dropIconCache() {
+    const QByteArray cache = QFile::encodeName(QDir(m_themePath).filePath(kIconCacheName));
+    struct stat status {};
+    if (::lstat(cache.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+        ::unlink(cache.constData()) != 0) {
+        qCWarning(qbPlatform) << "cannot remove the out-of-date icon cache" << cache << ":"
+                              << std::strerror(errno);
+    }
 }
 
 } // namespace qb

@@ -5,41 +5,56 @@
 
 namespace qb {
 
-// Our folder icons as icons of the user's hicolor theme, which every icon theme falls back to, so a
-// `.directory` `Icon=` entry can name one by theme name (the one form that file managers reading
-// only absolute paths or theme names show, and that still holds after the folder is renamed).
-// Each theme icon is hard-linked into every folder that shows it, so its link count says how many
-// folders still use it; one that no folder uses is removed. Operations on the folder are serialised
-// between processes by an advisory lock on it.
+// Our folder icons as icons of the user's hicolor theme, which every icon theme falls back to.
+// A folder names its theme icon (FolderIconWriter), and file managers that look icons up by theme
+// name (Peony) find it under the name of the folder's own icon file. Where it can, the folder's
+// icon file is the theme icon's very file (a hard link), so a link count above one says a folder
+// uses it. Copies of a folder (cp -a, a backup) name it too without holding a link, so an icon no
+// folder links to stays until the unused ones outgrow a budget; the oldest to lose its last folder
+// goes first. Changes are serialised between processes by an advisory lock on a file private to
+// the user.
 class ThemeIconFolder {
 public:
-    // `$XDG_DATA_HOME/icons/hicolor/512x512/places`.
-    static QString defaultPath();
-    // "quenterbloom-icon-<hash>" for our icon file ".quenterbloom-icon-<hash>.png"; empty otherwise.
-    static QString themeName(const QString& iconFileName);
-    static bool isThemeName(const QString& name);
+    // Unused theme icons are kept up to this size in all: some hundreds of looks.
+    static constexpr qint64 kUnusedBudgetBytes = 64 * 1024 * 1024;
 
-    // Opens the folder, creating it when `create` is set; not open when that fails.
-    ThemeIconFolder(const QString& path, bool create);
+    // `$XDG_DATA_HOME/icons/hicolor`.
+    static QString defaultThemePath();
+
+    // Opens `<themePath>/512x512/places`, creating what is missing, private to the user, when
+    // `create` is set; not open when that fails.
+    ThemeIconFolder(const QString& themePath, bool create, qint64 unusedBudgetBytes = kUnusedBudgetBytes);
     ~ThemeIconFolder();
     ThemeIconFolder(const ThemeIconFolder&) = delete;
     ThemeIconFolder& operator=(const ThemeIconFolder&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    // The folder the theme icons are in.
     QString path() const { return m_path; }
+    // The theme icon belonging to our icon file `iconFileName`, by absolute path.
+    QString filePath(const QString& iconFileName) const;
 
-    // Makes `iconFileName` in the open folder `folderFd` the same file as our theme icon, writing
-    // the theme icon from `png` first when it is missing. False, with nothing left behind in either
-    // folder, when the two cannot share a file (another file system, no hard links there).
-    bool linkInto(int folderFd, const QString& iconFileName, QByteArrayView png);
-    // Removes the theme icon belonging to `iconFileName` when no folder shares it any more.
-    void release(const QString& iconFileName);
-    // Removes every theme icon of ours that no folder shares, and stale temporary files.
-    void removeUnused();
+    enum class Placement {
+        failed,    // no theme icon could be written
+        themeOnly, // the theme icon is there, but the folder's file cannot be it (another file system)
+        shared,    // the folder's `iconFileName` is the theme icon's file
+    };
+    // Writes the theme icon for `iconFileName` from `png` where it is missing, then makes
+    // `iconFileName` in the open folder `folderFd` the same file where the two can share one.
+    Placement place(int folderFd, const QString& iconFileName, QByteArrayView png);
+    // Removes unused theme icons past the budget, oldest first, and temporary files of ours.
+    void trim();
 
 private:
+    bool ensureThemeIcon(const QString& themeFile, QByteArrayView png);
+    // A GTK icon cache made before our change would hide it from file managers reading the cache.
+    void dropIconCache();
+
     int m_fd = -1;
+    int m_lockFd = -1;
     QString m_path;
+    QString m_themePath;
+    qint64 m_unusedBudgetBytes;
 };
 
 } // namespace qb

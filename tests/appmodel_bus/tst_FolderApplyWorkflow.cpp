@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestFolderIconService.h"
@@ -54,7 +55,8 @@ QString verifiedIconFile(const QString& folder) {
     }
     const QString name = QFileInfo(iconPath).fileName();
     const auto entry = DirectoryFileEditor::icon(test::readFile(QDir(folder).filePath(".directory")));
-    if (entry != std::optional<QByteArray>(ThemeIconFolder::themeName(name).toUtf8())) {
+    if (entry !=
+        std::optional<QByteArray>(QDir(test::themeIconFolderPath()).filePath(name + ".png").toUtf8())) {
         return {};
     }
     if (GioFileMetadata::string(folder, GioFileMetadata::customIconKey) != name) {
@@ -207,7 +209,9 @@ private Q_SLOTS:
     void eachPayloadPutsItsIconOnTheFolders() {
         QFETCH(FolderApplyPayload, payload);
         QFETCH(QString, english);
-        const QList<QUrl> folders{folderURL("One"), folderURL("Two")};
+        // Folders of their own: metadata made for a path outlives a folder made anew there.
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        const QList<QUrl> folders{folderURL("One " + tag), folderURL("Two " + tag)};
         m_language.setPreference(AppLanguagePreference::english);
         m_context.state.mode = ActionMode::restore; // a payload is applied whatever the mode
         m_workflow->setPendingPayload(payload);
@@ -267,7 +271,7 @@ private Q_SLOTS:
         m_workflow->handleFolderURLs({withIcon});
         const QString icon = verifiedIconFile(withIcon.toLocalFile());
         QVERIFY(!icon.isEmpty());
-        const QString themeIcon = QDir(ThemeIconFolder::defaultPath()).filePath(icon.mid(1));
+        const QString themeIcon = QDir(test::themeIconFolderPath()).filePath(icon + ".png");
         QVERIFY(QFileInfo::exists(themeIcon));
 
         m_context.state.mode = ActionMode::restore;
@@ -278,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
         QCOMPARE(GioFileMetadata::string(withIcon.toLocalFile(), GioFileMetadata::customIconKey),
                  std::nullopt);
-        QVERIFY(!QFileInfo::exists(themeIcon)); // no other folder shows that colour
+        QVERIFY(QFileInfo::exists(themeIcon)); // copies of the folder may still name it
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral(
                      "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));

@@ -45,6 +45,51 @@ private Q_SLOTS:
         QCOMPARE(again.count("Icon="), withIcon.count("Icon="));
     }
 
+    // With the file as it was before our first entry at hand, undoing ours gives it back byte for
+    // byte, whatever it held: the person's own `Icon=`, a comment that reads like our marker.
+    void restoreGivesBackTheOriginal_data() {
+        setThenRemoveGivesBackTheFile_data();
+        QTest::newRow("own icon, odd spacing, CRLF")
+            << QByteArray("[Desktop Entry]\r\n Icon = folder-music \r\n");
+        QTest::newRow("a comment like our marker, last in the group")
+            << QByteArray("[Desktop Entry]\nName=A\n# Quenterbloom icon; this group was empty before\n");
+        QTest::newRow("a comment like our marker, alone in the group")
+            << QByteArray("[Desktop Entry]\n# Quenterbloom icon; this group was empty before");
+    }
+    void restoreGivesBackTheOriginal() {
+        QFETCH(QByteArray, original);
+        const std::optional<QByteArray> before =
+            original.isEmpty() ? std::nullopt : std::optional<QByteArray>(original);
+        const QByteArray once = Editor::setIcon(original, kOurs);
+        const QByteArray twice = Editor::setIcon(once, kOurs);
+        QCOMPARE(Editor::restoreIcon(once, isOurs, before), before);
+        QCOMPARE(Editor::restoreIcon(twice, isOurs, before), before);
+    }
+
+    // Changed since our entry went in (Dolphin saves its view settings into the file): only our
+    // entry is undone, and the entry the file had before comes back in its place.
+    void restoreUndoesOnlyOurEntryInAChangedFile_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("changed");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("own icon back")
+            << QByteArray("[Desktop Entry]\n Icon = folder-music\n")
+            << "[Desktop Entry]\nIcon=" + kOurs + "\n[Dolphin]\nViewMode=1\n"
+            << QByteArray("[Desktop Entry]\n Icon = folder-music\n[Dolphin]\nViewMode=1\n");
+        QTest::newRow("no icon before") << QByteArray("[Dolphin]\nViewMode=1\n")
+                                        << "[Dolphin]\nViewMode=2\n[Desktop Entry]\nIcon=" + kOurs + "\n"
+                                        << QByteArray("[Dolphin]\nViewMode=2\n");
+        QTest::newRow("no entry of ours left")
+            << QByteArray("[Desktop Entry]\nIcon=a\n") << QByteArray("[Desktop Entry]\nIcon=b\n")
+            << QByteArray("[Desktop Entry]\nIcon=b\n");
+    }
+    void restoreUndoesOnlyOurEntryInAChangedFile() {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, changed);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Editor::restoreIcon(changed, isOurs, original), std::optional<QByteArray>(expected));
+    }
+
     void setIconPlacesTheEntry_data() {
         QTest::addColumn<QByteArray>("original");
         QTest::addColumn<QByteArray>("expected");

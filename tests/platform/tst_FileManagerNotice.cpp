@@ -2,6 +2,7 @@
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ class FileManagerNoticeTest : public QObject {
         const QString path = m_root.filePath(name);
         QDir().mkpath(path);
         if (withIcon) {
-            qb::FolderIconWriter::setIcon(qb::test::solidImage(Qt::magenta, 8), path);
+            qb::test::setFolderIcon(qb::test::solidImage(Qt::magenta, 8), path);
         }
         return path;
     }

@@ -4,12 +4,14 @@
 #include "platform/GioFileMetadata.h"
 #include "platform/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 #include <atomic>
 #include <ctime>
@@ -22,6 +24,9 @@
 namespace Writer = qb::FolderIconWriter;
 using qb::test::folderSnapshot;
 using qb::test::readFile;
+using qb::test::removeFolderIcon;
+using qb::test::setFolderIcon;
+using qb::test::sharedThemeIcon;
 using qb::test::solidImage;
 using qb::test::writeFile;
 
@@ -31,29 +36,15 @@ QStringList iconFiles(const QString& folder) {
     return QDir(folder).entryList({".quenterbloom-icon-*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
+// Our theme icons, by file name.
 QStringList themeIcons() {
-    return QDir(qb::ThemeIconFolder::defaultPath())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(qb::test::themeIconFolderPath())
+        .entryList({".quenterbloom-icon-*"}, QDir::Files | QDir::Hidden);
 }
 
-// The theme icon that the folder's `.directory` names, when it is the very file of the folder's PNG.
-QString sharedThemeIcon(const QString& folder) {
-    const QString iconPath = Writer::iconFilePath(folder);
-    const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
-    if (iconPath.isEmpty() || !entry ||
-        *entry != qb::ThemeIconFolder::themeName(QFileInfo(iconPath).fileName())) {
-        return {};
-    }
-    const QString themeIcon =
-        QDir(qb::ThemeIconFolder::defaultPath()).filePath(QString::fromUtf8(*entry) + ".png");
-    struct stat inFolder {};
-    struct stat inTheme {};
-    if (::stat(QFile::encodeName(iconPath).constData(), &inFolder) != 0 ||
-        ::stat(QFile::encodeName(themeIcon).constData(), &inTheme) != 0 ||
-        inFolder.st_ino != inTheme.st_ino || inFolder.st_dev != inTheme.st_dev) {
-        return {};
-    }
-    return themeIcon;
+qsizetype linkCount(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? qsizetype(status.st_nlink) : 0;
 }
 
 // Back-dates a file by `seconds`.
@@ -78,7 +69,7 @@ private Q_SLOTS:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
     // Theme icons are the process's own; each test starts without any.
-    void init() { QDir(qb::ThemeIconFolder::defaultPath()).removeRecursively(); }
+    void init() { QDir(qb::ThemeIconFolder::defaultThemePath()).removeRecursively(); }
     void cleanupTestCase() {
         if (!m_busAddress.isEmpty()) {
             qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress);
@@ -112,7 +103,7 @@ private Q_SLOTS:
         const QStringList before = folderSnapshot(folder);
 
         const QImage image = solidImage(QColor(182, 122, 148));
-        QVERIFY(Writer::setIcon(image, folder));
+        QVERIFY(setFolderIcon(image, folder));
         const QString iconPath = Writer::iconFilePath(folder);
         QCOMPARE(iconFiles(folder), QStringList{QFileInfo(iconPath).fileName()});
         const QImage written(iconPath);
@@ -124,46 +115,140 @@ private Q_SLOTS:
                  QFile::Permissions());
         QVERIFY(!qb::GioFileMetadata::isAvailable(folder));
 
-        QVERIFY(Writer::removeIcon(folder));
+        QVERIFY(removeFolderIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
         QVERIFY(Writer::iconFilePath(folder).isEmpty());
-        QCOMPARE(themeIcons(), QStringList());
+        // Copies of the folder may still name it.
+        QCOMPARE(linkCount(themeIcon), 1);
     }
 
-    // One look on several folders is one theme icon, kept while any folder still shows it: restoring
-    // a folder, giving it another look or deleting it lets go of it, and the last one takes it away.
-    void aThemeIconLivesAsLongAsAFolderUsesIt() {
+    // A folder's own icon (set in Dolphin, say) comes back byte for byte after one look or two, and
+    // so does a comment of the person's that reads like the line we once wrote.
+    void restoreBringsBackTheFoldersOwnIcon_data() {
+        QTest::addColumn<QByteArray>("directoryFile");
+        QTest::addColumn<int>("looks");
+        const QList<std::pair<QByteArray, QByteArray>> originals{
+            {"own icon", "[Desktop Entry]\nIcon=folder-music\n"},
+            {"own icon, CRLF and spacing",
+             "[Dolphin]\r\nViewMode=1\r\n[Desktop Entry]\r\n  Icon = folder-red \r\nName=A\r\n"},
+            {"own icon, no final newline", "[Desktop Entry]\nIcon=/home/me/pictures/folder.png"},
+            {"a comment like ours last in the group",
+             "[Desktop Entry]\nName=A\n# Quenterbloom icon; this group was empty before\n"},
+            {"a comment like ours alone in the group",
+             "[Desktop Entry]\n# Quenterbloom icon; this group was empty before\n[X]\nb=2\n"},
+        };
+        for (const auto& [name, directoryFile] : originals) {
+            for (const int looks : {1, 2}) {
+                QTest::addRow("%s, %d look(s)", name.constData(), looks) << directoryFile << looks;
+            }
+        }
+    }
+    void restoreBringsBackTheFoldersOwnIcon() {
+        QFETCH(QByteArray, directoryFile);
+        QFETCH(int, looks);
+        const QString folder = makeFolder("Own icon");
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        const QStringList before = folderSnapshot(folder);
+        for (int look = 0; look < looks; ++look) {
+            QVERIFY(setFolderIcon(solidImage(QColor::fromHsv(look * 120, 200, 200)), folder));
+            QVERIFY(!sharedThemeIcon(folder).isEmpty());
+        }
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(readFile(QDir(folder).filePath(".directory")), directoryFile);
+        QCOMPARE(folderSnapshot(folder), before);
+    }
+
+    // One look on several folders is one theme icon. A folder copied with `cp -a` or from a backup
+    // names it without holding a link: when the original is restored or deleted, the copy still
+    // shows its icon.
+    void copiesKeepTheirIconAfterTheOriginalGoes_data() {
+        QTest::addColumn<bool>("deleteOriginal");
+        QTest::newRow("original restored") << false;
+        QTest::newRow("original deleted") << true;
+    }
+    void copiesKeepTheirIconAfterTheOriginalGoes() {
+        QFETCH(bool, deleteOriginal);
         const QString first = makeFolder("Shared 1");
         const QString second = makeFolder("Shared 2");
-        const QString third = makeFolder("Shared 3");
         const QImage teal = solidImage(Qt::darkCyan);
-        for (const QString& folder : {first, second, third}) {
-            QVERIFY(Writer::setIcon(teal, folder));
-        }
+        QVERIFY(setFolderIcon(teal, first));
+        QVERIFY(setFolderIcon(teal, second));
         const QString shared = sharedThemeIcon(first);
         QVERIFY(!shared.isEmpty());
-        QCOMPARE(sharedThemeIcon(third), shared);
+        QCOMPARE(sharedThemeIcon(second), shared);
         QCOMPARE(themeIcons().size(), 1);
 
-        QVERIFY(Writer::removeIcon(first));
-        QVERIFY(Writer::setIcon(solidImage(Qt::darkRed), second));
-        QCOMPARE(sharedThemeIcon(third), shared);
-        QCOMPARE(themeIcons().size(), 2);
-
-        // Deleted by the user: nothing tells us, so the next batch's sweep finds it unused.
-        QVERIFY(QDir(third).removeRecursively());
-        QVERIFY(QFileInfo::exists(shared));
+        const QString copy = m_folders.path(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(QProcess::execute("cp", {"-a", first, copy}) == 0);
+        QVERIFY(deleteOriginal ? QDir(first).removeRecursively() : removeFolderIcon(first));
+        QVERIFY(removeFolderIcon(second));
         Writer::removeUnusedThemeIcons(Writer::Environment::current());
-        QVERIFY(!QFileInfo::exists(shared));
-        QCOMPARE(themeIcons(), QStringList{QFileInfo(sharedThemeIcon(second)).fileName()});
 
-        QVERIFY(Writer::removeIcon(second));
-        QCOMPARE(themeIcons(), QStringList());
+        const auto named = qb::DirectoryFileEditor::icon(readFile(QDir(copy).filePath(".directory")));
+        QVERIFY(named);
+        QCOMPARE(QString::fromUtf8(*named), shared);
+        QCOMPARE(QImage(shared).pixelColor(0, 0), QColor(Qt::darkCyan));
+        QVERIFY(removeFolderIcon(copy));
     }
 
-    // Where the theme folder is on another file system nothing can be shared: the folder gets its own
-    // PNG, named as `./<name>`, and nothing of ours stays in the theme folder.
-    void anotherFileSystemKeepsTheIconInTheFolder() {
+    // Theme icons no folder links to are kept up to a budget; past it the one that lost its last
+    // folder longest ago goes first, and one a folder still links to never goes.
+    void unusedThemeIconsStayWithinTheirBudget() {
+        const QStringList folders{makeFolder("Oldest"), makeFolder("Older"), makeFolder("Newer"),
+                                  makeFolder("In use")};
+        QList<Writer::EncodedIcon> icons;
+        for (int i = 0; i < folders.size(); ++i) {
+            icons << *Writer::encode(solidImage(QColor::fromHsv(i * 60, 255, 200), 64));
+        }
+        const qint64 iconSize = icons.first().pngBytes.size();
+        Writer::Environment environment;
+        // Room for two unused icons.
+        environment.themeIcons = std::make_shared<qb::ThemeIconFolder>(
+            qb::ThemeIconFolder::defaultThemePath(), true, 2 * iconSize + iconSize / 2);
+        for (int i = 0; i < folders.size(); ++i) {
+            QVERIFY(Writer::setIcon(icons[i], qb::FolderDescriptor(folders[i]), environment));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(Writer::removeIcon(qb::FolderDescriptor(folders[i]), environment));
+            QTest::qWait(20); // the order they lost their folder in
+        }
+        QCOMPARE(themeIcons().size(), 4);
+        Writer::removeUnusedThemeIcons(environment);
+        QStringList kept;
+        for (const auto& icon : icons) {
+            if (QFileInfo::exists(environment.themeIcons->filePath(icon.fileName))) {
+                kept << icon.fileName;
+            }
+        }
+        QCOMPARE(kept, (QStringList{icons[1].fileName, icons[2].fileName, icons[3].fileName}));
+        QVERIFY(!sharedThemeIcon(folders[3]).isEmpty());
+    }
+
+    // A GTK icon cache made before our theme icon was added would hide it from programs that read
+    // the cache: it goes when a theme icon is added.
+    void anOutOfDateIconCacheGoes() {
+        const QString cache = QDir(qb::ThemeIconFolder::defaultThemePath()).filePath("icon-theme.cache");
+        QVERIFY(QDir().mkpath(qb::ThemeIconFolder::defaultThemePath()));
+        QVERIFY(writeFile(cache, "GTK icon cache"));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkMagenta), makeFolder("Cached")));
+        QVERIFY(!QFileInfo::exists(cache));
+    }
+
+    // The theme folder is the user's own: made private, and its lock is a file nobody else can open.
+    void theThemeFolderIsPrivate() {
+        QVERIFY(setFolderIcon(solidImage(Qt::darkYellow), makeFolder("Private")));
+        const QFileInfo places(qb::test::themeIconFolderPath());
+        QCOMPARE(places.permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
+        const QFileInfo lock(QDir(places.filePath()).filePath(".quenterbloom.lock"));
+        QVERIFY(lock.isFile());
+        QCOMPARE(lock.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // Where the theme folder is on another file system the folder cannot share the theme icon's file:
+    // it gets a PNG of its own, and `.directory` still names the theme icon by path.
+    void anotherFileSystemGetsItsOwnCopy() {
         QTemporaryDir elsewhere(QStringLiteral("/dev/shm/qb-theme-XXXXXX"));
         struct stat shm {};
         struct stat root {};
@@ -179,17 +264,17 @@ private Q_SLOTS:
         QVERIFY(environment.themeIcons->isOpen());
         const auto icon = Writer::encode(solidImage(Qt::darkGreen));
         QVERIFY(Writer::setIcon(*icon, qb::FolderDescriptor(folder), environment));
+        const QString themeIcon = environment.themeIcons->filePath(icon->fileName);
         QCOMPARE(qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory"))),
-                 std::optional<QByteArray>("./" + icon->fileName.toUtf8()));
+                 std::optional<QByteArray>(themeIcon.toUtf8()));
         QCOMPARE(QImage(Writer::iconFilePath(folder)).pixelColor(0, 0), QColor(Qt::darkGreen));
-        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(QImage(themeIcon).pixelColor(0, 0), QColor(Qt::darkGreen));
         QVERIFY(Writer::removeIcon(qb::FolderDescriptor(folder), environment));
         QCOMPARE(folderSnapshot(folder), before);
     }
 
-    // A write killed halfway leaves a temporary file of ours; the next set or remove on that folder
-    // takes away those older than a minute (a younger one may belong to a write still going on)
+    // A write killed halfway leaves a temporary file of ours. Ours are written only under the folder's
+    // lock, so the next set or remove, holding it, takes away every one it finds, however young,
     // and nothing else.
     void staleTemporaryFilesGoWithTheNextChange_data() {
         QTest::addColumn<bool>("restoring");
@@ -204,27 +289,21 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(folder).filePath(".report.pdf.0badcafe.tmp"), "another program's"));
         const QStringList before = folderSnapshot(folder);
         if (restoring) {
-            QVERIFY(Writer::setIcon(solidImage(Qt::darkBlue), folder));
+            QVERIFY(setFolderIcon(solidImage(Qt::darkBlue), folder));
         }
-        const QStringList stale{"..quenterbloom-icon-0123456789abcdef.png.1a2b3c4d.tmp",
-                                "..directory.deadbeef.tmp"};
-        const QString fresh = "..directory.0000abcd.tmp";
-        for (const QString& name : stale + QStringList{fresh}) {
+        const QStringList leftOvers{"..quenterbloom-icon-0123456789abcdef.png.1a2b3c4d.tmp",
+                                    "..directory.deadbeef.tmp", "..quenterbloom-original.json.0000abcd.tmp"};
+        for (const QString& name : leftOvers) {
             QVERIFY(writeFile(QDir(folder).filePath(name), "half written"));
         }
-        for (const QString& name : stale) {
-            QVERIFY(age(QDir(folder).filePath(name), 61));
-        }
-        QVERIFY(age(QDir(folder).filePath(fresh), 30));
+        QVERIFY(age(QDir(folder).filePath(leftOvers.first()), 61));
 
-        QVERIFY(restoring ? Writer::removeIcon(folder) : Writer::setIcon(solidImage(Qt::darkYellow), folder));
-        for (const QString& name : stale) {
+        QVERIFY(restoring ? removeFolderIcon(folder) : setFolderIcon(solidImage(Qt::darkYellow), folder));
+        for (const QString& name : leftOvers) {
             QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(name)), qPrintable(name));
         }
-        QVERIFY(QFileInfo::exists(QDir(folder).filePath(fresh)));
-        QVERIFY(QFile::remove(QDir(folder).filePath(fresh)));
         if (!restoring) {
-            QVERIFY(Writer::removeIcon(folder));
+            QVERIFY(removeFolderIcon(folder));
         }
         QCOMPARE(folderSnapshot(folder), before);
     }
@@ -235,13 +314,13 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-icon-00000000.png"), "stale"));
         QVERIFY(QFile::link("/nonexistent", QDir(folder).filePath(".quenterbloom-icon-11111111.png")));
 
-        QVERIFY(Writer::setIcon(solidImage(Qt::red), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::red), folder));
         const QString red = Writer::iconFilePath(folder);
         QCOMPARE(iconFiles(folder).size(), 1);
-        QVERIFY(Writer::setIcon(solidImage(Qt::blue), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::blue), folder));
         const QString blue = Writer::iconFilePath(folder);
         QVERIFY(blue != red); // a new look gets a new name, so cached icons are not reused
-        QVERIFY(Writer::setIcon(solidImage(Qt::blue), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::blue), folder));
         QCOMPARE(iconFiles(folder), QStringList{QFileInfo(blue).fileName()});
         QCOMPARE(readFile(QDir(folder).filePath(".directory")).count("Icon="), 1);
         QCOMPARE(QImage(blue).pixelColor(0, 0), QColor(Qt::blue));
@@ -277,14 +356,14 @@ private Q_SLOTS:
         const QStringList before = folderSnapshot(folder);
         if (kind == "foreign name") {
             const Writer::EncodedIcon escaping{Writer::encode(image)->pngBytes, "../escaped.png"};
-            QVERIFY(!Writer::setIcon(escaping, target));
+            QVERIFY(!setFolderIcon(escaping, target));
             QVERIFY(!QFileInfo::exists(m_folders.path("escaped.png")));
         } else {
-            QVERIFY(!Writer::setIcon(image, target));
+            QVERIFY(!setFolderIcon(image, target));
         }
         QCOMPARE(folderSnapshot(folder), before);
         QCOMPARE(readFile(outside), QByteArray("[Other]\nkey=value\n"));
-        QCOMPARE(Writer::removeIcon(target), kind != "missing" && kind != "file");
+        QCOMPARE(removeFolderIcon(target), kind != "missing" && kind != "file");
     }
 
     void removeLeavesWhatIsNotOursAlone() {
@@ -292,7 +371,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(folder).filePath(".directory"), "[Desktop Entry]\nIcon=folder-red\n"));
         QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-icon-notes.png"), "a user's file"));
         const QStringList before = folderSnapshot(folder);
-        QVERIFY(Writer::removeIcon(folder));
+        QVERIFY(removeFolderIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
     }
 
@@ -303,7 +382,7 @@ private Q_SLOTS:
         const QString picked = makeFolder("Picked");
         const QString elsewhere = makeFolder("Elsewhere");
         QVERIFY(writeFile(QDir(picked).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
-        QVERIFY(Writer::setIcon(solidImage(Qt::magenta), elsewhere));
+        QVERIFY(setFolderIcon(solidImage(Qt::magenta), elsewhere));
         const QStringList pickedBefore = folderSnapshot(picked);
         const QStringList elsewhereBefore = folderSnapshot(elsewhere);
 
@@ -314,9 +393,10 @@ private Q_SLOTS:
         QVERIFY(QDir().rename(picked, moved));
         QVERIFY(QFile::link(elsewhere, picked));
 
-        QVERIFY(!Writer::setIcon(solidImage(Qt::cyan), opened));
+        QVERIFY(
+            !Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), opened, Writer::Environment::current()));
         QCOMPARE(folderSnapshot(moved), pickedBefore);
-        QVERIFY(Writer::removeIcon(opened));
+        QVERIFY(Writer::removeIcon(opened, Writer::Environment::current()));
         QCOMPARE(folderSnapshot(elsewhere), elsewhereBefore);
         QCOMPARE(folderSnapshot(moved), pickedBefore);
         QFile::remove(picked);
@@ -336,7 +416,7 @@ private Q_SLOTS:
                 const QImage image = solidImage(QColor::fromHsv((round * kWriters + w) * 2, 200, 200));
                 writers.emplace_back([&start, &failures, &folder, image] {
                     start.arrive_and_wait();
-                    if (!Writer::setIcon(image, folder)) {
+                    if (!setFolderIcon(image, folder)) {
                         ++failures;
                     }
                 });
@@ -346,13 +426,12 @@ private Q_SLOTS:
             }
             QCOMPARE(failures.load(), 0);
             const auto entry = qb::DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
-            QVERIFY(entry && qb::ThemeIconFolder::isThemeName(QString::fromUtf8(*entry)));
-            const QString named = "." + QString::fromUtf8(*entry) + ".png";
+            QVERIFY(entry);
+            const QString themeIcon = QString::fromUtf8(*entry);
+            const QString named = QFileInfo(themeIcon).fileName().chopped(4);
             QVERIFY2(QFileInfo(QDir(folder).filePath(named)).isFile(), qPrintable(QString::number(round)));
             QCOMPARE(iconFiles(folder), QStringList{named});
-            QCOMPARE(sharedThemeIcon(folder),
-                     QDir(qb::ThemeIconFolder::defaultPath()).filePath(named.mid(1)));
-            QCOMPARE(themeIcons().size(), 1);
+            QCOMPARE(sharedThemeIcon(folder), themeIcon);
         }
     }
 
@@ -365,7 +444,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(real, link));
         const QStringList before = folderSnapshot(real);
 
-        QVERIFY(Writer::setIcon(solidImage(Qt::yellow), link));
+        QVERIFY(setFolderIcon(solidImage(Qt::yellow), link));
         QCOMPARE(iconFiles(real).size(), 1);
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), real);
@@ -373,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(iconPath.startsWith(link + '/'));
         QVERIFY(QFileInfo(iconPath).isFile());
 
-        QVERIFY(Writer::removeIcon(link));
+        QVERIFY(removeFolderIcon(link));
         QCOMPARE(folderSnapshot(real), before);
     }
 };

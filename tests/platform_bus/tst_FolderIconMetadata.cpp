@@ -3,8 +3,10 @@
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/OwnFileNames.h"
 #include "platform/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/TestRegistry.h"
 
@@ -20,6 +22,8 @@ namespace Writer = qb::FolderIconWriter;
 namespace Metadata = qb::GioFileMetadata;
 using qb::test::folderSnapshot;
 using qb::test::readFile;
+using qb::test::removeFolderIcon;
+using qb::test::setFolderIcon;
 using qb::test::solidImage;
 using qb::test::writeFile;
 
@@ -86,15 +90,18 @@ private Q_SLOTS:
         QVERIFY(writeFile(directoryFile, "[Dolphin]\nViewMode=1\n\n[Settings]\nHiddenFilesShown=true\n"));
         const QStringList before = folderSnapshot(folder);
 
-        QVERIFY(Writer::setIcon(solidImage(Qt::darkCyan), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkCyan), folder));
         const QString iconName = QFileInfo(Writer::iconFilePath(folder)).fileName();
-        QVERIFY(Writer::isIconFileName(iconName));
+        QVERIFY(qb::OwnFileNames::isIconFileName(iconName));
+        // Peony looks the metadata's value up as a theme icon name, `<value>.png` in the theme.
+        const QString themeIcon = QDir(qb::test::themeIconFolderPath()).filePath(iconName + ".png");
+        QCOMPARE(qb::test::sharedThemeIcon(folder), themeIcon);
         QCOMPARE(qb::DirectoryFileEditor::icon(readFile(directoryFile)),
-                 std::optional<QByteArray>(qb::ThemeIconFolder::themeName(iconName).toUtf8()));
+                 std::optional<QByteArray>(themeIcon.toUtf8()));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(iconName));
         QCOMPARE(Metadata::string(folder, Metadata::customIconKey), std::optional<QString>(iconName));
 
-        QVERIFY(Writer::removeIcon(folder));
+        QVERIFY(removeFolderIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::nullopt);
     }
@@ -103,7 +110,7 @@ private Q_SLOTS:
         const QString folder = makeFolder("Themed");
         QVERIFY(Metadata::setString(folder, Metadata::customIconNameKey, "folder-music"));
         QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::optional<QString>("folder-music"));
-        QVERIFY(Writer::setIcon(solidImage(Qt::red), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::red), folder));
         QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
     }
 
@@ -123,9 +130,71 @@ private Q_SLOTS:
         const QString folder = makeFolder("Custom");
         const QString stored = value.contains("%1") ? value.arg(QUrl::fromLocalFile(folder).path()) : value;
         QVERIFY(Metadata::setString(folder, Metadata::customIconKey, stored));
-        QVERIFY(Writer::removeIcon(folder));
+        QVERIFY(removeFolderIcon(folder));
         QCOMPARE(gioValue(folder, Metadata::customIconKey),
                  ours ? std::nullopt : std::optional<QString>(stored));
+    }
+
+    // Another tool's icon metadata comes back after one look of ours or two.
+    void restoreBringsBackEarlierMetadata_data() {
+        QTest::addColumn<QString>("customIcon"); // empty: unset
+        QTest::addColumn<QString>("customIconName");
+        QTest::addColumn<int>("looks");
+        for (const int looks : {1, 2}) {
+            QTest::addRow("picture, %d look(s)", looks) << "/usr/share/pixmaps/debian-logo.png"
+                                                        << "" << looks;
+            QTest::addRow("theme name, %d look(s)", looks) << ""
+                                                           << "folder-music" << looks;
+            QTest::addRow("both, %d look(s)", looks) << "file:///srv/cover.png"
+                                                     << "folder-red" << looks;
+        }
+    }
+    void restoreBringsBackEarlierMetadata() {
+        QFETCH(QString, customIcon);
+        QFETCH(QString, customIconName);
+        QFETCH(int, looks);
+        const QString folder =
+            makeFolder(QString::fromUtf8(QTest::currentDataTag())); // metadata stays by path
+        const auto valueOf = [](const QString& text) {
+            return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+        };
+        if (!customIcon.isEmpty()) {
+            QVERIFY(Metadata::setString(folder, Metadata::customIconKey, customIcon));
+        }
+        if (!customIconName.isEmpty()) {
+            QVERIFY(Metadata::setString(folder, Metadata::customIconNameKey, customIconName));
+        }
+        const QStringList before = folderSnapshot(folder);
+        for (int look = 0; look < looks; ++look) {
+            QVERIFY(setFolderIcon(solidImage(QColor::fromHsv(look * 90, 255, 160)), folder));
+            QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
+        }
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), valueOf(customIcon));
+        QCOMPARE(gioValue(folder, Metadata::customIconNameKey), valueOf(customIconName));
+        QCOMPARE(folderSnapshot(folder), before);
+    }
+
+    // A folder deleted and made anew keeps its path's metadata, which names our file before it is
+    // there again; GNOME Files remembers that failed load, so the same look comes under a new name.
+    void aFolderMadeAnewGetsAFreshName() {
+        const QString folder = makeFolder("Made anew");
+        const QImage look = solidImage(Qt::darkBlue);
+        QVERIFY(setFolderIcon(look, folder));
+        const QString first = *gioValue(folder, Metadata::customIconKey);
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(first));
+
+        QVERIFY(setFolderIcon(look, folder));
+        const QString second = QFileInfo(Writer::iconFilePath(folder)).fileName();
+        QVERIFY(second != first);
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(second));
+        QCOMPARE(QImage(QDir(folder).filePath(second)).pixelColor(0, 0), QColor(Qt::darkBlue));
+        QVERIFY(QFileInfo::exists(QDir(qb::test::themeIconFolderPath()).filePath(second + ".png")));
+        // The same look again on the folder that shows it keeps its name.
+        QVERIFY(setFolderIcon(look, folder));
+        QCOMPARE(QFileInfo(Writer::iconFilePath(folder)).fileName(), second);
     }
 
     void refreshSignalsFileManagersOnTheBus() {
@@ -134,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(listenerBus.connect(QString(), "/", "org.kde.KDirNotify", "FilesChanged", &listener,
                                     SLOT(filesChanged(QStringList))));
         const QString folder = makeFolder(QString::fromUtf8("刷新 #1"));
-        QVERIFY(Writer::setIcon(solidImage(Qt::gray), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::gray), folder));
 
         qb::FileSystemNotifier notifier;
         qb::FileManagerNotice::refresh(folder, notifier);

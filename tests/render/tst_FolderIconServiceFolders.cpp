@@ -2,6 +2,7 @@
 #include "platform/FolderIconWriter.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -48,7 +49,7 @@ private Q_SLOTS:
     void serviceRefreshGoesThroughItsNotifier() {
         const QString folder = m_root.filePath("Through the service");
         QVERIFY(QDir().mkpath(folder));
-        qb::FolderIconWriter::setIcon(qb::test::solidImage(Qt::magenta, 8), folder);
+        qb::test::setFolderIcon(qb::test::solidImage(Qt::magenta, 8), folder);
         qb::test::TestFolderIconService service;
         QSignalSpy noticed(&service.notifier, &qb::FileSystemNotifier::noticed);
         service.refreshFinderDisplay(QUrl::fromLocalFile(folder));
