@@ -5,6 +5,7 @@
 #include "appmodel/PreviewIcons.h"
 #include "appmodel/RecordRoles.h"
 #include "model/AppLanguage.h"
+#include "platform/FolderBatchJournal.h"
 #include "platform/FolderIconWriter.h"
 
 #include <QSet>
@@ -133,7 +134,7 @@ void AppModel::warmHomePreviewCache() {
 }
 
 void AppModel::prepareFolderIcons() {
-    FolderIconWriter::prepareThemeIcons();
+    FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultPath());
 }
 
 QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {

@@ -287,8 +287,8 @@ public:
     // Starts the warm-up. The shell calls it once the window's first frame is on screen, so the
     // renders do not compete with building and painting that frame.
     void warmHomePreviewCache();
-    // Makes the theme icon folder ready for file managers started from now on. Called once the
-    // window's first frame is on screen.
+    // Makes the theme icon folder ready for file managers started from now on, and tidies folders a
+    // batch killed halfway was changing. Called once the window's first frame is on screen.
     void prepareFolderIcons();
 
     // Home colour and gradient actions (HomeColorActions, SavedGradientActions).

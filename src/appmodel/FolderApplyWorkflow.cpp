@@ -44,6 +44,7 @@ std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPaylo
     const QList<ColorSwatch> presets = m_context.pageApplyState().presetSwatches;
     auto action = FolderBatchAction::applying(
         m_iconService, [&] { return applyimage::forPayload(m_iconService, payload, presets); });
+    action.begin({folderURL});
     const auto error = action.run(folderURL);
     action.finish();
     return error;
@@ -72,6 +73,7 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
     }();
 
     QList<ProcessedFolder> outcomes;
+    action.begin(folders);
     for (const QUrl& folder : folders) {
         ProcessedFolder outcome;
         outcome.url = folder;

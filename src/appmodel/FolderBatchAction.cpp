@@ -2,12 +2,21 @@
 
 #include "appmodel/AppModelLogging.h"
 #include "platform/FileManagerNotice.h"
+#include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
 #include "render/FolderIconService.h"
 
 #include <utility>
 
 namespace qb {
+namespace {
+
+FolderIconError failureOf(const FolderIconWriter::Result& result, FolderIconError otherwise) {
+    return result.failure == FolderIconWriter::Result::Failure::busy ? FolderIconError::folderBusy
+                                                                     : otherwise;
+}
+
+} // namespace
 
 FolderBatchAction::FolderBatchAction(FolderIconService& service, ImageMaker makeImage)
     : m_service(service)
@@ -36,6 +45,17 @@ const std::optional<FolderIconWriter::EncodedIcon>& FolderBatchAction::encodedIc
     return *m_encodedIcon;
 }
 
+void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
+    QStringList folders;
+    for (const QUrl& url : folderURLs) {
+        folders << url.toLocalFile();
+    }
+    if (!m_environment.journalPath.isEmpty() &&
+        !FolderBatchJournal::begin(m_environment.journalPath, folders)) {
+        qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalPath;
+    }
+}
+
 std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
     if (const auto invalid = FolderIconService::validate(folderURL)) {
         qCInfo(qbAppModel) << "folder rejected:" << folderURL.toLocalFile() << int(*invalid);
@@ -43,9 +63,10 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
     }
     const QString path = folderURL.toLocalFile();
     if (!m_makeImage) {
-        if (!FolderIconWriter::removeIcon(FolderDescriptor(path), m_environment)) {
+        const auto removed = FolderIconWriter::removeIcon(FolderDescriptor(path), m_environment);
+        if (!removed) {
             qCWarning(qbAppModel) << "could not remove the custom icon of" << path;
-            return FolderIconError::restoreFailed;
+            return failureOf(removed, FolderIconError::restoreFailed);
         }
         m_changedPaths << FileManagerNotice::paths(path, QString());
     } else {
@@ -56,9 +77,9 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
         const auto written = FolderIconWriter::setIcon(*icon, FolderDescriptor(path), m_environment);
         if (!written) {
             qCWarning(qbAppModel) << "could not write the custom icon of" << path;
-            return FolderIconError::applyFailed;
+            return failureOf(written, FolderIconError::applyFailed);
         }
-        m_changedPaths << FileManagerNotice::paths(path, *written);
+        m_changedPaths << FileManagerNotice::paths(path, written.iconFileName);
     }
     return std::nullopt;
 }
@@ -66,6 +87,9 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
 void FolderBatchAction::finish() {
     m_service.refreshFinderDisplay(std::exchange(m_changedPaths, {}));
     FolderIconWriter::removeUnusedThemeIcons(m_environment);
+    if (!m_environment.journalPath.isEmpty()) {
+        FolderBatchJournal::end(m_environment.journalPath);
+    }
 }
 
 } // namespace qb

@@ -24,10 +24,12 @@ public:
     static FolderBatchAction restoring(FolderIconService& service);
     static FolderBatchAction applying(FolderIconService& service, ImageMaker makeImage);
 
+    // Notes the folders the batch is about to change, so a start after a kill can tidy them.
+    void begin(const QList<QUrl>& folderURLs);
     // Checks the folder, then sets or removes the icon; nothing on success.
     std::optional<FolderIconError> run(const QUrl& folderURL);
-    // Tells the file managers about every folder changed so far, and removes theme icons that no
-    // folder uses any more.
+    // Tells the file managers about every folder changed so far, keeps the unused theme icons
+    // within their budget, and lets go of the batch's note of its folders.
     void finish();
 
 private:

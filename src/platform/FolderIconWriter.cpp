@@ -3,6 +3,7 @@
 #include "platform/AdvisoryLock.h"
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FileStatus.h"
+#include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/NoFollowFile.h"
@@ -24,6 +25,7 @@ namespace qb::FolderIconWriter {
 namespace {
 
 const QString kDirectoryFileName = QStringLiteral(".directory");
+const Result kUnwritten{Result::Failure::unwritten, {}};
 
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
@@ -271,34 +273,44 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     return EncodedIcon{std::move(png), std::move(name)};
 }
 
-void prepareThemeIcons() {
+void prepareAtStart(const QString& journalPath) {
     [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
+    const QStringList folders = FolderBatchJournal::unfinished(journalPath);
+    for (const QString& path : folders) {
+        const FolderDescriptor folder(path);
+        const AdvisoryLock lock(folder.fd());
+        if (folder.isOpen() && lock.isHeld()) {
+            OwnFolderEntries::remove(
+                folder.fd(), OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName).temporaries);
+        }
+    }
+    FolderBatchJournal::end(journalPath);
 }
 
 Environment Environment::current() {
     return {GioFileMetadata::serviceRuns(),
-            std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true)};
+            std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true),
+            FolderBatchJournal::defaultPath()};
 }
 
-std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& folder,
-                               const Environment& environment) {
+Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment) {
     if (!folder.isOpen() || icon.pngBytes.isEmpty() || !OwnFileNames::isIconFileName(icon.fileName)) {
-        return std::nullopt;
+        return kUnwritten;
     }
     const AdvisoryLock lock(folder.fd());
     if (lock.state() == AdvisoryLock::State::busy) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return std::nullopt;
+        return {Result::Failure::busy, {}};
     }
     if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
         qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
-        return std::nullopt;
+        return kUnwritten;
     }
     const bool hadDirectoryFile = fileStatus(folder.fd(), kDirectoryFileName).has_value();
     const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
     if (!content) {
         qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
-        return std::nullopt;
+        return kUnwritten;
     }
     const std::optional<QByteArray> original = hadDirectoryFile ? content : std::nullopt;
     const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
@@ -309,7 +321,7 @@ std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& 
     const auto recordBefore = recordOriginal(folder, original, metadata);
     if (!recordBefore) {
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
-        return std::nullopt;
+        return kUnwritten;
     }
     const QString name = freshName(icon, metadata, ours.iconFiles);
     const bool hadPng = ours.iconFiles.contains(name) && isRegularFile(folder, name);
@@ -317,7 +329,7 @@ std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& 
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
         undoRecord(folder, *recordBefore);
-        return std::nullopt;
+        return kUnwritten;
     }
     const QByteArray updated = DirectoryFileEditor::setIcon(*content, *entry);
     const bool directoryWritten =
@@ -336,7 +348,7 @@ std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& 
             removeEntry(folder, name);
         }
         undoRecord(folder, *recordBefore);
-        return std::nullopt;
+        return kUnwritten;
     }
     if (environment.metadata) {
         GioFileMetadata::write(folder.path(), {{GioFileMetadata::customIconKey, name},
@@ -345,17 +357,17 @@ std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& 
     QStringList older = ours.iconFiles;
     older.removeAll(name);
     removeIconFiles(folder, older);
-    return name;
+    return {std::nullopt, name};
 }
 
-bool removeIcon(const FolderDescriptor& folder, const Environment& environment) {
+Result removeIcon(const FolderDescriptor& folder, const Environment& environment) {
     if (!folder.isOpen()) {
-        return false;
+        return kUnwritten;
     }
     const AdvisoryLock lock(folder.fd());
     if (lock.state() == AdvisoryLock::State::busy) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return false;
+        return {Result::Failure::busy, {}};
     }
     const auto record =
         isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ? readRecord(folder) : std::nullopt;
@@ -369,7 +381,7 @@ bool removeIcon(const FolderDescriptor& folder, const Environment& environment) 
         OwnFolderEntries::remove(folder.fd(), ours.temporaries);
     }
     const bool iconsRemoved = removeIconFiles(folder, ours.iconFiles);
-    return directoryCleared && recordRemoved && iconsRemoved;
+    return directoryCleared && recordRemoved && iconsRemoved ? Result{} : kUnwritten;
 }
 
 void removeUnusedThemeIcons(const Environment& environment) {

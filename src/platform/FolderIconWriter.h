@@ -37,26 +37,39 @@ std::optional<EncodedIcon> encode(const QImage& image);
 struct Environment {
     bool metadata = false;                       // gvfs metadata can be written
     std::shared_ptr<ThemeIconFolder> themeIcons; // none: `./<name>` entries only
+    QString journalPath;                         // FolderBatchJournal; empty: none kept
 
     // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
     static Environment current();
 };
 
-// The name of the icon file the folder shows once the PNG and `.directory` are written; older icon
-// files of ours are then removed, and so are temporary files of ours left over from a write that
-// never finished. None, leaving the folder as it was, when the folder's path stops naming it during
-// the update or the files cannot be written.
-std::optional<QString> setIcon(const EncodedIcon& icon, const FolderDescriptor& folder,
-                               const Environment& environment);
+struct Result {
+    enum class Failure {
+        busy,      // another writer kept the folder locked past the lock's bound
+        unwritten, // the files could not be written, or the folder moved meanwhile
+    };
+    std::optional<Failure> failure;
+    QString iconFileName; // what the folder shows after a set
+
+    explicit operator bool() const { return !failure; }
+};
+
+// Succeeds when the PNG and `.directory` are written; older icon files of ours are then removed,
+// and so are temporary files of ours left over from a write that never finished. Fails, leaving
+// the folder as it was, when the folder's path stops naming it during the update or the files
+// cannot be written.
+Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment);
 // Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
 // is left in the folder.
-bool removeIcon(const FolderDescriptor& folder, const Environment& environment);
+Result removeIcon(const FolderDescriptor& folder, const Environment& environment);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 
-// Creates the user's theme icon folder: a file manager that looks icons up by theme name (Peony)
-// sees only theme folders that were there when it started.
-void prepareThemeIcons();
+// What a start does once its window shows: creates the user's theme icon folder (a file manager
+// that looks icons up by theme name, Peony, sees only theme folders that were there when it
+// started), and removes the temporary files of ours that a batch killed halfway left in the
+// folders its journal (FolderBatchJournal) names.
+void prepareAtStart(const QString& journalPath);
 
 // Our icon file in the folder, or an empty text when it has none.
 QString iconFilePath(const QString& folderPath);

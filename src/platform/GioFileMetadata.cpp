@@ -49,14 +49,6 @@ bool serviceRuns() {
     return gioWritesMetadata(root.get());
 }
 
-bool isAvailable(const QString& path) {
-    if (path.isEmpty() || !serviceRuns()) {
-        return false;
-    }
-    const auto file = fileFor(path);
-    return g_file_is_native(file.get());
-}
-
 std::optional<QString> readString(const QString& path, const QString& attribute) {
     const auto file = fileFor(path);
     const QByteArray name = attribute.toUtf8();
@@ -75,13 +67,6 @@ std::optional<QString> readString(const QString& path, const QString& attribute)
         return std::nullopt;
     }
     return QString::fromUtf8(value);
-}
-
-std::optional<QString> string(const QString& path, const QString& attribute) {
-    if (!isAvailable(path)) {
-        return std::nullopt;
-    }
-    return readString(path, attribute);
 }
 
 bool write(const QString& path, const QList<Change>& changes) {
@@ -107,14 +92,6 @@ bool write(const QString& path, const QList<Change>& changes) {
         g_error_free(error);
     }
     return ok;
-}
-
-bool setString(const QString& path, const QString& attribute, const QString& value) {
-    return isAvailable(path) && write(path, {{attribute, value}});
-}
-
-bool unset(const QString& path, const QString& attribute) {
-    return isAvailable(path) && write(path, {{attribute, std::nullopt}});
 }
 
 } // namespace qb::GioFileMetadata

@@ -21,15 +21,8 @@ using Change = std::pair<QString, std::optional<QString>>;
 // True when metadata can be written for local files in this process now. Asks the bus, so a batch
 // asks once and passes the answer on.
 bool serviceRuns();
-// True when metadata can be read and written for the local path now.
-bool isAvailable(const QString& path);
-
-// The text stored under the attribute, or nothing (unset, unavailable or unreadable).
-std::optional<QString> string(const QString& path, const QString& attribute);
-bool setString(const QString& path, const QString& attribute, const QString& value);
-bool unset(const QString& path, const QString& attribute);
-
-// The same without asking the bus first, for a caller that knows serviceRuns().
+// The text stored under the attribute, or nothing (unset, unavailable or unreadable). Neither call
+// asks the bus: a caller knows serviceRuns().
 std::optional<QString> readString(const QString& path, const QString& attribute);
 // Every change in one call to the metadata service.
 bool write(const QString& path, const QList<Change>& changes);

@@ -18,6 +18,10 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
     case FolderIconError::restoreFailed:
         return language.text(QStringLiteral("系统没有成功恢复原始图标。"),
                              QStringLiteral("The system failed to restore the original icon."));
+    case FolderIconError::folderBusy:
+        return language.text(
+            QStringLiteral("另一个程序正在修改这个文件夹，请稍后再试。"),
+            QStringLiteral("Another program is changing this folder. Try again in a moment."));
     }
     return {};
 }

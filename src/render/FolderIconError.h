@@ -13,6 +13,7 @@ enum class FolderIconError {
     notWritable,
     applyFailed,
     restoreFailed,
+    folderBusy, // another program held the folder's lock for too long
 };
 
 // The description in the language in force.

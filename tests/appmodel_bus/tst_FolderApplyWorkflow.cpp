@@ -11,6 +11,7 @@
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QTest>
 
 using namespace qb;
@@ -59,7 +61,7 @@ QString verifiedIconFile(const QString& folder) {
         std::optional<QByteArray>(QDir(test::themeIconFolderPath()).filePath(name + ".png").toUtf8())) {
         return {};
     }
-    if (GioFileMetadata::string(folder, GioFileMetadata::customIconKey) != name) {
+    if (test::metadataString(folder, GioFileMetadata::customIconKey) != name) {
         return {};
     }
     return name;
@@ -93,7 +95,7 @@ class FolderApplyWorkflowTest : public QObject {
     QUrl folderURL(const QString& name) { return QUrl::fromLocalFile(m_folders.make(name)); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(GioFileMetadata::isAvailable(m_folders.root())); }
+    void initTestCase() { QVERIFY(test::metadataAvailable(m_folders.root())); }
     void init() {
         m_context = RecordingContext();
         m_context.state.homeSwatch = {QStringLiteral("玫瑰灰"), QStringLiteral("#B67A94")};
@@ -247,6 +249,26 @@ private Q_SLOTS:
                  expectedIconFile(m_service.previewSystemIcon(Color::systemBlue())));
     }
 
+    // Another program holds the folder's lock (anyone who can read a folder can): the batch gives up
+    // on that folder within the lock's bound, says why, and goes on with the others.
+    void aFolderLockedByAnotherProgramFailsWithItsReason() {
+        const QUrl locked = folderURL("Locked");
+        const QUrl free = folderURL("Free");
+        const QStringList before = test::folderSnapshot(locked.toLocalFile());
+        QProcess holder;
+        holder.start("flock", {"--exclusive", locked.toLocalFile(), "sh", "-c", "echo held; sleep 30"});
+        QVERIFY(holder.waitForReadyRead(5000));
+        m_context.state.homeSwatch = {QStringLiteral("Held"), QStringLiteral("#2468AC")};
+        m_workflow->handleFolderURLs({locked, free});
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(m_context.recentFolders.size(), 2);
+        QCOMPARE(m_context.recentFolders[0].failureMessage,
+                 std::optional<QString>(QStringLiteral("另一个程序正在修改这个文件夹，请稍后再试。")));
+        QVERIFY(m_context.recentFolders[1].succeeded());
+        QCOMPARE(test::folderSnapshot(locked.toLocalFile()), before);
+    }
+
     void aPictureThatIsGoneFailsAndLeavesTheFolderAlone() {
         const QUrl folder = folderURL("Untouched");
         QVERIFY(
@@ -280,8 +302,7 @@ private Q_SLOTS:
         QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());
         QCOMPARE(test::folderSnapshot(withIcon.toLocalFile()), beforeIcon);
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
-        QCOMPARE(GioFileMetadata::string(withIcon.toLocalFile(), GioFileMetadata::customIconKey),
-                 std::nullopt);
+        QCOMPARE(test::metadataString(withIcon.toLocalFile(), GioFileMetadata::customIconKey), std::nullopt);
         QVERIFY(QFileInfo::exists(themeIcon)); // copies of the folder may still name it
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral(

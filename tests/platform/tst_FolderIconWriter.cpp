@@ -1,4 +1,5 @@
 #include "platform/DirectoryFileEditor.h"
+#include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
@@ -6,6 +7,7 @@
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -113,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(!themeIcon.isEmpty());
         QCOMPARE(QFileInfo(themeIcon).permissions() & (QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
-        QVERIFY(!qb::GioFileMetadata::isAvailable(folder));
+        QVERIFY(!qb::test::metadataAvailable(folder));
 
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
@@ -306,6 +308,24 @@ private Q_SLOTS:
             QVERIFY(removeFolderIcon(folder));
         }
         QCOMPARE(folderSnapshot(folder), before);
+    }
+
+    // A batch killed halfway leaves temporaries in folders that may never get an icon again: the
+    // next start tidies the folders the batch's journal names, and nothing else in them.
+    void theNextStartTidiesAKilledBatchsFolders() {
+        const QString killed = makeFolder("Killed batch");
+        QVERIFY(writeFile(QDir(killed).filePath("notes.txt"), "keep me"));
+        QVERIFY(writeFile(QDir(killed).filePath(".report.pdf.0badcafe.tmp"), "another program's"));
+        const QStringList before = folderSnapshot(killed);
+        QVERIFY(writeFile(QDir(killed).filePath("..directory.1a2b3c4d.tmp"), "half written"));
+        const QString journal = m_folders.path("unfinished-batch.json");
+        QVERIFY(qb::FolderBatchJournal::begin(journal, {killed, m_folders.path("gone since")}));
+        QCOMPARE(qb::FolderBatchJournal::unfinished(journal).size(), 2);
+
+        Writer::prepareAtStart(journal);
+        QCOMPARE(folderSnapshot(killed), before);
+        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(QFileInfo(qb::test::themeIconFolderPath()).isDir());
     }
 
     void settingTwiceKeepsOneIconFile() {

@@ -8,6 +8,7 @@
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusConnection>
@@ -72,7 +73,7 @@ class FolderIconMetadataTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(Metadata::isAvailable(m_folders.root()),
+        QVERIFY2(qb::test::metadataAvailable(m_folders.root()),
                  "gvfs metadata should be reachable on the test bus");
     }
 
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(qb::DirectoryFileEditor::icon(readFile(directoryFile)),
                  std::optional<QByteArray>(themeIcon.toUtf8()));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(iconName));
-        QCOMPARE(Metadata::string(folder, Metadata::customIconKey), std::optional<QString>(iconName));
+        QCOMPARE(qb::test::metadataString(folder, Metadata::customIconKey), std::optional<QString>(iconName));
 
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(folderSnapshot(folder), before);
@@ -108,7 +109,7 @@ private Q_SLOTS:
 
     void setReplacesAThemedIconName() {
         const QString folder = makeFolder("Themed");
-        QVERIFY(Metadata::setString(folder, Metadata::customIconNameKey, "folder-music"));
+        QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconNameKey, "folder-music"));
         QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::optional<QString>("folder-music"));
         QVERIFY(setFolderIcon(solidImage(Qt::red), folder));
         QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
@@ -129,7 +130,7 @@ private Q_SLOTS:
         QFETCH(bool, ours);
         const QString folder = makeFolder("Custom");
         const QString stored = value.contains("%1") ? value.arg(QUrl::fromLocalFile(folder).path()) : value;
-        QVERIFY(Metadata::setString(folder, Metadata::customIconKey, stored));
+        QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconKey, stored));
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(gioValue(folder, Metadata::customIconKey),
                  ours ? std::nullopt : std::optional<QString>(stored));
@@ -159,10 +160,10 @@ private Q_SLOTS:
             return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
         };
         if (!customIcon.isEmpty()) {
-            QVERIFY(Metadata::setString(folder, Metadata::customIconKey, customIcon));
+            QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconKey, customIcon));
         }
         if (!customIconName.isEmpty()) {
-            QVERIFY(Metadata::setString(folder, Metadata::customIconNameKey, customIconName));
+            QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconNameKey, customIconName));
         }
         const QStringList before = folderSnapshot(folder);
         for (int look = 0; look < looks; ++look) {

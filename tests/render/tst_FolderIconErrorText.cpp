@@ -26,6 +26,10 @@ private Q_SLOTS:
         QTest::newRow("restoreFailed")
             << FolderIconError::restoreFailed << QStringLiteral("系统没有成功恢复原始图标。")
             << QStringLiteral("The system failed to restore the original icon.");
+        QTest::newRow("folderBusy") << FolderIconError::folderBusy
+                                    << QStringLiteral("另一个程序正在修改这个文件夹，请稍后再试。")
+                                    << QStringLiteral(
+                                           "Another program is changing this folder. Try again in a moment.");
     }
     void describesEachCaseInTheLanguageInForce() {
         QFETCH(FolderIconError, error);

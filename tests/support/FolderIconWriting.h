@@ -15,15 +15,16 @@ namespace qb::test {
 
 // The writer's calls by path, with the environment a batch would find.
 inline bool setFolderIcon(const FolderIconWriter::EncodedIcon& icon, const QString& folder) {
-    return FolderIconWriter::setIcon(icon, FolderDescriptor(folder), FolderIconWriter::Environment::current())
-        .has_value();
+    return bool(
+        FolderIconWriter::setIcon(icon, FolderDescriptor(folder), FolderIconWriter::Environment::current()));
 }
 inline bool setFolderIcon(const QImage& image, const QString& folder) {
     const auto icon = FolderIconWriter::encode(image);
     return icon && setFolderIcon(*icon, folder);
 }
 inline bool removeFolderIcon(const QString& folder) {
-    return FolderIconWriter::removeIcon(FolderDescriptor(folder), FolderIconWriter::Environment::current());
+    return bool(
+        FolderIconWriter::removeIcon(FolderDescriptor(folder), FolderIconWriter::Environment::current()));
 }
 
 // The theme icon that the folder's `.directory` names, when it is the very file of the folder's PNG.
