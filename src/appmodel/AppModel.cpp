@@ -196,9 +196,11 @@ void AppModel::cancelPendingDeletion() {
 }
 
 QString AppModel::headline() const {
-    return derivedtexts::headline(m_workspace.mode(), m_home.homeColorApplicationMode(),
-                                  m_home.homeGradientConfiguration().style,
-                                  m_workspace.successfulFolderCount(), m_context.language);
+    const ActionMode mode = m_workspace.mode();
+    const int count = m_workspace.successfulFolderCount(
+        mode == ActionMode::restore ? FolderBatchKind::restoring : FolderBatchKind::colouring);
+    return derivedtexts::headline(mode, m_home.homeColorApplicationMode(),
+                                  m_home.homeGradientConfiguration().style, count, m_context.language);
 }
 
 QString AppModel::subtitle() const {

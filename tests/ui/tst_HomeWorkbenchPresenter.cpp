@@ -203,7 +203,8 @@ private Q_SLOTS:
         presenter.setAppModel(&ui.model());
         ui.model().workspace().setRecentFolders(
             {{QUuid::createUuid(), QUrl::fromLocalFile("/tmp/A"), std::nullopt},
-             {QUuid::createUuid(), QUrl::fromLocalFile("/tmp/B"), "gone"}});
+             {QUuid::createUuid(), QUrl::fromLocalFile("/tmp/B"), "gone"}},
+            qb::FolderBatchKind::colouring);
         QCOMPARE(presenter.recentFolderCount(), 2);
         QCOMPARE(presenter.texts().value("recentCount").toString(), count);
         QCOMPARE(presenter.recentFolderTagTitle("B", false, "gone"), QString("B：gone"));
