@@ -49,7 +49,7 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     , m_savedGradientActions(m_home, m_collections, m_homeActions, m_status, context.language, context.clock)
     , m_styleDraftActions(m_draft, m_undo, m_home, m_collections, m_themes, m_status, context.language)
     , m_stickerActions(m_draft, m_undo)
-    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language)
+    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language, context.defaults)
     , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
                          context.language, m_presetSwatches.records()})
     , m_previewWarmUp(context.iconService)
