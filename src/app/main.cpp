@@ -28,6 +28,7 @@
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
 #include "ui/shell/WindowActivation.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -149,7 +150,8 @@ int main(int argc, char** argv) {
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
-    window->show();
+    qb::WindowPlacement placement(defaults);
+    placement.showAsLeft(*window);
     const int result = app.exec();
     root.reset();
     return result;
