@@ -114,6 +114,9 @@ int main(int argc, char** argv) {
         .accountSession = &accountSession};
     qb::AppModel model(context);
     qb::ShellModel shell(model, updates);
+    // Queued: the key or menu item that asked finishes before the windows close.
+    QObject::connect(&shell, &qb::ShellModel::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     QQmlEngine engine;
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
