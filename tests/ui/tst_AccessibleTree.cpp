@@ -44,6 +44,30 @@ bool isControl(QAccessible::Role role) {
            role == QAccessible::EditableText || role == QAccessible::PageTab || role == QAccessible::MenuItem;
 }
 
+// A heading in capitals: four Latin letters or more, none in lower case; colour codes aside.
+bool isShouted(const QString& name) {
+    int letters = 0;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        for (const QChar c : word) {
+            if (c.isLower()) {
+                return false;
+            }
+            letters += c.isUpper() ? 1 : 0;
+        }
+    }
+    return letters >= 4;
+}
+
+// Chinese in an English window; the language switch names its Chinese choice in Chinese.
+bool isInTheOtherLanguage(const QString& name) {
+    const bool chinese = std::any_of(name.begin(), name.end(),
+                                     [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+    return chinese && name != QStringLiteral("中文");
+}
+
 // Names read out that the screen does not show.
 QStringList hiddenNames(const QList<Node>& nodes) {
     QStringList names;
@@ -102,23 +126,31 @@ private Q_SLOTS:
         }
     }
 
-    // Every control is named, and by what it does rather than by a heading in capitals.
+    // Every control is named, in the window's language, and by what it does rather than by a heading
+    // in capitals.
+    void controlsAreNamedByWhatTheyDo_data() {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"home", "templates", "styleStudio", "myAssets", "favorites"}) {
+            QTest::newRow(page) << QString::fromLatin1(page);
+        }
+    }
     void controlsAreNamedByWhatTheyDo() {
+        QFETCH(QString, page);
         InterfaceFixture ui;
         QVERIFY(ui.show());
+        ui.model().navigate(page);
+        QTest::qWait(50);
         QStringList badNames;
         for (const Node& node : reachable(ui.window())) {
             if (!isControl(node.role) || (node.item && !node.item->isVisible())) {
                 continue;
             }
-            const bool shouting =
-                node.name.size() > 3 && node.name == node.name.toUpper() && node.name != node.name.toLower();
-            if (node.name.trimmed().isEmpty() || shouting) {
+            if (node.name.trimmed().isEmpty() || isShouted(node.name) || isInTheOtherLanguage(node.name)) {
                 badNames << QStringLiteral("%1 '%2'").arg(node.item ? node.item->objectName() : QString(),
                                                           node.name);
             }
         }
-        QCOMPARE(badNames, QStringList());
+        QVERIFY2(badNames.isEmpty(), qPrintable(badNames.join(QStringLiteral(", "))));
     }
 };
 
