@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace qb {
 
@@ -93,7 +94,8 @@ void WindowPlacement::follow() {
 
 void WindowPlacement::save() {
     m_saveTimer.stop();
-    if (!m_window) {
+    // A minimised window keeps what was kept before it was minimised.
+    if (!m_window || (m_window->windowStates() & Qt::WindowMinimized)) {
         return;
     }
     if (isNormal(*m_window)) {
@@ -102,7 +104,6 @@ void WindowPlacement::save() {
     if (!m_normalGeometry.isValid()) {
         return;
     }
-    // A minimised window is kept as it was before.
     QJsonObject object{{QStringLiteral("width"), m_normalGeometry.width()},
                        {QStringLiteral("height"), m_normalGeometry.height()},
                        {QStringLiteral("maximized"), bool(m_window->windowStates() & Qt::WindowMaximized)}};
