@@ -37,7 +37,9 @@ constexpr int kFolderCounts[] = {100, 1000};
 class BenchContext : public FolderApplyContext {
 public:
     PageApplyState pageApplyState() const override { return {}; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override { recentFolders = outcomes; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
+        recentFolders = outcomes;
+    }
     void showStatus(const QString& text, double) override { lastStatus = text; }
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
     QList<ProcessedFolder> recentFolders;

@@ -28,6 +28,7 @@
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
 #include "ui/shell/WindowActivation.h"
+#include "ui/shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
         .accountSession = &accountSession};
     qb::AppModel model(context);
     qb::ShellModel shell(model, updates);
+    // Queued: the key or menu item that asked finishes before the windows close.
+    QObject::connect(&shell, &qb::ShellModel::quitRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
 
     QQmlEngine engine;
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
@@ -150,7 +154,8 @@ int main(int argc, char** argv) {
     afterFirstFrame.add([&model] { model.prepareFolderIcons(); });
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
-    window->show();
+    qb::WindowPlacement placement(defaults);
+    placement.showAsLeft(*window);
     const int result = app.exec();
     root.reset();
     return result;

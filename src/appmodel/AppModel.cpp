@@ -51,7 +51,7 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     , m_savedGradientActions(m_home, m_collections, m_homeActions, m_status, context.language, context.clock)
     , m_styleDraftActions(m_draft, m_undo, m_home, m_collections, m_themes, m_status, context.language)
     , m_stickerActions(m_draft, m_undo)
-    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language)
+    , m_folderBatchPicker(context.folderPicker, m_workspace, context.language, context.defaults)
     , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
                          context.language, m_presetSwatches.records()})
     , m_previewWarmUp(context.iconService)
@@ -202,9 +202,11 @@ void AppModel::cancelPendingDeletion() {
 }
 
 QString AppModel::headline() const {
-    return derivedtexts::headline(m_workspace.mode(), m_home.homeColorApplicationMode(),
-                                  m_home.homeGradientConfiguration().style,
-                                  m_workspace.successfulFolderCount(), m_context.language);
+    const ActionMode mode = m_workspace.mode();
+    const int count = m_workspace.successfulFolderCount(
+        mode == ActionMode::restore ? FolderBatchKind::restoring : FolderBatchKind::colouring);
+    return derivedtexts::headline(mode, m_home.homeColorApplicationMode(),
+                                  m_home.homeGradientConfiguration().style, count, m_context.language);
 }
 
 QString AppModel::subtitle() const {

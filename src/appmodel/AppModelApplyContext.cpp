@@ -27,8 +27,8 @@ PageApplyState AppModelApplyContext::pageApplyState() const {
     return state;
 }
 
-void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcomes) {
-    m_model.workspace().setRecentFolders(outcomes);
+void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) {
+    m_model.workspace().setRecentFolders(outcomes, kind);
 }
 
 void AppModelApplyContext::showStatus(const QString& text, double seconds) {

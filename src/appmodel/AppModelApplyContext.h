@@ -14,7 +14,7 @@ public:
         : m_model(model) {}
 
     PageApplyState pageApplyState() const override;
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override;
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) override;
     void showStatus(const QString& text, double seconds) override;
     void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override;
 

@@ -59,13 +59,16 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
     }
 
     const PageApplyState state = m_context.pageApplyState();
+    // A payload is always put on, whatever the mode.
+    const FolderBatchKind kind = !payload && state.mode == ActionMode::restore ? FolderBatchKind::restoring
+                                                                               : FolderBatchKind::colouring;
     FolderBatchAction action = [&] {
         if (payload) {
             return FolderBatchAction::applying(m_iconService, [&] {
                 return applyimage::forPayload(m_iconService, *payload, state.presetSwatches);
             });
         }
-        if (state.mode == ActionMode::restore) {
+        if (kind == FolderBatchKind::restoring) {
             return FolderBatchAction::restoring(m_iconService);
         }
         return FolderBatchAction::applying(m_iconService,
@@ -83,7 +86,7 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
         outcomes.append(outcome);
     }
     action.finish();
-    m_context.setRecentFolders(outcomes);
+    m_context.setRecentFolders(outcomes, kind);
 
     const QString failures = folderbatch::failureStatus(outcomes);
     if (!failures.isEmpty()) {

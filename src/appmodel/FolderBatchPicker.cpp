@@ -1,16 +1,37 @@
 #include "appmodel/FolderBatchPicker.h"
 
+#include "appmodel/StoredKeys.h"
 #include "appmodel/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "platform/FolderPicker.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace qb {
 
 FolderBatchPicker::FolderBatchPicker(FolderPicker* picker, WorkspaceState& workspace,
-                                     const AppLanguage& language)
+                                     const AppLanguage& language, UserDefaults& defaults)
     : m_picker(picker)
     , m_workspace(workspace)
-    , m_language(language) {}
+    , m_language(language)
+    , m_defaults(defaults) {}
+
+QString FolderBatchPicker::startFolder() const {
+    // A folder that has gone since (an unplugged disk) gives way to the home folder.
+    const QString last = m_defaults.string(storedkeys::kFolderPickerStartFolder).value_or(QString());
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
+void FolderBatchPicker::rememberChoice(const QList<QUrl>& folders) {
+    if (folders.isEmpty() || !folders.first().isLocalFile()) {
+        return;
+    }
+    // The chosen folders sit in the folder the chooser showed.
+    const QString parent = QFileInfo(QDir::cleanPath(folders.first().toLocalFile())).path();
+    m_defaults.setString(storedkeys::kFolderPickerStartFolder, parent);
+}
 
 bool FolderBatchPicker::canPresent() const {
     return m_picker && !m_picker->isOpen();
@@ -29,10 +50,12 @@ bool FolderBatchPicker::present(bool hasPayload, Confirmed confirmed, Cancelled 
             QStringLiteral("Only the custom icon is changed. Folder names, locations, and contents "
                            "stay untouched.")),
         restoring ? m_language.text(QStringLiteral("批量恢复"), QStringLiteral("Batch Restore"))
-                  : m_language.text(QStringLiteral("批量应用"), QStringLiteral("Batch Apply"))};
-    m_picker->pickFolders(request, [confirmed = std::move(confirmed),
+                  : m_language.text(QStringLiteral("批量应用"), QStringLiteral("Batch Apply")),
+        startFolder()};
+    m_picker->pickFolders(request, [this, confirmed = std::move(confirmed),
                                     cancelled = std::move(cancelled)](std::optional<QList<QUrl>> folders) {
         if (folders) {
+            rememberChoice(*folders);
             confirmed(*folders);
         } else {
             cancelled();

@@ -7,6 +7,9 @@
 
 namespace qb {
 
+// Whether a batch put icons on its folders or took ours off them.
+enum class FolderBatchKind { colouring, restoring };
+
 // What one batch apply or restore did to one folder.
 struct ProcessedFolder {
     QUuid id = QUuid::createUuid();

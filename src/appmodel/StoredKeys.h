@@ -23,5 +23,7 @@ inline const QString kRecentEmojiIcons = QStringLiteral("Quenterbloom.recentEmoj
 inline const QString kRecentStyleRecords = QStringLiteral("Quenterbloom.recentStyleRecords.v1");
 inline const QString kSavedStyleKits = QStringLiteral("Quenterbloom.savedStyleKits.v1");
 inline const QString kCustomAssets = QStringLiteral("Quenterbloom.customAssets.v1");
+// Where the folder chooser opens: the folder the person last chose folders in.
+inline const QString kFolderPickerStartFolder = QStringLiteral("Quenterbloom.folderPickerStartFolder.v1");
 
 } // namespace qb::storedkeys

@@ -25,7 +25,10 @@ WorkspaceState::WorkspaceState(QObject* parent)
     : QObject(parent)
     , m_recentFolders(processedFolderRoles()) {}
 
-int WorkspaceState::successfulFolderCount() const {
+int WorkspaceState::successfulFolderCount(FolderBatchKind kind) const {
+    if (kind != m_lastBatchKind) {
+        return 0;
+    }
     return int(std::count_if(recentFolders().begin(), recentFolders().end(),
                              [](const ProcessedFolder& folder) { return folder.succeeded(); }));
 }
@@ -51,7 +54,8 @@ void WorkspaceState::setDropTargeted(bool targeted) {
     }
 }
 
-void WorkspaceState::setRecentFolders(const QList<ProcessedFolder>& folders) {
+void WorkspaceState::setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchKind kind) {
+    m_lastBatchKind = kind;
     m_recentFolders.setRecords(folders);
     Q_EMIT recentFoldersChanged();
 }

@@ -21,14 +21,16 @@ public:
     bool isDropTargeted() const { return m_isDropTargeted; }
     const QList<ProcessedFolder>& recentFolders() const { return m_recentFolders.records(); }
     RecordList<ProcessedFolder>& recentFolderList() { return m_recentFolders; }
-    // Failed folders do not count.
-    int successfulFolderCount() const;
+    FolderBatchKind lastBatchKind() const { return m_lastBatchKind; }
+    // The folders of the last batch that succeeded, when that batch was of the given kind; otherwise
+    // 0, so a text about restoring never counts a batch that coloured, nor the other way round.
+    int successfulFolderCount(FolderBatchKind kind) const;
 
     void setCurrentPage(WorkspacePage page);
     void setMode(ActionMode mode);
     void setDropTargeted(bool targeted);
     // Every batch replaces the whole list.
-    void setRecentFolders(const QList<ProcessedFolder>& folders);
+    void setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchKind kind);
 
 Q_SIGNALS:
     void currentPageChanged();
@@ -41,6 +43,7 @@ private:
     ActionMode m_mode = ActionMode::colorize;
     bool m_isDropTargeted = false;
     RecordList<ProcessedFolder> m_recentFolders;
+    FolderBatchKind m_lastBatchKind = FolderBatchKind::colouring;
 };
 
 } // namespace qb

@@ -13,6 +13,8 @@ struct FolderPickerRequest {
     QString title;
     QString message;
     QString confirmText;
+    // The folder the chooser shows first; empty leaves it to the chooser.
+    QString startFolder;
 
     friend bool operator==(const FolderPickerRequest&, const FolderPickerRequest&) = default;
 };

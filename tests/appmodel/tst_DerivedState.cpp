@@ -1,5 +1,5 @@
-#include "support/AppModelFixture.h"
 #include "appmodel/PresetSwatches.h"
+#include "support/AppModelFixture.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -98,15 +98,38 @@ private Q_SLOTS:
 
         QTEST(model.headline(), "idleHeadline");
         QTEST(model.subtitle(), "subtitle");
-        model.workspace().setRecentFolders({folder(true), folder(false), folder(true), folder(true)});
+        const FolderBatchKind named =
+            state == "restore" ? FolderBatchKind::restoring : FolderBatchKind::colouring;
+        const FolderBatchKind other =
+            state == "restore" ? FolderBatchKind::colouring : FolderBatchKind::restoring;
+        model.workspace().setRecentFolders({folder(true), folder(false), folder(true), folder(true)}, named);
         QTEST(model.headline(), "doneHeadline");
-        model.workspace().setRecentFolders({folder(false)});
+        model.workspace().setRecentFolders({folder(false)}, named);
+        QTEST(model.headline(), "idleHeadline");
+        // A batch of the other kind did nothing the text names: it is not counted.
+        model.workspace().setRecentFolders({folder(true), folder(true), folder(true)}, other);
         QTEST(model.headline(), "idleHeadline");
 
         // A shown status message takes the subtitle's place; the headline stays.
         model.showStatus(QStringLiteral("status"));
         QCOMPARE(model.subtitle(), QStringLiteral("status"));
         QTEST(model.headline(), "idleHeadline");
+    }
+
+    // The count follows the batch it belongs to across mode switches, both ways.
+    void switchingModeAfterABatchDoesNotClaimTheOtherKind() {
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        model.setAppLanguagePreference(AppLanguagePreference::english);
+        model.workspace().setRecentFolders({folder(true), folder(true), folder(true)},
+                                           FolderBatchKind::colouring);
+        QCOMPARE(model.headline(), QStringLiteral("Updated the color on 3 folders"));
+        model.toggleMode();
+        QCOMPARE(model.headline(), QStringLiteral("Drop folders to restore the default icon"));
+        model.workspace().setRecentFolders({folder(true), folder(true)}, FolderBatchKind::restoring);
+        QCOMPARE(model.headline(), QStringLiteral("Restored the default icon on 2 folders"));
+        model.toggleMode();
+        QCOMPARE(model.headline(), QStringLiteral("Drop folders to apply the current color"));
     }
 
     void badgesInBothLanguages() {

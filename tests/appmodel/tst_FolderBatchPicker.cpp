@@ -1,8 +1,10 @@
-#include "support/AppModelFixture.h"
 #include "appmodel/FolderBatchPicker.h"
+#include "support/AppModelFixture.h"
 #include "support/FakeFolderPicker.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qb;
@@ -81,7 +83,31 @@ private Q_SLOTS:
         QVERIFY(batch.present(model.folderBatchPicker(),
                               hasPayload ? std::optional(QStringLiteral("kit")) : std::nullopt));
         QCOMPARE(fixture.folderPicker.requests().size(), 1);
-        QCOMPARE(fixture.folderPicker.lastRequest(), (FolderPickerRequest{title, message, confirm}));
+        QCOMPARE(fixture.folderPicker.lastRequest(),
+                 (FolderPickerRequest{title, message, confirm, QDir::homePath()}));
+    }
+
+    // Home the first time; then where folders were last chosen, after a restart too, unless that
+    // folder has gone.
+    void opensWhereFoldersWereLastChosen() {
+        test::AppModelFixture fixture;
+        QTemporaryDir place;
+        QVERIFY(QDir(place.path()).mkpath(QStringLiteral("Projects/Alpha")));
+        QCOMPARE(fixture.model().folderBatchPicker().startFolder(), QDir::homePath());
+        Batch batch;
+        QVERIFY(batch.present(fixture.model().folderBatchPicker(), std::nullopt));
+        fixture.folderPicker.choose({QUrl::fromLocalFile(place.filePath(QStringLiteral("Projects/Alpha")))});
+
+        fixture.restart();
+        Batch next;
+        QVERIFY(next.present(fixture.model().folderBatchPicker(), std::nullopt));
+        QCOMPARE(fixture.folderPicker.lastRequest().startFolder, place.filePath(QStringLiteral("Projects")));
+        fixture.folderPicker.cancel();
+        QCOMPARE(fixture.model().folderBatchPicker().startFolder(),
+                 place.filePath(QStringLiteral("Projects")));
+
+        QVERIFY(QDir(place.filePath(QStringLiteral("Projects"))).removeRecursively());
+        QCOMPARE(fixture.model().folderBatchPicker().startFolder(), QDir::homePath());
     }
 
     void confirmingHandsTheFoldersAndThePayloadToTheBatch() {

@@ -35,11 +35,13 @@ public:
     QList<double> seconds;
     QList<QList<applyrecording::Step>> recorded;
     QList<ProcessedFolder> recentFolders;
+    std::optional<FolderBatchKind> batchKind;
     int batches = 0;
 
     PageApplyState pageApplyState() const override { return state; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes) override {
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) override {
         recentFolders = outcomes;
+        batchKind = kind;
         ++batches;
     }
     void showStatus(const QString& text, double duration) override {
@@ -223,6 +225,7 @@ private Q_SLOTS:
                  QStringList{english + " If the desktop still has not updated, click the folder icon once."});
         QCOMPARE(m_context.seconds, QList<double>{5.0});
         QCOMPARE(m_context.recorded.size(), 1);
+        QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::colouring));
         const QString icon = verifiedIconFile(folders[0].toLocalFile());
         QVERIFY(!icon.isEmpty());
         QCOMPARE(verifiedIconFile(folders[1].toLocalFile()), icon);
@@ -293,12 +296,14 @@ private Q_SLOTS:
         m_workflow->handleFolderURLs({withIcon});
         const QString icon = verifiedIconFile(withIcon.toLocalFile());
         QVERIFY(!icon.isEmpty());
+        QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::colouring));
         const QString themeIcon = QDir(test::themeIconFolderPath()).filePath(icon + ".png");
         QVERIFY(QFileInfo::exists(themeIcon));
 
         m_context.state.mode = ActionMode::restore;
         m_workflow->handleFolderURLs({withIcon, plain});
         QCOMPARE(m_context.recentFolders.size(), 2);
+        QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::restoring));
         QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());
         QCOMPARE(test::folderSnapshot(withIcon.toLocalFile()), beforeIcon);
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);

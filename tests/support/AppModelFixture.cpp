@@ -51,7 +51,7 @@ void AppModelFixture::build() {
                             .windowHiding = {}};
     context.imagePicker = &imagePicker;
     context.folderPicker = &folderPicker;
-    context.colorPanel = &colorPanel;
+    context.colorPanel = panel;
     context.screenColorSampler = sampler;
     m_model = std::make_unique<AppModel>(context);
 }

@@ -40,6 +40,8 @@ public:
     FakeFolderPicker folderPicker;
     // The colour panel and the eyedropper, used in the user's place.
     FakeColorPanel colorPanel;
+    // The colour panel the model is built with; a test may put a real one here before model().
+    ColorPanel* panel = &colorPanel;
     FakeScreenColorSampler screenSampler;
     // The eyedropper the model is built with; a test may put a real one here before model().
     ScreenColorSampler* sampler = &screenSampler;

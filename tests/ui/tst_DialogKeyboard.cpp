@@ -142,9 +142,11 @@ private Q_SLOTS:
         keys.press(Qt::Key_Down);
         QCOMPARE(keys.focusedName(), QStringLiteral("menu.checkForUpdates"));
         keys.press(Qt::Key_Down);
+        QCOMPARE(keys.focusedName(), QStringLiteral("menu.quit"));
+        keys.press(Qt::Key_Down);
         QCOMPARE(keys.focusedName(), QStringLiteral("menu.about"));
         keys.press(Qt::Key_Up);
-        QCOMPARE(keys.focusedName(), QStringLiteral("menu.checkForUpdates"));
+        QCOMPARE(keys.focusedName(), QStringLiteral("menu.quit"));
         keys.press(Qt::Key_Escape);
         QVERIFY(!ui.isShown(QStringLiteral("appMenu")));
         QCOMPARE(keys.focusedName(), QStringLiteral("menuButton"));

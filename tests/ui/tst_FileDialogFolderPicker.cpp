@@ -1,3 +1,5 @@
+#include "DialogTextFit.h"
+#include "platform/QtTranslations.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
@@ -7,10 +9,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QWindow>
 
 using qb::FileDialogFolderPicker;
@@ -84,6 +88,46 @@ private Q_SLOTS:
         }
         dialog->reject();
         QCOMPARE(answer.count, 1);
+    }
+
+    // Qt's own dialog in either language: every button shows its whole text, and every column of the
+    // detail view (the date too) is as wide as what it shows. It opens in the folder asked for.
+    void everyTextShowsWhole_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("confirm");
+        QTest::newRow("en apply") << false << "Batch Apply";
+        QTest::newRow("en restore") << false << "Batch Restore";
+        QTest::newRow("zh apply") << true << "批量应用";
+        QTest::newRow("zh restore") << true << "批量恢复";
+    }
+    void everyTextShowsWhole() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, confirm);
+        qb::QtTranslations translations([chinese] { return chinese; });
+        FileDialogFolderPicker picker;
+        Answer answer;
+        picker.pickFolders(
+            {chinese ? QStringLiteral("选择要批量应用的文件夹") : kRequest.title,
+             chinese ? QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。") : kRequest.message,
+             confirm, m_dir.path()},
+            recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(m_dir.path()).canonicalPath());
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
+        QTest::qWait(50);
+
+        QCOMPARE(qb::test::cutButtonTexts(*dialog), QStringList());
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(details && details->isVisible());
+        QCOMPARE(qb::test::narrowColumns(*details), QList<int>());
+        qb::test::saveArtifact(dialog->grab().toImage(),
+                               QStringLiteral("ui/folder-picker-%1-%2.png")
+                                   .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"),
+                                        QString(QTest::currentDataTag()).section(QLatin1Char(' '), 1)));
+        dialog->reject();
     }
 
     void confirmingAnswersWithEveryChosenFolder() {

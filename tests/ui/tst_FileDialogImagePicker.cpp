@@ -1,4 +1,8 @@
+#include "DialogTextFit.h"
+#include "platform/QtTranslations.h"
+#include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
+#include "ui/adapters/DesktopFileChooser.h"
 #include "ui/adapters/FileDialogImagePicker.h"
 
 #include <QDialogButtonBox>
@@ -39,6 +43,52 @@ private Q_SLOTS:
             QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
         }
         QVERIFY(!filter.contains(QLatin1String("*.txt")));
+    }
+
+    // Qt hands the dialogs to the desktop's chooser where its portal theme is asked for or a sandbox
+    // leaves no other way to the person's files; anywhere else Qt's own dialog shows.
+    void portalChooserWhereQtUsesIt_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("sandbox");
+        QTest::addColumn<bool>("wanted");
+        QTest::newRow("nothing set") << "" << false << false;
+        QTest::newRow("portal theme") << "xdgdesktopportal" << false << true;
+        QTest::newRow("flatpak key") << "flatpak" << false << true;
+        QTest::newRow("snap key") << "snap" << false << true;
+        QTest::newRow("gtk3 theme") << "gtk3" << false << false;
+        QTest::newRow("kde theme") << "kde" << false << false;
+        QTest::newRow("sandbox") << "" << true << true;
+        QTest::newRow("sandbox, gtk3 asked") << "gtk3" << true << true;
+    }
+    void portalChooserWhereQtUsesIt() {
+        QFETCH(QString, theme);
+        QFETCH(bool, sandbox);
+        QTEST(qb::filechooser::portalChooserWanted(theme, sandbox), "wanted");
+    }
+
+    void everyButtonTextShowsWhole_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void everyButtonTextShowsWhole() {
+        QFETCH(bool, chinese);
+        qb::QtTranslations translations([chinese] { return chinese; });
+        FileDialogImagePicker picker;
+        Answer answer;
+        picker.pickImages(
+            chinese ? ImagePickerRequest{QStringLiteral("导入我的图片素材"), QStringLiteral("导入素材")}
+                    : kRequest,
+            recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::qWait(50);
+        QCOMPARE(qb::test::cutButtonTexts(*dialog), QStringList());
+        qb::test::saveArtifact(
+            dialog->grab().toImage(),
+            QStringLiteral("ui/image-picker-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        dialog->reject();
+        QCOMPARE(answer.count, 1);
     }
 
     void answersOnceWithTheChosenFilesOrNothing() {

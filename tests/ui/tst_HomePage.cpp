@@ -348,8 +348,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (const bool chinese : {false, true}) {
             const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");
-            for (const QString& state :
-                 {QStringLiteral("solid"), QStringLiteral("gradient"), QStringLiteral("restore")}) {
+            for (const QString& state : {QStringLiteral("solid"), QStringLiteral("gradient"),
+                                         QStringLiteral("restore"), QStringLiteral("restore-after-apply")}) {
                 for (const QSize size : {QSize(1600, 1020), QSize(1100, 760), QSize(900, 680)}) {
                     const QString name = QStringLiteral("home-%1-%2-%3x%4")
                                              .arg(state, language)
@@ -369,9 +369,23 @@ private Q_SLOTS:
             ui.model().useHomeGradientMode(false);
         } else if (state == QLatin1String("restore")) {
             ui.model().toggleMode();
+        } else if (state == QLatin1String("restore-after-apply")) {
+            // Three folders coloured, then restore mode: nothing was restored yet.
+            QList<ProcessedFolder> coloured;
+            for (const char* name : {"/tmp/A", "/tmp/B", "/tmp/C"}) {
+                coloured.append(
+                    {QUuid::createUuid(), QUrl::fromLocalFile(QLatin1String(name)), std::nullopt});
+            }
+            ui.model().workspace().setRecentFolders(coloured, FolderBatchKind::colouring);
+            ui.model().toggleMode();
         }
         QVERIFY(ui.show(size.width(), size.height()));
         QVERIFY(ui.isShown(QStringLiteral("page.home")));
+        if (state == QLatin1String("restore-after-apply")) {
+            QCOMPARE(textOf(ui, QStringLiteral("homeHeadline")),
+                     chinese ? QStringLiteral("拖入文件夹，恢复默认图标")
+                             : QStringLiteral("Drop folders to restore the default icon"));
+        }
         ui.grab(QString::fromLatin1(QTest::currentDataTag()));
     }
 };

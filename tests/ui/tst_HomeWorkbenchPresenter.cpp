@@ -203,7 +203,8 @@ private Q_SLOTS:
         presenter.setAppModel(&ui.model());
         ui.model().workspace().setRecentFolders(
             {{QUuid::createUuid(), QUrl::fromLocalFile("/tmp/A"), std::nullopt},
-             {QUuid::createUuid(), QUrl::fromLocalFile("/tmp/B"), "gone"}});
+             {QUuid::createUuid(), QUrl::fromLocalFile("/tmp/B"), "gone"}},
+            qb::FolderBatchKind::colouring);
         QCOMPARE(presenter.recentFolderCount(), 2);
         QCOMPARE(presenter.texts().value("recentCount").toString(), count);
         QCOMPARE(presenter.recentFolderTagTitle("B", false, "gone"), QString("B：gone"));
@@ -214,12 +215,16 @@ private Q_SLOTS:
     void nextCardsLeadToTheirPages_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("en") << false << QStringList{"TEMPLATES", "STYLE STUDIO"};
-        QTest::newRow("zh") << true << QStringList{"模板馆", "样式页"};
+        QTest::addColumn<QStringList>("actions"); // what assistive tools call them
+        QTest::newRow("en") << false << QStringList{"TEMPLATES", "STYLE STUDIO"}
+                            << QStringList{"Open Templates", "Open Style Studio"};
+        QTest::newRow("zh") << true << QStringList{"模板馆", "样式页"}
+                            << QStringList{"打开模板馆", "打开样式页"};
     }
     void nextCardsLeadToTheirPages() {
         QFETCH(bool, chinese);
         QFETCH(QStringList, titles);
+        QFETCH(QStringList, actions);
         InterfaceFixture ui(language(chinese));
         qb::AppModel& model = ui.model();
         HomeWorkbenchPresenter presenter;
@@ -230,6 +235,8 @@ private Q_SLOTS:
         QCOMPARE(items.at(1).toMap().value("id").toString(), QString("styleStudio"));
         QCOMPARE(items.at(0).toMap().value("title").toString(), titles.at(0));
         QCOMPARE(items.at(1).toMap().value("title").toString(), titles.at(1));
+        QCOMPARE(items.at(0).toMap().value("action").toString(), actions.at(0));
+        QCOMPARE(items.at(1).toMap().value("action").toString(), actions.at(1));
 
         model.selectSwatch(model.presetSwatchValues().at(4));
         presenter.openDestination("styleStudio");

@@ -307,6 +307,40 @@ private Q_SLOTS:
         QCOMPARE(plain.window()->visibility() == QWindow::Hidden, false);
     }
 
+    // Ctrl+Q quits from anywhere in the window, and the menu ends with a Quit item that does the same.
+    void quitsFromTheKeyAndTheMenu_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en wide") << false << QSize(1600, 1020) << "Quit Quenterbloom";
+        QTest::newRow("zh wide") << true << QSize(1600, 1020) << "退出 Quenterbloom";
+        QTest::newRow("en narrow") << false << QSize(1100, 760) << "Quit Quenterbloom";
+        QTest::newRow("zh narrow") << true << QSize(1100, 760) << "退出 Quenterbloom";
+    }
+    void quitsFromTheKeyAndTheMenu() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        QFETCH(QString, title);
+        InterfaceFixture ui({.chinese = chinese});
+        QVERIFY(ui.show(size.width(), size.height()));
+        QSignalSpy quits(&ui.shell(), &ShellModel::quitRequested);
+        QTest::keyClick(ui.window(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits.size(), 1);
+
+        ui.click(QStringLiteral("menuButton"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("menu.quit")));
+        QCOMPARE(ui.item(QStringLiteral("menu.quit"))->property("title").toString(), title);
+        QVERIFY(ui.sceneRect(QStringLiteral("menu.quit")).top() >=
+                ui.sceneRect(QStringLiteral("menu.about")).bottom());
+        ui.grab(QStringLiteral("app-menu-%1-%2x%3")
+                    .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))
+                    .arg(size.width())
+                    .arg(size.height()));
+        ui.click(QStringLiteral("menu.quit"));
+        QCOMPARE(quits.size(), 2);
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("appMenu")));
+    }
+
     // A configured build checks quietly at start; a newer version shows the dot, and the person's
     // check leads through the dialog to the verified download.
     void updateDotAndCheckDialog() {

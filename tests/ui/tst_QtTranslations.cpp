@@ -52,7 +52,7 @@ private Q_SLOTS:
 
         WorkspaceState workspace;
         FileDialogFolderPicker picker;
-        FolderBatchPicker batch(&picker, workspace, language);
+        FolderBatchPicker batch(&picker, workspace, language, language.defaults());
         QVERIFY(batch.present(
             true, [](const QList<QUrl>&) {}, [] {}));
         QFileDialog* dialog = picker.openDialog();

@@ -15,6 +15,7 @@ TextInput {
     activeFocusOnTab: true
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholder
+    Accessible.ignored: !visible
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
     font.family: Theme.fontFamily

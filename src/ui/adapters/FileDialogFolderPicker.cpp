@@ -1,5 +1,7 @@
 #include "ui/adapters/FileDialogFolderPicker.h"
 
+#include "ui/adapters/DesktopFileChooser.h"
+
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -43,13 +45,19 @@ void FileDialogFolderPicker::pickFolders(const FolderPickerRequest& request, Com
         return;
     }
     auto* dialog = new QFileDialog;
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    filechooser::chooseImplementation(*dialog);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setWindowTitle(request.title);
     dialog->setLabelText(QFileDialog::Accept, request.confirmText);
-    addMessage(*dialog, request.message);
-    allowSeveralFolders(*dialog);
+    if (!request.startFolder.isEmpty()) {
+        dialog->setDirectory(request.startFolder);
+    }
+    if (filechooser::usesOwnWidgets(*dialog)) {
+        addMessage(*dialog, request.message);
+        allowSeveralFolders(*dialog);
+        filechooser::fitOwnWidgets(*dialog);
+    }
     m_session.open(dialog, std::move(completion));
 }
 

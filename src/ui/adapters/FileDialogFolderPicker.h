@@ -11,9 +11,9 @@ class QWindow;
 
 namespace qb {
 
-// The folder chooser as a non-native file dialog in directory mode whose views take extended
-// selection, so several folders can be chosen at once. It is window-modal on the parent window and
-// answers when it closes.
+// The folder chooser as a file dialog in directory mode. Qt's own dialog, whose views take extended
+// selection so several folders can be chosen at once, unless the desktop's chooser is reached over
+// xdg-desktop-portal. It is window-modal on the parent window and answers when it closes.
 class FileDialogFolderPicker : public QObject, public FolderPicker {
     Q_OBJECT
 

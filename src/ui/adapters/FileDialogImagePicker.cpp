@@ -1,5 +1,7 @@
 #include "ui/adapters/FileDialogImagePicker.h"
 
+#include "ui/adapters/DesktopFileChooser.h"
+
 #include <QFileDialog>
 #include <QImageReader>
 
@@ -23,11 +25,12 @@ void FileDialogImagePicker::pickImages(const ImagePickerRequest& request, Comple
         return;
     }
     auto* dialog = new QFileDialog;
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    filechooser::chooseImplementation(*dialog);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(imageNameFilter());
     dialog->setWindowTitle(request.title);
     dialog->setLabelText(QFileDialog::Accept, request.confirmText);
+    filechooser::fitOwnWidgets(*dialog);
     m_session.open(dialog, std::move(completion));
 }
 

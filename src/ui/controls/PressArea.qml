@@ -4,7 +4,7 @@ import Quenterbloom.Native
 
 // The click area of every control, which the keyboard reaches too: Tab and Shift+Tab focus it, the
 // focus ring then surrounds the control it covers, Space, Return and Enter click it, and assistive
-// tools see a button with `accessibleName`. A focused area scrolled out of sight is brought back, and
+// tools see a button with `accessibleName` while it shows. A focused area scrolled out of sight is brought back, and
 // one rebuilt by its list hands the focus to the area that takes its place.
 MouseArea {
     id: area
@@ -23,6 +23,8 @@ MouseArea {
     activeFocusOnTab: true
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
+    // A control out of sight (a form's hidden fields, a closed section) is not read out.
+    Accessible.ignored: !visible
     Accessible.focusable: true
     Accessible.onPressAction: activate()
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Quenterbloom
 
-// The application menu under the header's menu button: About, and Check for Updates when updates are
-// configured (disabled while a check runs). While open it holds the keyboard: Tab or the arrows move
+// The application menu under the header's menu button: About, Check for Updates when updates are
+// configured (disabled while a check runs), and Quit. While open it holds the keyboard: Tab or the arrows move
 // between its entries, Escape closes it.
 Item {
     id: menu
@@ -12,6 +12,7 @@ Item {
     property bool open: false
     signal aboutChosen
     signal checkForUpdatesChosen
+    signal quitChosen
     readonly property alias keys: panel
 
     visible: open
@@ -65,6 +66,16 @@ Item {
                 // Chosen before closing: closing lets the menu go.
                 onChosen: {
                     menu.checkForUpdatesChosen()
+                    menu.open = false
+                }
+            }
+            MenuEntry {
+                objectName: "menu.quit"
+                title: menu.shell.quitMenuTitle
+                shortcut: "Ctrl+Q"
+                // Chosen before closing: closing lets the menu go.
+                onChosen: {
+                    menu.quitChosen()
                     menu.open = false
                 }
             }

@@ -5,6 +5,8 @@ import Quenterbloom
 Item {
     id: entry
     property string title
+    // The key that does the same, shown at the end of the line.
+    property string shortcut
     signal chosen
 
     width: parent ? parent.width : 200
@@ -24,11 +26,23 @@ Item {
         font: Theme.typography.body
         color: Theme.ink
     }
+    Text {
+        textFormat: Text.PlainText
+        visible: entry.shortcut.length > 0
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        text: entry.shortcut
+        font: Theme.typography.body
+        color: Theme.inkSoft
+        Accessible.ignored: true
+    }
     PressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         accessibleName: entry.title
+        Accessible.description: entry.shortcut
         accessibleRole: Accessible.MenuItem
         focusRadius: 8
         focusGap: -Theme.focusRingWidth

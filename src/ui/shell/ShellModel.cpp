@@ -204,6 +204,10 @@ void ShellModel::presentAbout() {
     Q_EMIT aboutChanged();
 }
 
+void ShellModel::quit() {
+    Q_EMIT quitRequested();
+}
+
 void ShellModel::dismissAbout() {
     m_isAboutPresented = false;
     Q_EMIT aboutChanged();
@@ -215,6 +219,10 @@ QString ShellModel::menuGlyph() {
 
 QString ShellModel::aboutMenuTitle() const {
     return text(QStringLiteral("关于 Quenterbloom"), QStringLiteral("About Quenterbloom"));
+}
+
+QString ShellModel::quitMenuTitle() const {
+    return text(QStringLiteral("退出 Quenterbloom"), QStringLiteral("Quit Quenterbloom"));
 }
 
 QString ShellModel::aboutDetail() const {

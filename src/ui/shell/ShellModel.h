@@ -41,6 +41,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(bool isAboutPresented READ isAboutPresented NOTIFY aboutChanged)
     Q_PROPERTY(QString menuGlyph READ menuGlyph CONSTANT)
     Q_PROPERTY(QString aboutMenuTitle READ aboutMenuTitle NOTIFY textsChanged)
+    Q_PROPERTY(QString quitMenuTitle READ quitMenuTitle NOTIFY textsChanged)
     Q_PROPERTY(QString aboutDetail READ aboutDetail NOTIFY textsChanged)
     Q_PROPERTY(QString artworkNotice READ artworkNotice NOTIFY textsChanged)
     Q_PROPERTY(QString closeButtonTitle READ closeButtonTitle NOTIFY textsChanged)
@@ -90,6 +91,7 @@ public:
 
     static QString menuGlyph();
     QString aboutMenuTitle() const;
+    QString quitMenuTitle() const;
     QString aboutDetail() const;
     QString artworkNotice() const;
     QString closeButtonTitle() const;
@@ -111,12 +113,15 @@ public Q_SLOTS:
     // The header's account button: the account layer opens in sign-in mode.
     void openAccount();
     void presentAbout();
+    // Ctrl+Q or the menu's Quit item; the application ends on quitRequested.
+    Q_INVOKABLE void quit();
     void dismissAbout();
     // The window's first frame was shown: with no account e-mail stored (not trimmed), the sign-in
     // dialog opens, once in this window's life.
     void windowContentAppeared();
 
 Q_SIGNALS:
+    void quitRequested();
     void pageChanged();
     void textsChanged();
     void accountChanged();

@@ -107,6 +107,14 @@ Item {
         function onOpenChanged() { content.appMenuOpen = appMenu.item.open }
         function onAboutChosen() { content.shell.presentAbout() }
         function onCheckForUpdatesChosen() { content.updateDialog.checkForUpdates() }
+        function onQuitChosen() { content.shell.quit() }
+    }
+
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: content.shell.quit()
     }
 
     FileLoader {

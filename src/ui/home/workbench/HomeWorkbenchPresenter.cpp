@@ -135,11 +135,10 @@ QVariantList HomeWorkbenchPresenter::progressItems() const {
     for (const workbenchtexts::ProgressItem& item :
          workbenchtexts::progressItems(m_model->context().language)) {
         // Headings show in capitals; Chinese is unchanged by it.
-        items << QVariantMap{{QStringLiteral("id"), item.id},
-                             {QStringLiteral("title"), item.title.toUpper()},
-                             {QStringLiteral("value"), item.value},
-                             {QStringLiteral("detail"), item.detail},
-                             {QStringLiteral("symbol"), item.symbol}};
+        items << QVariantMap{
+            {QStringLiteral("id"), item.id},         {QStringLiteral("title"), item.title.toUpper()},
+            {QStringLiteral("value"), item.value},   {QStringLiteral("detail"), item.detail},
+            {QStringLiteral("symbol"), item.symbol}, {QStringLiteral("action"), item.action}};
     }
     return items;
 }

@@ -19,11 +19,13 @@ QList<ProgressItem> progressItems(const AppLanguage& language) {
     return {
         {QStringLiteral("templates"), language.text(QStringLiteral("模板馆"), QStringLiteral("Templates")),
          language.text(QStringLiteral("整套主题"), QStringLiteral("Full Themes")), QString(),
-         QStringLiteral("square.grid.2x2")},
+         QStringLiteral("square.grid.2x2"),
+         language.text(QStringLiteral("打开模板馆"), QStringLiteral("Open Templates"))},
         {QStringLiteral("styleStudio"),
          language.text(QStringLiteral("样式页"), QStringLiteral("Style Studio")),
          language.text(QStringLiteral("局部精修"), QStringLiteral("Refine")), QString(),
-         QStringLiteral("paintbrush.pointed")},
+         QStringLiteral("paintbrush.pointed"),
+         language.text(QStringLiteral("打开样式页"), QStringLiteral("Open Style Studio"))},
     };
 }
 

@@ -26,6 +26,8 @@ struct ProgressItem {
     QString value;
     QString detail;
     QString symbol;
+    // What the card does, for assistive tools: its heading shows in capitals.
+    QString action;
 };
 
 // Solid first, then gradient.

@@ -8,6 +8,8 @@ Item {
     property string title
     property string value
     property string symbol
+    // What a click does, as assistive tools name the card.
+    property string action
     signal clicked
 
     implicitWidth: 20 + tile.width + 12 + Math.max(titleText.implicitWidth, valueText.implicitWidth) + 12
@@ -91,7 +93,7 @@ Item {
     }
     PressArea {
         anchors.fill: parent
-        accessibleName: card.title
+        accessibleName: card.action || card.title
         Accessible.description: card.value
         focusRadius: 20
         onClicked: card.clicked()

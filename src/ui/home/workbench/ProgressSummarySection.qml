@@ -71,6 +71,7 @@ Item {
                     title: modelData.title
                     value: modelData.value
                     symbol: modelData.symbol
+                    action: modelData.action ?? ""
                     onClicked: section.selected(modelData.id)
                 }
             }

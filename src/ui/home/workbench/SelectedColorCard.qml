@@ -128,7 +128,7 @@ Item {
     }
     PressArea {
         anchors.fill: parent
-        accessibleName: presenter.texts.cardCaption ?? ""
+        accessibleName: presenter.texts.customColorHelp ?? ""
         Accessible.description: presenter.selectedCardValue
         focusRadius: 14
         onClicked: presenter.openColorPanel()

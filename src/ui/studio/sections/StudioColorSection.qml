@@ -47,6 +47,7 @@ Item {
                 delegate: Item {
                     required property int index
                     required property string name
+                    required property string displayName
                     required property string hex
                     width: 34
                     height: 40
@@ -54,7 +55,7 @@ Item {
                         objectName: "studioFeaturedSwatch." + parent.index
                         anchors.centerIn: parent
                         hex: parent.hex
-                        displayName: parent.name
+                        displayName: parent.displayName
                         isSelected: parent.name === presenter.draftSwatchName && parent.hex === presenter.draftSwatchHex
                         onClicked: section.appModel.selectStyleDraftSwatch({ name: parent.name, hex: parent.hex })
                     }

@@ -39,6 +39,7 @@ TextField {
     selectedTextColor: Theme.ink
     verticalAlignment: TextInput.AlignVCenter
     Accessible.name: placeholderText
+    Accessible.ignored: !visible
     background: Rectangle {
         radius: 9
         color: Theme.faded(Theme.surfaceTop, 0.96)

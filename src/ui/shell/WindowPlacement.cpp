@@ -1,0 +1,120 @@
+#include "ui/shell/WindowPlacement.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+const QString kPlacementKey = QStringLiteral("Quenterbloom.windowPlacement.v1");
+// Long enough that a drag or a resize is one write, short enough that little is lost to a crash.
+constexpr int kSaveDelayMs = 800;
+
+bool positionsAreHonoured() {
+    // Wayland gives windows no global position, and ignores one asked for.
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// A screen that was unplugged since would leave the window out of reach.
+bool isOnSomeScreen(const QPoint& point) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* screen) { return screen->availableGeometry().contains(point); });
+}
+
+bool isNormal(const QWindow& window) {
+    return !(window.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+} // namespace
+
+WindowPlacement::WindowPlacement(UserDefaults& defaults, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults) {
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this, &WindowPlacement::save);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowPlacement::save);
+}
+
+std::optional<WindowPlacement::Placement> WindowPlacement::kept() const {
+    const auto text = m_defaults.string(kPlacementKey);
+    if (!text) {
+        return std::nullopt;
+    }
+    const QJsonObject object = QJsonDocument::fromJson(text->toUtf8()).object();
+    const QSize size(object.value(QStringLiteral("width")).toInt(),
+                     object.value(QStringLiteral("height")).toInt());
+    if (size.width() <= 0 || size.height() <= 0) {
+        return std::nullopt;
+    }
+    Placement placement{size, std::nullopt, object.value(QStringLiteral("maximized")).toBool()};
+    if (object.contains(QStringLiteral("x")) && object.contains(QStringLiteral("y"))) {
+        placement.position =
+            QPoint(object.value(QStringLiteral("x")).toInt(), object.value(QStringLiteral("y")).toInt());
+    }
+    return placement;
+}
+
+void WindowPlacement::showAsLeft(QWindow& window) {
+    m_window = &window;
+    const auto placement = kept();
+    if (placement) {
+        window.resize(placement->size.expandedTo(window.minimumSize()));
+        if (placement->position && positionsAreHonoured() && isOnSomeScreen(*placement->position)) {
+            window.setPosition(*placement->position);
+        }
+    }
+    m_normalGeometry = window.geometry();
+    if (placement && placement->maximized) {
+        window.showMaximized();
+    } else {
+        window.show();
+    }
+    follow();
+}
+
+void WindowPlacement::follow() {
+    QWindow* window = m_window;
+    const auto changed = [this] { m_saveTimer.start(); };
+    for (auto signal :
+         {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged}) {
+        connect(window, signal, this, changed);
+    }
+    connect(window, &QWindow::windowStateChanged, this, changed);
+}
+
+void WindowPlacement::save() {
+    m_saveTimer.stop();
+    // A minimised window keeps what was kept before it was minimised.
+    if (!m_window || (m_window->windowStates() & Qt::WindowMinimized)) {
+        return;
+    }
+    if (isNormal(*m_window)) {
+        m_normalGeometry = m_window->geometry();
+    }
+    if (!m_normalGeometry.isValid()) {
+        return;
+    }
+    QJsonObject object{{QStringLiteral("width"), m_normalGeometry.width()},
+                       {QStringLiteral("height"), m_normalGeometry.height()},
+                       {QStringLiteral("maximized"), bool(m_window->windowStates() & Qt::WindowMaximized)}};
+    if (positionsAreHonoured()) {
+        object.insert(QStringLiteral("x"), m_normalGeometry.x());
+        object.insert(QStringLiteral("y"), m_normalGeometry.y());
+    }
+    const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    if (m_defaults.string(kPlacementKey) != text) {
+        m_defaults.setString(kPlacementKey, text);
+    }
+}
+
+} // namespace qb
