@@ -386,6 +386,31 @@ private Q_SLOTS:
         QCOMPARE(removeFolderIcon(target), kind != "missing" && kind != "file");
     }
 
+    // Folders an earlier version gave an icon name it as a theme icon, without a record of what was
+    // there before: removing still takes away what that version added, and only that.
+    void removeUndoesWhatAnEarlierVersionWrote_data() {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("expected"); // empty: no file
+        const QByteArray entry = "Icon=quenterbloom-icon-0123456789abcdef\n";
+        QTest::newRow("file it made") << "[Desktop Entry]\n" + entry << QByteArray();
+        QTest::newRow("group it made")
+            << "[Dolphin]\nViewMode=1\n[Desktop Entry]\n" + entry << QByteArray("[Dolphin]\nViewMode=1\n");
+        QTest::newRow("empty group it filled")
+            << "[Desktop Entry]\n# Quenterbloom icon; this group was empty before\n" + entry
+            << QByteArray("[Desktop Entry]\n");
+    }
+    void removeUndoesWhatAnEarlierVersionWrote() {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, expected);
+        const QString folder = makeFolder("Earlier version");
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), written));
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-icon-0123456789abcdef.png"), "png"));
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(QFileInfo::exists(QDir(folder).filePath(".directory")), !expected.isEmpty());
+        QCOMPARE(readFile(QDir(folder).filePath(".directory")), expected);
+        QVERIFY(Writer::iconFilePath(folder).isEmpty());
+    }
+
     void removeLeavesWhatIsNotOursAlone() {
         const QString folder = makeFolder("Foreign");
         QVERIFY(writeFile(QDir(folder).filePath(".directory"), "[Desktop Entry]\nIcon=folder-red\n"));
