@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -15,7 +18,7 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kPassageFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 // Opens an absolute, resolved path component by component, refusing a symlink at every step.
-int openWithoutFollowing(const QString& canonicalPath) {
+int openStepByStep(const QString& canonicalPath) {
     QList<QByteArray> components = QFile::encodeName(canonicalPath).split('/');
     components.removeAll(QByteArray());
     int fd = ::open("/", components.isEmpty() ? kFolderFlags : kPassageFlags);
@@ -24,6 +27,30 @@ int openWithoutFollowing(const QString& canonicalPath) {
         const int next = ::openat(fd, components[i].constData(), flags);
         ::close(fd);
         fd = next;
+    }
+    return fd;
+}
+
+// The same in one call where the kernel resolves paths without symlinks itself; -1 with errno set
+// otherwise.
+int openInOneCall(const QString& canonicalPath) {
+#ifdef SYS_openat2
+    struct open_how how {};
+    how.flags = kFolderFlags;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    return int(
+        ::syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(canonicalPath).constData(), &how, sizeof how));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+int openWithoutFollowing(const QString& canonicalPath) {
+    const int fd = openInOneCall(canonicalPath);
+    // An older kernel, or a sandbox that filters the call.
+    if (fd < 0 && (errno == ENOSYS || errno == EPERM || errno == EINVAL || errno == E2BIG)) {
+        return openStepByStep(canonicalPath);
     }
     return fd;
 }
