@@ -85,6 +85,8 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
 }
 
 void FolderBatchAction::finish() {
+    // The file managers are told once the metadata they will read is written.
+    FolderIconWriter::finishMetadataWrites(m_environment);
     m_service.refreshFinderDisplay(std::exchange(m_changedPaths, {}));
     FolderIconWriter::removeUnusedThemeIcons(m_environment);
     if (!m_environment.journalPath.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/GioMetadataWrites.h"
 #include "platform/NoFollowFile.h"
 #include "platform/OriginalIconRecord.h"
 #include "platform/OwnFileNames.h"
@@ -50,6 +51,17 @@ bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
     return !status || S_ISREG(status->st_mode);
 }
 
+// Our icon files are never folders; a broken symlink under our name is a left-over too.
+bool isIconFile(const FolderDescriptor& folder, const QString& name) {
+    const auto status = fileStatus(folder.fd(), name);
+    return status && !S_ISDIR(status->st_mode);
+}
+
+// Writes in a folder whose lock we hold go through its one fixed temporary, found again by name.
+QString temporaryFor(const AdvisoryLock& lock) {
+    return lock.isHeld() ? OwnFileNames::lockedTemporaryName : QString();
+}
+
 bool removeEntry(const FolderDescriptor& folder, const QString& name) {
     if (::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0) == 0 || errno == ENOENT) {
         return true;
@@ -68,6 +80,21 @@ bool isOurIconValue(QByteArrayView value) {
     }
     return OwnFileNames::isIconFileName(text.startsWith(QLatin1String("./")) ? text.mid(2) : text) ||
            OwnFileNames::isEarlierThemeName(text);
+}
+
+// Our icon file an `Icon=` value of ours names; empty for other values.
+QString iconFileOfEntry(const QString& value) {
+    if (value.startsWith(QLatin1Char('/'))) {
+        const QString themeFile = QFileInfo(value).fileName();
+        return OwnFileNames::isThemeFileName(themeFile) ? themeFile.chopped(4) : QString();
+    }
+    if (value.startsWith(QLatin1String("./"))) {
+        return OwnFileNames::isIconFileName(value.mid(2)) ? value.mid(2) : QString();
+    }
+    // Earlier versions named the theme icon of `.<name>.png`.
+    const QString earlier = QLatin1Char('.') + value + QLatin1String(".png");
+    return OwnFileNames::isEarlierThemeName(value) && OwnFileNames::isIconFileName(earlier) ? earlier
+                                                                                            : QString();
 }
 
 // A custom-icon value names our file when it is our file name, relative to the folder or as a
@@ -97,8 +124,21 @@ Metadata currentMetadata(const FolderDescriptor& folder, const Environment& envi
     if (!environment.metadata || !folder.isStillAtPath()) {
         return {};
     }
-    return {true, GioFileMetadata::readString(folder.path(), GioFileMetadata::customIconKey),
-            GioFileMetadata::readString(folder.path(), GioFileMetadata::customIconNameKey)};
+    if (environment.metadataWrites) {
+        environment.metadataWrites->settle(folder.path());
+    }
+    const auto values = GioFileMetadata::readStrings(
+        folder.path(), {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
+    return {true, values[0], values[1]};
+}
+
+void writeMetadata(const FolderDescriptor& folder, const Environment& environment,
+                   const QList<GioFileMetadata::Change>& changes) {
+    if (environment.metadataWrites) {
+        environment.metadataWrites->write(folder.path(), changes);
+    } else {
+        GioFileMetadata::write(folder.path(), changes);
+    }
 }
 
 std::optional<OriginalIconRecord> readRecord(const FolderDescriptor& folder) {
@@ -114,7 +154,7 @@ struct RecordBefore {
 
 // Records what carries the folder's icon now, where it is not ours; what is ours already (a second
 // look) keeps the record of what came before it. None when the record cannot be written.
-std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder,
+std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
                                            const Metadata& metadata) {
     if (!isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName)) {
@@ -142,18 +182,18 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder,
                                                                                     : std::nullopt)
                            : RecordBefore{};
     }
-    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson())) {
+    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson(), temporary)) {
         return std::nullopt;
     }
     return before;
 }
 
-void undoRecord(const FolderDescriptor& folder, const RecordBefore& before) {
+void undoRecord(const FolderDescriptor& folder, const QString& temporary, const RecordBefore& before) {
     if (!before.changed) {
         return;
     }
     if (before.json) {
-        NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json);
+        NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json, temporary);
     } else {
         removeEntry(folder, OwnFileNames::originalRecordName);
     }
@@ -163,31 +203,51 @@ void undoRecord(const FolderDescriptor& folder, const RecordBefore& before) {
 // and made anew keeps its path's metadata, which names our file before the file is there again; a
 // name that was ever used at that path may stay blank, so the picture gets a name never used before.
 // The same picture on the folder again keeps the name it shows under.
-QString freshName(const EncodedIcon& icon, const Metadata& metadata, const QStringList& iconFiles) {
+QString freshName(const FolderDescriptor& folder, const EncodedIcon& icon, const Metadata& metadata) {
     if (!metadata.customIcon || !OwnFileNames::isIconFileName(*metadata.customIcon)) {
         return icon.fileName;
     }
-    if (!iconFiles.contains(*metadata.customIcon)) {
+    if (!isIconFile(folder, *metadata.customIcon)) {
         return OwnFileNames::freshIconFileName(icon.pngBytes);
     }
     const bool samePicture = metadata.customIcon->startsWith(icon.fileName.chopped(4));
     return samePicture ? *metadata.customIcon : icon.fileName;
 }
 
+// Our icon files that `.directory` and the metadata name and that are there: what a new icon
+// replaces, found without listing the folder.
+QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& directoryFile,
+                           const Metadata& metadata) {
+    QStringList names;
+    if (const auto entry = DirectoryFileEditor::icon(directoryFile)) {
+        names << iconFileOfEntry(QString::fromUtf8(*entry));
+    }
+    if (metadata.customIcon && isOurMetadataValue(*metadata.customIcon, folder.path())) {
+        const QUrl url(*metadata.customIcon);
+        names << QFileInfo(url.isLocalFile() ? url.toLocalFile() : *metadata.customIcon).fileName();
+    }
+    names.removeDuplicates();
+    names.removeAll(QString());
+    names.removeIf([&](const QString& name) { return !isIconFile(folder, name); });
+    return names;
+}
+
 // Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
 // entry that names it is the result.
-std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& name,
-                                        QByteArrayView png, const Environment& environment) {
+std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& temporary,
+                                        const QString& name, QByteArrayView png,
+                                        const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
-    const Placement placement =
-        environment.themeIcons ? environment.themeIcons->place(folder.fd(), name, png) : Placement::failed;
+    const Placement placement = environment.themeIcons
+                                    ? environment.themeIcons->place(folder.fd(), name, png, temporary)
+                                    : Placement::failed;
     if (placement == Placement::shared) {
         return environment.themeIcons->filePath(name).toUtf8();
     }
     // Named after its content: a file of ours of the right size is the right picture.
     const auto existing = fileStatus(folder.fd(), name);
     const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
-    if (!present && !NoFollowFile::replaceAt(folder.fd(), name, png)) {
+    if (!present && !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
         return std::nullopt;
     }
     return placement == Placement::themeOnly ? environment.themeIcons->filePath(name).toUtf8()
@@ -195,16 +255,18 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
 }
 
 // Puts `.directory` back as it was before setIcon() changed it: absent or with its old bytes.
-void restoreDirectoryFile(const FolderDescriptor& folder, const std::optional<QByteArray>& original) {
+void restoreDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
+                          const std::optional<QByteArray>& original) {
     if (!original) {
         removeEntry(folder, kDirectoryFileName);
     } else {
-        NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *original);
+        NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *original, temporary);
     }
 }
 
 // True when `.directory` holds no entry of ours afterwards.
-bool clearDirectoryFile(const FolderDescriptor& folder, const std::optional<OriginalIconRecord>& record) {
+bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
+                        const std::optional<OriginalIconRecord>& record) {
     if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
         return true; // we never write through a symlink, so nothing in it is ours
     }
@@ -220,7 +282,8 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const std::optional<Orig
     if (!restored) {
         return removeEntry(folder, kDirectoryFileName);
     }
-    return *restored == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored);
+    return *restored == *content ||
+           NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
 }
 
 // Puts back the metadata the record holds where ours is set now.
@@ -235,7 +298,7 @@ void restoreMetadata(const FolderDescriptor& folder, const Environment& environm
         changes = {{GioFileMetadata::customIconKey, record->customIcon},
                    {GioFileMetadata::customIconNameKey, record->customIconName}};
     }
-    GioFileMetadata::write(folder.path(), changes);
+    writeMetadata(folder, environment, changes);
 }
 
 bool removeIconFiles(const FolderDescriptor& folder, const QStringList& names) {
@@ -288,9 +351,15 @@ void prepareAtStart(const QString& journalPath) {
 }
 
 Environment Environment::current() {
-    return {GioFileMetadata::serviceRuns(),
-            std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true),
-            FolderBatchJournal::defaultPath()};
+    const bool metadata = GioFileMetadata::serviceRuns();
+    return {metadata, std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true),
+            FolderBatchJournal::defaultPath(), metadata ? std::make_shared<GioMetadataWrites>() : nullptr};
+}
+
+void finishMetadataWrites(const Environment& environment) {
+    if (environment.metadataWrites) {
+        environment.metadataWrites->finish();
+    }
 }
 
 Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment) {
@@ -302,38 +371,49 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return {Result::Failure::busy, {}};
     }
-    if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
+    const QString temporary = temporaryFor(lock);
+    const auto directoryStatus = fileStatus(folder.fd(), kDirectoryFileName);
+    if (directoryStatus && !S_ISREG(directoryStatus->st_mode)) {
         qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
         return kUnwritten;
     }
-    const bool hadDirectoryFile = fileStatus(folder.fd(), kDirectoryFileName).has_value();
     const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
     if (!content) {
         qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
         return kUnwritten;
     }
-    const std::optional<QByteArray> original = hadDirectoryFile ? content : std::nullopt;
-    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
-    if (lock.isHeld()) {
-        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+    const std::optional<QByteArray> original = directoryStatus ? content : std::nullopt;
+    if (!temporary.isEmpty()) {
+        removeEntry(folder, temporary); // a write of ours that never finished
     }
     const Metadata metadata = currentMetadata(folder, environment);
-    const auto recordBefore = recordOriginal(folder, original, metadata);
+    QStringList older = namedIconFiles(folder, *content, metadata);
+    if (older.isEmpty()) {
+        // Nothing of ours is named here: left-overs of an earlier version or a killed write can
+        // only be found by looking. A folder with our icon is never listed.
+        const OwnFolderEntries::Listing ours =
+            OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+        if (lock.isHeld()) {
+            OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+        }
+        older = ours.iconFiles;
+    }
+    const auto recordBefore = recordOriginal(folder, temporary, original, metadata);
     if (!recordBefore) {
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
         return kUnwritten;
     }
-    const QString name = freshName(icon, metadata, ours.iconFiles);
-    const bool hadPng = ours.iconFiles.contains(name) && isRegularFile(folder, name);
-    const auto entry = writeIconFile(folder, name, icon.pngBytes, environment);
+    const QString name = freshName(folder, icon, metadata);
+    const bool hadPng = isRegularFile(folder, name);
+    const auto entry = writeIconFile(folder, temporary, name, icon.pngBytes, environment);
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
-        undoRecord(folder, *recordBefore);
+        undoRecord(folder, temporary, *recordBefore);
         return kUnwritten;
     }
     const QByteArray updated = DirectoryFileEditor::setIcon(*content, *entry);
     const bool directoryWritten =
-        updated == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated);
+        updated == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated, temporary);
     // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
     const bool stillThere = directoryWritten && folder.isStillAtPath();
     if (!stillThere) {
@@ -342,19 +422,19 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
                                                    : "cannot write .directory in")
                               << folder.path();
         if (directoryWritten && updated != *content) {
-            restoreDirectoryFile(folder, original);
+            restoreDirectoryFile(folder, temporary, original);
         }
         if (!hadPng) {
             removeEntry(folder, name);
         }
-        undoRecord(folder, *recordBefore);
+        undoRecord(folder, temporary, *recordBefore);
         return kUnwritten;
     }
     if (environment.metadata) {
-        GioFileMetadata::write(folder.path(), {{GioFileMetadata::customIconKey, name},
-                                               {GioFileMetadata::customIconNameKey, std::nullopt}});
+        writeMetadata(
+            folder, environment,
+            {{GioFileMetadata::customIconKey, name}, {GioFileMetadata::customIconNameKey, std::nullopt}});
     }
-    QStringList older = ours.iconFiles;
     older.removeAll(name);
     removeIconFiles(folder, older);
     return {std::nullopt, name};
@@ -372,7 +452,7 @@ Result removeIcon(const FolderDescriptor& folder, const Environment& environment
     const auto record =
         isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ? readRecord(folder) : std::nullopt;
     restoreMetadata(folder, environment, record);
-    const bool directoryCleared = clearDirectoryFile(folder, record);
+    const bool directoryCleared = clearDirectoryFile(folder, temporaryFor(lock), record);
     const bool recordRemoved = !directoryCleared ||
                                !isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ||
                                removeEntry(folder, OwnFileNames::originalRecordName);

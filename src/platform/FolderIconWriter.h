@@ -9,6 +9,7 @@
 namespace qb {
 
 class FolderDescriptor;
+class GioMetadataWrites;
 class ThemeIconFolder;
 
 // Puts a custom icon on a local folder, or takes it off, where the common file managers look:
@@ -38,6 +39,8 @@ struct Environment {
     bool metadata = false;                       // gvfs metadata can be written
     std::shared_ptr<ThemeIconFolder> themeIcons; // none: `./<name>` entries only
     QString journalPath;                         // FolderBatchJournal; empty: none kept
+    // Where the metadata writes go on meanwhile; none: each is written before the call returns.
+    std::shared_ptr<GioMetadataWrites> metadataWrites;
 
     // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
     static Environment current();
@@ -55,13 +58,19 @@ struct Result {
 };
 
 // Succeeds when the PNG and `.directory` are written; older icon files of ours are then removed,
-// and so are temporary files of ours left over from a write that never finished. Fails, leaving
+// and so are temporary files of ours left over from a write that never finished. What is ours is
+// found by name (what `.directory` and the metadata name, our fixed temporary), so a folder of
+// many entries costs no more than an empty one; only a folder where nothing of ours is named is
+// looked through, for what an earlier version or a killed write left. The metadata write may still
+// be under way when it returns (Environment::metadataWrites). Fails, leaving
 // the folder as it was, when the folder's path stops naming it during the update or the files
 // cannot be written.
 Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment);
 // Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
 // is left in the folder.
 Result removeIcon(const FolderDescriptor& folder, const Environment& environment);
+// Waits for the metadata writes still under way; a failed one is logged.
+void finishMetadataWrites(const Environment& environment);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 

@@ -50,23 +50,30 @@ bool serviceRuns() {
 }
 
 std::optional<QString> readString(const QString& path, const QString& attribute) {
+    return readStrings(path, {attribute}).first();
+}
+
+QList<std::optional<QString>> readStrings(const QString& path, const QStringList& attributes) {
+    QList<std::optional<QString>> values(attributes.size());
     const auto file = fileFor(path);
-    const QByteArray name = attribute.toUtf8();
+    const QByteArray query = attributes.join(QLatin1Char(',')).toUtf8();
     GError* error = nullptr;
     GObjectPtr<GFileInfo> info(
-        g_file_query_info(file.get(), name.constData(), G_FILE_QUERY_INFO_NONE, nullptr, &error));
+        g_file_query_info(file.get(), query.constData(), G_FILE_QUERY_INFO_NONE, nullptr, &error));
     if (error) {
-        qCWarning(qbPlatform) << "could not read" << attribute << "of" << path << ":" << error->message;
+        qCWarning(qbPlatform) << "could not read" << attributes << "of" << path << ":" << error->message;
         g_error_free(error);
     }
-    if (!info || !g_file_info_has_attribute(info.get(), name.constData())) {
-        return std::nullopt;
+    for (qsizetype i = 0; info && i < attributes.size(); ++i) {
+        const QByteArray name = attributes[i].toUtf8();
+        const char* value = g_file_info_has_attribute(info.get(), name.constData())
+                                ? g_file_info_get_attribute_string(info.get(), name.constData())
+                                : nullptr;
+        if (value) {
+            values[i] = QString::fromUtf8(value);
+        }
     }
-    const char* value = g_file_info_get_attribute_string(info.get(), name.constData());
-    if (!value) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(value);
+    return values;
 }
 
 bool write(const QString& path, const QList<Change>& changes) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,8 @@ bool serviceRuns();
 // The text stored under the attribute, or nothing (unset, unavailable or unreadable). Neither call
 // asks the bus: a caller knows serviceRuns().
 std::optional<QString> readString(const QString& path, const QString& attribute);
+// The texts of several attributes in one look, in the order asked.
+QList<std::optional<QString>> readStrings(const QString& path, const QStringList& attributes);
 // Every change in one call to the metadata service.
 bool write(const QString& path, const QList<Change>& changes);
 

@@ -37,7 +37,13 @@ bool writeAll(int fd, QByteArrayView bytes) {
 
 // A new, empty file next to `target`, created exclusively (O_EXCL never follows a link); its name
 // relative to the folder descriptor goes to `created`.
-int createTemporaryFile(int folderFd, const QString& target, QByteArray& created) {
+int createTemporaryFile(int folderFd, const QString& target, const QString& fixedName, QByteArray& created) {
+    if (!fixedName.isEmpty()) {
+        created = QFile::encodeName(fixedName);
+        ::unlinkat(folderFd, created.constData(), 0);
+        return ::openat(folderFd, created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0666);
+    }
     const QFileInfo info(target);
     const QString folder = target.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
@@ -72,13 +78,13 @@ std::optional<QByteArray> read(const QString& path) {
     return readAt(AT_FDCWD, path);
 }
 
-bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes) {
+bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QString& temporaryName) {
     const QByteArray target = QFile::encodeName(name);
     struct stat existing {};
     const bool replacesFile = ::fstatat(folderFd, target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISREG(existing.st_mode);
     QByteArray temporary;
-    const int fd = createTemporaryFile(folderFd, name, temporary);
+    const int fd = createTemporaryFile(folderFd, name, temporaryName, temporary);
     if (fd < 0) {
         qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(errno);
         return false;

@@ -23,7 +23,10 @@ std::optional<QByteArray> readAt(int folderFd, const QString& name);
 // is replaced keeps its permission bits; a new one gets 0666 less the umask. False, with nothing
 // changed, when the path is a folder or the file cannot be written.
 bool replace(const QString& path, QByteArrayView bytes);
-bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes);
+// `temporaryName`, when given, is where the bytes are written first; whatever is there is taken
+// for a left-over of the caller's and removed, so only a caller that keeps other writers out of the
+// folder (a lock) may name one. Otherwise a new random name is used.
+bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QString& temporaryName = {});
 
 } // namespace NoFollowFile
 } // namespace qb

@@ -64,7 +64,7 @@ QString temporaryName(const QString& target) {
 bool isTemporaryName(const QString& name) {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QStringLiteral("\\.") + kTarget + QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
-    return pattern.match(name).hasMatch();
+    return name == lockedTemporaryName || pattern.match(name).hasMatch();
 }
 
 } // namespace qb::OwnFileNames

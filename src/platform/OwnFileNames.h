@@ -31,8 +31,12 @@ inline const QString originalRecordName = QStringLiteral(".quenterbloom-original
 inline const QString themeLockName = QStringLiteral(".quenterbloom.lock");
 
 // `.<target>.<random hex>.tmp`: where a new version of `target` is written before it is renamed
-// over it. Only targets of ours make temporaries of ours.
+// over it, where no lock keeps other writers of ours out. Only targets of ours make temporaries of ours.
 QString temporaryName(const QString& target);
+// The one temporary of a folder whose writes of ours its lock serialises: a left-over is found by
+// this name, without listing the folder.
+inline const QString lockedTemporaryName = QStringLiteral(".quenterbloom-write.tmp");
+// Either kind of temporary.
 bool isTemporaryName(const QString& name);
 
 } // namespace OwnFileNames

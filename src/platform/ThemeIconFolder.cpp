@@ -106,7 +106,7 @@ bool ThemeIconFolder::ensureThemeIcon(const QString& themeFile, QByteArrayView p
 }
 
 ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& iconFileName,
-                                                  QByteArrayView png) {
+                                                  QByteArrayView png, const QString& folderTemporary) {
     if (!isOpen() || !OwnFileNames::isIconFileName(iconFileName)) {
         return Placement::failed;
     }
@@ -128,7 +128,11 @@ ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& i
         return Placement::shared;
     }
     // Linked under a new name first, then renamed over the icon file, so it is never missing.
-    const QByteArray temporary = QFile::encodeName(OwnFileNames::temporaryName(iconFileName));
+    const QByteArray temporary = QFile::encodeName(
+        folderTemporary.isEmpty() ? OwnFileNames::temporaryName(iconFileName) : folderTemporary);
+    if (!folderTemporary.isEmpty()) {
+        ::unlinkat(folderFd, temporary.constData(), 0);
+    }
     if (::linkat(m_fd, QFile::encodeName(themeFile).constData(), folderFd, temporary.constData(), 0) != 0) {
         return Placement::themeOnly; // another file system, or one without hard links
     }

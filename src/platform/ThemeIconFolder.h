@@ -41,7 +41,9 @@ public:
     };
     // Writes the theme icon for `iconFileName` from `png` where it is missing, then makes
     // `iconFileName` in the open folder `folderFd` the same file where the two can share one.
-    Placement place(int folderFd, const QString& iconFileName, QByteArrayView png);
+    // `folderTemporary`: as for NoFollowFile::replaceAt() in that folder.
+    Placement place(int folderFd, const QString& iconFileName, QByteArrayView png,
+                    const QString& folderTemporary = {});
     // Removes unused theme icons past the budget, oldest first, and temporary files of ours.
     void trim();
 

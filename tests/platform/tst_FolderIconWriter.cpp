@@ -277,24 +277,31 @@ private Q_SLOTS:
 
     // A write killed halfway leaves a temporary file of ours. Ours are written only under the folder's
     // lock, so the next set or remove, holding it, takes away every one it finds, however young,
-    // and nothing else.
+    // and nothing else. A folder showing our icon is not listed: there only the temporary with the
+    // fixed name is looked for; earlier versions' random names go with a remove or a first set.
     void staleTemporaryFilesGoWithTheNextChange_data() {
+        QTest::addColumn<bool>("styledBefore");
         QTest::addColumn<bool>("restoring");
-        QTest::newRow("set") << false;
-        QTest::newRow("remove") << true;
+        QTest::addColumn<QStringList>("leftOvers");
+        const QStringList earlier{"..quenterbloom-icon-0123456789abcdef.png.1a2b3c4d.tmp",
+                                  "..directory.deadbeef.tmp", "..quenterbloom-original.json.0000abcd.tmp"};
+        const QStringList all = earlier + QStringList{".quenterbloom-write.tmp"};
+        QTest::newRow("set") << false << false << all;
+        QTest::newRow("set again") << true << false << QStringList{".quenterbloom-write.tmp"};
+        QTest::newRow("remove") << true << true << all;
     }
     void staleTemporaryFilesGoWithTheNextChange() {
+        QFETCH(bool, styledBefore);
         QFETCH(bool, restoring);
-        const QString folder = makeFolder(restoring ? "Killed then restored" : "Killed then set");
+        QFETCH(QStringList, leftOvers);
+        const QString folder = makeFolder(QString("Killed then ") + QTest::currentDataTag());
         QVERIFY(writeFile(QDir(folder).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
         QVERIFY(writeFile(QDir(folder).filePath("..directory.notours.tmp"), "a user's file"));
         QVERIFY(writeFile(QDir(folder).filePath(".report.pdf.0badcafe.tmp"), "another program's"));
         const QStringList before = folderSnapshot(folder);
-        if (restoring) {
+        if (styledBefore) {
             QVERIFY(setFolderIcon(solidImage(Qt::darkBlue), folder));
         }
-        const QStringList leftOvers{"..quenterbloom-icon-0123456789abcdef.png.1a2b3c4d.tmp",
-                                    "..directory.deadbeef.tmp", "..quenterbloom-original.json.0000abcd.tmp"};
         for (const QString& name : leftOvers) {
             QVERIFY(writeFile(QDir(folder).filePath(name), "half written"));
         }
@@ -318,6 +325,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(killed).filePath(".report.pdf.0badcafe.tmp"), "another program's"));
         const QStringList before = folderSnapshot(killed);
         QVERIFY(writeFile(QDir(killed).filePath("..directory.1a2b3c4d.tmp"), "half written"));
+        QVERIFY(writeFile(QDir(killed).filePath(".quenterbloom-write.tmp"), "half written"));
         const QString journal = m_folders.path("unfinished-batch.json");
         QVERIFY(qb::FolderBatchJournal::begin(journal, {killed, m_folders.path("gone since")}));
         QCOMPARE(qb::FolderBatchJournal::unfinished(journal).size(), 2);

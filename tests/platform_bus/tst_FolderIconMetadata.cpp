@@ -3,6 +3,7 @@
 #include "platform/FileSystemNotifier.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/GioMetadataWrites.h"
 #include "platform/OwnFileNames.h"
 #include "platform/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
@@ -196,6 +197,31 @@ private Q_SLOTS:
         // The same look again on the folder that shows it keeps its name.
         QVERIFY(setFolderIcon(look, folder));
         QCOMPARE(QFileInfo(Writer::iconFilePath(folder)).fileName(), second);
+    }
+
+    // A batch's writes go on together: when they are collected every folder holds its own value,
+    // a path written twice holds the later one, and a write that failed is named.
+    void writesGoingOnTogetherAllLand() {
+        QStringList folders;
+        for (int i = 0; i < 24; ++i) {
+            folders << makeFolder(QStringLiteral("Together %1").arg(i));
+        }
+        const QString missing = m_folders.path("never made");
+        qb::GioMetadataWrites writes;
+        for (const QString& folder : folders) {
+            writes.write(folder, {{Metadata::customIconKey, "first " + QFileInfo(folder).fileName()}});
+        }
+        writes.write(folders.first(),
+                     {{Metadata::customIconKey, "later"}, {Metadata::customIconNameKey, "x"}});
+        writes.write(missing, {{Metadata::customIconKey, "nowhere"}});
+        QCOMPARE(writes.finish(), QStringList{missing});
+        QCOMPARE(gioValue(folders.first(), Metadata::customIconKey), std::optional<QString>("later"));
+        QCOMPARE(gioValue(folders.first(), Metadata::customIconNameKey), std::optional<QString>("x"));
+        for (const QString& folder : folders.mid(1)) {
+            QCOMPARE(gioValue(folder, Metadata::customIconKey),
+                     std::optional<QString>("first " + QFileInfo(folder).fileName()));
+        }
+        QCOMPARE(writes.finish(), QStringList());
     }
 
     void refreshSignalsFileManagersOnTheBus() {
