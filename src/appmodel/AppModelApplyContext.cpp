@@ -3,6 +3,7 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/RecentApplicationLists.h"
 #include "platform/Clock.h"
+#include "platform/UserDefaults.h"
 
 namespace qb {
 
@@ -36,6 +37,7 @@ void AppModelApplyContext::showStatus(const QString& text, double seconds) {
 }
 
 void AppModelApplyContext::recordSuccessfulApply(const QList<applyrecording::Step>& steps) {
+    const UserDefaults::WriteTogether together(m_model.context().defaults);
     for (const applyrecording::Step& step : steps) {
         record(step);
     }

@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace qb {
 namespace {
@@ -201,9 +202,26 @@ void UserDefaults::store(const QString& key, const QJsonValue& value) {
             m_values.insert(key, value);
         }
         m_changedKeys.insert(key);
-        m_lastWriteSucceeded = writeLocked();
+        if (m_writesHeld > 0) {
+            m_writeDue = true;
+        } else {
+            m_lastWriteSucceeded = writeLocked();
+        }
     }
     Q_EMIT valueChanged(key);
+}
+
+UserDefaults::WriteTogether::WriteTogether(UserDefaults& store)
+    : m_store(store) {
+    const std::lock_guard lock(m_store.m_mutex);
+    ++m_store.m_writesHeld;
+}
+
+UserDefaults::WriteTogether::~WriteTogether() {
+    const std::lock_guard lock(m_store.m_mutex);
+    if (--m_store.m_writesHeld == 0 && std::exchange(m_store.m_writeDue, false)) {
+        m_store.m_lastWriteSucceeded = m_store.writeLocked();
+    }
 }
 
 QJsonValue UserDefaults::valueFor(const QString& key) const {

@@ -54,6 +54,19 @@ public:
     // True when the last write reached the disk (always true in memory).
     bool lastWriteSucceeded() const;
 
+    // Changes made while one lives are written together when the last one ends: one durable write
+    // for a burst of changes that belong together. Reads see every change at once.
+    class WriteTogether {
+    public:
+        explicit WriteTogether(UserDefaults& store);
+        ~WriteTogether();
+        WriteTogether(const WriteTogether&) = delete;
+        WriteTogether& operator=(const WriteTogether&) = delete;
+
+    private:
+        UserDefaults& m_store;
+    };
+
 Q_SIGNALS:
     void valueChanged(const QString& key);
 
@@ -73,6 +86,8 @@ private:
     QJsonObject m_values;
     QSet<QString> m_changedKeys;
     bool m_lastWriteSucceeded = true;
+    int m_writesHeld = 0;    // WriteTogether scopes alive
+    bool m_writeDue = false; // a change made while held
 };
 
 } // namespace qb

@@ -255,6 +255,30 @@ private Q_SLOTS:
         QVERIFY(!first.contains("second"));
     }
 
+    // Changes held together reach the file when the outermost scope ends, all of them, and are
+    // read at once meanwhile.
+    void changesHeldTogetherAreWrittenOnce() {
+        UserDefaults store(storePath());
+        store.setString("before", "written");
+        {
+            const UserDefaults::WriteTogether outer(store);
+            store.setString("first", "1");
+            {
+                const UserDefaults::WriteTogether inner(store);
+                store.setStringList("second", {"2"});
+                store.remove("before");
+            }
+            QCOMPARE(store.string("first"), QStringLiteral("1"));
+            QCOMPARE(UserDefaults(storePath()).string("before"), QStringLiteral("written"));
+            QVERIFY(!UserDefaults(storePath()).contains("first"));
+        }
+        UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.string("first"), QStringLiteral("1"));
+        QCOMPARE(reloaded.stringList("second"), QStringList{"2"});
+        QVERIFY(!reloaded.contains("before"));
+        QVERIFY(store.lastWriteSucceeded());
+    }
+
     // Writes from two processes at once: each read-merge-write must see the other's last one.
     void concurrentWritersInTwoProcessesLoseNothing() {
         constexpr int kWrites = 150;
