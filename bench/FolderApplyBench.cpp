@@ -182,6 +182,7 @@ void oneFolder(benchmark::State& state, int entries) {
     for (auto _ : state) {
         written = FolderIconWriter::setIcon(*looks[i++ % 2], FolderDescriptor(path), environment) && written;
     }
+    FolderIconWriter::finishMetadataWrites(environment);
     if (!written) {
         state.SkipWithError("the icon was not written");
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <gio/gio.h>
 #include <memory>
+#include <mutex>
 
 namespace qb::GioFileMetadata {
 namespace {
@@ -41,12 +42,25 @@ bool gioWritesMetadata(GFile* file) {
 } // namespace
 
 bool serviceRuns() {
+    // Once found on a bus, the service is taken to stay for the run: each batch asks, and the
+    // answer costs round trips. A failed write later is logged where it happens.
+    static std::mutex mutex;
+    static QByteArray foundOnBus;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::lock_guard lock(mutex);
+    if (!foundOnBus.isNull() && foundOnBus == bus) {
+        return true;
+    }
     // The bus checks come first: GIO connects to the session bus the first time it is used.
     if (!SessionBus::canReach(kMetadataService)) {
         return false;
     }
     const auto root = fileFor(QStringLiteral("/"));
-    return gioWritesMetadata(root.get());
+    if (!gioWritesMetadata(root.get())) {
+        return false;
+    }
+    foundOnBus = bus.isNull() ? QByteArray("") : bus;
+    return true;
 }
 
 std::optional<QString> readString(const QString& path, const QString& attribute) {

@@ -19,8 +19,8 @@ inline const QString customIconNameKey = QStringLiteral("metadata::custom-icon-n
 // One attribute to write: a text, or nothing to remove the attribute.
 using Change = std::pair<QString, std::optional<QString>>;
 
-// True when metadata can be written for local files in this process now. Asks the bus, so a batch
-// asks once and passes the answer on.
+// True when metadata can be written for local files in this process now. Asks the bus until the
+// answer is yes, which then holds for the run while the session bus address stays.
 bool serviceRuns();
 // The text stored under the attribute, or nothing (unset, unavailable or unreadable). Neither call
 // asks the bus: a caller knows serviceRuns().
