@@ -19,6 +19,7 @@
 #include "render/images/ImageFileDecoder.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
+#include "ui/UiLogging.h"
 #include "ui/adapters/AppWindowHiding.h"
 #include "ui/adapters/DialogColorPanel.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
@@ -30,6 +31,7 @@
 #include "ui/shell/WindowActivation.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -50,13 +52,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
-    // One running copy: a later start brings the running one's window to the front and ends. The
-    // start-up timer's runs may share the runtime folder with a copy the person has open, so they
-    // stay out of it.
+    // One running copy per graphical session: a later start brings the running one's window to the
+    // front and ends. When that copy does not answer (hung or stopped), this start opens a window of
+    // its own; settings writes merge, so two copies are safe. The start-up timer's runs may share the
+    // runtime folder with a copy the person has open, so they stay out of it.
     const bool timedStartUp = qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE");
-    qb::SingleInstance runningCopy(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
+    qb::SingleInstance runningCopy(qb::SingleInstance::sessionScopedName(
+        QString::fromLatin1(qb::AppBundle::bundleIdentifier), QProcessEnvironment::systemEnvironment()));
     if (!timedStartUp && !runningCopy.claim()) {
-        return runningCopy.handOver(activationToken) ? 0 : 1;
+        if (runningCopy.handOver(activationToken)) {
+            return 0;
+        }
+        qCWarning(qb::qbUi) << "the running copy did not answer; this start opens a window of its own";
     }
 
     // The composition root: every service is made here once and handed down.
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
             std::_Exit(0);
         });
     }
+    afterFirstFrame.add([] { qCInfo(qb::qbUi) << "the window's first frame is shown"; });
     // The sign-in prompt opens over the first frame rather than holding it back.
     afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
