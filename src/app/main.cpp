@@ -41,7 +41,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    // Before any thread starts and before the first large allocation.
+    // Before any thread starts and before the first large allocation; ended after the first frame.
     qb::processheap::prepareForStartUp();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
@@ -151,7 +151,10 @@ int main(int argc, char** argv) {
             std::_Exit(0);
         });
     }
-    afterFirstFrame.add([] { qCInfo(qb::qbUi) << "the window's first frame is shown"; });
+    afterFirstFrame.add([] {
+        qb::processheap::finishStartUp();
+        qCInfo(qb::qbUi) << "the window's first frame is shown";
+    });
     // The sign-in prompt opens over the first frame rather than holding it back.
     afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
