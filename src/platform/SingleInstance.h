@@ -20,8 +20,9 @@ namespace qb {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // A running copy that has not answered by then is hung or stopped; the later start goes on alone.
-    static constexpr int kHandOverTimeoutMs = 2000;
+    // A running copy answers within milliseconds; one that has not by then is hung or stopped, and
+    // the later start goes on alone, its own window still shown within about three seconds.
+    static constexpr int kHandOverTimeoutMs = 1500;
     static constexpr int kMaximumTokenLength = 512;
     // Clients served at once; a newer one pushes out the oldest, so a flood of silent connections
     // cannot use up the running copy's descriptors.
