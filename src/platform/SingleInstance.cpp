@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace qb {
 namespace {
@@ -109,6 +110,8 @@ SingleInstance::SingleInstance(const QString& name, const QString& runtimeFolder
 }
 
 SingleInstance::~SingleInstance() {
+    // Before the members go: each client's end takes it out of m_clients.
+    qDeleteAll(std::exchange(m_clients, {}));
     if (m_server) {
         m_server->close();
     }
