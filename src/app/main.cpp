@@ -19,6 +19,7 @@
 #include "render/images/ImageFileDecoder.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
+#include "ui/UiLogging.h"
 #include "ui/adapters/AppWindowHiding.h"
 #include "ui/adapters/DialogColorPanel.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
@@ -31,6 +32,7 @@
 #include "ui/shell/WindowPlacement.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -40,7 +42,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    // Before any thread starts and before the first large allocation.
+    // Before any thread starts and before the first large allocation; ended after the first frame.
     qb::processheap::prepareForStartUp();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
@@ -51,13 +53,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
-    // One running copy: a later start brings the running one's window to the front and ends. The
-    // start-up timer's runs may share the runtime folder with a copy the person has open, so they
-    // stay out of it.
+    // One running copy per graphical session: a later start brings the running one's window to the
+    // front and ends. When that copy does not answer (hung or stopped), this start opens a window of
+    // its own; settings writes merge, so two copies are safe. The start-up timer's runs may share the
+    // runtime folder with a copy the person has open, so they stay out of it.
     const bool timedStartUp = qEnvironmentVariableIsSet("QUENTERBLOOM_STARTUP_PROBE");
-    qb::SingleInstance runningCopy(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
+    qb::SingleInstance runningCopy(qb::SingleInstance::sessionScopedName(
+        QString::fromLatin1(qb::AppBundle::bundleIdentifier), QProcessEnvironment::systemEnvironment()));
     if (!timedStartUp && !runningCopy.claim()) {
-        return runningCopy.handOver(activationToken) ? 0 : 1;
+        if (runningCopy.handOver(activationToken)) {
+            return 0;
+        }
+        qCWarning(qb::qbUi) << "the running copy did not answer; this start opens a window of its own";
     }
 
     // The composition root: every service is made here once and handed down.
@@ -148,6 +155,10 @@ int main(int argc, char** argv) {
             std::_Exit(0);
         });
     }
+    afterFirstFrame.add([] {
+        qb::processheap::finishStartUp();
+        qCInfo(qb::qbUi) << "the window's first frame is shown";
+    });
     // The sign-in prompt opens over the first frame rather than holding it back.
     afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });

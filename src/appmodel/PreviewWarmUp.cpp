@@ -31,7 +31,6 @@ PreviewWarmUp::PreviewWarmUp(FolderIconService& icons, QObject* parent)
 
 void PreviewWarmUp::start(const QList<Preview>& previews) {
     m_pending = previews;
-    m_renderedKeys.clear();
     ++m_generation;
     scheduleNextStep();
 }
@@ -58,7 +57,6 @@ void PreviewWarmUp::runNextStep() {
             break;
         }
         render(m_icons, preview);
-        m_renderedKeys.append(key);
         if (!m_pending.isEmpty()) {
             scheduleNextStep();
             return;

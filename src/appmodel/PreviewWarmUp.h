@@ -29,8 +29,6 @@ public:
     // The previews in order, likeliest first. A running warm-up is replaced.
     void start(const QList<Preview>& previews);
     bool isRunning() const { return !m_pending.isEmpty(); }
-    // The cache keys this warm-up has rendered, in order.
-    const QStringList& renderedKeys() const { return m_renderedKeys; }
 
 Q_SIGNALS:
     void finished();
@@ -42,7 +40,6 @@ private:
 
     FolderIconService& m_icons;
     QList<Preview> m_pending;
-    QStringList m_renderedKeys;
     int m_generation = 0;
 };
 

@@ -25,10 +25,6 @@ bool FileSystemNotifier::touch(const QString& path) {
     return ::utimensat(AT_FDCWD, encoded.constData(), times, 0) == 0;
 }
 
-void FileSystemNotifier::noteFileSystemChanged(const QString& path) {
-    noteFilesChanged({path});
-}
-
 void FileSystemNotifier::noteFilesChanged(const QStringList& paths, Touch touching) {
     QStringList urls;
     for (const QString& path : paths) {

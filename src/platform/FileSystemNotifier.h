@@ -16,9 +16,8 @@ public:
 
     explicit FileSystemNotifier(QObject* parent = nullptr);
 
-    // An empty path is ignored; a path where nothing exists still gets its bus signal.
-    void noteFileSystemChanged(const QString& path);
-    // One bus signal for all non-empty paths, in order; with Touch::yes each is touched first.
+    // One bus signal for all non-empty paths, in order; with Touch::yes each is touched first. A path
+    // where nothing exists still gets its bus signal.
     void noteFilesChanged(const QStringList& paths, Touch touch = Touch::yes);
 
     // Sets the item's access and modification times to their current values (following a

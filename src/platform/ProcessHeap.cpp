@@ -15,12 +15,16 @@ namespace qb::processheap {
 namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-// Start-up's own heap fits here; later growth comes in steps of the same size.
+// Start-up's own heap fits here; later growth during start-up comes in steps of the same size.
 constexpr int kGrowthStep = 64 << 20;
 // The largest threshold glibc accepts. Pictures below it reuse freed heap instead of mapping fresh
 // pages for each one.
 constexpr int kMapThreshold = 32 << 20;
 constexpr int kTrimThreshold = 2 * kGrowthStep;
+// glibc's own values for the three (malloc/malloc.c, mallopt(3)).
+constexpr int kDefaultMapThreshold = 128 * 1024;
+constexpr int kDefaultTrimThreshold = 128 * 1024;
+constexpr int kDefaultTopPad = 128 * 1024;
 
 bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
     const std::uintptr_t first = (from + kHugePage - 1) & ~(kHugePage - 1);
@@ -31,9 +35,8 @@ bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
 } // namespace
 
 bool prepareForStartUp() {
-    // Each thread arena is a separate mapping that starts cold; the loader and pool threads of
-    // start-up would fault in one each.
-    mallopt(M_ARENA_MAX, 1);
+    // No M_ARENA_MAX: glibc fixes its arena limit the first time a thread needs an arena, so one
+    // arena set for start-up would hold for the whole run.
     mallopt(M_MMAP_THRESHOLD, kMapThreshold);
     mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     mallopt(M_TOP_PAD, kGrowthStep);
@@ -50,10 +53,19 @@ bool prepareForStartUp() {
     }
     return adviseHugePages(reinterpret_cast<std::uintptr_t>(before), reinterpret_cast<std::uintptr_t>(after));
 }
+
+void finishStartUp() {
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+    mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
+    mallopt(M_MMAP_THRESHOLD, kDefaultMapThreshold);
+    // Gives back the free top of the heap, and the free pages inside it, of every arena.
+    malloc_trim(0);
+}
 #else
 bool prepareForStartUp() {
     return false;
 }
+void finishStartUp() {}
 #endif
 
 } // namespace qb::processheap

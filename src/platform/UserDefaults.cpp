@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/AdvisoryLock.h"
+#include "platform/FolderDescriptor.h"
 #include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
 
@@ -10,14 +12,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -25,7 +25,8 @@ namespace qb {
 namespace {
 
 const QLatin1String kDataTag("$data");
-constexpr qint64 kStaleTemporaryAgeSeconds = 60;
+// While a write waits for another holder of the lock, it is tried again this often, without waiting.
+constexpr int kRetryIntervalMs = 250;
 // Far above what the app stores; only stops a runaway or hostile file from filling the memory.
 constexpr qint64 kFileSizeLimit = qint64(64) * 1024 * 1024;
 
@@ -36,20 +37,27 @@ QByteArray escapedByteOrderMarks(QByteArray json) {
     return json.replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
-// QSaveFile writes to `<name>.XXXXXX` next to the file and renames it over the file; a write that
-// was killed leaves that sibling behind. Young ones may belong to a write in progress (a second
-// copy of the app) and stay.
-void removeStaleTemporaryFiles(const QString& filePath, const QDateTime& now) {
+// Writes go to `defaults.json.writing-<pid>-<ms since epoch>` under the folder lock, then take the
+// file's place. A writer killed before the rename leaves one behind; whoever holds the lock next
+// knows no write is in progress, so every such name is stale. Nothing else in the folder is ours.
+QString temporaryFileName(const QString& fileName) {
+    return QStringLiteral("%1.writing-%2-%3")
+        .arg(fileName)
+        .arg(::getpid())
+        .arg(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Call only while holding the folder lock.
+void removeStaleTemporaryFiles(const QString& filePath) {
     const QFileInfo file(filePath);
-    const QRegularExpression pattern(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+    const QRegularExpression pattern(QStringLiteral("^%1\\.writing-[0-9]{1,10}-[0-9]{1,20}$")
+                                         .arg(QRegularExpression::escape(file.fileName())));
     const QDir folder = file.dir();
-    const QStringList names = folder.entryList({file.fileName() + QStringLiteral(".??????")},
+    const QStringList names = folder.entryList({file.fileName() + QStringLiteral(".writing-*")},
                                                QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
         const QFileInfo sibling(folder.filePath(name));
-        if (pattern.match(name).hasMatch() && !sibling.isSymLink() &&
-            sibling.lastModified().secsTo(now) > kStaleTemporaryAgeSeconds) {
+        if (pattern.match(name).hasMatch() && !sibling.isSymLink()) {
             if (!QFile::remove(sibling.filePath())) {
                 qCWarning(qbPlatform) << "settings: cannot remove stale temporary file" << sibling.filePath();
             }
@@ -57,44 +65,62 @@ void removeStaleTemporaryFiles(const QString& filePath, const QDateTime& now) {
     }
 }
 
-// Serialises the read-merge-write of every store on one file, across processes. The lock is on the
-// folder, so it leaves no file of its own; the kernel drops it when a writer dies. A holder that
-// never lets go costs a short wait, then the write goes ahead unlocked.
-class FolderWriteLock {
-public:
-    explicit FolderWriteLock(const QString& folder)
-        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_fd < 0) {
-            return;
+// Writes all of `bytes` to `fd`, retrying interrupted and partial writes.
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (step < 0 && errno == EINTR) {
+            continue;
         }
-        for (int attempt = 0; ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; ++attempt) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || attempt == kAttempts) {
-                qCWarning(qbPlatform) << "settings: writing without the folder lock:" << folder;
-                return;
-            }
-            std::this_thread::sleep_for(kRetryInterval);
+        if (step <= 0) {
+            return false;
         }
+        written += step;
     }
-    ~FolderWriteLock() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FolderWriteLock(const FolderWriteLock&) = delete;
-    FolderWriteLock& operator=(const FolderWriteLock&) = delete;
+    return true;
+}
 
-private:
-    static constexpr int kAttempts = 500;
-    static constexpr std::chrono::milliseconds kRetryInterval{2};
-    int m_fd;
-};
+// Replaces the file at `filePath` with `bytes` in one rename, so a reader sees the old file or the
+// new one, never a part. An existing file keeps its permissions. Empty on success, else the cause.
+QString replaceFile(const QString& filePath, const QByteArray& bytes) {
+    const QFileInfo file(filePath);
+    const QByteArray temporary = QFile::encodeName(file.dir().filePath(temporaryFileName(file.fileName())));
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    struct stat existing {};
+    if (::stat(QFile::encodeName(filePath).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written ||
+        ::rename(temporary.constData(), QFile::encodeName(filePath).constData()) != 0) {
+        const int error = written ? errno : writeError;
+        ::unlink(temporary.constData());
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    return QString();
+}
 
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent)
     , m_filePath(filePath) {
+    m_retryTimer.setInterval(kRetryIntervalMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, &UserDefaults::retryPendingWrite);
     load();
+}
+
+UserDefaults::~UserDefaults() {
+    std::lock_guard lock(m_mutex);
+    if (m_waitingForLock && write(AdvisoryLock::kDefaultBound) == WriteOutcome::lockBusy) {
+        qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
+                              << "; the last changes were not written";
+    }
 }
 
 QString UserDefaults::standardFilePath() {
@@ -111,7 +137,11 @@ void UserDefaults::load() {
     if (m_filePath.isEmpty()) {
         return;
     }
-    removeStaleTemporaryFiles(m_filePath, QDateTime::currentDateTimeUtc());
+    // A start never waits for the lock to tidy up; a busy lock means another copy is writing.
+    const FolderDescriptor folder(QFileInfo(m_filePath).absolutePath());
+    if (const AdvisoryLock lock(folder.fd(), std::chrono::milliseconds(0)); lock.isHeld()) {
+        removeStaleTemporaryFiles(m_filePath);
+    }
     if (const auto values = valuesOnDisk()) {
         m_values = *values;
     }
@@ -156,17 +186,26 @@ bool UserDefaults::moveAside(const QString& cause) {
     return false;
 }
 
-bool UserDefaults::writeLocked() {
+UserDefaults::WriteOutcome UserDefaults::write(std::chrono::milliseconds lockBound) {
     if (m_filePath.isEmpty()) {
-        return true;
+        return WriteOutcome::written;
     }
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    QDir().mkpath(folder);
-    const FolderWriteLock lock(folder);
+    const QString folderPath = QFileInfo(m_filePath).absolutePath();
+    QDir().mkpath(folderPath);
+    const FolderDescriptor folder(folderPath);
+    const AdvisoryLock lock(folder.fd(), lockBound);
+    if (lock.state() == AdvisoryLock::State::busy) {
+        return WriteOutcome::lockBusy;
+    }
+    if (folder.isOpen() && lock.state() == AdvisoryLock::State::unsupported && !m_warnedUnlocked) {
+        // No other copy can lock here either; writing unlocked is all there is.
+        qCWarning(qbPlatform) << "settings: the folder" << folderPath << "takes no lock; writing without it";
+        m_warnedUnlocked = true;
+    }
     const QString movedAsideBefore = m_movedAsidePath;
     std::optional<QJsonObject> merged = valuesOnDisk();
     if (!merged) {
-        return false;
+        return WriteOutcome::failed;
     }
     if (m_movedAsidePath != movedAsideBefore) {
         // The file went bad since it was read; what this store holds is all that is left.
@@ -180,17 +219,49 @@ bool UserDefaults::writeLocked() {
             merged->insert(key, *value);
         }
     }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
-        return false;
+    const QString error = replaceFile(
+        m_filePath, escapedByteOrderMarks(QJsonDocument(*merged).toJson(QJsonDocument::Indented)));
+    if (!error.isEmpty()) {
+        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << error;
+        return WriteOutcome::failed;
     }
-    file.write(escapedByteOrderMarks(QJsonDocument(*merged).toJson(QJsonDocument::Indented)));
-    if (!file.commit()) {
-        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << file.errorString();
-        return false;
+    // Written: another store may set these keys later, and this one must not put them back.
+    m_changedKeys.clear();
+    return WriteOutcome::written;
+}
+
+void UserDefaults::writeNow() {
+    // Once a write has waited out the bound, later ones join it rather than wait again; the retry
+    // timer takes them all when the lock comes free.
+    noteWriteOutcome(write(m_waitingForLock ? std::chrono::milliseconds(0) : AdvisoryLock::kDefaultBound));
+}
+
+void UserDefaults::noteWriteOutcome(WriteOutcome outcome) {
+    m_lastWriteSucceeded = outcome == WriteOutcome::written;
+    const bool waiting = outcome == WriteOutcome::lockBusy;
+    if (waiting == m_waitingForLock) {
+        return;
     }
-    return true;
+    m_waitingForLock = waiting;
+    if (waiting) {
+        qCWarning(qbPlatform) << "settings: the lock of" << m_filePath
+                              << "is held elsewhere; the changes wait for it";
+    }
+    // The timer lives on this object's thread; a store may be written from another.
+    QMetaObject::invokeMethod(this, [this, waiting] {
+        if (waiting) {
+            m_retryTimer.start();
+        } else {
+            m_retryTimer.stop();
+        }
+    });
+}
+
+void UserDefaults::retryPendingWrite() {
+    std::lock_guard lock(m_mutex);
+    if (m_waitingForLock) {
+        noteWriteOutcome(write(std::chrono::milliseconds(0)));
+    }
 }
 
 void UserDefaults::store(const QString& key, const QJsonValue& value) {
@@ -205,7 +276,7 @@ void UserDefaults::store(const QString& key, const QJsonValue& value) {
         if (m_writesHeld > 0) {
             m_writeDue = true;
         } else {
-            m_lastWriteSucceeded = writeLocked();
+            writeNow();
         }
     }
     Q_EMIT valueChanged(key);
@@ -220,7 +291,7 @@ UserDefaults::WriteTogether::WriteTogether(UserDefaults& store)
 UserDefaults::WriteTogether::~WriteTogether() {
     const std::lock_guard lock(m_store.m_mutex);
     if (--m_store.m_writesHeld == 0 && std::exchange(m_store.m_writeDue, false)) {
-        m_store.m_lastWriteSucceeded = m_store.writeLocked();
+        m_store.writeNow();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,14 +18,18 @@ namespace qb {
 // data (bytes, kept as base64 in {"$data": ...}). Every change is written at once and atomically;
 // a failed write is ignored, as the stored state is only ever a convenience. A value of the wrong
 // type reads as missing. A file that cannot be read is moved aside and never overwritten.
-// A write puts only the keys this store changed over what the file holds at that moment, under a
-// lock on its folder, so two stores on one file (two copies of the app) never erase each other's
-// keys. What another store writes is not read back while this one lives.
+// A write puts only the keys this store changed since its last write over what the file holds at
+// that moment, under a lock on its folder, so two stores on one file (two copies of the app) never
+// erase each other's keys. What another store writes is not read back while this one lives.
+// A write never goes ahead without the lock: when another holder keeps it past a short bound, the
+// changes stay in memory and are written once it comes free (retried on a timer, and when the store
+// ends).
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
     // An empty path keeps the store in memory only.
     explicit UserDefaults(const QString& filePath = QString(), QObject* parent = nullptr);
+    ~UserDefaults() override;
 
     // The store at $XDG_CONFIG_HOME/Quenterbloom/defaults.json, made on first use. Only main asks for
     // it; everything else is handed the store it uses.
@@ -51,7 +57,8 @@ public:
     // `from` holds nothing.
     bool copyValue(const QString& from, const QString& to);
 
-    // True when the last write reached the disk (always true in memory).
+    // True when the last write reached the disk (always true in memory); false while changes wait
+    // for the lock.
     bool lastWriteSucceeded() const;
 
     // Changes made while one lives are written together when the last one ends: one durable write
@@ -74,7 +81,12 @@ private:
     void load();
     void store(const QString& key, const QJsonValue& value);
     QJsonValue valueFor(const QString& key) const;
-    bool writeLocked();
+    enum class WriteOutcome { written, failed, lockBusy };
+    // Call with m_mutex held.
+    WriteOutcome write(std::chrono::milliseconds lockBound);
+    void writeNow();
+    void noteWriteOutcome(WriteOutcome outcome);
+    void retryPendingWrite();
     // What the file holds now; empty when there is none. Nothing when it is unreadable and could not
     // be moved aside.
     std::optional<QJsonObject> valuesOnDisk();
@@ -88,6 +100,9 @@ private:
     bool m_lastWriteSucceeded = true;
     int m_writesHeld = 0;    // WriteTogether scopes alive
     bool m_writeDue = false; // a change made while held
+    bool m_waitingForLock = false;
+    bool m_warnedUnlocked = false;
+    QTimer m_retryTimer;
 };
 
 } // namespace qb

@@ -112,8 +112,6 @@ public:
     // After a batch: the same for the paths of every changed folder (FileManagerNotice::paths), each
     // touched once and all announced together in each round.
     void refreshFinderDisplay(const QStringList& changedPaths);
-    // One notice for each non-empty path, in order.
-    void broadcastFinderRefresh(const QStringList& paths);
 
 private:
     void setPreviewCache(const QImage& image, const QString& key);

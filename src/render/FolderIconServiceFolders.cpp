@@ -28,8 +28,4 @@ void FolderIconService::refreshFinderDisplay(const QStringList& changedPaths) {
     FileManagerNotice::refreshPaths(changedPaths, m_notifier);
 }
 
-void FolderIconService::broadcastFinderRefresh(const QStringList& paths) {
-    FileManagerNotice::broadcast(paths, m_notifier);
-}
-
 } // namespace qb

@@ -25,7 +25,6 @@ void AfterFirstFrame::frameSwapped() {
     for (const auto& step : work) {
         step();
     }
-    Q_EMIT firstFrameShown();
 }
 
 } // namespace qb

@@ -18,10 +18,6 @@ public:
 
     // Runs `work` after the first frame; at once when that frame has already been shown.
     void add(std::function<void()> work);
-    bool hasShownFirstFrame() const { return m_shown; }
-
-Q_SIGNALS:
-    void firstFrameShown();
 
 private:
     void frameSwapped();

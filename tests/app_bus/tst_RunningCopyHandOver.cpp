@@ -1,4 +1,5 @@
 #include "platform/AppBundle.h"
+#include "platform/SingleInstance.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -31,8 +33,9 @@ class RunningCopyHandOverTest : public QObject {
     QProcess m_first;
 
     QString socketPath() const {
-        return QDir(m_runtime->path())
-            .filePath(QString::fromLatin1(qb::AppBundle::bundleIdentifier) + ".socket");
+        const QString name = qb::SingleInstance::sessionScopedName(
+            QString::fromLatin1(qb::AppBundle::bundleIdentifier), appEnvironment(m_runtime->path()));
+        return QDir(m_runtime->path()).filePath(name + ".socket");
     }
 
 private Q_SLOTS:
@@ -47,6 +50,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath()), kStartTimeoutMs);
     }
     void cleanup() {
+        ::kill(pid_t(m_first.processId()), SIGCONT);
         m_first.terminate();
         QVERIFY(m_first.waitForFinished(kStartTimeoutMs));
     }
@@ -66,6 +70,25 @@ private Q_SLOTS:
             (firstLog += m_first.readAllStandardError()).contains("a later start asked for the window"),
             kStartTimeoutMs);
         QCOMPARE(m_first.state(), QProcess::Running);
+    }
+
+    // A running copy that cannot answer (stopped here) does not leave the next start hanging or
+    // ending silently: that start opens a window of its own and says why.
+    void secondStartBesideAStoppedCopyOpensItsOwnWindow() {
+        QVERIFY(::kill(pid_t(m_first.processId()), SIGSTOP) == 0);
+        QProcess second;
+        second.setProcessEnvironment(appEnvironment(m_runtime->path()));
+        second.start(QStringLiteral(QB_APP_EXECUTABLE), {});
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += second.readAllStandardError()).contains("first frame is shown") ||
+                                     second.state() == QProcess::NotRunning,
+                                 kStartTimeoutMs);
+        QVERIFY2(log.contains("the running copy did not answer; this start opens a window of its own"),
+                 log.constData());
+        QVERIFY2(log.contains("first frame is shown"), log.constData());
+        QCOMPARE(second.state(), QProcess::Running);
+        second.terminate();
+        QVERIFY(second.waitForFinished(kStartTimeoutMs));
     }
 
     // The start-up timer runs the app beside a copy the person may have open: a timed run shows its

@@ -60,7 +60,6 @@ private Q_SLOTS:
         const QStringList rendered{colorKey(QStringLiteral("#B67A94")),
                                    FolderIconService::systemGradientKey(home, false),
                                    QStringLiteral("system-#007AFF")};
-        QCOMPARE(warmUp.renderedKeys(), rendered);
         QCOMPARE(icons.previewCache().keysInInsertionOrder(),
                  QStringList{colorKey(QStringLiteral("#445566"))} + rendered);
         QVERIFY(std::any_of(seenSizes.begin(), seenSizes.end(), [](qsizetype size) { return size == 2; }));
@@ -86,8 +85,8 @@ private Q_SLOTS:
         warmUp.start(previews);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
 
-        QCOMPARE(warmUp.renderedKeys(), (QStringList{colorKey(grey(200).hex), colorKey(grey(201).hex)}));
-        QCOMPARE(icons.previewCache().keysInInsertionOrder(), before + warmUp.renderedKeys());
+        QCOMPARE(icons.previewCache().keysInInsertionOrder(),
+                 before + (QStringList{colorKey(grey(200).hex), colorKey(grey(201).hex)}));
     }
 
     void restartReplacesTheRunningWarmUp() {

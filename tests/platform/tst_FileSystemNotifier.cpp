@@ -54,7 +54,7 @@ private Q_SLOTS:
 
         qb::FileSystemNotifier notifier;
         QSignalSpy noticed(&notifier, &qb::FileSystemNotifier::noticed);
-        notifier.noteFileSystemChanged(path);
+        notifier.noteFilesChanged({path});
 
         QCOMPARE(noticed.count(), 1);
         QCOMPARE(noticed.first().first().toString(), path);
@@ -68,10 +68,10 @@ private Q_SLOTS:
     void missingAndEmptyPaths() {
         qb::FileSystemNotifier notifier;
         QSignalSpy noticed(&notifier, &qb::FileSystemNotifier::noticed);
-        notifier.noteFileSystemChanged(QString());
+        notifier.noteFilesChanged({QString()});
         QCOMPARE(noticed.count(), 0);
         // Nothing to touch, but file managers may still want to hear about the path.
-        notifier.noteFileSystemChanged("/nonexistent/Icon.png");
+        notifier.noteFilesChanged({"/nonexistent/Icon.png"});
         QCOMPARE(noticed.count(), 1);
         QVERIFY(!qb::FileSystemNotifier::touch("/nonexistent/Icon.png"));
     }

@@ -1,13 +1,19 @@
 #include "platform/SingleInstance.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using qb::SingleInstance;
 
@@ -53,17 +59,40 @@ private Q_SLOTS:
         QCOMPARE(requests.at(0).at(0).toByteArray(), received);
     }
 
-    // A copy that was killed leaves its socket file; the lock died with it, so the next start runs
-    // and is reachable.
-    void socketLeftByAKilledCopyIsReplaced() {
-        {
+    // Whatever sits at the socket's path when a copy starts (left by a killed copy, or put there)
+    // gives way to the socket; a folder with something in it is moved aside, not emptied.
+    void whatSitsAtTheSocketPathIsReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("socket of a killed copy") << "socket";
+        QTest::newRow("file") << "file";
+        QTest::newRow("empty folder") << "folder";
+        QTest::newRow("folder with a file") << "full folder";
+        QTest::newRow("symlink") << "symlink";
+    }
+    void whatSitsAtTheSocketPathIsReplaced() {
+        QFETCH(QString, kind);
+        const QString path = m_runtime.filePath(kName + ".socket");
+        const QString elsewhere = m_runtime.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == "socket") {
             QLocalServer dead;
             dead.setSocketOptions(QLocalServer::UserAccessOption);
-            QVERIFY(dead.listen(m_runtime.filePath(kName + ".socket")));
-            // Closing removes the file; put a stale one back the way a kill leaves it.
+            QVERIFY(dead.listen(path));
+            // Closing removes the file; a kill leaves it. Keep it by moving it away and back.
+            QVERIFY(QFile::rename(path, path + ".kept"));
             dead.close();
-            QFile stale(m_runtime.filePath(kName + ".socket"));
+            QVERIFY(QFile::rename(path + ".kept", path));
+        } else if (kind == "file") {
+            QFile stale(path);
             QVERIFY(stale.open(QIODevice::WriteOnly));
+        } else if (kind == "symlink") {
+            QVERIFY(QFile::link(elsewhere, path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+            if (kind == "full folder") {
+                QFile inside(path + "/keep.txt");
+                QVERIFY(inside.open(QIODevice::WriteOnly));
+            }
         }
         SingleInstance running(kName, m_runtime.path());
         QVERIFY(running.claim());
@@ -72,6 +101,109 @@ private Q_SLOTS:
         QVERIFY(!later.claim());
         QVERIFY(handOverFromAnotherThread(later, "t"));
         QTRY_COMPARE(requests.count(), 1);
+        QVERIFY(QDir(elsewhere).exists());
+        if (kind == "full folder") {
+            const QStringList moved =
+                QDir(m_runtime.path()).entryList({kName + ".socket.moved-*"}, QDir::Dirs);
+            QCOMPARE(moved.size(), 1);
+            QVERIFY(QFile::exists(m_runtime.filePath(moved.front() + "/keep.txt")));
+        }
+    }
+
+    // The running copy keeps listening whatever happens to its server: Qt closes it on an accept
+    // error (descriptors used up), and its socket file can be removed or replaced.
+    void runningCopyListensAgain_data() {
+        QTest::addColumn<QString>("mishap");
+        QTest::newRow("server closed") << "closed";
+        QTest::newRow("socket file removed") << "removed";
+        QTest::newRow("folder in its place") << "folder";
+    }
+    void runningCopyListensAgain() {
+        QFETCH(QString, mishap);
+        SingleInstance running(kName, m_runtime.path());
+        QVERIFY(running.claim());
+        QSignalSpy requests(&running, &SingleInstance::activationRequested);
+        if (mishap == "closed") {
+            auto* server = running.findChild<QLocalServer*>();
+            QVERIFY(server);
+            server->close();
+        } else {
+            QVERIFY(QFile::remove(running.socketPath()));
+            if (mishap == "folder") {
+                QVERIFY(QDir().mkdir(running.socketPath()));
+            }
+        }
+        SingleInstance later(kName, m_runtime.path());
+        QVERIFY(!later.claim());
+        QTRY_VERIFY_WITH_TIMEOUT(handOverFromAnotherThread(later, "t"), 20000);
+        QTRY_VERIFY(requests.count() >= 1);
+    }
+
+    // A flood of clients that connect and say nothing: only a few are kept at a time, the oldest
+    // give way, and a real request still gets its answer.
+    void silentClientsCannotCrowdOutALaterStart() {
+        SingleInstance running(kName, m_runtime.path());
+        QVERIFY(running.claim());
+        QSignalSpy requests(&running, &SingleInstance::activationRequested);
+        constexpr int kSilent = 4 * SingleInstance::kMaximumClients;
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < kSilent; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(running.socketPath());
+            QVERIFY(silent.back()->waitForConnected(5000));
+            QCoreApplication::processEvents();
+        }
+        const auto dropped = [&silent] {
+            return std::count_if(silent.begin(), silent.end(), [](const auto& socket) {
+                return socket->state() == QLocalSocket::UnconnectedState;
+            });
+        };
+        QTRY_VERIFY(dropped() >= kSilent - SingleInstance::kMaximumClients);
+
+        SingleInstance later(kName, m_runtime.path());
+        QVERIFY(!later.claim());
+        QVERIFY(handOverFromAnotherThread(later, "t"));
+        QTRY_COMPARE(requests.count(), 1);
+    }
+
+    // A running copy that cannot answer (stopped, hung: here its thread is blocked in the hand-over
+    // itself) is given up on; the later start goes on alone instead of waiting.
+    void handOverToACopyThatDoesNotAnswerGivesUp() {
+        SingleInstance running(kName, m_runtime.path());
+        QVERIFY(running.claim());
+        SingleInstance later(kName, m_runtime.path());
+        QVERIFY(!later.claim());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the running copy did not answer"));
+        QVERIFY(!later.handOver("t"));
+    }
+
+    // A second graphical session of the same user gets a copy of its own.
+    void namesArePerGraphicalSession_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wayland") << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:0", "XDG_SESSION_ID=3"}
+                                 << "org.example.Test-wayland-wayland-1";
+        QTest::newRow("x11") << QStringList{"DISPLAY=:10.0", "XDG_SESSION_ID=3"}
+                             << "org.example.Test-x11-_10.0";
+        QTest::newRow("session only") << QStringList{"XDG_SESSION_ID=c2"} << "org.example.Test-session-c2";
+        QTest::newRow("none") << QStringList{} << "org.example.Test";
+        QTest::newRow("path-like display")
+            << QStringList{"WAYLAND_DISPLAY=/run/x/../w"} << "org.example.Test-wayland-_run_x_.._w";
+    }
+    void namesArePerGraphicalSession() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, name);
+        QProcessEnvironment values;
+        for (const QString& entry : environment) {
+            values.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        }
+        QCOMPARE(SingleInstance::sessionScopedName(kName, values), name);
+        const QString longer = SingleInstance::sessionScopedName(kName, [] {
+            QProcessEnvironment values;
+            values.insert("DISPLAY", QString(200, u'x'));
+            return values;
+        }());
+        QVERIFY(longer.size() < kName.size() + 48);
     }
 
     void nextStartRunsOnceTheRunningCopyIsGone() {

@@ -1,4 +1,5 @@
 #include "platform/UserDefaults.h"
+#include "support/LockHeldElsewhere.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -8,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,31 +206,107 @@ private Q_SLOTS:
         QCOMPARE(reloaded.stringList("list"), (QStringList{bom + "a", bom}));
     }
 
-    // A write killed before its rename leaves `defaults.json.XXXXXX` behind; the next load clears
-    // the old ones. A young one may be another copy's write in progress.
-    void loadRemovesStaleTemporarySiblings() {
+    // A write killed before its rename leaves its temporary behind; the next load clears such names
+    // while it holds the lock, and only them: a person's own files beside the settings stay.
+    void loadRemovesOnlyItsOwnLeftoverTemporaries() {
         const QString folder = QFileInfo(storePath()).absolutePath();
         QDir().mkpath(folder);
-        const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
-        const auto sibling = [&](const QString& name, bool stale) {
+        const auto sibling = [&](const QString& name) {
             QFile file(QDir(folder).filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write("{}") == 2 && file.flush() &&
-                   (!stale || file.setFileTime(old, QFileDevice::FileModificationTime));
+            return file.open(QIODevice::WriteOnly) && file.write("{}") == 2;
         };
-        QVERIFY(sibling("defaults.json", false));
-        QVERIFY(sibling("defaults.json.Ab12Cd", true));
-        QVERIFY(sibling("defaults.json.Zz9yX8", false));
-        QVERIFY(sibling("defaults.json.Ab12C", true));
-        QVERIFY(sibling("defaults.json.unreadable-20260101-000000-000", true));
-        QVERIFY(sibling("other.json.Ab12Cd", true));
-
+        const QStringList ours{"defaults.json.writing-4242-1700000000000"};
+        const QStringList theirs{"defaults.json",
+                                 "defaults.json.backup",
+                                 "defaults.json.Ab12Cd",
+                                 "defaults.json.writing-notes",
+                                 "defaults.json.unreadable-20260101-000000-000",
+                                 "other.json.writing-4242-1700000000000"};
+        for (const QString& name : ours + theirs) {
+            QVERIFY(sibling(name));
+        }
+        {
+            // Another copy writing: its temporary may be in use, so nothing is removed.
+            qb::test::LockHeldElsewhere writer(folder);
+            QVERIFY(writer.isHeld());
+            UserDefaults store(storePath());
+            QVERIFY(QDir(folder).exists(ours.front()));
+        }
         UserDefaults store(storePath());
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        QVERIFY2(!left.contains("defaults.json.Ab12Cd"), qPrintable(left.join(", ")));
-        for (const char* kept : {"defaults.json.Zz9yX8", "defaults.json.Ab12C", "other.json.Ab12Cd",
-                                 "defaults.json.unreadable-20260101-000000-000"}) {
-            QVERIFY2(left.contains(kept), kept);
+        QCOMPARE(left, [&] {
+            QStringList sorted = theirs;
+            sorted.sort();
+            return sorted;
+        }());
+    }
+
+    // Each store forgets the keys it has written, so a later write of another key cannot put back
+    // its older value over the other store's newer one.
+    void newestValueOfAKeySetByTwoStoresStays_data() {
+        QTest::addColumn<bool>("firstRemoves");
+        QTest::newRow("set, then set elsewhere") << false;
+        QTest::newRow("removed, then set elsewhere") << true;
+    }
+    void newestValueOfAKeySetByTwoStoresStays() {
+        QFETCH(bool, firstRemoves);
+        UserDefaults first(storePath());
+        UserDefaults second(storePath());
+        if (firstRemoves) {
+            first.remove("k");
+        } else {
+            first.setString("k", "from first");
         }
+        second.setString("k", "from second");
+        first.setString("j", "later");
+        second.setBool("other", true);
+        UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.string("k"), QStringLiteral("from second"));
+        QCOMPARE(reloaded.string("j"), QStringLiteral("later"));
+    }
+
+    // Another process keeps the settings lock: writes return without it, their values stay in the
+    // store, and they reach the file once the lock comes free, by the retry or when the store ends.
+    void writeWaitingForTheLockIsKeptAndLandsLater_data() {
+        QTest::addColumn<bool>("closeStore");
+        QTest::newRow("retried") << false;
+        QTest::newRow("store closed") << true;
+    }
+    void writeWaitingForTheLockIsKeptAndLandsLater() {
+        QFETCH(bool, closeStore);
+        const QString folder = QFileInfo(storePath()).absolutePath();
+        QDir().mkpath(folder);
+        auto store = std::make_unique<UserDefaults>(storePath());
+        store->setString("before", "written");
+        qb::test::LockHeldElsewhere holder(folder);
+        QVERIFY(holder.isHeld());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is held elsewhere; the changes wait for it"));
+        store->setString("k", "waiting");
+        store->setStringList("list", {"also", "waiting"});
+        store->remove("before");
+        QVERIFY(!store->lastWriteSucceeded());
+        QCOMPARE(store->string("k"), QStringLiteral("waiting"));
+        QVERIFY(!store->contains("before"));
+        {
+            const UserDefaults onDisk(storePath());
+            QVERIFY(!onDisk.contains("k"));
+            QCOMPARE(onDisk.string("before"), QStringLiteral("written"));
+        }
+        // The event loop runs on while the write waits.
+        bool answered = false;
+        QTimer::singleShot(0, this, [&answered] { answered = true; });
+        QTRY_VERIFY(answered);
+
+        holder.release();
+        if (closeStore) {
+            store.reset();
+        } else {
+            QTRY_VERIFY(store->lastWriteSucceeded());
+        }
+        const UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.string("k"), QStringLiteral("waiting"));
+        QCOMPARE(reloaded.stringList("list"), (QStringList{"also", "waiting"}));
+        QVERIFY(!reloaded.contains("before"));
     }
 
     // Two copies of the app each hold the file in memory; a write must not drop the other's keys.

@@ -55,8 +55,6 @@ private Q_SLOTS:
         service.refreshFinderDisplay(QUrl::fromLocalFile(folder));
         QTRY_COMPARE(noticed.count(), 9);
         QCOMPARE(noticed.at(8).first().toString(), qb::FolderIconWriter::iconFilePath(folder));
-        service.broadcastFinderRefresh({folder, QString()});
-        QCOMPARE(noticed.count(), 10);
     }
 };
 

@@ -44,10 +44,14 @@ private Q_SLOTS:
         QQuickWindow* window = ui.create();
         QVERIFY(window);
         AfterFirstFrame afterFirstFrame(*window);
+        bool firstFrameShown = false;
         bool loadedAtFirstFrame = true;
-        afterFirstFrame.add([&] { loadedAtFirstFrame = controlsLoaded(); });
+        afterFirstFrame.add([&] {
+            firstFrameShown = true;
+            loadedAtFirstFrame = controlsLoaded();
+        });
         QVERIFY(ui.show());
-        QTRY_VERIFY(afterFirstFrame.hasShownFirstFrame());
+        QTRY_VERIFY(firstFrameShown);
         QVERIFY(!loadedAtFirstFrame);
         QTest::qWait(100);
         QVERIFY(!controlsLoaded());

@@ -26,50 +26,53 @@ private Q_SLOTS:
 
         AfterFirstFrame afterFirstFrame(*window);
         QStringList shownByFirstFrame;
+        bool firstFrameShown = false;
         bool warmingAtFirstFrame = true;
         afterFirstFrame.add([&] {
+            firstFrameShown = true;
             shownByFirstFrame = cache.keysInInsertionOrder();
-            warmingAtFirstFrame = warmUp.isRunning() || !warmUp.renderedKeys().isEmpty();
+            warmingAtFirstFrame = warmUp.isRunning() || !finished.isEmpty();
         });
         afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
 
         // Built but not shown: no frame, so no warm-up.
         QTest::qWait(50);
-        QVERIFY(!afterFirstFrame.hasShownFirstFrame());
+        QVERIFY(!firstFrameShown);
         QVERIFY(!warmUp.isRunning());
 
         QVERIFY(ui.show());
-        QTRY_VERIFY(afterFirstFrame.hasShownFirstFrame());
+        QTRY_VERIFY(firstFrameShown);
         QVERIFY(!warmingAtFirstFrame);
         const QString homeKey =
             FolderIconService::systemIconKey(colorFromHexOrSystemBlue(model.home().homeSwatch().hex));
         QVERIFY2(shownByFirstFrame.contains(homeKey), qPrintable(shownByFirstFrame.join(' ')));
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 120000);
-        const QStringList rendered = warmUp.renderedKeys();
+        QStringList rendered = cache.keysInInsertionOrder();
+        rendered.removeIf([&](const QString& key) { return shownByFirstFrame.contains(key); });
         QVERIFY(!rendered.isEmpty());
-        QVERIFY(!rendered.contains(homeKey)); // the first frame had already rendered it
-        for (const QString& key : rendered + shownByFirstFrame) {
+        for (const QString& key : shownByFirstFrame) {
             QVERIFY2(cache.contains(key), qPrintable(key));
         }
         QCOMPARE(cache.size(), cache.limit()); // the quick colours alone fill it
     }
 
-    // Work added once the first frame is shown runs at once; the signal comes once.
+    // Work added once the first frame is shown runs at once; work added before runs once.
     void laterWorkRunsAtOnce() {
         test::InterfaceFixture ui;
         QQuickWindow* window = ui.create();
         QVERIFY(window);
         AfterFirstFrame afterFirstFrame(*window);
-        QSignalSpy shown(&afterFirstFrame, &AfterFirstFrame::firstFrameShown);
+        int shown = 0;
+        afterFirstFrame.add([&shown] { ++shown; });
         QVERIFY(ui.show());
-        QTRY_COMPARE(shown.size(), 1);
+        QTRY_COMPARE(shown, 1);
         bool ran = false;
         afterFirstFrame.add([&ran] { ran = true; });
         QVERIFY(ran);
         window->requestUpdate();
         QTest::qWait(50);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown, 1);
     }
 };
 

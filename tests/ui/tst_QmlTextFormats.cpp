@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -65,12 +66,14 @@ struct TextDeclarations {
     QList<int> linesWithoutFormat; // 1-based
 };
 
-// Every object declared as a Text (also a component based on Text) and whether it chooses its text
-// format itself; a choice of AutoText is none, as that is the one that guesses.
-TextDeclarations textDeclarations(const QString& qml) {
-    static const QRegularExpression declaration(QStringLiteral(R"((?<![\w.])(?:\w+\.)?Text\s*\{)"));
-    static const QRegularExpression format(QStringLiteral(R"(textFormat\s*:\s*([\w.]+))"));
-    const QString code = codeOnly(qml);
+int lineAt(const QString& code, qsizetype offset) {
+    return int(code.left(offset).count(u'\n')) + 1;
+}
+
+// Every object declared by `declaration` whose own body (not a child's, not a handler's) has a
+// property matching `property`.
+TextDeclarations declarationsWithout(const QString& code, const QRegularExpression& declaration,
+                                     const QRegularExpression& property) {
     TextDeclarations found;
     for (auto match = declaration.globalMatch(code); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
@@ -83,25 +86,45 @@ TextDeclarations textDeclarations(const QString& qml) {
             } else if (code[i] == u'}') {
                 --depth;
             } else if (depth == 1 && (i == 0 || (!code[i - 1].isLetterOrNumber() && code[i - 1] != u'.'))) {
-                const QRegularExpressionMatch f = format.match(code, i, QRegularExpression::NormalMatch,
-                                                               QRegularExpression::AnchorAtOffsetMatchOption);
-                if (f.hasMatch() && !f.captured(1).endsWith(QLatin1String("AutoText"))) {
-                    declared = true;
-                }
+                declared = declared || property
+                                           .match(code, i, QRegularExpression::NormalMatch,
+                                                  QRegularExpression::AnchorAtOffsetMatchOption)
+                                           .hasMatch();
             }
         }
         if (!declared) {
-            found.linesWithoutFormat << int(code.left(m.capturedStart()).count(u'\n')) + 1;
+            found.linesWithoutFormat << lineAt(code, m.capturedStart());
         }
     }
+    return found;
+}
+
+// Every object declared as a Text (also a component based on Text) that does not say it shows
+// plain text, and every Controls text holder that keeps its style's own text item: a tooltip or
+// label of the stock style leaves the format open. The attached ToolTip shares such a popup.
+TextDeclarations textDeclarations(const QString& qml) {
+    static const QRegularExpression text(QStringLiteral(R"((?<![\w.])(?:\w+\.)?Text\s*\{)"));
+    static const QRegularExpression plainText(QStringLiteral(R"(textFormat\s*:\s*Text\.PlainText\b)"));
+    static const QRegularExpression control(QStringLiteral(R"((?<![\w.])(?:\w+\.)?(?:ToolTip|Label)\s*\{)"));
+    static const QRegularExpression ownContent(QStringLiteral(R"(contentItem\s*:)"));
+    static const QRegularExpression attached(QStringLiteral(R"((?<![\w.])ToolTip\.(?:text|show)\b)"));
+    const QString code = codeOnly(qml);
+    TextDeclarations found = declarationsWithout(code, text, plainText);
+    const TextDeclarations controls = declarationsWithout(code, control, ownContent);
+    found.count += controls.count;
+    found.linesWithoutFormat += controls.linesWithoutFormat;
+    for (auto match = attached.globalMatch(code); match.hasNext();) {
+        found.linesWithoutFormat << lineAt(code, match.next().capturedStart());
+    }
+    std::sort(found.linesWithoutFormat.begin(), found.linesWithoutFormat.end());
     return found;
 }
 
 } // namespace
 
 // Qt guesses rich text when a Text's format is left open, and rich text loads images from any address
-// it names: a text from a feed, a server or a file name could make the app fetch. So every Text says
-// which format it shows.
+// it names: a text from a feed, a server, a catalogue title or a file name could make the app fetch
+// or show markup. So every Text shows plain text, and says so.
 class QmlTextFormatsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -111,7 +134,23 @@ private Q_SLOTS:
         QTest::newRow("open") << "Item {\n    Text { text: model.name }\n}" << QList<int>{2};
         QTest::newRow("declared") << "Text {\n    textFormat: Text.PlainText\n    text: x\n}" << QList<int>{};
         QTest::newRow("declared on one line")
-            << "Text { text: x; textFormat: Text.StyledText }" << QList<int>{};
+            << "Text { text: x; textFormat: Text.PlainText }" << QList<int>{};
+        QTest::newRow("styled text") << "Text { text: x; textFormat: Text.StyledText }" << QList<int>{1};
+        QTest::newRow("rich text") << "Text {\n    textFormat: Text.RichText\n}" << QList<int>{1};
+        QTest::newRow("markdown") << "Text {\n    textFormat: Text.MarkdownText\n}" << QList<int>{1};
+        QTest::newRow("plain text prefix only")
+            << "Text {\n    textFormat: Text.PlainTextual\n}" << QList<int>{1};
+        QTest::newRow("stock tooltip")
+            << "Item {\n    ToolTip {\n        text: title\n    }\n}" << QList<int>{2};
+        QTest::newRow("tooltip with its own plain text")
+            << "ToolTip {\n    contentItem: Text {\n        textFormat: Text.PlainText\n    }\n}"
+            << QList<int>{};
+        QTest::newRow("tooltip with an open text")
+            << "ToolTip {\n    contentItem: Text {\n        text: x\n    }\n}" << QList<int>{2};
+        QTest::newRow("stock label") << "C.Label { text: x }" << QList<int>{1};
+        QTest::newRow("attached tooltip")
+            << "Item {\n    ToolTip.text: title\n    onClicked: ToolTip.show(title)\n}" << QList<int>{2, 3};
+        QTest::newRow("names ending in ToolTip") << "HoverToolTip {\n    text: x\n}" << QList<int>{};
         QTest::newRow("only a child declares")
             << "Text {\n    Item {\n        textFormat: Text.PlainText\n    }\n}" << QList<int>{1};
         QTest::newRow("inside a handler")
@@ -149,8 +188,8 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(texts > 100, "the interface's QML was not found");
-        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("these Texts need `textFormat: Text.PlainText` "
-                                                           "(or a deliberate other format):\n") +
+        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("these need `textFormat: Text.PlainText` "
+                                                           "(a Controls tooltip or label: its own Text):\n") +
                                             open.join(u'\n')));
     }
 };
