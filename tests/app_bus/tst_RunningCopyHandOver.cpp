@@ -48,6 +48,11 @@ private Q_SLOTS:
         m_first.start(QStringLiteral(QB_APP_EXECUTABLE), {});
         QVERIFY2(m_first.waitForStarted(kStartTimeoutMs), qPrintable(m_first.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socketPath()), kStartTimeoutMs);
+        // Settled, as a copy the person has open is: a copy still building its window (slow under a
+        // sanitizer) may not answer within the hand-over's bound.
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += m_first.readAllStandardError()).contains("first frame is shown"),
+                                 kStartTimeoutMs);
     }
     void cleanup() {
         ::kill(pid_t(m_first.processId()), SIGCONT);
