@@ -6,15 +6,17 @@
 #include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/GioMetadataPrefetch.h"
 #include "platform/GioMetadataWrites.h"
 #include "platform/NoFollowFile.h"
 #include "platform/OriginalIconRecord.h"
 #include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/PlatformLogging.h"
+#include "platform/PngEncoding.h"
+#include "platform/RegularFile.h"
 #include "platform/ThemeIconFolder.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -28,27 +30,14 @@ namespace {
 const QString kDirectoryFileName = QStringLiteral(".directory");
 const Result kUnwritten{Result::Failure::unwritten, {}};
 
-QByteArray pngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        qCWarning(qbPlatform) << "could not encode the icon as PNG";
-        return {};
-    }
-    return bytes;
+// `.directory` or our record, read in one look; a symlink there is refused, not followed.
+regular_file::ReadResult readInFolder(const FolderDescriptor& folder, const QString& name) {
+    return regular_file::readAt(folder.fd(), QFile::encodeName(name), O_NOFOLLOW);
 }
 
 bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
     const auto status = fileStatus(folder.fd(), name);
     return status && S_ISREG(status->st_mode);
-}
-
-// A `.directory` or record that is a symlink (it could lead outside the folder) or no regular file
-// is not ours to edit. The reads and writes themselves never follow a symlink either (NoFollowFile).
-bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
-    const auto status = fileStatus(folder.fd(), name);
-    return !status || S_ISREG(status->st_mode);
 }
 
 // Our icon files are never folders; a broken symlink under our name is a left-over too.
@@ -120,15 +109,21 @@ struct Metadata {
     std::optional<QString> customIconName;
 };
 
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+
 Metadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
     if (!environment.metadata || !folder.isStillAtPath()) {
         return {};
     }
+    if (environment.metadataAhead) {
+        if (const auto values = environment.metadataAhead->take(folder.path())) {
+            return {true, values->at(0), values->at(1)};
+        }
+    }
     if (environment.metadataWrites) {
         environment.metadataWrites->settle(folder.path());
     }
-    const auto values = GioFileMetadata::readStrings(
-        folder.path(), {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
+    const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
     return {true, values[0], values[1]};
 }
 
@@ -139,11 +134,6 @@ void writeMetadata(const FolderDescriptor& folder, const Environment& environmen
     } else {
         GioFileMetadata::write(folder.path(), changes);
     }
-}
-
-std::optional<OriginalIconRecord> readRecord(const FolderDescriptor& folder) {
-    const auto json = NoFollowFile::readAt(folder.fd(), OwnFileNames::originalRecordName);
-    return json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
 }
 
 // What the record file held before a change: its bytes, or none when there was none.
@@ -157,11 +147,14 @@ struct RecordBefore {
 std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
                                            const Metadata& metadata) {
-    if (!isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName)) {
+    const auto file = readInFolder(folder, OwnFileNames::originalRecordName);
+    if (file.status == regular_file::ReadStatus::unreadable && !file.isRegular) {
         qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
         return std::nullopt;
     }
-    const auto json = NoFollowFile::readAt(folder.fd(), OwnFileNames::originalRecordName);
+    // A record that cannot be read holds nothing we could put back; it is written anew.
+    const auto json =
+        file.status == regular_file::ReadStatus::read ? std::optional(file.bytes) : std::nullopt;
     const auto recorded = json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
     OriginalIconRecord record = recorded.value_or(OriginalIconRecord{});
     const auto entry = directoryFile ? DirectoryFileEditor::icon(*directoryFile) : std::nullopt;
@@ -172,8 +165,7 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
         record.customIcon = metadata.customIcon;
         record.customIconName = metadata.customIconName;
     }
-    const RecordBefore before{
-        true, json && fileStatus(folder.fd(), OwnFileNames::originalRecordName) ? json : std::nullopt};
+    const RecordBefore before{true, json};
     if (recorded && record == *recorded) {
         return RecordBefore{};
     }
@@ -235,8 +227,8 @@ QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& dir
 // Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
 // entry that names it is the result.
 std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& temporary,
-                                        const QString& name, QByteArrayView png,
-                                        const Environment& environment) {
+                                        const QString& name, const std::optional<struct stat>& existing,
+                                        QByteArrayView png, const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
     const Placement placement = environment.themeIcons
                                     ? environment.themeIcons->place(folder.fd(), name, png, temporary)
@@ -245,7 +237,6 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
         return environment.themeIcons->filePath(name).toUtf8();
     }
     // Named after its content: a file of ours of the right size is the right picture.
-    const auto existing = fileStatus(folder.fd(), name);
     const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
     if (!present && !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
         return std::nullopt;
@@ -267,22 +258,20 @@ void restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
 // True when `.directory` holds no entry of ours afterwards.
 bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
                         const std::optional<OriginalIconRecord>& record) {
-    if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
-        return true; // we never write through a symlink, so nothing in it is ours
-    }
-    if (!fileStatus(folder.fd(), kDirectoryFileName)) {
+    const auto file = readInFolder(folder, kDirectoryFileName);
+    if (file.status == regular_file::ReadStatus::absent) {
         return true;
     }
-    const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
-    if (!content) {
-        return false;
+    if (file.status == regular_file::ReadStatus::unreadable) {
+        return !file.isRegular; // we never write through a symlink, so nothing in it is ours
     }
-    const auto restored = DirectoryFileEditor::restoreIcon(*content, isOurIconValue,
+    const QByteArray& content = file.bytes;
+    const auto restored = DirectoryFileEditor::restoreIcon(content, isOurIconValue,
                                                            record ? record->directoryFile : std::nullopt);
     if (!restored) {
         return removeEntry(folder, kDirectoryFileName);
     }
-    return *restored == *content ||
+    return *restored == content ||
            NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
 }
 
@@ -328,7 +317,7 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     if (image.isNull()) {
         return std::nullopt;
     }
-    QByteArray png = pngBytes(image);
+    QByteArray png = PngEncoding::encode(image);
     if (png.isEmpty()) {
         return std::nullopt;
     }
@@ -356,6 +345,12 @@ Environment Environment::current() {
             FolderBatchJournal::defaultPath(), metadata ? std::make_shared<GioMetadataWrites>() : nullptr};
 }
 
+void readMetadataAhead(Environment& environment, const QStringList& folderPaths) {
+    if (environment.metadata) {
+        environment.metadataAhead = std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+    }
+}
+
 void finishMetadataWrites(const Environment& environment) {
     if (environment.metadataWrites) {
         environment.metadataWrites->finish();
@@ -372,22 +367,20 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         return {Result::Failure::busy, {}};
     }
     const QString temporary = temporaryFor(lock);
-    const auto directoryStatus = fileStatus(folder.fd(), kDirectoryFileName);
-    if (directoryStatus && !S_ISREG(directoryStatus->st_mode)) {
-        qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
+    const auto directoryFile = readInFolder(folder, kDirectoryFileName);
+    if (directoryFile.status == regular_file::ReadStatus::unreadable) {
+        qCWarning(qbPlatform) << "folder icon: .directory is no regular file or cannot be read in"
+                              << folder.path();
         return kUnwritten;
     }
-    const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
-    if (!content) {
-        qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
-        return kUnwritten;
-    }
-    const std::optional<QByteArray> original = directoryStatus ? content : std::nullopt;
+    const QByteArray& content = directoryFile.bytes;
+    const std::optional<QByteArray> original =
+        directoryFile.status == regular_file::ReadStatus::read ? std::optional(content) : std::nullopt;
     if (!temporary.isEmpty()) {
         removeEntry(folder, temporary); // a write of ours that never finished
     }
     const Metadata metadata = currentMetadata(folder, environment);
-    QStringList older = namedIconFiles(folder, *content, metadata);
+    QStringList older = namedIconFiles(folder, content, metadata);
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
         // only be found by looking. A folder with our icon is never listed.
@@ -404,16 +397,17 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         return kUnwritten;
     }
     const QString name = freshName(folder, icon, metadata);
-    const bool hadPng = isRegularFile(folder, name);
-    const auto entry = writeIconFile(folder, temporary, name, icon.pngBytes, environment);
+    const auto existing = fileStatus(folder.fd(), name);
+    const bool hadPng = existing && S_ISREG(existing->st_mode);
+    const auto entry = writeIconFile(folder, temporary, name, existing, icon.pngBytes, environment);
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
         undoRecord(folder, temporary, *recordBefore);
         return kUnwritten;
     }
-    const QByteArray updated = DirectoryFileEditor::setIcon(*content, *entry);
+    const QByteArray updated = DirectoryFileEditor::setIcon(content, *entry);
     const bool directoryWritten =
-        updated == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated, temporary);
+        updated == content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated, temporary);
     // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
     const bool stillThere = directoryWritten && folder.isStillAtPath();
     if (!stillThere) {
@@ -421,7 +415,7 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
                               << (directoryWritten ? "the folder moved during the update:"
                                                    : "cannot write .directory in")
                               << folder.path();
-        if (directoryWritten && updated != *content) {
+        if (directoryWritten && updated != content) {
             restoreDirectoryFile(folder, temporary, original);
         }
         if (!hadPng) {
@@ -431,9 +425,15 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         return kUnwritten;
     }
     if (environment.metadata) {
-        writeMetadata(
-            folder, environment,
-            {{GioFileMetadata::customIconKey, name}, {GioFileMetadata::customIconNameKey, std::nullopt}});
+        // Each change costs the metadata service a journal entry: only what differs is written.
+        QList<GioFileMetadata::Change> changes;
+        if (!metadata.read || metadata.customIcon != name) {
+            changes.append({GioFileMetadata::customIconKey, name});
+        }
+        if (!metadata.read || metadata.customIconName) {
+            changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
+        }
+        writeMetadata(folder, environment, changes);
     }
     older.removeAll(name);
     removeIconFiles(folder, older);
@@ -449,13 +449,15 @@ Result removeIcon(const FolderDescriptor& folder, const Environment& environment
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return {Result::Failure::busy, {}};
     }
-    const auto record =
-        isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ? readRecord(folder) : std::nullopt;
+    const auto recordFile = readInFolder(folder, OwnFileNames::originalRecordName);
+    const auto record = recordFile.status == regular_file::ReadStatus::read && !recordFile.bytes.isEmpty()
+                            ? OriginalIconRecord::fromJson(recordFile.bytes)
+                            : std::nullopt;
     restoreMetadata(folder, environment, record);
     const bool directoryCleared = clearDirectoryFile(folder, temporaryFor(lock), record);
-    const bool recordRemoved = !directoryCleared ||
-                               !isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ||
-                               removeEntry(folder, OwnFileNames::originalRecordName);
+    // A record that is no regular file is not ours.
+    const bool recordRemoved = !directoryCleared || recordFile.status == regular_file::ReadStatus::absent ||
+                               !recordFile.isRegular || removeEntry(folder, OwnFileNames::originalRecordName);
     const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
     if (lock.isHeld()) {
         OwnFolderEntries::remove(folder.fd(), ours.temporaries);

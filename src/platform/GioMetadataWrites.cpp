@@ -3,6 +3,7 @@
 #include "platform/PlatformLogging.h"
 
 #include <QFile>
+#include <algorithm>
 #include <gio/gio.h>
 
 namespace qb {
@@ -54,10 +55,13 @@ void GioMetadataWrites::write(const QString& path, const QList<GioFileMetadata::
             g_file_info_set_attribute(info, name.constData(), G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
         }
     }
-    auto* write = new Write{this, path, g_file_new_for_path(QFile::encodeName(path).constData()), info};
+    m_queued << new Write{this, path, g_file_new_for_path(QFile::encodeName(path).constData()), info};
+}
+
+void GioMetadataWrites::send(Write* write) {
     {
         const std::lock_guard lock(m_mutex);
-        m_underWay << path;
+        m_underWay << write->path;
     }
     g_main_context_invoke(m_context, reinterpret_cast<GSourceFunc>(&GioMetadataWrites::start), write);
 }
@@ -106,11 +110,21 @@ void GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::uniqu
 }
 
 void GioMetadataWrites::settle(const QString& path) {
+    const auto queued = std::find_if(m_queued.begin(), m_queued.end(),
+                                     [&](const Write* write) { return write->path == path; });
+    if (queued != m_queued.end()) {
+        Write* write = *queued;
+        m_queued.erase(queued);
+        send(write);
+    }
     std::unique_lock lock(m_mutex);
     waitUntil([&] { return !m_underWay.contains(path); }, lock);
 }
 
 QStringList GioMetadataWrites::finish() {
+    for (Write* write : std::exchange(m_queued, {})) {
+        send(write);
+    }
     std::unique_lock lock(m_mutex);
     waitUntil([&] { return m_underWay.isEmpty(); }, lock);
     return std::exchange(m_failed, {});
