@@ -62,8 +62,12 @@ int createTemporaryFile(int folderFd, const QString& target, const QString& fixe
 
 } // namespace
 
+regular_file::ReadResult readEntryAt(int folderFd, const QString& name) {
+    return regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW);
+}
+
 std::optional<QByteArray> readAt(int folderFd, const QString& name) {
-    const auto result = regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW);
+    const auto result = readEntryAt(folderFd, name);
     switch (result.status) {
     case regular_file::ReadStatus::read:
         return result.bytes;
