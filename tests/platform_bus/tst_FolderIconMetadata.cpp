@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -317,6 +318,46 @@ private Q_SLOTS:
         QCOMPARE(writes.finish(), QStringList());
     }
 
+    // Sent straight to the metadata service, the writes land where GIO reads, in the home folder
+    // and elsewhere; where the service keeps its trees somewhere else than assumed, the first write
+    // reads back otherwise, and every write goes through GIO instead.
+    void directWritesLandWhereGioReads_data() {
+        QTest::addColumn<bool>("treesWhereAssumed");
+        QTest::newRow("trees where gvfs keeps them") << true;
+        QTest::newRow("trees assumed elsewhere") << false;
+    }
+    void directWritesLandWhereGioReads() {
+        QFETCH(bool, treesWhereAssumed);
+        const QString parent = makeFolder("Direct");
+        QStringList folders;
+        for (int i = 0; i < 6; ++i) {
+            folders << QDir(parent).filePath(QStringLiteral("Folder %1").arg(i));
+            QVERIFY(QDir().mkpath(folders.last()));
+        }
+        const QString atHome = QDir::home().filePath("qb direct writes");
+        for (int i = 0; i < 3; ++i) {
+            folders << QDir(atHome).filePath(QStringLiteral("Folder %1").arg(i));
+            QVERIFY(QDir().mkpath(folders.last()));
+            QVERIFY(qb::test::setMetadataString(folders.last(), Metadata::customIconNameKey, "folder-red"));
+        }
+        const QTemporaryDir elsewhere;
+        qb::GioMetadataWrites writes(treesWhereAssumed ? QString() : elsewhere.path());
+        // Metadata stays by path: each row writes values of its own.
+        const auto valueFor = [](const QString& folder) {
+            return QString::fromUtf8(QTest::currentDataTag()) + " " + QFileInfo(folder).fileName();
+        };
+        for (const QString& folder : folders) {
+            writes.write(folder, {{Metadata::customIconKey, valueFor(folder)},
+                                  {Metadata::customIconNameKey, std::nullopt}});
+        }
+        QCOMPARE(writes.finish(), QStringList());
+        for (const QString& folder : folders) {
+            QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(valueFor(folder)));
+            QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
+        }
+        QDir(atHome).removeRecursively();
+    }
+
     void refreshSignalsFileManagersOnTheBus() {
         FilesChangedListener listener;
         QDBusConnection listenerBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "listener");
@@ -345,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(listenerBus.connect(QString(), "/", "org.kde.KDirNotify", "FilesChanged", &listener,
                                     SLOT(filesChanged(QStringList))));
         QStringList changed;
-        for (const QString& name : {"Batch A", "Batch B", "Batch C"}) {
+        for (const char* name : {"Batch A", "Batch B", "Batch C"}) {
             changed << qb::FileManagerNotice::paths(makeFolder(name),
                                                     ".quenterbloom-icon-0123456789abcdef.png");
         }
