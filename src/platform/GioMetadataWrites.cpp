@@ -99,6 +99,15 @@ void GioMetadataWrites::write(const QString& path, const QList<GioFileMetadata::
     }
     settle(path);
     m_queued << makeWrite(path, changes);
+    if (m_queued.size() >= kSentTogether) {
+        sendQueued();
+    }
+}
+
+void GioMetadataWrites::sendQueued() {
+    for (Write* write : std::exchange(m_queued, {})) {
+        sendByRoute(write);
+    }
 }
 
 GioMetadataWrites::Write* GioMetadataWrites::makeWrite(const QString& path,
@@ -107,7 +116,10 @@ GioMetadataWrites::Write* GioMetadataWrites::makeWrite(const QString& path,
 }
 
 void GioMetadataWrites::sendByRoute(Write* write) {
-    const auto route = m_routes->routeFor(write->path);
+    const bool allMetadata =
+        std::all_of(write->changes.cbegin(), write->changes.cend(),
+                    [](const auto& change) { return change.first.startsWith(kMetadataPrefix); });
+    const auto route = allMetadata ? m_routes->routeFor(write->path) : std::nullopt;
     const auto checked = route ? m_checkedRoutes.constFind(route->identity) : m_checkedRoutes.cend();
     if (!route || (checked != m_checkedRoutes.cend() && !checked.value())) {
         send(write);
@@ -246,9 +258,7 @@ void GioMetadataWrites::settle(const QString& path) {
 }
 
 QStringList GioMetadataWrites::finish() {
-    for (Write* write : std::exchange(m_queued, {})) {
-        sendByRoute(write);
-    }
+    sendQueued();
     std::unique_lock lock(m_mutex);
     waitUntil([&] { return m_underWay.isEmpty(); }, lock);
     return std::exchange(m_failed, {});

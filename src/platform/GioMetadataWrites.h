@@ -23,9 +23,10 @@ class GvfsMetadataRoutes;
 
 // Metadata writes that do not hold up the file work of a batch: each answer from the metadata
 // service takes a D-Bus round trip, and the service's own disk writes slow the fsyncs of a batch
-// running beside it on a fast disk. So a batch queues its writes here, and sends them together when
-// its files are done, on a thread of our own, then collects every answer. A failed write is logged,
-// as GioFileMetadata::write() does.
+// running beside it on a fast disk, least when they come in groups. So a batch queues its writes
+// here, which go out in groups (kSentTogether, and the rest when its files are done) on a thread
+// of our own, and collects every answer at the end. A failed write is logged, as
+// GioFileMetadata::write() does.
 // Where GvfsMetadataRoutes names a folder's tree, the writes go straight to the service's Set call,
 // all at once; the first of each kind is sent alone and read back through GIO, and where GIO reads
 // something else, that write is taken back and every write of its kind goes through GIO's own
@@ -34,6 +35,8 @@ class GioMetadataWrites {
 public:
     // An answer that never comes ends the wait after this long; the write counts as failed.
     static constexpr std::chrono::milliseconds kAnswerBound{30000};
+    // Queued writes go out once there are this many: a long batch writes its metadata meanwhile.
+    static constexpr qsizetype kSentTogether = 32;
 
     // `treeFolder`: where the metadata service keeps its trees (GvfsMetadataRoutes).
     explicit GioMetadataWrites(const QString& treeFolder = {});
@@ -42,8 +45,9 @@ public:
     GioMetadataWrites(const GioMetadataWrites&) = delete;
     GioMetadataWrites& operator=(const GioMetadataWrites&) = delete;
 
-    // Queues the changes to the path's metadata and returns at once. A write to a path with one
-    // still queued or under way is queued after that one has its answer, so the later one wins.
+    // Queues the changes to the path's metadata and returns without waiting for an answer. A write
+    // to a path with one still queued or under way is queued after that one has its answer, so the
+    // later one wins.
     void write(const QString& path, const QList<GioFileMetadata::Change>& changes);
     // Sends the path's queued write, and returns once none is under way, so a read sees it.
     void settle(const QString& path);
@@ -55,6 +59,7 @@ private:
     struct Write;
     Write* makeWrite(const QString& path, const QList<GioFileMetadata::Change>& changes);
     void send(Write* write);
+    void sendQueued();
     // Sends it straight to the service where its kind has been checked, or checks it first.
     void sendByRoute(Write* write);
     bool waitForAnswer(const QString& path);

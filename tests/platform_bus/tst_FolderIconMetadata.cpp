@@ -304,7 +304,7 @@ private Q_SLOTS:
         writes.write(folders.first(),
                      {{Metadata::customIconKey, "later"}, {Metadata::customIconNameKey, "x"}});
         writes.write(missing, {{Metadata::customIconKey, "nowhere"}});
-        // Queued until the batch's files are done; a look at one path sends its write first.
+        // Queued until a group is full or the batch ends; a look at one path sends its write first.
         writes.settle(folders[1]);
         QCOMPARE(gioValue(folders[1], Metadata::customIconKey),
                  std::optional<QString>("first " + QFileInfo(folders[1]).fileName()));
