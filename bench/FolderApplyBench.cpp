@@ -3,7 +3,8 @@
 // scripts/with-session-bus); against writing the same PNG and `.directory` into every folder
 // durably (write, fsync, rename) in the same place. And one folder of 10,000 entries against an
 // empty one, which should cost the same. The time is the batch itself (handleFolderURLs); the
-// redraw notices it schedules for later are sent between iterations, untimed.
+// redraw notices it schedules for later are sent between iterations, untimed. The disk measured is
+// the one TMPDIR is on: scripts/with-session-bus makes the temporary home there too.
 
 #include "RatioReporter.h"
 

@@ -42,8 +42,9 @@ bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
 std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPayload& payload,
                                                           const QUrl& folderURL) {
     const QList<ColorSwatch> presets = m_context.pageApplyState().presetSwatches;
-    auto action = FolderBatchAction::applying(
-        m_iconService, [&] { return applyimage::forPayload(m_iconService, payload, presets); });
+    auto action = FolderBatchAction::applying(m_iconService, m_encodedIcons, [&] {
+        return applyimage::forPayload(m_iconService, payload, presets);
+    });
     action.begin({folderURL});
     const auto error = action.run(folderURL);
     action.finish();
@@ -64,14 +65,14 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
                                                                                : FolderBatchKind::colouring;
     FolderBatchAction action = [&] {
         if (payload) {
-            return FolderBatchAction::applying(m_iconService, [&] {
+            return FolderBatchAction::applying(m_iconService, m_encodedIcons, [&] {
                 return applyimage::forPayload(m_iconService, *payload, state.presetSwatches);
             });
         }
         if (kind == FolderBatchKind::restoring) {
             return FolderBatchAction::restoring(m_iconService);
         }
-        return FolderBatchAction::applying(m_iconService,
+        return FolderBatchAction::applying(m_iconService, m_encodedIcons,
                                            [&] { return applyimage::forPage(m_iconService, state); });
     }();
 

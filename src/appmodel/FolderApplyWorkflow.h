@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appmodel/EncodedIconCache.h"
 #include "appmodel/FolderApplyPayload.h"
 #include "render/FolderIconError.h"
 
@@ -40,6 +41,7 @@ private:
     FolderApplyContext& m_context;
     const AppLanguage& m_language;
     std::optional<FolderApplyPayload> m_pendingPayload;
+    EncodedIconCache m_encodedIcons;
 };
 
 } // namespace qb

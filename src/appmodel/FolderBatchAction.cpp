@@ -1,6 +1,7 @@
 #include "appmodel/FolderBatchAction.h"
 
 #include "appmodel/AppModelLogging.h"
+#include "appmodel/EncodedIconCache.h"
 #include "platform/FileManagerNotice.h"
 #include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
@@ -18,24 +19,27 @@ FolderIconError failureOf(const FolderIconWriter::Result& result, FolderIconErro
 
 } // namespace
 
-FolderBatchAction::FolderBatchAction(FolderIconService& service, ImageMaker makeImage)
+FolderBatchAction::FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings,
+                                     ImageMaker makeImage)
     : m_service(service)
+    , m_encodings(encodings)
     , m_makeImage(std::move(makeImage))
     , m_environment(FolderIconWriter::Environment::current()) {}
 
 FolderBatchAction FolderBatchAction::restoring(FolderIconService& service) {
-    return FolderBatchAction(service, ImageMaker());
+    return FolderBatchAction(service, nullptr, ImageMaker());
 }
 
-FolderBatchAction FolderBatchAction::applying(FolderIconService& service, ImageMaker makeImage) {
+FolderBatchAction FolderBatchAction::applying(FolderIconService& service, EncodedIconCache& encodings,
+                                              ImageMaker makeImage) {
     Q_ASSERT(makeImage);
-    return FolderBatchAction(service, std::move(makeImage));
+    return FolderBatchAction(service, &encodings, std::move(makeImage));
 }
 
 const std::optional<FolderIconWriter::EncodedIcon>& FolderBatchAction::encodedIcon() {
     if (!m_encodedIcon) {
         const std::optional<QImage> image = m_makeImage();
-        m_encodedIcon = image ? FolderIconWriter::encode(*image) : std::nullopt;
+        m_encodedIcon = image ? m_encodings->encoded(*image) : std::nullopt;
         if (!*m_encodedIcon) {
             qCWarning(qbAppModel) << "no folder icon could be made for this batch"
                                   << (image ? "(PNG encoding failed)"
@@ -54,6 +58,7 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
         !FolderBatchJournal::begin(m_environment.journalPath, folders)) {
         qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalPath;
     }
+    FolderIconWriter::readMetadataAhead(m_environment, folders);
 }
 
 std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {

@@ -24,10 +24,6 @@ QStringList paths(const QString& folderPath) {
     return paths(folderPath, QFileInfo(iconFile).fileName());
 }
 
-void broadcast(const QStringList& paths, FileSystemNotifier& notifier) {
-    notifier.noteFilesChanged(paths);
-}
-
 void refreshPaths(const QStringList& paths, FileSystemNotifier& notifier) {
     QStringList targets;
     QSet<QString> seen;

@@ -19,9 +19,6 @@ QStringList paths(const QString& folderPath, const QString& iconFileName);
 // The same with our icon file found in the folder.
 QStringList paths(const QString& folderPath);
 
-// One notice for all non-empty paths, in order, each touched.
-void broadcast(const QStringList& paths, FileSystemNotifier& notifier);
-
 // Notices for the paths, repeated ones dropped: each is touched once, and the bus hears of all of
 // them in one signal at once and again after each repeat delay. The delayed rounds run on the
 // notifier's thread and are dropped only if the notifier goes first.

@@ -1,5 +1,6 @@
 #include "platform/FolderDescriptor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -58,6 +59,19 @@ int openWithoutFollowing(const QString& canonicalPath) {
 } // namespace
 
 FolderDescriptor::FolderDescriptor(const QString& folderPath) {
+    // A clean absolute path with no symlink on the way is already its canonical form: one call.
+    if (folderPath.startsWith(QLatin1Char('/')) && QDir::cleanPath(folderPath) == folderPath) {
+        const int fd = openInOneCall(folderPath);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_path = folderPath;
+            return;
+        }
+        if (errno == ENOENT) {
+            return;
+        }
+        // A symlink on the way or at the end is resolved below, as is a kernel without the call.
+    }
     const QFileInfo info(folderPath);
     if (folderPath.isEmpty() || !info.isDir()) {
         return;

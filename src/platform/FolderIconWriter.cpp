@@ -6,15 +6,19 @@
 #include "platform/FolderBatchJournal.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/GioMetadataPrefetch.h"
 #include "platform/GioMetadataWrites.h"
 #include "platform/NoFollowFile.h"
+#include "platform/OriginalIconKeeping.h"
 #include "platform/OriginalIconRecord.h"
 #include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
+#include "platform/OwnIconValues.h"
 #include "platform/PlatformLogging.h"
+#include "platform/PngEncoding.h"
+#include "platform/RegularFile.h"
 #include "platform/ThemeIconFolder.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -28,27 +32,9 @@ namespace {
 const QString kDirectoryFileName = QStringLiteral(".directory");
 const Result kUnwritten{Result::Failure::unwritten, {}};
 
-QByteArray pngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        qCWarning(qbPlatform) << "could not encode the icon as PNG";
-        return {};
-    }
-    return bytes;
-}
-
 bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
     const auto status = fileStatus(folder.fd(), name);
     return status && S_ISREG(status->st_mode);
-}
-
-// A `.directory` or record that is a symlink (it could lead outside the folder) or no regular file
-// is not ours to edit. The reads and writes themselves never follow a symlink either (NoFollowFile).
-bool isPlainFileOrAbsent(const FolderDescriptor& folder, const QString& name) {
-    const auto status = fileStatus(folder.fd(), name);
-    return !status || S_ISREG(status->st_mode);
 }
 
 // Our icon files are never folders; a broken symlink under our name is a left-over too.
@@ -62,73 +48,21 @@ QString temporaryFor(const AdvisoryLock& lock) {
     return lock.isHeld() ? OwnFileNames::lockedTemporaryName : QString();
 }
 
-bool removeEntry(const FolderDescriptor& folder, const QString& name) {
-    if (::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0) == 0 || errno == ENOENT) {
-        return true;
-    }
-    qCWarning(qbPlatform) << "could not remove" << name << "in" << folder.path() << ":"
-                          << std::strerror(errno);
-    return false;
-}
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
 
-// Every `Icon=` value of ours: the theme icon by path, `./<our file>`, and the theme names that
-// earlier versions wrote.
-bool isOurIconValue(QByteArrayView value) {
-    const QString text = QString::fromUtf8(value);
-    if (text.startsWith(QLatin1Char('/'))) {
-        return OwnFileNames::isThemeFileName(QFileInfo(text).fileName());
-    }
-    return OwnFileNames::isIconFileName(text.startsWith(QLatin1String("./")) ? text.mid(2) : text) ||
-           OwnFileNames::isEarlierThemeName(text);
-}
-
-// Our icon file an `Icon=` value of ours names; empty for other values.
-QString iconFileOfEntry(const QString& value) {
-    if (value.startsWith(QLatin1Char('/'))) {
-        const QString themeFile = QFileInfo(value).fileName();
-        return OwnFileNames::isThemeFileName(themeFile) ? themeFile.chopped(4) : QString();
-    }
-    if (value.startsWith(QLatin1String("./"))) {
-        return OwnFileNames::isIconFileName(value.mid(2)) ? value.mid(2) : QString();
-    }
-    // Earlier versions named the theme icon of `.<name>.png`.
-    const QString earlier = QLatin1Char('.') + value + QLatin1String(".png");
-    return OwnFileNames::isEarlierThemeName(value) && OwnFileNames::isIconFileName(earlier) ? earlier
-                                                                                            : QString();
-}
-
-// A custom-icon value names our file when it is our file name, relative to the folder or as a
-// path or file URL inside it.
-bool isOurMetadataValue(const QString& value, const QString& folder) {
-    QString path = value;
-    const QUrl url(value);
-    if (url.isLocalFile()) {
-        path = url.toLocalFile();
-    }
-    const QFileInfo info(path);
-    if (info.isRelative()) {
-        return !path.contains(QLatin1Char('/')) && OwnFileNames::isIconFileName(path);
-    }
-    return OwnFileNames::isIconFileName(info.fileName()) && QDir::cleanPath(info.path()) == folder;
-}
-
-// The icon metadata of the folder now; nothing read where gvfs is not there, or by a path that now
-// names something else.
-struct Metadata {
-    bool read = false;
-    std::optional<QString> customIcon;
-    std::optional<QString> customIconName;
-};
-
-Metadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
+FolderIconMetadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
     if (!environment.metadata || !folder.isStillAtPath()) {
         return {};
+    }
+    if (environment.metadataAhead) {
+        if (const auto values = environment.metadataAhead->take(folder.path())) {
+            return {true, values->at(0), values->at(1)};
+        }
     }
     if (environment.metadataWrites) {
         environment.metadataWrites->settle(folder.path());
     }
-    const auto values = GioFileMetadata::readStrings(
-        folder.path(), {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
+    const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
     return {true, values[0], values[1]};
 }
 
@@ -141,69 +75,12 @@ void writeMetadata(const FolderDescriptor& folder, const Environment& environmen
     }
 }
 
-std::optional<OriginalIconRecord> readRecord(const FolderDescriptor& folder) {
-    const auto json = NoFollowFile::readAt(folder.fd(), OwnFileNames::originalRecordName);
-    return json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
-}
-
-// What the record file held before a change: its bytes, or none when there was none.
-struct RecordBefore {
-    bool changed = false;
-    std::optional<QByteArray> json;
-};
-
-// Records what carries the folder's icon now, where it is not ours; what is ours already (a second
-// look) keeps the record of what came before it. None when the record cannot be written.
-std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
-                                           const std::optional<QByteArray>& directoryFile,
-                                           const Metadata& metadata) {
-    if (!isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName)) {
-        qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
-        return std::nullopt;
-    }
-    const auto json = NoFollowFile::readAt(folder.fd(), OwnFileNames::originalRecordName);
-    const auto recorded = json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
-    OriginalIconRecord record = recorded.value_or(OriginalIconRecord{});
-    const auto entry = directoryFile ? DirectoryFileEditor::icon(*directoryFile) : std::nullopt;
-    if (!entry || !isOurIconValue(*entry)) {
-        record.directoryFile = directoryFile;
-    }
-    if (metadata.read && !(metadata.customIcon && isOurMetadataValue(*metadata.customIcon, folder.path()))) {
-        record.customIcon = metadata.customIcon;
-        record.customIconName = metadata.customIconName;
-    }
-    const RecordBefore before{
-        true, json && fileStatus(folder.fd(), OwnFileNames::originalRecordName) ? json : std::nullopt};
-    if (recorded && record == *recorded) {
-        return RecordBefore{};
-    }
-    if (record.isEmpty()) {
-        return before.json ? (removeEntry(folder, OwnFileNames::originalRecordName) ? std::optional(before)
-                                                                                    : std::nullopt)
-                           : RecordBefore{};
-    }
-    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson(), temporary)) {
-        return std::nullopt;
-    }
-    return before;
-}
-
-void undoRecord(const FolderDescriptor& folder, const QString& temporary, const RecordBefore& before) {
-    if (!before.changed) {
-        return;
-    }
-    if (before.json) {
-        NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json, temporary);
-    } else {
-        removeEntry(folder, OwnFileNames::originalRecordName);
-    }
-}
-
 // GNOME Files keeps a picture it failed to load, by path, for as long as it runs. A folder deleted
 // and made anew keeps its path's metadata, which names our file before the file is there again; a
 // name that was ever used at that path may stay blank, so the picture gets a name never used before.
 // The same picture on the folder again keeps the name it shows under.
-QString freshName(const FolderDescriptor& folder, const EncodedIcon& icon, const Metadata& metadata) {
+QString freshName(const FolderDescriptor& folder, const EncodedIcon& icon,
+                  const FolderIconMetadata& metadata) {
     if (!metadata.customIcon || !OwnFileNames::isIconFileName(*metadata.customIcon)) {
         return icon.fileName;
     }
@@ -217,12 +94,12 @@ QString freshName(const FolderDescriptor& folder, const EncodedIcon& icon, const
 // Our icon files that `.directory` and the metadata name and that are there: what a new icon
 // replaces, found without listing the folder.
 QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& directoryFile,
-                           const Metadata& metadata) {
+                           const FolderIconMetadata& metadata) {
     QStringList names;
     if (const auto entry = DirectoryFileEditor::icon(directoryFile)) {
-        names << iconFileOfEntry(QString::fromUtf8(*entry));
+        names << OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry));
     }
-    if (metadata.customIcon && isOurMetadataValue(*metadata.customIcon, folder.path())) {
+    if (metadata.customIcon && OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path())) {
         const QUrl url(*metadata.customIcon);
         names << QFileInfo(url.isLocalFile() ? url.toLocalFile() : *metadata.customIcon).fileName();
     }
@@ -235,8 +112,8 @@ QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& dir
 // Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
 // entry that names it is the result.
 std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& temporary,
-                                        const QString& name, QByteArrayView png,
-                                        const Environment& environment) {
+                                        const QString& name, const std::optional<struct stat>& existing,
+                                        QByteArrayView png, const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
     const Placement placement = environment.themeIcons
                                     ? environment.themeIcons->place(folder.fd(), name, png, temporary)
@@ -245,7 +122,6 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
         return environment.themeIcons->filePath(name).toUtf8();
     }
     // Named after its content: a file of ours of the right size is the right picture.
-    const auto existing = fileStatus(folder.fd(), name);
     const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
     if (!present && !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
         return std::nullopt;
@@ -258,7 +134,7 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
 void restoreDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
                           const std::optional<QByteArray>& original) {
     if (!original) {
-        removeEntry(folder, kDirectoryFileName);
+        OwnFolderEntries::remove(folder.fd(), {kDirectoryFileName});
     } else {
         NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *original, temporary);
     }
@@ -267,30 +143,28 @@ void restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
 // True when `.directory` holds no entry of ours afterwards.
 bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
                         const std::optional<OriginalIconRecord>& record) {
-    if (!isPlainFileOrAbsent(folder, kDirectoryFileName)) {
-        return true; // we never write through a symlink, so nothing in it is ours
-    }
-    if (!fileStatus(folder.fd(), kDirectoryFileName)) {
+    const auto file = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    if (file.status == regular_file::ReadStatus::absent) {
         return true;
     }
-    const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
-    if (!content) {
-        return false;
+    if (file.status == regular_file::ReadStatus::unreadable) {
+        return !file.isRegular; // we never write through a symlink, so nothing in it is ours
     }
-    const auto restored = DirectoryFileEditor::restoreIcon(*content, isOurIconValue,
+    const QByteArray& content = file.bytes;
+    const auto restored = DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue,
                                                            record ? record->directoryFile : std::nullopt);
     if (!restored) {
-        return removeEntry(folder, kDirectoryFileName);
+        return OwnFolderEntries::remove(folder.fd(), {kDirectoryFileName});
     }
-    return *restored == *content ||
+    return *restored == content ||
            NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
 }
 
 // Puts back the metadata the record holds where ours is set now.
 void restoreMetadata(const FolderDescriptor& folder, const Environment& environment,
                      const std::optional<OriginalIconRecord>& record) {
-    const Metadata metadata = currentMetadata(folder, environment);
-    if (!metadata.customIcon || !isOurMetadataValue(*metadata.customIcon, folder.path())) {
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (!metadata.customIcon || !OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path())) {
         return;
     }
     QList<GioFileMetadata::Change> changes{{GioFileMetadata::customIconKey, std::nullopt}};
@@ -299,14 +173,6 @@ void restoreMetadata(const FolderDescriptor& folder, const Environment& environm
                    {GioFileMetadata::customIconNameKey, record->customIconName}};
     }
     writeMetadata(folder, environment, changes);
-}
-
-bool removeIconFiles(const FolderDescriptor& folder, const QStringList& names) {
-    bool removed = true;
-    for (const QString& name : names) {
-        removed = removeEntry(folder, name) && removed;
-    }
-    return removed;
 }
 
 } // namespace
@@ -328,7 +194,7 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     if (image.isNull()) {
         return std::nullopt;
     }
-    QByteArray png = pngBytes(image);
+    QByteArray png = PngEncoding::encode(image);
     if (png.isEmpty()) {
         return std::nullopt;
     }
@@ -353,7 +219,14 @@ void prepareAtStart(const QString& journalPath) {
 Environment Environment::current() {
     const bool metadata = GioFileMetadata::serviceRuns();
     return {metadata, std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true),
-            FolderBatchJournal::defaultPath(), metadata ? std::make_shared<GioMetadataWrites>() : nullptr};
+            FolderBatchJournal::defaultPath(), metadata ? std::make_shared<GioMetadataWrites>() : nullptr,
+            nullptr};
+}
+
+void readMetadataAhead(Environment& environment, const QStringList& folderPaths) {
+    if (environment.metadata) {
+        environment.metadataAhead = std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+    }
 }
 
 void finishMetadataWrites(const Environment& environment) {
@@ -372,22 +245,20 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         return {Result::Failure::busy, {}};
     }
     const QString temporary = temporaryFor(lock);
-    const auto directoryStatus = fileStatus(folder.fd(), kDirectoryFileName);
-    if (directoryStatus && !S_ISREG(directoryStatus->st_mode)) {
-        qCWarning(qbPlatform) << "folder icon: .directory is no regular file in" << folder.path();
+    const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    if (directoryFile.status == regular_file::ReadStatus::unreadable) {
+        qCWarning(qbPlatform) << "folder icon: .directory is no regular file or cannot be read in"
+                              << folder.path();
         return kUnwritten;
     }
-    const auto content = NoFollowFile::readAt(folder.fd(), kDirectoryFileName);
-    if (!content) {
-        qCWarning(qbPlatform) << "folder icon: cannot read .directory in" << folder.path();
-        return kUnwritten;
-    }
-    const std::optional<QByteArray> original = directoryStatus ? content : std::nullopt;
+    const QByteArray& content = directoryFile.bytes;
+    const std::optional<QByteArray> original =
+        directoryFile.status == regular_file::ReadStatus::read ? std::optional(content) : std::nullopt;
     if (!temporary.isEmpty()) {
-        removeEntry(folder, temporary); // a write of ours that never finished
+        OwnFolderEntries::remove(folder.fd(), {temporary}); // a write of ours that never finished
     }
-    const Metadata metadata = currentMetadata(folder, environment);
-    QStringList older = namedIconFiles(folder, *content, metadata);
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    QStringList older = namedIconFiles(folder, content, metadata);
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
         // only be found by looking. A folder with our icon is never listed.
@@ -398,22 +269,23 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         }
         older = ours.iconFiles;
     }
-    const auto recordBefore = recordOriginal(folder, temporary, original, metadata);
+    const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata);
     if (!recordBefore) {
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
         return kUnwritten;
     }
     const QString name = freshName(folder, icon, metadata);
-    const bool hadPng = isRegularFile(folder, name);
-    const auto entry = writeIconFile(folder, temporary, name, icon.pngBytes, environment);
+    const auto existing = fileStatus(folder.fd(), name);
+    const bool hadPng = existing && S_ISREG(existing->st_mode);
+    const auto entry = writeIconFile(folder, temporary, name, existing, icon.pngBytes, environment);
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
-        undoRecord(folder, temporary, *recordBefore);
+        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
         return kUnwritten;
     }
-    const QByteArray updated = DirectoryFileEditor::setIcon(*content, *entry);
+    const QByteArray updated = DirectoryFileEditor::setIcon(content, *entry);
     const bool directoryWritten =
-        updated == *content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated, temporary);
+        updated == content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated, temporary);
     // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
     const bool stillThere = directoryWritten && folder.isStillAtPath();
     if (!stillThere) {
@@ -421,22 +293,28 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
                               << (directoryWritten ? "the folder moved during the update:"
                                                    : "cannot write .directory in")
                               << folder.path();
-        if (directoryWritten && updated != *content) {
+        if (directoryWritten && updated != content) {
             restoreDirectoryFile(folder, temporary, original);
         }
         if (!hadPng) {
-            removeEntry(folder, name);
+            OwnFolderEntries::remove(folder.fd(), {name});
         }
-        undoRecord(folder, temporary, *recordBefore);
+        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
         return kUnwritten;
     }
     if (environment.metadata) {
-        writeMetadata(
-            folder, environment,
-            {{GioFileMetadata::customIconKey, name}, {GioFileMetadata::customIconNameKey, std::nullopt}});
+        // Each change costs the metadata service a journal entry: only what differs is written.
+        QList<GioFileMetadata::Change> changes;
+        if (!metadata.read || metadata.customIcon != name) {
+            changes.append({GioFileMetadata::customIconKey, name});
+        }
+        if (!metadata.read || metadata.customIconName) {
+            changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
+        }
+        writeMetadata(folder, environment, changes);
     }
     older.removeAll(name);
-    removeIconFiles(folder, older);
+    OwnFolderEntries::remove(folder.fd(), older);
     return {std::nullopt, name};
 }
 
@@ -449,18 +327,21 @@ Result removeIcon(const FolderDescriptor& folder, const Environment& environment
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return {Result::Failure::busy, {}};
     }
-    const auto record =
-        isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ? readRecord(folder) : std::nullopt;
+    const auto recordFile = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
+    const auto record = recordFile.status == regular_file::ReadStatus::read && !recordFile.bytes.isEmpty()
+                            ? OriginalIconRecord::fromJson(recordFile.bytes)
+                            : std::nullopt;
     restoreMetadata(folder, environment, record);
     const bool directoryCleared = clearDirectoryFile(folder, temporaryFor(lock), record);
-    const bool recordRemoved = !directoryCleared ||
-                               !isPlainFileOrAbsent(folder, OwnFileNames::originalRecordName) ||
-                               removeEntry(folder, OwnFileNames::originalRecordName);
+    // A record that is no regular file is not ours.
+    const bool recordRemoved = !directoryCleared || recordFile.status == regular_file::ReadStatus::absent ||
+                               !recordFile.isRegular ||
+                               OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
     const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
     if (lock.isHeld()) {
         OwnFolderEntries::remove(folder.fd(), ours.temporaries);
     }
-    const bool iconsRemoved = removeIconFiles(folder, ours.iconFiles);
+    const bool iconsRemoved = OwnFolderEntries::remove(folder.fd(), ours.iconFiles);
     return directoryCleared && recordRemoved && iconsRemoved ? Result{} : kUnwritten;
 }
 

@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
 namespace qb {
 
 class FolderDescriptor;
+class GioMetadataPrefetch;
 class GioMetadataWrites;
 class ThemeIconFolder;
 
@@ -41,6 +43,8 @@ struct Environment {
     QString journalPath;                         // FolderBatchJournal; empty: none kept
     // Where the metadata writes go on meanwhile; none: each is written before the call returns.
     std::shared_ptr<GioMetadataWrites> metadataWrites;
+    // The batch's folders' metadata, read before the batch began (readMetadataAhead()).
+    std::shared_ptr<GioMetadataPrefetch> metadataAhead;
 
     // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
     static Environment current();
@@ -69,6 +73,9 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
 // Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
 // is left in the folder.
 Result removeIcon(const FolderDescriptor& folder, const Environment& environment);
+// Reads the icon metadata of a batch's folders before the batch changes any, where that is cheaper
+// than reading each folder's when it comes (GioMetadataPrefetch).
+void readMetadataAhead(Environment& environment, const QStringList& folderPaths);
 // Waits for the metadata writes still under way; a failed one is logged.
 void finishMetadataWrites(const Environment& environment);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).

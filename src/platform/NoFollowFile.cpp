@@ -38,19 +38,21 @@ bool writeAll(int fd, QByteArrayView bytes) {
 // A new, empty file next to `target`, created exclusively (O_EXCL never follows a link); its name
 // relative to the folder descriptor goes to `created`.
 int createTemporaryFile(int folderFd, const QString& target, const QString& fixedName, QByteArray& created) {
+    constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     if (!fixedName.isEmpty()) {
         created = QFile::encodeName(fixedName);
-        ::unlinkat(folderFd, created.constData(), 0);
-        return ::openat(folderFd, created.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0666);
+        const int fd = ::openat(folderFd, created.constData(), kCreateFlags, 0666);
+        if (fd >= 0 || errno != EEXIST || ::unlinkat(folderFd, created.constData(), 0) != 0) {
+            return fd;
+        }
+        return ::openat(folderFd, created.constData(), kCreateFlags, 0666);
     }
     const QFileInfo info(target);
     const QString folder = target.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const QString name = OwnFileNames::temporaryName(info.fileName());
         created = QFile::encodeName(folder + name);
-        const int fd = ::openat(folderFd, created.constData(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::openat(folderFd, created.constData(), kCreateFlags, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -60,8 +62,12 @@ int createTemporaryFile(int folderFd, const QString& target, const QString& fixe
 
 } // namespace
 
+regular_file::ReadResult readEntryAt(int folderFd, const QString& name) {
+    return regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW);
+}
+
 std::optional<QByteArray> readAt(int folderFd, const QString& name) {
-    const auto result = regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW);
+    const auto result = readEntryAt(folderFd, name);
     switch (result.status) {
     case regular_file::ReadStatus::read:
         return result.bytes;

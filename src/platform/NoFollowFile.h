@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -17,6 +19,8 @@ namespace NoFollowFile {
 // file (a FIFO is not opened for long enough to block), larger than 8 MiB or cannot be read.
 std::optional<QByteArray> read(const QString& path);
 std::optional<QByteArray> readAt(int folderFd, const QString& name);
+// The same in full: absent, read, or unreadable (telling a regular file from anything else).
+regular_file::ReadResult readEntryAt(int folderFd, const QString& name);
 
 // Writes the bytes to a new file next to the path and renames it over the path, so readers see the
 // old or the new content and a symlink at the path is replaced, not followed. A regular file that

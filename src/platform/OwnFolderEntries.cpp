@@ -44,12 +44,15 @@ Listing list(int folderFd, bool (*isIconName)(const QString&)) {
     return listing;
 }
 
-void remove(int folderFd, const QStringList& names) {
+bool remove(int folderFd, const QStringList& names) {
+    bool removed = true;
     for (const QString& name : names) {
         if (::unlinkat(folderFd, QFile::encodeName(name).constData(), 0) != 0 && errno != ENOENT) {
             qCWarning(qbPlatform) << "could not remove" << name << ":" << std::strerror(errno);
+            removed = false;
         }
     }
+    return removed;
 }
 
 } // namespace qb::OwnFolderEntries

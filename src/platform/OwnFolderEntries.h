@@ -17,8 +17,9 @@ struct Listing {
 // Temporaries are written under the folder's lock, so a caller holding it finds only left-overs.
 Listing list(int folderFd, bool (*isIconName)(const QString&));
 
-// Removes the names from the folder; the ones that could not be removed are logged.
-void remove(int folderFd, const QStringList& names);
+// Removes the names from the folder; true when none is left. The ones that could not be removed
+// are logged.
+bool remove(int folderFd, const QStringList& names);
 
 } // namespace OwnFolderEntries
 } // namespace qb

@@ -52,16 +52,19 @@ ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 si
     if (!S_ISREG(seen.st_mode)) {
         return unreadable();
     }
+    if (seen.st_size > sizeLimit) {
+        return {ReadStatus::unreadable, {}, true};
+    }
     const int fd = ::openat(folderFd, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | openFlags);
     if (fd < 0) {
-        return isAbsent(errno) ? ReadResult{ReadStatus::absent, {}} : unreadable();
+        return isAbsent(errno) ? ReadResult{ReadStatus::absent, {}}
+                               : ReadResult{ReadStatus::unreadable, {}, true};
     }
-    ReadResult result = unreadable();
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= sizeLimit) {
-        result = readAll(fd, sizeLimit);
-    }
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ReadResult result = regular && info.st_size <= sizeLimit ? readAll(fd, sizeLimit) : unreadable();
     ::close(fd);
+    result.isRegular = regular;
     return result;
 }
 

@@ -17,7 +17,8 @@ enum class ReadStatus { read, absent, unreadable };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::unreadable;
-    QByteArray bytes; // only for ReadStatus::read
+    QByteArray bytes;       // only for ReadStatus::read
+    bool isRegular = false; // a regular file is there, also when it could not be read
 };
 
 // The file at `path` (symlinks followed). Absent when nothing is there; unreadable when it is no

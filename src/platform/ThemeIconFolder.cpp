@@ -90,19 +90,19 @@ QString ThemeIconFolder::filePath(const QString& iconFileName) const {
     return QDir(m_path).filePath(OwnFileNames::themeFileName(iconFileName));
 }
 
-bool ThemeIconFolder::ensureThemeIcon(const QString& themeFile, QByteArrayView png) {
+std::optional<struct stat> ThemeIconFolder::ensureThemeIcon(const QString& themeFile, QByteArrayView png) {
     // Named after its content: one of the right size is the right picture.
     const auto theme = fileStatus(m_fd, themeFile);
     if (theme && S_ISREG(theme->st_mode) && theme->st_size == png.size()) {
-        return true;
+        return theme;
     }
     if (!NoFollowFile::replaceAt(m_fd, themeFile, png) ||
         ::fchmodat(m_fd, QFile::encodeName(themeFile).constData(), kThemeIconMode, 0) != 0) {
         qCWarning(qbPlatform) << "cannot write the theme icon" << themeFile;
-        return false;
+        return std::nullopt;
     }
     dropIconCache();
-    return true;
+    return fileStatus(m_fd, themeFile);
 }
 
 ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& iconFileName,
@@ -116,24 +116,25 @@ ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& i
         return Placement::failed;
     }
     const QString themeFile = OwnFileNames::themeFileName(iconFileName);
-    if (!ensureThemeIcon(themeFile, png)) {
-        return Placement::failed;
-    }
-    const auto theme = fileStatus(m_fd, themeFile);
-    const auto inFolder = fileStatus(folderFd, iconFileName);
+    const auto theme = ensureThemeIcon(themeFile, png);
     if (!theme) {
         return Placement::failed;
     }
+    const auto inFolder = fileStatus(folderFd, iconFileName);
     if (inFolder && inFolder->st_dev == theme->st_dev && inFolder->st_ino == theme->st_ino) {
         return Placement::shared;
     }
     // Linked under a new name first, then renamed over the icon file, so it is never missing.
     const QByteArray temporary = QFile::encodeName(
         folderTemporary.isEmpty() ? OwnFileNames::temporaryName(iconFileName) : folderTemporary);
-    if (!folderTemporary.isEmpty()) {
-        ::unlinkat(folderFd, temporary.constData(), 0);
+    const QByteArray source = QFile::encodeName(themeFile);
+    bool linked = ::linkat(m_fd, source.constData(), folderFd, temporary.constData(), 0) == 0;
+    // The caller's fixed temporary may be a left-over of its own.
+    if (!linked && errno == EEXIST && !folderTemporary.isEmpty() &&
+        ::unlinkat(folderFd, temporary.constData(), 0) == 0) {
+        linked = ::linkat(m_fd, source.constData(), folderFd, temporary.constData(), 0) == 0;
     }
-    if (::linkat(m_fd, QFile::encodeName(themeFile).constData(), folderFd, temporary.constData(), 0) != 0) {
+    if (!linked) {
         return Placement::themeOnly; // another file system, or one without hard links
     }
     if (::renameat(folderFd, temporary.constData(), folderFd, QFile::encodeName(iconFileName).constData()) !=

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
+#include <sys/stat.h>
 
 namespace qb {
 
@@ -48,7 +50,7 @@ public:
     void trim();
 
 private:
-    bool ensureThemeIcon(const QString& themeFile, QByteArrayView png);
+    std::optional<struct stat> ensureThemeIcon(const QString& themeFile, QByteArrayView png);
     // A GTK icon cache made before our change would hide it from file managers reading the cache.
     void dropIconCache();
 

@@ -59,11 +59,12 @@ private Q_SLOTS:
         }
     }
 
-    void broadcastSkipsEmptyPaths() {
+    void refreshSkipsEmptyAndRepeatedPaths() {
         qb::FileSystemNotifier notifier;
         QSignalSpy noticed(&notifier, &qb::FileSystemNotifier::noticed);
-        qb::FileManagerNotice::broadcast({"", m_root.path(), ""}, notifier);
-        QCOMPARE(noticed.count(), 1);
+        qb::FileManagerNotice::refreshPaths({"", m_root.path(), "", m_root.path()}, notifier);
+        QCOMPARE(noticed.count(), 1); // at once
+        QTRY_COMPARE(noticed.count(), 3);
     }
 
     void pendingRoundsGoWithTheirNotifier() {

@@ -1,8 +1,10 @@
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FileManagerNotice.h"
 #include "platform/FileSystemNotifier.h"
+#include "platform/FolderDescriptor.h"
 #include "platform/FolderIconWriter.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/GioMetadataPrefetch.h"
 #include "platform/GioMetadataWrites.h"
 #include "platform/OwnFileNames.h"
 #include "platform/ThemeIconFolder.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -199,6 +202,93 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(Writer::iconFilePath(folder)).fileName(), second);
     }
 
+    // Read ahead from one listing of the parent, each folder's values are what GIO reads for it
+    // alone; a folder alone in its parent, or under the home folder, is left to be read when asked.
+    void metadataReadAheadAgreesWithGio() {
+        const QString parent = makeFolder("Read ahead");
+        const QStringList names{"unset",     "picture", "theme name", "both", QString::fromUtf8("照片"),
+                                "two\nlines"};
+        QStringList folders;
+        for (const QString& name : names) {
+            folders << QDir(parent).filePath(name);
+            QVERIFY(QDir().mkpath(folders.last()));
+        }
+        for (int i = 0; i < 40; ++i) { // others in the parent, listed too
+            QVERIFY(writeFile(QDir(parent).filePath(QStringLiteral("file %1").arg(i)), "x"));
+        }
+        QVERIFY(qb::test::setMetadataString(folders[1], Metadata::customIconKey, "/srv/cover.png"));
+        QVERIFY(qb::test::setMetadataString(folders[2], Metadata::customIconNameKey, "folder-music"));
+        QVERIFY(Metadata::write(folders[3], {{Metadata::customIconKey, "cover.png"},
+                                             {Metadata::customIconNameKey, "folder-red"}}));
+        QVERIFY(
+            qb::test::setMetadataString(folders[4], Metadata::customIconKey, QString::fromUtf8("封面.png")));
+        QVERIFY(qb::test::setMetadataString(folders[5], Metadata::customIconNameKey, "folder-blue"));
+        const QString alone = makeFolder("Alone");
+        const QString atHome = QDir::home().filePath("qb read ahead at home");
+        QVERIFY(QDir().mkpath(atHome));
+        const QString atHomeToo = QDir::home().filePath("qb read ahead at home too");
+        QVERIFY(QDir().mkpath(atHomeToo));
+        const QStringList keys{Metadata::customIconKey, Metadata::customIconNameKey};
+
+        qb::GioMetadataPrefetch ahead(folders + QStringList{alone, atHome, atHomeToo}, keys);
+        QCOMPARE(ahead.size(), folders.size());
+        for (const QString& folder : folders) {
+            const auto values = ahead.take(folder);
+            QVERIFY2(values, qPrintable(folder));
+            QCOMPARE(*values, Metadata::readStrings(folder, keys));
+            QVERIFY(!ahead.take(folder)); // taken once: a later look reads afresh
+        }
+        QVERIFY(!ahead.take(alone));
+        QVERIFY(!ahead.take(atHome));
+        QDir(atHome).removeRecursively();
+        QDir(atHomeToo).removeRecursively();
+    }
+
+    // A batch that reads its folders' metadata ahead records another tool's icon as one that reads
+    // each folder does, and puts it back.
+    void aBatchReadingAheadRestoresEarlierMetadata() {
+        const QString parent = makeFolder("Batch read ahead");
+        const QList<std::pair<QString, QString>> earlier{
+            {"", ""}, {"/srv/cover.png", ""}, {"", "folder-music"}, {"file:///srv/a.png", "folder-red"}};
+        QStringList folders;
+        for (qsizetype i = 0; i < earlier.size(); ++i) {
+            folders << QDir(parent).filePath(QStringLiteral("Folder %1").arg(i));
+            QVERIFY(QDir().mkpath(folders.last()));
+            if (!earlier[i].first.isEmpty()) {
+                QVERIFY(qb::test::setMetadataString(folders[i], Metadata::customIconKey, earlier[i].first));
+            }
+            if (!earlier[i].second.isEmpty()) {
+                QVERIFY(
+                    qb::test::setMetadataString(folders[i], Metadata::customIconNameKey, earlier[i].second));
+            }
+        }
+        const auto icon = Writer::encode(solidImage(Qt::darkMagenta));
+        for (const bool applying : {true, false}) {
+            auto environment = Writer::Environment::current();
+            Writer::readMetadataAhead(environment, folders);
+            for (const QString& folder : folders) {
+                const qb::FolderDescriptor opened(folder);
+                QVERIFY(applying ? bool(Writer::setIcon(*icon, opened, environment))
+                                 : bool(Writer::removeIcon(opened, environment)));
+            }
+            Writer::finishMetadataWrites(environment);
+            if (applying) {
+                for (const QString& folder : folders) {
+                    QCOMPARE(gioValue(folder, Metadata::customIconKey),
+                             std::optional<QString>(QFileInfo(Writer::iconFilePath(folder)).fileName()));
+                    QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
+                }
+            }
+        }
+        for (qsizetype i = 0; i < earlier.size(); ++i) {
+            const auto valueOf = [](const QString& text) {
+                return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+            };
+            QCOMPARE(gioValue(folders[i], Metadata::customIconKey), valueOf(earlier[i].first));
+            QCOMPARE(gioValue(folders[i], Metadata::customIconNameKey), valueOf(earlier[i].second));
+        }
+    }
+
     // A batch's writes go on together: when they are collected every folder holds its own value,
     // a path written twice holds the later one, and a write that failed is named.
     void writesGoingOnTogetherAllLand() {
@@ -214,6 +304,10 @@ private Q_SLOTS:
         writes.write(folders.first(),
                      {{Metadata::customIconKey, "later"}, {Metadata::customIconNameKey, "x"}});
         writes.write(missing, {{Metadata::customIconKey, "nowhere"}});
+        // Queued until a group is full or the batch ends; a look at one path sends its write first.
+        writes.settle(folders[1]);
+        QCOMPARE(gioValue(folders[1], Metadata::customIconKey),
+                 std::optional<QString>("first " + QFileInfo(folders[1]).fileName()));
         QCOMPARE(writes.finish(), QStringList{missing});
         QCOMPARE(gioValue(folders.first(), Metadata::customIconKey), std::optional<QString>("later"));
         QCOMPARE(gioValue(folders.first(), Metadata::customIconNameKey), std::optional<QString>("x"));
@@ -222,6 +316,46 @@ private Q_SLOTS:
                      std::optional<QString>("first " + QFileInfo(folder).fileName()));
         }
         QCOMPARE(writes.finish(), QStringList());
+    }
+
+    // Sent straight to the metadata service, the writes land where GIO reads, in the home folder
+    // and elsewhere; where the service keeps its trees somewhere else than assumed, the first write
+    // reads back otherwise, and every write goes through GIO instead.
+    void directWritesLandWhereGioReads_data() {
+        QTest::addColumn<bool>("treesWhereAssumed");
+        QTest::newRow("trees where gvfs keeps them") << true;
+        QTest::newRow("trees assumed elsewhere") << false;
+    }
+    void directWritesLandWhereGioReads() {
+        QFETCH(bool, treesWhereAssumed);
+        const QString parent = makeFolder("Direct");
+        QStringList folders;
+        for (int i = 0; i < 6; ++i) {
+            folders << QDir(parent).filePath(QStringLiteral("Folder %1").arg(i));
+            QVERIFY(QDir().mkpath(folders.last()));
+        }
+        const QString atHome = QDir::home().filePath("qb direct writes");
+        for (int i = 0; i < 3; ++i) {
+            folders << QDir(atHome).filePath(QStringLiteral("Folder %1").arg(i));
+            QVERIFY(QDir().mkpath(folders.last()));
+            QVERIFY(qb::test::setMetadataString(folders.last(), Metadata::customIconNameKey, "folder-red"));
+        }
+        const QTemporaryDir elsewhere;
+        qb::GioMetadataWrites writes(treesWhereAssumed ? QString() : elsewhere.path());
+        // Metadata stays by path: each row writes values of its own.
+        const auto valueFor = [](const QString& folder) {
+            return QString::fromUtf8(QTest::currentDataTag()) + " " + QFileInfo(folder).fileName();
+        };
+        for (const QString& folder : folders) {
+            writes.write(folder, {{Metadata::customIconKey, valueFor(folder)},
+                                  {Metadata::customIconNameKey, std::nullopt}});
+        }
+        QCOMPARE(writes.finish(), QStringList());
+        for (const QString& folder : folders) {
+            QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(valueFor(folder)));
+            QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
+        }
+        QDir(atHome).removeRecursively();
     }
 
     void refreshSignalsFileManagersOnTheBus() {
@@ -252,7 +386,7 @@ private Q_SLOTS:
         QVERIFY(listenerBus.connect(QString(), "/", "org.kde.KDirNotify", "FilesChanged", &listener,
                                     SLOT(filesChanged(QStringList))));
         QStringList changed;
-        for (const QString& name : {"Batch A", "Batch B", "Batch C"}) {
+        for (const char* name : {"Batch A", "Batch B", "Batch C"}) {
             changed << qb::FileManagerNotice::paths(makeFolder(name),
                                                     ".quenterbloom-icon-0123456789abcdef.png");
         }

@@ -1,0 +1,99 @@
+#include "platform/GioMetadataPrefetch.h"
+
+#include "platform/PlatformLogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gio/gio.h>
+#include <memory>
+
+namespace qb {
+namespace {
+
+struct GObjectDeleter {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
+
+// gvfs keeps what is under the home folder in a store it finds without asking the service.
+bool isUnderHome(const QString& path) {
+    const QString home = QDir::homePath();
+    return path.startsWith(home) && path.size() > home.size() && path[home.size()] == QLatin1Char('/');
+}
+
+} // namespace
+
+GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes)
+    : m_attributes(attributes) {
+    QHash<QString, QStringList> namesByParent;
+    for (const QString& path : folderPaths) {
+        if (!isUnderHome(path)) {
+            const QFileInfo info(path);
+            namesByParent[info.path()] << info.fileName();
+        }
+    }
+    for (auto it = namesByParent.cbegin(); it != namesByParent.cend(); ++it) {
+        // A single folder is read on its own: no listing can be cheaper than one read.
+        if (it.value().size() > 1) {
+            listParent(it.key(), it.value());
+        }
+    }
+}
+
+void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& names) {
+    QHash<QByteArray, QString> wanted;
+    for (const QString& name : names) {
+        wanted.insert(QFile::encodeName(name), name);
+    }
+    const QByteArray query = "standard::name," + m_attributes.join(QLatin1Char(',')).toUtf8();
+    const GObjectPtr<GFile> directory(g_file_new_for_path(QFile::encodeName(parent).constData()));
+    GError* error = nullptr;
+    const GObjectPtr<GFileEnumerator> entries(g_file_enumerate_children(
+        directory.get(), query.constData(), G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, &error));
+    if (!entries) {
+        qCInfo(qbPlatform) << "could not list" << parent << "for its folders' metadata:" << error->message;
+        g_error_free(error);
+        return;
+    }
+    const QList<QByteArray> attributeNames = [&] {
+        QList<QByteArray> utf8;
+        for (const QString& attribute : m_attributes) {
+            utf8 << attribute.toUtf8();
+        }
+        return utf8;
+    }();
+    for (qsizetype listed = 0; !wanted.isEmpty() && listed < kEntriesPerFolder * names.size(); ++listed) {
+        const GObjectPtr<GFileInfo> info(g_file_enumerator_next_file(entries.get(), nullptr, nullptr));
+        if (!info) {
+            break;
+        }
+        const auto found = wanted.constFind(QByteArray(g_file_info_get_name(info.get())));
+        if (found == wanted.cend()) {
+            continue;
+        }
+        QList<std::optional<QString>> values(attributeNames.size());
+        for (qsizetype i = 0; i < attributeNames.size(); ++i) {
+            const char* name = attributeNames[i].constData();
+            if (g_file_info_has_attribute(info.get(), name)) {
+                if (const char* value = g_file_info_get_attribute_string(info.get(), name)) {
+                    values[i] = QString::fromUtf8(value);
+                }
+            }
+        }
+        m_values.insert(QDir(parent).filePath(found.value()), std::move(values));
+        wanted.erase(found);
+    }
+}
+
+std::optional<QList<std::optional<QString>>> GioMetadataPrefetch::take(const QString& path) {
+    const auto found = m_values.find(path);
+    if (found == m_values.end()) {
+        return std::nullopt;
+    }
+    auto values = std::move(found.value());
+    m_values.erase(found);
+    return values;
+}
+
+} // namespace qb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qb {
+
+// Metadata attributes of a batch's folders, read before the batch changes any of them. Outside the
+// home folder, every single read makes GIO ask the metadata service which of its stores holds the
+// path, a D-Bus round trip each time; a listing of the parent asks once for all its entries. So a
+// parent holding several of the folders is listed instead, up to a bound that keeps a crowded
+// parent about as cheap as reading its folders one by one. A folder the listing did not reach is
+// read on its own when it is asked for.
+class GioMetadataPrefetch {
+public:
+    // Entries listed per folder of the batch in a parent: listing one costs a fiftieth of a
+    // single read outside the home folder.
+    static constexpr int kEntriesPerFolder = 32;
+
+    GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes);
+
+    // The attributes of a folder, in the order asked, and forgets them (they hold until the folder
+    // is changed); none when the listing did not reach it.
+    std::optional<QList<std::optional<QString>>> take(const QString& path);
+    qsizetype size() const { return m_values.size(); }
+
+private:
+    void listParent(const QString& parent, const QStringList& names);
+
+    QStringList m_attributes;
+    QHash<QString, QList<std::optional<QString>>> m_values;
+};
+
+} // namespace qb

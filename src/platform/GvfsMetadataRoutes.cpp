@@ -1,0 +1,71 @@
+#include "platform/GvfsMetadataRoutes.h"
+
+#include "platform/PlatformLogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <gio/gio.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace qb {
+namespace {
+
+// A question that is not answered in this time leaves the writes to GIO.
+constexpr int kTreeQuestionBoundMs = 1500;
+
+QString defaultTreeFolder() {
+    return QFile::decodeName(g_get_user_data_dir()) + QStringLiteral("/gvfs-metadata");
+}
+
+} // namespace
+
+GvfsMetadataRoutes::GvfsMetadataRoutes(GDBusConnection* bus, const QString& treeFolder)
+    : m_bus(bus)
+    , m_treeFolder(treeFolder.isEmpty() ? defaultTreeFolder() : treeFolder)
+    , m_home(QDir::cleanPath(QFile::decodeName(g_get_home_dir()))) {}
+
+std::optional<GvfsMetadataRoutes::Route> GvfsMetadataRoutes::routeFor(const QString& folderPath) {
+    struct stat status {};
+    if (!m_bus || !folderPath.startsWith(QLatin1Char('/')) ||
+        ::lstat(QFile::encodeName(folderPath).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    const QString device = QString::number(quint64(status.st_dev));
+    if (m_home != QLatin1String("/") && folderPath.startsWith(m_home + QLatin1Char('/'))) {
+        return Route{QFile::encodeName(m_treeFolder + QStringLiteral("/home")),
+                     QFile::encodeName(folderPath.mid(m_home.size())), QStringLiteral("home ") + device};
+    }
+    const auto tree = treeOfDevice(status.st_dev);
+    if (!tree || !tree->isEmpty()) {
+        return std::nullopt; // a tree of the device's own is keyed by the path within its mount
+    }
+    return Route{QFile::encodeName(m_treeFolder + QStringLiteral("/root")), QFile::encodeName(folderPath),
+                 QStringLiteral("root ") + device};
+}
+
+std::optional<QString> GvfsMetadataRoutes::treeOfDevice(dev_t device) {
+    const auto known = m_treeByDevice.constFind(device);
+    if (known != m_treeByDevice.cend()) {
+        return known.value();
+    }
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_sync(
+        m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata", "org.gtk.vfs.Metadata", "GetTreeFromDevice",
+        g_variant_new("(uu)", guint32(major(device)), guint32(minor(device))), G_VARIANT_TYPE("(s)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, kTreeQuestionBoundMs, nullptr, &error);
+    std::optional<QString> tree;
+    if (reply) {
+        const gchar* name = nullptr;
+        g_variant_get(reply, "(&s)", &name);
+        tree = QString::fromUtf8(name);
+        g_variant_unref(reply);
+    } else {
+        qCInfo(qbPlatform) << "the metadata service did not name the tree of a device:" << error->message;
+        g_error_free(error);
+    }
+    m_treeByDevice.insert(device, tree);
+    return tree;
+}
+
+} // namespace qb
