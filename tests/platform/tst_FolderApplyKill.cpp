@@ -81,7 +81,7 @@ private Q_SLOTS:
             before << folderSnapshot(folder);
         }
         const QString journal = m_folders.path("unfinished-batch.json");
-        const Writer::Environment restoring{false, nullptr, {}, nullptr};
+        const Writer::Environment restoring{false, nullptr, {}, nullptr, nullptr};
 
         // How long a whole batch takes here, so the kills fall anywhere in it.
         const auto calibration = Writer::encode(solidImage(Qt::gray));
