@@ -1,5 +1,6 @@
 #include "platform/GioFileMetadata.h"
 
+#include "platform/GObjectPointer.h"
 #include "platform/PlatformLogging.h"
 #include "platform/SessionBus.h"
 
@@ -12,11 +13,6 @@ namespace qb::GioFileMetadata {
 namespace {
 
 const QString kMetadataService = QStringLiteral("org.gtk.vfs.Metadata");
-
-struct GObjectDeleter {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
 
 GObjectPtr<GFile> fileFor(const QString& path) {
     return GObjectPtr<GFile>(g_file_new_for_path(QFile::encodeName(path).constData()));
@@ -94,16 +90,7 @@ bool write(const QString& path, const QList<Change>& changes) {
     if (path.isEmpty() || changes.isEmpty()) {
         return changes.isEmpty();
     }
-    GObjectPtr<GFileInfo> info(g_file_info_new());
-    for (const auto& [attribute, value] : changes) {
-        const QByteArray name = attribute.toUtf8();
-        if (value) {
-            g_file_info_set_attribute_string(info.get(), name.constData(), value->toUtf8().constData());
-        } else {
-            // An attribute of no type is removed by the metadata service.
-            g_file_info_set_attribute(info.get(), name.constData(), G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
-        }
-    }
+    const GObjectPtr<GFileInfo> info(fileInfoFor(changes));
     const auto file = fileFor(path);
     GError* error = nullptr;
     const bool ok =
@@ -113,6 +100,20 @@ bool write(const QString& path, const QList<Change>& changes) {
         g_error_free(error);
     }
     return ok;
+}
+
+GFileInfo* fileInfoFor(const QList<Change>& changes) {
+    GFileInfo* info = g_file_info_new();
+    for (const auto& [attribute, value] : changes) {
+        const QByteArray name = attribute.toUtf8();
+        if (value) {
+            g_file_info_set_attribute_string(info, name.constData(), value->toUtf8().constData());
+        } else {
+            // An attribute of no type is removed by the metadata service.
+            g_file_info_set_attribute(info, name.constData(), G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
+        }
+    }
+    return info;
 }
 
 } // namespace qb::GioFileMetadata

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+typedef struct _GFileInfo GFileInfo;
+
 namespace qb {
 
 // File-manager metadata (the `metadata::` attributes that gvfs keeps per path) of local files.
@@ -29,6 +31,8 @@ std::optional<QString> readString(const QString& path, const QString& attribute)
 QList<std::optional<QString>> readStrings(const QString& path, const QStringList& attributes);
 // Every change in one call to the metadata service.
 bool write(const QString& path, const QList<Change>& changes);
+// The changes as GIO's set calls take them; the caller owns the result.
+GFileInfo* fileInfoFor(const QList<Change>& changes);
 
 } // namespace GioFileMetadata
 } // namespace qb

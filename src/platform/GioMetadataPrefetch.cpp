@@ -1,34 +1,21 @@
 #include "platform/GioMetadataPrefetch.h"
 
+#include "platform/GObjectPointer.h"
+#include "platform/GvfsMetadataRoutes.h"
 #include "platform/PlatformLogging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gio/gio.h>
-#include <memory>
 
 namespace qb {
-namespace {
-
-struct GObjectDeleter {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectDeleter>;
-
-// gvfs keeps what is under the home folder in a store it finds without asking the service.
-bool isUnderHome(const QString& path) {
-    const QString home = QDir::homePath();
-    return path.startsWith(home) && path.size() > home.size() && path[home.size()] == QLatin1Char('/');
-}
-
-} // namespace
 
 GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes)
     : m_attributes(attributes) {
     QHash<QString, QStringList> namesByParent;
     for (const QString& path : folderPaths) {
-        if (!isUnderHome(path)) {
+        if (!GvfsMetadataRoutes::isInHomeTree(path)) {
             const QFileInfo info(path);
             namesByParent[info.path()] << info.fileName();
         }

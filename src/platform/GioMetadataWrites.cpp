@@ -1,5 +1,6 @@
 #include "platform/GioMetadataWrites.h"
 
+#include "platform/GObjectPointer.h"
 #include "platform/GvfsMetadataRoutes.h"
 #include "platform/PlatformLogging.h"
 
@@ -176,21 +177,10 @@ int GioMetadataWrites::start(void* data) {
             nullptr, reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answeredDirectly), write);
         return G_SOURCE_REMOVE;
     }
-    GFileInfo* info = g_file_info_new();
-    for (const auto& [attribute, value] : write->changes) {
-        const QByteArray name = attribute.toUtf8();
-        if (value) {
-            g_file_info_set_attribute_string(info, name.constData(), value->toUtf8().constData());
-        } else {
-            // An attribute of no type is removed by the metadata service.
-            g_file_info_set_attribute(info, name.constData(), G_FILE_ATTRIBUTE_TYPE_INVALID, nullptr);
-        }
-    }
-    GFile* file = g_file_new_for_path(QFile::encodeName(write->path).constData());
-    g_file_set_attributes_async(file, info, G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT, nullptr,
+    const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
+    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(write->path).constData()));
+    g_file_set_attributes_async(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT, nullptr,
                                 reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answered), write);
-    g_object_unref(file);
-    g_object_unref(info);
     return G_SOURCE_REMOVE;
 }
 

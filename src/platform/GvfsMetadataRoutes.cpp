@@ -14,6 +14,10 @@ namespace {
 // A question that is not answered in this time leaves the writes to GIO.
 constexpr int kTreeQuestionBoundMs = 1500;
 
+QString homeFolder() {
+    return QDir::cleanPath(QFile::decodeName(g_get_home_dir()));
+}
+
 QString defaultTreeFolder() {
     return QFile::decodeName(g_get_user_data_dir()) + QStringLiteral("/gvfs-metadata");
 }
@@ -22,8 +26,12 @@ QString defaultTreeFolder() {
 
 GvfsMetadataRoutes::GvfsMetadataRoutes(GDBusConnection* bus, const QString& treeFolder)
     : m_bus(bus)
-    , m_treeFolder(treeFolder.isEmpty() ? defaultTreeFolder() : treeFolder)
-    , m_home(QDir::cleanPath(QFile::decodeName(g_get_home_dir()))) {}
+    , m_treeFolder(treeFolder.isEmpty() ? defaultTreeFolder() : treeFolder) {}
+
+bool GvfsMetadataRoutes::isInHomeTree(const QString& folderPath) {
+    const QString home = homeFolder();
+    return home != QLatin1String("/") && folderPath.startsWith(home + QLatin1Char('/'));
+}
 
 std::optional<GvfsMetadataRoutes::Route> GvfsMetadataRoutes::routeFor(const QString& folderPath) {
     struct stat status {};
@@ -32,9 +40,10 @@ std::optional<GvfsMetadataRoutes::Route> GvfsMetadataRoutes::routeFor(const QStr
         return std::nullopt;
     }
     const QString device = QString::number(quint64(status.st_dev));
-    if (m_home != QLatin1String("/") && folderPath.startsWith(m_home + QLatin1Char('/'))) {
+    if (isInHomeTree(folderPath)) {
         return Route{QFile::encodeName(m_treeFolder + QStringLiteral("/home")),
-                     QFile::encodeName(folderPath.mid(m_home.size())), QStringLiteral("home ") + device};
+                     QFile::encodeName(folderPath.mid(homeFolder().size())),
+                     QStringLiteral("home ") + device};
     }
     const auto tree = treeOfDevice(status.st_dev);
     if (!tree || !tree->isEmpty()) {

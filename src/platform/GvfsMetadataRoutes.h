@@ -31,12 +31,14 @@ public:
     // None where GIO should write: an unknown tree, a path that cannot be looked at, or no answer.
     std::optional<Route> routeFor(const QString& folderPath);
 
+    // Under the home folder: kept in the home tree, which GIO finds without asking the service.
+    static bool isInHomeTree(const QString& folderPath);
+
 private:
     std::optional<QString> treeOfDevice(dev_t device);
 
     GDBusConnection* m_bus;
     QString m_treeFolder;
-    QString m_home;
     QHash<dev_t, std::optional<QString>> m_treeByDevice; // none: the service did not answer
 };
 
