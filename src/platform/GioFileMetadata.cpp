@@ -64,7 +64,6 @@ std::optional<QString> readString(const QString& path, const QString& attribute)
 }
 
 QList<std::optional<QString>> readStrings(const QString& path, const QStringList& attributes) {
-    QList<std::optional<QString>> values(attributes.size());
     const auto file = fileFor(path);
     const QByteArray query = attributes.join(QLatin1Char(',')).toUtf8();
     GError* error = nullptr;
@@ -74,10 +73,15 @@ QList<std::optional<QString>> readStrings(const QString& path, const QStringList
         qCWarning(qbPlatform) << "could not read" << attributes << "of" << path << ":" << error->message;
         g_error_free(error);
     }
-    for (qsizetype i = 0; info && i < attributes.size(); ++i) {
+    return info ? stringsOf(info.get(), attributes) : QList<std::optional<QString>>(attributes.size());
+}
+
+QList<std::optional<QString>> stringsOf(GFileInfo* info, const QStringList& attributes) {
+    QList<std::optional<QString>> values(attributes.size());
+    for (qsizetype i = 0; i < attributes.size(); ++i) {
         const QByteArray name = attributes[i].toUtf8();
-        const char* value = g_file_info_has_attribute(info.get(), name.constData())
-                                ? g_file_info_get_attribute_string(info.get(), name.constData())
+        const char* value = g_file_info_has_attribute(info, name.constData())
+                                ? g_file_info_get_attribute_string(info, name.constData())
                                 : nullptr;
         if (value) {
             values[i] = QString::fromUtf8(value);

@@ -31,6 +31,8 @@ std::optional<QString> readString(const QString& path, const QString& attribute)
 QList<std::optional<QString>> readStrings(const QString& path, const QStringList& attributes);
 // Every change in one call to the metadata service.
 bool write(const QString& path, const QList<Change>& changes);
+// The texts of the attributes in a GIO answer, in the order asked; none where one is unset.
+QList<std::optional<QString>> stringsOf(GFileInfo* info, const QStringList& attributes);
 // The changes as GIO's set calls take them; the caller owns the result.
 GFileInfo* fileInfoFor(const QList<Change>& changes);
 

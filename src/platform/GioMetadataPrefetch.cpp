@@ -1,6 +1,7 @@
 #include "platform/GioMetadataPrefetch.h"
 
 #include "platform/GObjectPointer.h"
+#include "platform/GioFileMetadata.h"
 #include "platform/GvfsMetadataRoutes.h"
 #include "platform/PlatformLogging.h"
 
@@ -43,13 +44,6 @@ void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& n
         g_error_free(error);
         return;
     }
-    const QList<QByteArray> attributeNames = [&] {
-        QList<QByteArray> utf8;
-        for (const QString& attribute : m_attributes) {
-            utf8 << attribute.toUtf8();
-        }
-        return utf8;
-    }();
     for (qsizetype listed = 0; !wanted.isEmpty() && listed < kEntriesPerFolder * names.size(); ++listed) {
         const GObjectPtr<GFileInfo> info(g_file_enumerator_next_file(entries.get(), nullptr, nullptr));
         if (!info) {
@@ -59,16 +53,8 @@ void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& n
         if (found == wanted.cend()) {
             continue;
         }
-        QList<std::optional<QString>> values(attributeNames.size());
-        for (qsizetype i = 0; i < attributeNames.size(); ++i) {
-            const char* name = attributeNames[i].constData();
-            if (g_file_info_has_attribute(info.get(), name)) {
-                if (const char* value = g_file_info_get_attribute_string(info.get(), name)) {
-                    values[i] = QString::fromUtf8(value);
-                }
-            }
-        }
-        m_values.insert(QDir(parent).filePath(found.value()), std::move(values));
+        m_values.insert(QDir(parent).filePath(found.value()),
+                        GioFileMetadata::stringsOf(info.get(), m_attributes));
         wanted.erase(found);
     }
 }

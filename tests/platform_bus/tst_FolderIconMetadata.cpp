@@ -74,6 +74,24 @@ class FolderIconMetadataTest : public QObject {
     qb::test::TemporaryFolders m_folders;
 
     QString makeFolder(const QString& name) { return m_folders.make(name); }
+    // Folders of these names in `parent`, made if need be; empty when one cannot be made.
+    static QStringList makeFoldersIn(const QString& parent, const QStringList& names) {
+        QStringList folders;
+        for (const QString& name : names) {
+            folders << QDir(parent).filePath(name);
+            if (!QDir().mkpath(folders.last())) {
+                return {};
+            }
+        }
+        return folders;
+    }
+    static QStringList numberedFolderNames(int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("Folder %1").arg(i);
+        }
+        return names;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -208,11 +226,8 @@ private Q_SLOTS:
         const QString parent = makeFolder("Read ahead");
         const QStringList names{"unset",     "picture", "theme name", "both", QString::fromUtf8("照片"),
                                 "two\nlines"};
-        QStringList folders;
-        for (const QString& name : names) {
-            folders << QDir(parent).filePath(name);
-            QVERIFY(QDir().mkpath(folders.last()));
-        }
+        const QStringList folders = makeFoldersIn(parent, names);
+        QVERIFY(!folders.isEmpty());
         for (int i = 0; i < 40; ++i) { // others in the parent, listed too
             QVERIFY(writeFile(QDir(parent).filePath(QStringLiteral("file %1").arg(i)), "x"));
         }
@@ -250,10 +265,9 @@ private Q_SLOTS:
         const QString parent = makeFolder("Batch read ahead");
         const QList<std::pair<QString, QString>> earlier{
             {"", ""}, {"/srv/cover.png", ""}, {"", "folder-music"}, {"file:///srv/a.png", "folder-red"}};
-        QStringList folders;
+        const QStringList folders = makeFoldersIn(parent, numberedFolderNames(int(earlier.size())));
+        QVERIFY(!folders.isEmpty());
         for (qsizetype i = 0; i < earlier.size(); ++i) {
-            folders << QDir(parent).filePath(QStringLiteral("Folder %1").arg(i));
-            QVERIFY(QDir().mkpath(folders.last()));
             if (!earlier[i].first.isEmpty()) {
                 QVERIFY(qb::test::setMetadataString(folders[i], Metadata::customIconKey, earlier[i].first));
             }
@@ -329,16 +343,12 @@ private Q_SLOTS:
     void directWritesLandWhereGioReads() {
         QFETCH(bool, treesWhereAssumed);
         const QString parent = makeFolder("Direct");
-        QStringList folders;
-        for (int i = 0; i < 6; ++i) {
-            folders << QDir(parent).filePath(QStringLiteral("Folder %1").arg(i));
-            QVERIFY(QDir().mkpath(folders.last()));
-        }
         const QString atHome = QDir::home().filePath("qb direct writes");
-        for (int i = 0; i < 3; ++i) {
-            folders << QDir(atHome).filePath(QStringLiteral("Folder %1").arg(i));
-            QVERIFY(QDir().mkpath(folders.last()));
-            QVERIFY(qb::test::setMetadataString(folders.last(), Metadata::customIconNameKey, "folder-red"));
+        const QStringList inHome = makeFoldersIn(atHome, numberedFolderNames(3));
+        const QStringList folders = makeFoldersIn(parent, numberedFolderNames(6)) + inHome;
+        QCOMPARE(folders.size(), 9);
+        for (const QString& folder : inHome) {
+            QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconNameKey, "folder-red"));
         }
         const QTemporaryDir elsewhere;
         qb::GioMetadataWrites writes(treesWhereAssumed ? QString() : elsewhere.path());
