@@ -48,6 +48,9 @@ public:
                     const QString& folderTemporary = {});
     // Removes unused theme icons past the budget, oldest first, and temporary files of ours.
     void trim();
+    // Notes that the folder names the theme icon of `iconFileName` by path without holding a link.
+    void noteNamedWithoutLink(const QString& iconFileName, const QString& folderPath,
+                              const struct stat& folderStatus) {}
 
 private:
     std::optional<struct stat> ensureThemeIcon(const QString& themeFile, QByteArrayView png);

@@ -326,13 +326,18 @@ private Q_SLOTS:
         const QStringList before = folderSnapshot(killed);
         QVERIFY(writeFile(QDir(killed).filePath("..directory.1a2b3c4d.tmp"), "half written"));
         QVERIFY(writeFile(QDir(killed).filePath(".quenterbloom-write.tmp"), "half written"));
-        const QString journal = m_folders.path("unfinished-batch.json");
-        QVERIFY(qb::FolderBatchJournal::begin(journal, {killed, m_folders.path("gone since")}));
-        QCOMPARE(qb::FolderBatchJournal::unfinished(journal).size(), 2);
+        const QString journals = m_folders.path("batches");
+        const QList<qb::FolderBatchJournal::Entry> entries{{killed, qb::FolderDescriptor(killed).identity()},
+                                                           {m_folders.path("gone since"), std::nullopt}};
+        std::unique_ptr<qb::FolderBatchJournal> journal = qb::FolderBatchJournal::begin(journals, entries);
+        QVERIFY(journal);
+        const QString journalPath = journal->path();
+        journal.reset(); // as a kill leaves it
+        QCOMPARE(qb::FolderBatchJournal::claimUnfinished(journals).front()->entries(), entries);
 
-        Writer::prepareAtStart(journal);
+        Writer::prepareAtStart(journals);
         QCOMPARE(folderSnapshot(killed), before);
-        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(!QFileInfo::exists(journalPath));
         QVERIFY(QFileInfo(qb::test::themeIconFolderPath()).isDir());
     }
 
@@ -439,17 +444,18 @@ private Q_SLOTS:
         const QStringList pickedBefore = folderSnapshot(picked);
         const QStringList elsewhereBefore = folderSnapshot(elsewhere);
 
-        const qb::FolderDescriptor opened(picked);
-        QVERIFY(opened.isOpen());
+        qb::FolderDescriptor openedToSet(picked);
+        qb::FolderDescriptor openedToRemove(picked);
+        QVERIFY(openedToSet.isOpen());
         const QString moved = m_folders.path("Moved");
         QDir(moved).removeRecursively();
         QVERIFY(QDir().rename(picked, moved));
         QVERIFY(QFile::link(elsewhere, picked));
 
-        QVERIFY(
-            !Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), opened, Writer::Environment::current()));
+        auto environment = Writer::Environment::current();
+        QVERIFY(!Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), std::move(openedToSet), environment));
         QCOMPARE(folderSnapshot(moved), pickedBefore);
-        QVERIFY(Writer::removeIcon(opened, Writer::Environment::current()));
+        QVERIFY(Writer::removeIcon(std::move(openedToRemove), environment));
         QCOMPARE(folderSnapshot(elsewhere), elsewhereBefore);
         QCOMPARE(folderSnapshot(moved), pickedBefore);
         QFile::remove(picked);
