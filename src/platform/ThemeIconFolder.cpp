@@ -110,9 +110,8 @@ ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& i
     if (!isOpen() || !OwnFileNames::isIconFileName(iconFileName)) {
         return Placement::failed;
     }
-    const AdvisoryLock lock(m_lockFd);
-    if (lock.state() == AdvisoryLock::State::busy) {
-        qCWarning(qbPlatform) << "the theme icon folder stayed locked by another writer:" << m_path;
+    const AdvisoryLock lock(m_lockFd, lockBound());
+    if (isBusy(lock)) {
         return Placement::failed;
     }
     const QString themeFile = OwnFileNames::themeFileName(iconFileName);
@@ -149,8 +148,8 @@ void ThemeIconFolder::trim() {
     if (!isOpen()) {
         return;
     }
-    const AdvisoryLock lock(m_lockFd);
-    if (lock.state() == AdvisoryLock::State::busy) {
+    const AdvisoryLock lock(m_lockFd, lockBound());
+    if (isBusy(lock)) {
         return; // the next batch tidies up
     }
     struct Unused {
@@ -185,6 +184,22 @@ void ThemeIconFolder::trim() {
         OwnFolderEntries::remove(m_fd, removed);
         dropIconCache();
     }
+}
+
+std::chrono::milliseconds ThemeIconFolder::lockBound() const {
+    return m_lockWaitSpent ? std::chrono::milliseconds(0) : AdvisoryLock::kDefaultBound;
+}
+
+bool ThemeIconFolder::isBusy(const AdvisoryLock& lock) {
+    if (lock.state() != AdvisoryLock::State::busy) {
+        return false;
+    }
+    if (!m_lockWaitSpent) {
+        qCWarning(qbPlatform)
+            << "the theme icon folder stayed locked by another writer; only trying it from now:" << m_path;
+    }
+    m_lockWaitSpent = true;
+    return true;
 }
 
 void ThemeIconFolder::dropIconCache() {

@@ -2,10 +2,13 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <sys/stat.h>
 
 namespace qb {
+
+class AdvisoryLock;
 
 // Our folder icons as icons of the user's hicolor theme, which every icon theme falls back to.
 // A folder names its theme icon (FolderIconWriter), and file managers that look icons up by theme
@@ -14,7 +17,7 @@ namespace qb {
 // uses it. Copies of a folder (cp -a, a backup) name it too without holding a link, so an icon no
 // folder links to stays until the unused ones outgrow a budget; the oldest to lose its last folder
 // goes first. Changes are serialised between processes by an advisory lock on a file private to
-// the user.
+// the user. One object serves one batch on one thread.
 class ThemeIconFolder {
 public:
     // Unused theme icons are kept up to this size in all: some hundreds of looks.
@@ -53,12 +56,17 @@ private:
     std::optional<struct stat> ensureThemeIcon(const QString& themeFile, QByteArrayView png);
     // A GTK icon cache made before our change would hide it from file managers reading the cache.
     void dropIconCache();
+    // After one wait for the lock ran out, the lock is only tried: a held lock costs a batch one bound.
+    std::chrono::milliseconds lockBound() const;
+    // Another writer kept the lock past the bound; the first time, the wait is spent.
+    bool isBusy(const AdvisoryLock& lock);
 
     int m_fd = -1;
     int m_lockFd = -1;
     QString m_path;
     QString m_themePath;
     qint64 m_unusedBudgetBytes;
+    bool m_lockWaitSpent = false;
 };
 
 } // namespace qb
