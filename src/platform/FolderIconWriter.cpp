@@ -115,9 +115,10 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
                                         const QString& name, const std::optional<struct stat>& existing,
                                         QByteArrayView png, const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
-    const Placement placement = environment.themeIcons
-                                    ? environment.themeIcons->place(folder.fd(), name, png, temporary)
-                                    : Placement::failed;
+    const Placement placement =
+        environment.themeIcons
+            ? environment.themeIcons->place(folder.fd(), folder.path(), name, png, temporary)
+            : Placement::failed;
     if (placement == Placement::shared) {
         return environment.themeIcons->filePath(name).toUtf8();
     }
