@@ -193,9 +193,10 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
                                         const QString& name, const std::optional<struct stat>& existing,
                                         QByteArrayView png, const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
-    const Placement placement = environment.themeIcons
-                                    ? environment.themeIcons->place(folder.fd(), name, png, temporary)
-                                    : Placement::failed;
+    const Placement placement =
+        environment.themeIcons
+            ? environment.themeIcons->place(folder.fd(), folder.path(), name, png, temporary)
+            : Placement::failed;
     // Named after its content: a file of ours of the right size is the right picture.
     const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
     if (placement != Placement::shared && !present &&
@@ -505,13 +506,13 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
     }
     QStringList older = ours.iconFiles;
     older.removeAll(shown);
-    if (environment.themeIcons && entry->startsWith('/')) {
+    // A folder that cannot hold a link of its theme icon is noted, or the next trim may take it.
+    if (environment.themeIcons) {
         const auto inFolder = fileStatus(folder.fd(), shown);
-        const auto theme = fileStatus(AT_FDCWD, QString::fromUtf8(*entry));
-        if (inFolder && theme && FileIdentity::of(*inFolder) != FileIdentity::of(*theme)) {
-            if (const auto status = fileStatus(folder.fd(), QStringLiteral("."))) {
-                environment.themeIcons->noteNamedWithoutLink(shown, folder.path(), *status);
-            }
+        const auto theme = fileStatus(AT_FDCWD, environment.themeIcons->filePath(shown));
+        const auto status = fileStatus(folder.fd(), QStringLiteral("."));
+        if (inFolder && theme && status && FileIdentity::of(*inFolder) != FileIdentity::of(*theme)) {
+            environment.themeIcons->noteNamedWithoutLink(shown, folder.path(), *status);
         }
     }
     auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
