@@ -1,5 +1,6 @@
 // A copy of the app doing one thing to folders, for the tests that kill it or run two at once:
 //   qb_folder_batch apply <#RRGGBB> <folder>...   one batch putting that colour on the folders
+//   qb_folder_batch apply <picture file> <folder>...   the same with a picture as the whole icon
 //   qb_folder_batch restore <folder>...           one batch taking our icons off
 //   qb_folder_batch start                         what a start does to unfinished batches
 // It prints "batch" just before the batch begins, then one line per folder ("ok <path>" or
@@ -33,7 +34,8 @@ public:
             if (outcome.succeeded()) {
                 std::printf("ok %s\n", path.constData());
             } else {
-                std::printf("failed %s: %s\n", path.constData(), outcome.failureMessage->toUtf8().constData());
+                std::printf("failed %s: %s\n", path.constData(),
+                            outcome.failureMessage->toUtf8().constData());
             }
         }
         std::fflush(stdout);
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
     }
     const bool applying = command == QLatin1String("apply");
     if ((!applying && command != QLatin1String("restore")) || (applying && arguments.isEmpty())) {
-        std::fprintf(stderr, "usage: qb_folder_batch apply #RRGGBB FOLDER... | restore FOLDER... | start\n");
+        std::fprintf(stderr,
+                     "usage: qb_folder_batch apply #RRGGBB|PICTURE FOLDER... | restore FOLDER... | start\n");
         return 2;
     }
     EmojiAssetStore images;
@@ -66,7 +69,13 @@ int main(int argc, char** argv) {
     PrintingContext context;
     FolderApplyWorkflow workflow(service, context, language);
     if (applying) {
-        workflow.setPendingPayload(FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), arguments.takeFirst()}});
+        const QString look = arguments.takeFirst();
+        if (look.startsWith(QLatin1Char('#'))) {
+            workflow.setPendingPayload(FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), look}});
+        } else {
+            workflow.setPendingPayload(
+                FolderApplyPayload{FolderApplyPayload::EmojiAsset{QStringLiteral("Test"), look}});
+        }
     } else {
         context.state.mode = ActionMode::restore;
     }
