@@ -2,6 +2,7 @@
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/GioFileMetadata.h"
+#include "platform/GioMetadataWrites.h"
 #include "platform/UserDefaults.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
@@ -133,6 +134,29 @@ private Q_SLOTS:
         for (const QString& folder : folders) {
             QCOMPARE(test::disagreement(folder), QString());
         }
+    }
+
+    // Writes the service stops answering are given up once, for good: their late answers change
+    // nothing, and later writes fail at once instead of waiting again.
+    void writesGivenUpStayGivenUp() {
+        const QStringList folders = makeFolders(QStringLiteral("Given up"), 2);
+        const uint service = metadataServiceProcess();
+        QVERIFY(service != 0);
+        GioMetadataWrites writes;
+        QVERIFY(writes.serviceAnswers(folders.first()));
+        const auto first = writes.write(folders.first(), {{GioFileMetadata::customIconKey, "late.png"}});
+        {
+            const StoppedProcess stopped(service);
+            QCOMPARE(writes.takeAnswers(GioMetadataWrites::Wait::all),
+                     (QHash<GioMetadataWrites::WriteId, bool>{{first, false}}));
+            QVERIFY(writes.isSilent());
+        }
+        QTest::qWait(200);
+        QVERIFY(writes.takeAnswers(GioMetadataWrites::Wait::no).isEmpty());
+        const auto second = writes.write(folders.last(), {{GioFileMetadata::customIconKey, "never.png"}});
+        QCOMPARE(writes.takeAnswers(GioMetadataWrites::Wait::no),
+                 (QHash<GioMetadataWrites::WriteId, bool>{{second, false}}));
+        QCOMPARE(GioFileMetadata::readString(folders.last(), GioFileMetadata::customIconKey), std::nullopt);
     }
 };
 
