@@ -1,6 +1,7 @@
 #include "platform/FolderIconWriter.h"
 
 #include "platform/AdvisoryLock.h"
+#include "platform/BoundedCall.h"
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FileStatus.h"
 #include "platform/FolderBatchJournal.h"
@@ -100,11 +101,13 @@ FolderIconMetadata currentMetadata(const FolderDescriptor& folder, const Environ
             return {true, values->at(0), values->at(1)};
         }
     }
-    if (environment.metadataWrites) {
-        environment.metadataWrites->settle(folder.path());
+    if (!environment.metadataWrites) {
+        const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
+        return {true, values[0], values[1]};
     }
-    const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
-    return {true, values[0], values[1]};
+    environment.metadataWrites->settle(folder.path());
+    const auto values = environment.metadataWrites->read(folder.path(), kIconKeys);
+    return values ? FolderIconMetadata{true, values->at(0), values->at(1)} : FolderIconMetadata{};
 }
 
 bool isOurs(const FolderIconMetadata& metadata, const FolderDescriptor& folder) {
@@ -332,7 +335,16 @@ void prepareBatch(Environment& environment, const QStringList& folderPaths) {
         qCWarning(qbPlatform) << "folder icon: the metadata service does not answer; no folder is changed";
         return;
     }
-    environment.metadataAhead = std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+    // The listing asks the service too, with GIO's own long wait.
+    auto ahead =
+        callWithin<std::shared_ptr<GioMetadataPrefetch>>(GioMetadataWrites::kAnswerBound, [folderPaths] {
+            return std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+        });
+    if (!ahead && environment.metadataWrites) {
+        qCWarning(qbPlatform) << "folder icon: the metadata service stopped answering; no folder is changed";
+        environment.metadataWrites->giveUp();
+    }
+    environment.metadataAhead = ahead.value_or(nullptr);
 }
 
 QHash<QString, Result> finishMetadataWrites(Environment& environment) {
@@ -388,6 +400,9 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         OwnFolderEntries::remove(folder.fd(), {temporary}); // a write of ours that never finished
     }
     const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
     QStringList older = namedIconFiles(folder, content, metadata);
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
@@ -466,6 +481,9 @@ Result removeIcon(FolderDescriptor folder, Environment& environment) {
         return kUnwritten;
     }
     const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
     if (!clearDirectoryFile(folder, temporaryFor(*lock), found.record)) {
         return kUnwritten;
     }

@@ -1,5 +1,6 @@
 #include "platform/GioMetadataWrites.h"
 
+#include "platform/BoundedCall.h"
 #include "platform/GObjectPointer.h"
 #include "platform/GvfsMetadataRoutes.h"
 #include "platform/PlatformLogging.h"
@@ -57,18 +58,12 @@ QList<GioFileMetadata::Change> removalOf(const QList<GioFileMetadata::Change>& c
     return removal;
 }
 
-bool readsBack(const QString& path, const QList<GioFileMetadata::Change>& changes) {
+QStringList attributesOf(const QList<GioFileMetadata::Change>& changes) {
     QStringList attributes;
     for (const auto& change : changes) {
         attributes << change.first;
     }
-    const auto values = GioFileMetadata::readStrings(path, attributes);
-    for (qsizetype i = 0; i < changes.size(); ++i) {
-        if (values[i] != changes[i].second) {
-            return false;
-        }
-    }
-    return true;
+    return attributes;
 }
 
 } // namespace
@@ -113,6 +108,28 @@ bool GioMetadataWrites::serviceAnswers(const QString& folderPath) {
     const std::lock_guard lock(m_mutex);
     m_silent = true;
     return false;
+}
+
+std::optional<QList<std::optional<QString>>> GioMetadataWrites::read(const QString& path,
+                                                                     const QStringList& attributes) {
+    if (isSilent()) {
+        return std::nullopt;
+    }
+    if (GvfsMetadataRoutes::isInHomeTree(path)) {
+        return GioFileMetadata::readStrings(path, attributes);
+    }
+    auto values = callWithin<QList<std::optional<QString>>>(
+        kAnswerBound, [path, attributes] { return GioFileMetadata::readStrings(path, attributes); });
+    if (!values) {
+        qCWarning(qbPlatform) << "the metadata service did not answer a read of" << path;
+        giveUp();
+    }
+    return values;
+}
+
+void GioMetadataWrites::giveUp() {
+    const std::lock_guard lock(m_mutex);
+    m_silent = true;
 }
 
 bool GioMetadataWrites::isSilent() const {
@@ -175,7 +192,14 @@ void GioMetadataWrites::sendByRoute(Write* write) {
     if (!landed && isSilent()) {
         return;
     }
-    const bool holds = landed && readsBack(path, changes);
+    QList<std::optional<QString>> wanted;
+    for (const auto& change : changes) {
+        wanted << change.second;
+    }
+    const bool holds = landed && read(path, attributesOf(changes)) == wanted;
+    if (!holds && isSilent()) {
+        return;
+    }
     m_checkedRoutes.insert(route->identity, holds);
     if (holds) {
         return;

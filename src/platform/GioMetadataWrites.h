@@ -60,6 +60,13 @@ public:
     bool serviceAnswers(const QString& folderPath);
     bool isSilent() const;
 
+    // The path's attributes, in the order asked. Outside the home folder GIO asks the service which
+    // tree holds the path, so the read waits at most the bound; none when it ran out (the service
+    // then counts as silent) or the service is silent already.
+    std::optional<QList<std::optional<QString>>> read(const QString& path, const QStringList& attributes);
+    // Takes the service as silent from now on (a wait elsewhere ran out).
+    void giveUp();
+
     // Queues the changes to the path's metadata and returns without waiting for an answer. A write
     // to a path with one still queued or under way is queued after that one has its answer, so the
     // later one wins.
