@@ -43,7 +43,7 @@ test-asan: build
 # apply and the thumbnail view. Qt, GLib and libdbus are not built with it, so what they access
 # themselves is left out (ignore_noninstrumented_modules); the longest history keeps both stacks of
 # a report.
-TSAN_TESTS = ^(account\.AccountService.*|appmodel_bus\.(FolderApplyWorkflow|AppModelFolderApply)Test|ui\.EmojiThumbnailViewTest)$$
+TSAN_TESTS = ^(account\.AccountService.*|appmodel_bus\.(FolderApplyWorkflow|AppModelFolderApply|FolderBatchSwappedFolder)Test|ui\.EmojiThumbnailViewTest)$$
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:history_size=7
 test-tsan: build
 	cmake -S . -B $(TSAN_BUILD_DIR) $(SANITIZER_CONFIGURE) -DQB_SANITIZE=thread

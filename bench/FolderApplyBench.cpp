@@ -164,7 +164,7 @@ void oneColourBatch(benchmark::State& state, Place place, int folderCount) {
 // One folder, two looks in turn, so every round writes; what the folder holds besides should not
 // matter.
 void oneFolder(benchmark::State& state, int entries) {
-    const auto environment = FolderIconWriter::Environment::current();
+    auto environment = FolderIconWriter::Environment::current();
     if (!environment.metadata) {
         state.SkipWithError("no gvfs metadata service: run the bench through scripts/with-session-bus");
         return;

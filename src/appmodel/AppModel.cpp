@@ -9,6 +9,7 @@
 #include "platform/FolderIconWriter.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace qb {
@@ -71,7 +72,9 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     }
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel() {
+    m_folderTidying.waitForFinished();
+}
 
 void AppModel::connectParts() {
     connect(&m_home, &HomeColorWorkbench::homeSwatchChanged, this, &AppModel::homeSwatchChanged);
@@ -134,7 +137,9 @@ void AppModel::warmHomePreviewCache() {
 }
 
 void AppModel::prepareFolderIcons() {
-    FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultPath());
+    // Each folder waits at most the metadata service's bound, so this ends even when it hangs.
+    m_folderTidying =
+        QtConcurrent::run([] { FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()); });
 }
 
 QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {

@@ -53,6 +53,7 @@
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -287,8 +288,9 @@ public:
     // Starts the warm-up. The shell calls it once the window's first frame is on screen, so the
     // renders do not compete with building and painting that frame.
     void warmHomePreviewCache();
-    // Makes the theme icon folder ready for file managers started from now on, and tidies folders a
-    // batch killed halfway was changing. Called once the window's first frame is on screen.
+    // Makes the theme icon folder ready for file managers started from now on, and makes whole the
+    // folders a batch killed halfway was changing, on a thread of its own. Called once the window's
+    // first frame is on screen.
     void prepareFolderIcons();
 
     // Home colour and gradient actions (HomeColorActions, SavedGradientActions).
@@ -520,6 +522,7 @@ private:
     AppModelApplyContext m_applyContext{*this};
     FolderApplyWorkflow m_applyWorkflow;
     ColorTools m_colorTools;
+    QFuture<void> m_folderTidying; // waited for when the model goes
 };
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "appmodel/FolderBatchAction.h"
 #include "appmodel/FolderBatchTexts.h"
 #include "appmodel/FolderURLCleaning.h"
+#include "appmodel/RunKeepingWindowPainted.h"
 #include "model/URLCollector.h"
 
 #include <QTimer>
@@ -46,12 +47,37 @@ std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPaylo
         return applyimage::forPayload(m_iconService, payload, presets);
     });
     action.begin({folderURL});
-    const auto error = action.run(folderURL);
-    action.finish();
+    std::optional<FolderIconError> error;
+    runKeepingWindowPainted([&] {
+        error = action.run(folderURL);
+        const auto late = action.finishFolders();
+        if (!error && late.contains(folderURL)) {
+            error = late.value(folderURL);
+        }
+    });
+    action.announce();
     return error;
 }
 
 void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
+    if (m_batchRunning) {
+        // Reached from the event loop the running batch keeps going: this one comes after it.
+        m_waitingBatches << urls;
+        return;
+    }
+    m_batchRunning = true;
+    runBatch(urls);
+    m_batchRunning = false;
+    if (!m_waitingBatches.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_batchRunning && !m_waitingBatches.isEmpty()) {
+                handleFolderURLs(m_waitingBatches.takeFirst());
+            }
+        });
+    }
+}
+
+void FolderApplyWorkflow::runBatch(const QList<QUrl>& urls) {
     const QList<QUrl> folders = folderurls::uniqueDirectoryURLs(urls);
     const std::optional<FolderApplyPayload> payload = std::exchange(m_pendingPayload, std::nullopt);
     if (folders.isEmpty()) {
@@ -76,17 +102,29 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
                                            [&] { return applyimage::forPage(m_iconService, state); });
     }();
 
-    QList<ProcessedFolder> outcomes;
     action.begin(folders);
-    for (const QUrl& folder : folders) {
+    QList<std::optional<FolderIconError>> errors(folders.size());
+    runKeepingWindowPainted([&] {
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            errors[i] = action.run(folders[i]);
+        }
+        const QHash<QUrl, FolderIconError> late = action.finishFolders();
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (!errors[i] && late.contains(folders[i])) {
+                errors[i] = late.value(folders[i]);
+            }
+        }
+    });
+    action.announce();
+    QList<ProcessedFolder> outcomes;
+    for (qsizetype i = 0; i < folders.size(); ++i) {
         ProcessedFolder outcome;
-        outcome.url = folder;
-        if (const auto error = action.run(folder)) {
-            outcome.failureMessage = localizedDescription(*error, m_language);
+        outcome.url = folders[i];
+        if (errors[i]) {
+            outcome.failureMessage = localizedDescription(*errors[i], m_language);
         }
         outcomes.append(outcome);
     }
-    action.finish();
     m_context.setRecentFolders(outcomes, kind);
 
     const QString failures = folderbatch::failureStatus(outcomes);

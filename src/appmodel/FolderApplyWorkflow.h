@@ -27,7 +27,9 @@ public:
     // The URLs of a drop, in drop order. False (with a status text) when none is a local file;
     // otherwise the batch runs from the event loop once the drop has been answered.
     bool handleDrop(const QList<QUrl>& droppedURLs);
-    // One batch, to the end: takes the pending payload, processes every folder and reports.
+    // One batch, to the end: takes the pending payload, processes every folder and reports. The
+    // folders are changed on a thread of their own while the window goes on painting; a batch asked
+    // for meanwhile runs after this one.
     void handleFolderURLs(const QList<QUrl>& urls);
     // Puts the payload's icon on one folder; nothing on success.
     std::optional<FolderIconError> apply(const FolderApplyPayload& payload, const QUrl& folderURL);
@@ -37,11 +39,15 @@ public:
     void setPendingPayload(std::optional<FolderApplyPayload> payload);
 
 private:
+    void runBatch(const QList<QUrl>& urls);
+
     FolderIconService& m_iconService;
     FolderApplyContext& m_context;
     const AppLanguage& m_language;
     std::optional<FolderApplyPayload> m_pendingPayload;
     EncodedIconCache m_encodedIcons;
+    bool m_batchRunning = false;
+    QList<QList<QUrl>> m_waitingBatches;
 };
 
 } // namespace qb

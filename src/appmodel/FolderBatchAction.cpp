@@ -7,17 +7,10 @@
 #include "platform/FolderDescriptor.h"
 #include "render/FolderIconService.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qb {
-namespace {
-
-FolderIconError failureOf(const FolderIconWriter::Result& result, FolderIconError otherwise) {
-    return result.failure == FolderIconWriter::Result::Failure::busy ? FolderIconError::folderBusy
-                                                                     : otherwise;
-}
-
-} // namespace
 
 FolderBatchAction::FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings,
                                      ImageMaker makeImage)
@@ -25,6 +18,9 @@ FolderBatchAction::FolderBatchAction(FolderIconService& service, EncodedIconCach
     , m_encodings(encodings)
     , m_makeImage(std::move(makeImage))
     , m_environment(FolderIconWriter::Environment::current()) {}
+
+FolderBatchAction::FolderBatchAction(FolderBatchAction&&) noexcept = default;
+FolderBatchAction::~FolderBatchAction() = default;
 
 FolderBatchAction FolderBatchAction::restoring(FolderIconService& service) {
     return FolderBatchAction(service, nullptr, ImageMaker());
@@ -36,29 +32,53 @@ FolderBatchAction FolderBatchAction::applying(FolderIconService& service, Encode
     return FolderBatchAction(service, &encodings, std::move(makeImage));
 }
 
-const std::optional<FolderIconWriter::EncodedIcon>& FolderBatchAction::encodedIcon() {
-    if (!m_encodedIcon) {
-        const std::optional<QImage> image = m_makeImage();
-        m_encodedIcon = image ? m_encodings->encoded(*image) : std::nullopt;
-        if (!*m_encodedIcon) {
-            qCWarning(qbAppModel) << "no folder icon could be made for this batch"
-                                  << (image ? "(PNG encoding failed)"
-                                            : "(the image is missing or unreadable)");
+void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
+    QList<FolderBatchJournal::Entry> entries;
+    QStringList paths;
+    const auto change = m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore;
+    for (const QUrl& url : folderURLs) {
+        const FolderValidation::PinnedFolder pinned = FolderValidation::pin(url.toLocalFile());
+        m_pinned.insert(url, pinned);
+        if (pinned.identity) {
+            entries << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
+            paths << pinned.path;
         }
     }
-    return *m_encodedIcon;
+    m_journal = FolderBatchJournal::begin(m_environment.journalFolder, entries);
+    if (!m_journal && !m_environment.journalFolder.isEmpty()) {
+        qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder;
+    }
+    FolderIconWriter::prepareBatch(m_environment, paths);
+    if (!m_makeImage) {
+        return;
+    }
+    const bool anyFolderTakesIt = std::any_of(folderURLs.cbegin(), folderURLs.cend(), [](const QUrl& url) {
+        return !FolderIconService::validate(url);
+    });
+    if (!anyFolderTakesIt) {
+        return;
+    }
+    const std::optional<QImage> image = m_makeImage();
+    m_encodedIcon = image ? m_encodings->encoded(*image) : std::nullopt;
+    if (!m_encodedIcon) {
+        qCWarning(qbAppModel) << "no folder icon could be made for this batch"
+                              << (image ? "(PNG encoding failed)" : "(the image is missing or unreadable)");
+    }
 }
 
-void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
-    QStringList folders;
-    for (const QUrl& url : folderURLs) {
-        folders << url.toLocalFile();
+FolderIconError FolderBatchAction::failureOf(const FolderIconWriter::Result& result) const {
+    using Failure = FolderIconWriter::Result::Failure;
+    switch (*result.failure) {
+    case Failure::busy:
+        return FolderIconError::folderBusy;
+    case Failure::replaced:
+        return FolderIconError::folderReplaced;
+    case Failure::unanswered:
+        return FolderIconError::metadataUnanswered;
+    case Failure::unwritten:
+        break;
     }
-    if (!m_environment.journalPath.isEmpty() &&
-        !FolderBatchJournal::begin(m_environment.journalPath, folders)) {
-        qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalPath;
-    }
-    FolderIconWriter::readMetadataAhead(m_environment, folders);
+    return m_makeImage ? FolderIconError::applyFailed : FolderIconError::restoreFailed;
 }
 
 std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
@@ -66,36 +86,68 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
         qCInfo(qbAppModel) << "folder rejected:" << folderURL.toLocalFile() << int(*invalid);
         return invalid;
     }
-    const QString path = folderURL.toLocalFile();
-    if (!m_makeImage) {
-        const auto removed = FolderIconWriter::removeIcon(FolderDescriptor(path), m_environment);
-        if (!removed) {
-            qCWarning(qbAppModel) << "could not remove the custom icon of" << path;
-            return failureOf(removed, FolderIconError::restoreFailed);
-        }
-        m_changedPaths << FileManagerNotice::paths(path, QString());
-    } else {
-        const auto& icon = encodedIcon();
-        if (!icon) {
-            return FolderIconError::applyFailed;
-        }
-        const auto written = FolderIconWriter::setIcon(*icon, FolderDescriptor(path), m_environment);
-        if (!written) {
-            qCWarning(qbAppModel) << "could not write the custom icon of" << path;
-            return failureOf(written, FolderIconError::applyFailed);
-        }
-        m_changedPaths << FileManagerNotice::paths(path, written.iconFileName);
+    if (m_makeImage && !m_encodedIcon) {
+        return FolderIconError::applyFailed;
+    }
+    const auto pinned = m_pinned.constFind(folderURL);
+    FolderDescriptor folder = pinned != m_pinned.cend() && pinned->identity
+                                  ? FolderDescriptor::openExactly(pinned->path, pinned->identity)
+                                  : FolderDescriptor();
+    if (!folder.isOpen()) {
+        qCWarning(qbAppModel) << "the folder left its path before its turn:" << folderURL.toLocalFile();
+        return FolderIconError::folderReplaced;
+    }
+    const QString path = folder.path();
+    const auto result = m_makeImage
+                            ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment)
+                            : FolderIconWriter::removeIcon(std::move(folder), m_environment);
+    if (!result) {
+        qCWarning(qbAppModel) << "could not" << (m_makeImage ? "write" : "remove") << "the custom icon of"
+                              << path;
+        return failureOf(result);
+    }
+    m_noticePaths.append({path, FileManagerNotice::paths(folderURL.toLocalFile(), result.iconFileName)});
+    if (result.pending) {
+        m_pendingByPath.insert(path, folderURL);
     }
     return std::nullopt;
 }
 
-void FolderBatchAction::finish() {
-    // The file managers are told once the metadata they will read is written.
-    FolderIconWriter::finishMetadataWrites(m_environment);
-    m_service.refreshFinderDisplay(std::exchange(m_changedPaths, {}));
+QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
+    QHash<QUrl, FolderIconError> failures;
+    const QHash<QString, FolderIconWriter::Result> results =
+        FolderIconWriter::finishMetadataWrites(m_environment);
+    for (auto it = results.cbegin(); it != results.cend(); ++it) {
+        const auto url = m_pendingByPath.constFind(it.key());
+        if (url == m_pendingByPath.cend() || it.value()) {
+            continue;
+        }
+        failures.insert(*url, failureOf(it.value()));
+        m_noticePaths.removeIf([&](const auto& notice) { return notice.first == it.key(); });
+        if (it.value().failure == FolderIconWriter::Result::Failure::unanswered) {
+            m_unfinishedPaths << it.key();
+        }
+    }
+    return failures;
+}
+
+void FolderBatchAction::announce() {
+    QStringList changed;
+    for (const auto& [path, notices] : std::as_const(m_noticePaths)) {
+        changed << notices;
+    }
+    m_service.refreshFinderDisplay(changed);
+    m_noticePaths.clear();
     FolderIconWriter::removeUnusedThemeIcons(m_environment);
-    if (!m_environment.journalPath.isEmpty()) {
-        FolderBatchJournal::end(m_environment.journalPath);
+    if (m_journal) {
+        QList<FolderBatchJournal::Entry> unfinished;
+        for (const auto& entry : m_journal->entries()) {
+            if (m_unfinishedPaths.contains(entry.path)) {
+                unfinished << entry;
+            }
+        }
+        m_journal->end(unfinished);
+        m_journal.reset();
     }
 }
 

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "platform/FolderIconWriter.h"
+#include "platform/FolderValidation.h"
 #include "render/FolderIconError.h"
 
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qb {
 
 class EncodedIconCache;
+class FolderBatchJournal;
 class FolderIconService;
 
 // What one batch does to each of its folders: put one icon on it, or take our icon off. The icon is
 // made at most once per batch, when the first folder has passed its check, since it is the same for
 // every folder, and encoded only when no earlier batch encoded that very image (EncodedIconCache);
 // the folders' metadata is read ahead, and the file managers hear of all changed folders together
-// when the batch is done.
+// when the batch is done. Each folder is pinned when the batch begins: a path that leads elsewhere
+// by its turn (moved, or swapped for a symlink) is not written through.
+// begin() and announce() run on the GUI thread; run() and finishFolders() may run on another,
+// one at a time.
 class FolderBatchAction {
 public:
     using ImageMaker = std::function<std::optional<QImage>()>;
@@ -26,25 +33,36 @@ public:
     static FolderBatchAction restoring(FolderIconService& service);
     static FolderBatchAction applying(FolderIconService& service, EncodedIconCache& encodings,
                                       ImageMaker makeImage);
+    FolderBatchAction(FolderBatchAction&&) noexcept;
+    ~FolderBatchAction();
 
-    // Notes the folders the batch is about to change, so a start after a kill can tidy them.
+    // Pins the folders the batch is about to change and notes them, so a start after a kill can make
+    // them whole; makes the icon once a folder can take it; asks the metadata service once.
     void begin(const QList<QUrl>& folderURLs);
-    // Checks the folder, then sets or removes the icon; nothing on success.
+    // Checks the folder, then sets or removes the icon; nothing on success. The folder may still wait
+    // for its metadata: finishFolders() tells.
     std::optional<FolderIconError> run(const QUrl& folderURL);
-    // Tells the file managers about every folder changed so far, keeps the unused theme icons
-    // within their budget, and lets go of the batch's note of its folders.
-    void finish();
+    // Waits for the metadata still on its way (one bound in all); the folders that did not finish
+    // after all, with why.
+    QHash<QUrl, FolderIconError> finishFolders();
+    // Tells the file managers about every folder changed, keeps the unused theme icons within their
+    // budget, and lets go of the batch's note of its folders, keeping those left unfinished.
+    void announce();
 
 private:
     FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings, ImageMaker makeImage);
-    const std::optional<FolderIconWriter::EncodedIcon>& encodedIcon();
+    FolderIconError failureOf(const FolderIconWriter::Result& result) const;
 
     FolderIconService& m_service;
     EncodedIconCache* m_encodings; // none when restoring
     ImageMaker m_makeImage;        // empty when restoring
-    std::optional<std::optional<FolderIconWriter::EncodedIcon>> m_encodedIcon;
+    std::optional<FolderIconWriter::EncodedIcon> m_encodedIcon;
     FolderIconWriter::Environment m_environment;
-    QStringList m_changedPaths;
+    std::unique_ptr<FolderBatchJournal> m_journal;
+    QHash<QUrl, FolderValidation::PinnedFolder> m_pinned;
+    QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
+    QList<std::pair<QString, QStringList>> m_noticePaths; // pinned path, what to tell file managers of
+    QStringList m_unfinishedPaths;
 };
 
 } // namespace qb

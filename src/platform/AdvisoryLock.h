@@ -4,6 +4,8 @@
 
 namespace qb {
 
+class WaitBudget;
+
 // An exclusive flock() on an open descriptor, asked for without blocking and polled until a bound,
 // so no caller ever waits on a holder that never lets go. The descriptor stays the caller's; the
 // lock is let go when this object ends (and by the kernel when the process dies).
@@ -23,6 +25,8 @@ public:
 
     // A zero bound tries once.
     explicit AdvisoryLock(int fd, std::chrono::milliseconds bound = kDefaultBound);
+    // Waits what the budget allows, and takes the time waited from it.
+    AdvisoryLock(int fd, WaitBudget& budget);
     ~AdvisoryLock();
     AdvisoryLock(const AdvisoryLock&) = delete;
     AdvisoryLock& operator=(const AdvisoryLock&) = delete;

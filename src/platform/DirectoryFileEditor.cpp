@@ -153,7 +153,8 @@ QByteArray setIcon(const QByteArray& content, const QByteArray& value) {
     return joinLines(lines);
 }
 
-QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteArrayView)>& isOurs) {
+QByteArray removeIcon(const QByteArray& content, const ValueTest& isOurs, const ValueTest& marksOurs) {
+    const ValueTest& marks = marksOurs ? marksOurs : isOurs;
     const std::vector<Line> lines = splitLines(content);
     std::vector<Line> kept;
     kept.reserve(lines.size());
@@ -192,7 +193,7 @@ QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteA
             const bool markerOfOurs =
                 i == group->headerLine + 1 && isKeptGroupMarker(line) && i + 1 < lines.size() && [&] {
                     const auto next = iconValue(lines[i + 1]);
-                    return next && isOurs(*next);
+                    return next && isOurs(*next) && marks(*next);
                 }();
             if (markerOfOurs) {
                 group->keepHeader = true;
@@ -211,13 +212,12 @@ QByteArray removeIcon(const QByteArray& content, const std::function<bool(QByteA
     return joinLines(kept);
 }
 
-std::optional<QByteArray> restoreIcon(const QByteArray& content,
-                                      const std::function<bool(QByteArrayView)>& isOurs,
-                                      const std::optional<QByteArray>& original) {
+std::optional<QByteArray> restoreIcon(const QByteArray& content, const ValueTest& isOurs,
+                                      const std::optional<QByteArray>& original, const ValueTest& marksOurs) {
     std::vector<Line> lines = splitLines(content);
     const auto entry = iconEntry(lines);
     if (!entry || !isOurs(*iconValue(lines[*entry]))) {
-        return removeIcon(content, isOurs);
+        return removeIcon(content, isOurs, marksOurs);
     }
     const QByteArray value = *iconValue(lines[*entry]);
     if (setIcon(original.value_or(QByteArray()), value) == content) {
@@ -231,7 +231,7 @@ std::optional<QByteArray> restoreIcon(const QByteArray& content,
             return joinLines(lines);
         }
     }
-    const QByteArray removed = removeIcon(content, isOurs);
+    const QByteArray removed = removeIcon(content, isOurs, marksOurs);
     if (removed.isEmpty() && !original) {
         return std::nullopt;
     }

@@ -15,56 +15,61 @@ namespace qb {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-// The folders on the way are only passed through, which needs search permission, not read.
+// The folders on the way are only passed through, which needs search permission, not read; a look
+// at where a path leads needs no more either.
 constexpr int kPassageFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Opens an absolute, resolved path component by component, refusing a symlink at every step.
-int openStepByStep(const QString& canonicalPath) {
-    QList<QByteArray> components = QFile::encodeName(canonicalPath).split('/');
+// Opens an absolute path component by component, refusing a symlink at every step.
+int openStepByStep(const QString& path, int lastFlags) {
+    QList<QByteArray> components = QFile::encodeName(path).split('/');
     components.removeAll(QByteArray());
-    int fd = ::open("/", components.isEmpty() ? kFolderFlags : kPassageFlags);
+    int fd = ::open("/", components.isEmpty() ? lastFlags : kPassageFlags);
     for (qsizetype i = 0; i < components.size() && fd >= 0; ++i) {
-        const int flags = i + 1 == components.size() ? kFolderFlags : kPassageFlags;
+        const int flags = i + 1 == components.size() ? lastFlags : kPassageFlags;
         const int next = ::openat(fd, components[i].constData(), flags);
+        const int cause = errno;
         ::close(fd);
         fd = next;
+        errno = cause;
     }
     return fd;
 }
 
 // The same in one call where the kernel resolves paths without symlinks itself; -1 with errno set
 // otherwise.
-int openInOneCall(const QString& canonicalPath) {
+int openInOneCall(const QString& path, int flags) {
 #ifdef SYS_openat2
     struct open_how how {};
-    how.flags = kFolderFlags;
+    how.flags = flags;
     how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-    return int(
-        ::syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(canonicalPath).constData(), &how, sizeof how));
+    return int(::syscall(SYS_openat2, AT_FDCWD, QFile::encodeName(path).constData(), &how, sizeof how));
 #else
     errno = ENOSYS;
     return -1;
 #endif
 }
 
-int openWithoutFollowing(const QString& canonicalPath) {
-    const int fd = openInOneCall(canonicalPath);
+int openWithoutFollowing(const QString& path, int flags) {
+    const int fd = openInOneCall(path, flags);
     // An older kernel, or a sandbox that filters the call.
     if (fd < 0 && (errno == ENOSYS || errno == EPERM || errno == EINVAL || errno == E2BIG)) {
-        return openStepByStep(canonicalPath);
+        return openStepByStep(path, flags);
     }
     return fd;
+}
+
+bool isExactPath(const QString& path) {
+    return path.startsWith(QLatin1Char('/')) && QDir::cleanPath(path) == path;
 }
 
 } // namespace
 
 FolderDescriptor::FolderDescriptor(const QString& folderPath) {
     // A clean absolute path with no symlink on the way is already its canonical form: one call.
-    if (folderPath.startsWith(QLatin1Char('/')) && QDir::cleanPath(folderPath) == folderPath) {
-        const int fd = openInOneCall(folderPath);
+    if (isExactPath(folderPath)) {
+        const int fd = openInOneCall(folderPath, kFolderFlags);
         if (fd >= 0) {
-            m_fd = fd;
-            m_path = folderPath;
+            adopt(fd, folderPath);
             return;
         }
         if (errno == ENOENT) {
@@ -80,10 +85,29 @@ FolderDescriptor::FolderDescriptor(const QString& folderPath) {
     if (resolved.isEmpty()) {
         return;
     }
-    m_fd = openWithoutFollowing(resolved);
-    if (m_fd >= 0) {
-        m_path = resolved;
+    const int fd = openWithoutFollowing(resolved, kFolderFlags);
+    if (fd >= 0) {
+        adopt(fd, resolved);
     }
+}
+
+FolderDescriptor FolderDescriptor::openExactly(const QString& folderPath,
+                                               std::optional<FileIdentity> expected) {
+    FolderDescriptor folder;
+    if (!isExactPath(folderPath)) {
+        return folder;
+    }
+    const int fd = openWithoutFollowing(folderPath, kFolderFlags);
+    if (fd < 0) {
+        folder.m_opening = errno == ELOOP ? Opening::replaced : Opening::missing;
+        return folder;
+    }
+    folder.adopt(fd, folderPath);
+    if (expected && folder.identity() != expected) {
+        folder.close();
+        folder.m_opening = Opening::replaced;
+    }
+    return folder;
 }
 
 FolderDescriptor::~FolderDescriptor() {
@@ -92,23 +116,49 @@ FolderDescriptor::~FolderDescriptor() {
 
 FolderDescriptor::FolderDescriptor(FolderDescriptor&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
-    , m_path(std::move(other.m_path)) {}
+    , m_opening(std::exchange(other.m_opening, Opening::missing))
+    , m_path(std::move(other.m_path))
+    , m_identity(other.m_identity) {}
 
 FolderDescriptor& FolderDescriptor::operator=(FolderDescriptor&& other) noexcept {
     if (this != &other) {
         close();
         m_fd = std::exchange(other.m_fd, -1);
+        m_opening = std::exchange(other.m_opening, Opening::missing);
         m_path = std::move(other.m_path);
+        m_identity = other.m_identity;
     }
     return *this;
 }
 
+void FolderDescriptor::adopt(int fd, const QString& path) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_opening = Opening::opened;
+    m_path = path;
+    m_identity = FileIdentity::of(status);
+}
+
+std::optional<FileIdentity> FolderDescriptor::identity() const {
+    return isOpen() ? std::optional(m_identity) : std::nullopt;
+}
+
 bool FolderDescriptor::isStillAtPath() const {
-    struct stat opened {};
+    if (!isOpen()) {
+        return false;
+    }
+    const int fd = openWithoutFollowing(m_path, kPassageFlags);
+    if (fd < 0) {
+        return false;
+    }
     struct stat atPath {};
-    return isOpen() && ::fstat(m_fd, &opened) == 0 &&
-           ::lstat(QFile::encodeName(m_path).constData(), &atPath) == 0 && S_ISDIR(atPath.st_mode) &&
-           atPath.st_dev == opened.st_dev && atPath.st_ino == opened.st_ino;
+    const bool same = ::fstat(fd, &atPath) == 0 && FileIdentity::of(atPath) == m_identity;
+    ::close(fd);
+    return same;
 }
 
 void FolderDescriptor::close() {

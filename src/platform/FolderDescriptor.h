@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QString>
+#include <optional>
 
 namespace qb {
 
@@ -9,11 +12,21 @@ namespace qb {
 // Move-only; closes the descriptor when destroyed.
 class FolderDescriptor {
 public:
+    enum class Opening {
+        opened,
+        missing,  // nothing, or no folder, at the path
+        replaced, // a symlink on the way, or another folder than the one expected
+    };
+
     FolderDescriptor() = default;
     // Resolves `folderPath` (symlinks to the folder are followed once, here) and opens the folder it
-    // names, one path component at a time from the root, never following a symlink on the way.
-    // Not open when the path names no folder or a component changes into a symlink meanwhile.
+    // names, never following a symlink on the way there. Not open when the path names no folder or
+    // a component changes into a symlink meanwhile.
     explicit FolderDescriptor(const QString& folderPath);
+    // Opens exactly `folderPath`, an absolute clean path, following no symlink anywhere on it, and,
+    // with `expected`, only when it is still that folder.
+    static FolderDescriptor openExactly(const QString& folderPath,
+                                        std::optional<FileIdentity> expected = std::nullopt);
     ~FolderDescriptor();
     FolderDescriptor(FolderDescriptor&& other) noexcept;
     FolderDescriptor& operator=(FolderDescriptor&& other) noexcept;
@@ -21,17 +34,23 @@ public:
     FolderDescriptor& operator=(const FolderDescriptor&) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    Opening opening() const { return m_opening; }
     int fd() const { return m_fd; }
-    // The resolved path the folder was opened at.
+    // The path the folder was opened at, with no symlink on it.
     QString path() const { return m_path; }
-    // True while path() still names this very folder (not a symlink, not another folder put there).
+    // Which folder is open; none when none is.
+    std::optional<FileIdentity> identity() const;
+    // True while path() still leads to this very folder without passing a symlink.
     bool isStillAtPath() const;
 
 private:
+    void adopt(int fd, const QString& path);
     void close();
 
     int m_fd = -1;
+    Opening m_opening = Opening::missing;
     QString m_path;
+    FileIdentity m_identity;
 };
 
 } // namespace qb

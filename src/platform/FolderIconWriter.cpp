@@ -1,10 +1,10 @@
 #include "platform/FolderIconWriter.h"
 
 #include "platform/AdvisoryLock.h"
+#include "platform/BoundedCall.h"
 #include "platform/DirectoryFileEditor.h"
 #include "platform/FileStatus.h"
 #include "platform/FolderBatchJournal.h"
-#include "platform/FolderDescriptor.h"
 #include "platform/GioFileMetadata.h"
 #include "platform/GioMetadataPrefetch.h"
 #include "platform/GioMetadataWrites.h"
@@ -14,23 +14,32 @@
 #include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/OwnIconValues.h"
+#include "platform/PendingFolders.h"
 #include "platform/PlatformLogging.h"
 #include "platform/PngEncoding.h"
 #include "platform/RegularFile.h"
 #include "platform/ThemeIconFolder.h"
+#include "platform/WaitBudget.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
 
 namespace qb::FolderIconWriter {
 namespace {
 
+using Found = OriginalIconKeeping::FoundRecord;
+using Changes = QList<GioFileMetadata::Change>;
+
 const QString kDirectoryFileName = QStringLiteral(".directory");
 const Result kUnwritten{Result::Failure::unwritten, {}};
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+// Folders held locked while their metadata is on its way: past this many, the batch waits for the
+// answers of the writes already sent. Each holds a descriptor.
+constexpr qsizetype kHeldFolders = 3 * GioMetadataWrites::kSentTogether;
+// A batch waits this long in all for locks other programs hold, and only moments for each after.
+constexpr std::chrono::milliseconds kLockWaitsPerBatch = AdvisoryLock::kDefaultBound;
+constexpr std::chrono::milliseconds kLockGrace{50};
 
 bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
     const auto status = fileStatus(folder.fd(), name);
@@ -48,31 +57,93 @@ QString temporaryFor(const AdvisoryLock& lock) {
     return lock.isHeld() ? OwnFileNames::lockedTemporaryName : QString();
 }
 
-const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+Result failed(Result::Failure failure) {
+    return {failure, {}};
+}
+
+Result notOpen(const FolderDescriptor& folder) {
+    return failed(folder.opening() == FolderDescriptor::Opening::replaced ? Result::Failure::replaced
+                                                                          : Result::Failure::unwritten);
+}
+
+bool metadataIsSilent(const Environment& environment) {
+    return environment.metadata && environment.metadataWrites && environment.metadataWrites->isSilent();
+}
+
+void finishPending(Environment& environment, GioMetadataWrites::Wait wait) {
+    if (environment.pending) {
+        environment.pending->collect(wait);
+    }
+}
+
+// The folder's lock. Where another writer holds it, the folders of ours waiting for their metadata
+// are finished first (that writer may be waiting for one of them), then it waits what the batch
+// allows.
+std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environment& environment) {
+    auto lock = std::make_unique<AdvisoryLock>(folder.fd(), std::chrono::milliseconds(0));
+    if (lock->state() != AdvisoryLock::State::busy) {
+        return lock;
+    }
+    lock.reset();
+    finishPending(environment, GioMetadataWrites::Wait::all);
+    if (environment.lockWaits) {
+        return std::make_unique<AdvisoryLock>(folder.fd(), *environment.lockWaits);
+    }
+    return std::make_unique<AdvisoryLock>(folder.fd());
+}
 
 FolderIconMetadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
     if (!environment.metadata || !folder.isStillAtPath()) {
         return {};
     }
     if (environment.metadataAhead) {
-        if (const auto values = environment.metadataAhead->take(folder.path())) {
+        if (const auto values = environment.metadataAhead->take(folder.path(), folder.fd())) {
             return {true, values->at(0), values->at(1)};
         }
     }
-    if (environment.metadataWrites) {
-        environment.metadataWrites->settle(folder.path());
+    if (!environment.metadataWrites) {
+        const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
+        return {true, values[0], values[1]};
     }
-    const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
-    return {true, values[0], values[1]};
+    environment.metadataWrites->settle(folder.path());
+    const auto values = environment.metadataWrites->read(folder.path(), kIconKeys);
+    return values ? FolderIconMetadata{true, values->at(0), values->at(1)} : FolderIconMetadata{};
 }
 
-void writeMetadata(const FolderDescriptor& folder, const Environment& environment,
-                   const QList<GioFileMetadata::Change>& changes) {
+bool isOurs(const FolderIconMetadata& metadata, const FolderDescriptor& folder) {
+    return metadata.customIcon && OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path());
+}
+
+// The metadata as it was read, to put back at a path the folder left before ours landed there.
+Changes takeBackTo(const FolderIconMetadata& metadata) {
+    return {{GioFileMetadata::customIconKey, metadata.customIcon},
+            {GioFileMetadata::customIconNameKey, metadata.customIconName}};
+}
+
+// Writes the metadata, and runs `lastStep` under the folder's lock once it has landed: later, where
+// the batch holds folders until then, else before returning.
+Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock, Environment& environment,
+                      const Changes& changes, const Changes& takeBack, PendingFolders::LastStep lastStep,
+                      const QString& iconFileName) {
+    if (environment.pending) {
+        environment.pending->hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep));
+        finishPending(environment, GioMetadataWrites::Wait::no);
+        if (environment.pending->size() > kHeldFolders) {
+            finishPending(environment, GioMetadataWrites::Wait::sent);
+        }
+        return {std::nullopt, iconFileName, true};
+    }
+    bool landed = false;
     if (environment.metadataWrites) {
         environment.metadataWrites->write(folder.path(), changes);
+        landed = environment.metadataWrites->finish().isEmpty();
     } else {
-        GioFileMetadata::write(folder.path(), changes);
+        landed = GioFileMetadata::write(folder.path(), changes);
     }
+    if (!landed) {
+        return failed(Result::Failure::unanswered);
+    }
+    return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : kUnwritten;
 }
 
 // GNOME Files keeps a picture it failed to load, by path, for as long as it runs. A folder deleted
@@ -99,7 +170,7 @@ QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& dir
     if (const auto entry = DirectoryFileEditor::icon(directoryFile)) {
         names << OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry));
     }
-    if (metadata.customIcon && OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path())) {
+    if (isOurs(metadata, folder)) {
         const QUrl url(*metadata.customIcon);
         names << QFileInfo(url.isLocalFile() ? url.toLocalFile() : *metadata.customIcon).fileName();
     }
@@ -109,25 +180,36 @@ QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& dir
     return names;
 }
 
+// Inside the home folder, which only its owner looks into: there the theme icon named by path shows
+// in every case (a file manager started before the theme folder existed, an out-of-date icon cache).
+// Elsewhere other accounts and computers see the folder too, and the owner's private theme folder
+// is out of their reach: `./<name>`, which Dolphin reads relative to the folder for everyone and
+// PCManFM-Qt looks up as the owner's theme icon of that name.
+bool isInOwnHome(const QString& folderPath) {
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    return !home.isEmpty() && home != QLatin1String("/") && folderPath.startsWith(home + QLatin1Char('/'));
+}
+
 // Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
 // entry that names it is the result.
 std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& temporary,
                                         const QString& name, const std::optional<struct stat>& existing,
                                         QByteArrayView png, const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
-    const Placement placement = environment.themeIcons
-                                    ? environment.themeIcons->place(folder.fd(), name, png, temporary)
-                                    : Placement::failed;
-    if (placement == Placement::shared) {
-        return environment.themeIcons->filePath(name).toUtf8();
-    }
+    const Placement placement =
+        environment.themeIcons
+            ? environment.themeIcons->place(folder.fd(), folder.path(), name, png, temporary)
+            : Placement::failed;
     // Named after its content: a file of ours of the right size is the right picture.
     const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
-    if (!present && !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
+    if (placement != Placement::shared && !present &&
+        !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
         return std::nullopt;
     }
-    return placement == Placement::themeOnly ? environment.themeIcons->filePath(name).toUtf8()
-                                             : "./" + name.toUtf8();
+    if (placement != Placement::failed && isInOwnHome(folder.path())) {
+        return environment.themeIcons->filePath(name).toUtf8();
+    }
+    return "./" + name.toUtf8();
 }
 
 // Puts `.directory` back as it was before setIcon() changed it: absent or with its old bytes.
@@ -138,6 +220,12 @@ void restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
     } else {
         NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *original, temporary);
     }
+}
+
+// Without a record of the file before, the line we once wrote into an empty group is ours only above
+// an entry of the versions that kept no record.
+bool marksAnEarlierVersionsEntry(QByteArrayView value) {
+    return OwnFileNames::isEarlierThemeName(QString::fromUtf8(value));
 }
 
 // True when `.directory` holds no entry of ours afterwards.
@@ -151,8 +239,11 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
         return !file.isRegular; // we never write through a symlink, so nothing in it is ours
     }
     const QByteArray& content = file.bytes;
-    const auto restored = DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue,
-                                                           record ? record->directoryFile : std::nullopt);
+    const auto restored =
+        record
+            ? DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, record->directoryFile)
+            : DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, std::nullopt,
+                                               marksAnEarlierVersionsEntry);
     if (!restored) {
         return OwnFolderEntries::remove(folder.fd(), {kDirectoryFileName});
     }
@@ -160,19 +251,40 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
            NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
 }
 
-// Puts back the metadata the record holds where ours is set now.
-void restoreMetadata(const FolderDescriptor& folder, const Environment& environment,
-                     const std::optional<OriginalIconRecord>& record) {
-    const FolderIconMetadata metadata = currentMetadata(folder, environment);
-    if (!metadata.customIcon || !OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path())) {
-        return;
+// The last step of a removal: our record and icon files go, and temporaries of ours.
+bool removeRecordAndIcons(const FolderDescriptor& folder, const AdvisoryLock& lock, bool recordIsOurs) {
+    const bool recordRemoved =
+        !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    if (lock.isHeld()) {
+        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
     }
-    QList<GioFileMetadata::Change> changes{{GioFileMetadata::customIconKey, std::nullopt}};
+    return OwnFolderEntries::remove(folder.fd(), ours.iconFiles) && recordRemoved;
+}
+
+// The metadata that puts back what the record holds, where ours is set now.
+std::optional<Changes> putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata& metadata,
+                                       const std::optional<OriginalIconRecord>& record) {
+    if (!isOurs(metadata, folder)) {
+        return std::nullopt;
+    }
     if (record && (record->customIcon || record->customIconName)) {
-        changes = {{GioFileMetadata::customIconKey, record->customIcon},
-                   {GioFileMetadata::customIconNameKey, record->customIconName}};
+        return Changes{{GioFileMetadata::customIconKey, record->customIcon},
+                       {GioFileMetadata::customIconNameKey, record->customIconName}};
     }
-    writeMetadata(folder, environment, changes);
+    return Changes{{GioFileMetadata::customIconKey, std::nullopt}};
+}
+
+// Each change costs the metadata service a journal entry: only what differs is written.
+Changes metadataNaming(const QString& name, const FolderIconMetadata& metadata) {
+    Changes changes;
+    if (!metadata.read || metadata.customIcon != name) {
+        changes.append({GioFileMetadata::customIconKey, name});
+    }
+    if (!metadata.read || metadata.customIconName) {
+        changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
+    }
+    return changes;
 }
 
 } // namespace
@@ -202,49 +314,79 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     return EncodedIcon{std::move(png), std::move(name)};
 }
 
-void prepareAtStart(const QString& journalPath) {
-    [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
-    const QStringList folders = FolderBatchJournal::unfinished(journalPath);
-    for (const QString& path : folders) {
-        const FolderDescriptor folder(path);
-        const AdvisoryLock lock(folder.fd());
-        if (folder.isOpen() && lock.isHeld()) {
-            OwnFolderEntries::remove(
-                folder.fd(), OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName).temporaries);
+Environment Environment::current() {
+    Environment environment;
+    environment.metadata = GioFileMetadata::serviceRuns();
+    environment.themeIcons = std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true);
+    environment.journalFolder = FolderBatchJournal::defaultFolder();
+    if (environment.metadata) {
+        environment.metadataWrites = std::make_shared<GioMetadataWrites>();
+        environment.pending = std::make_shared<PendingFolders>(environment.metadataWrites);
+    }
+    environment.lockWaits = std::make_shared<WaitBudget>(kLockWaitsPerBatch, kLockGrace);
+    return environment;
+}
+
+void prepareBatch(Environment& environment, const QStringList& folderPaths) {
+    if (!environment.metadata || folderPaths.isEmpty()) {
+        return;
+    }
+    if (environment.metadataWrites && !environment.metadataWrites->serviceAnswers(folderPaths.first())) {
+        qCWarning(qbPlatform) << "folder icon: the metadata service does not answer; no folder is changed";
+        return;
+    }
+    // The listing asks the service too, with GIO's own long wait.
+    auto ahead =
+        callWithin<std::shared_ptr<GioMetadataPrefetch>>(GioMetadataWrites::kAnswerBound, [folderPaths] {
+            return std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+        });
+    if (!ahead && environment.metadataWrites) {
+        qCWarning(qbPlatform) << "folder icon: the metadata service stopped answering; no folder is changed";
+        environment.metadataWrites->giveUp();
+    }
+    environment.metadataAhead = ahead.value_or(nullptr);
+}
+
+QHash<QString, Result> finishMetadataWrites(Environment& environment) {
+    QHash<QString, Result> results;
+    if (!environment.pending) {
+        return results;
+    }
+    environment.pending->collect(GioMetadataWrites::Wait::all);
+    for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
+        using Kind = PendingFolders::Outcome::Kind;
+        switch (outcome.kind) {
+        case Kind::finished:
+            results.insert(outcome.path, Result{});
+            break;
+        case Kind::unwritten:
+        case Kind::moved:
+            results.insert(outcome.path, kUnwritten);
+            break;
+        case Kind::unanswered:
+            results.insert(outcome.path, failed(Result::Failure::unanswered));
+            break;
         }
     }
-    FolderBatchJournal::end(journalPath);
+    return results;
 }
 
-Environment Environment::current() {
-    const bool metadata = GioFileMetadata::serviceRuns();
-    return {metadata, std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true),
-            FolderBatchJournal::defaultPath(), metadata ? std::make_shared<GioMetadataWrites>() : nullptr,
-            nullptr};
-}
-
-void readMetadataAhead(Environment& environment, const QStringList& folderPaths) {
-    if (environment.metadata) {
-        environment.metadataAhead = std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment) {
+    if (!folder.isOpen()) {
+        return notOpen(folder);
     }
-}
-
-void finishMetadataWrites(const Environment& environment) {
-    if (environment.metadataWrites) {
-        environment.metadataWrites->finish();
-    }
-}
-
-Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const Environment& environment) {
-    if (!folder.isOpen() || icon.pngBytes.isEmpty() || !OwnFileNames::isIconFileName(icon.fileName)) {
+    if (icon.pngBytes.isEmpty() || !OwnFileNames::isIconFileName(icon.fileName)) {
         return kUnwritten;
     }
-    const AdvisoryLock lock(folder.fd());
-    if (lock.state() == AdvisoryLock::State::busy) {
-        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return {Result::Failure::busy, {}};
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
     }
-    const QString temporary = temporaryFor(lock);
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return failed(Result::Failure::busy);
+    }
+    const QString temporary = temporaryFor(*lock);
     const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
     if (directoryFile.status == regular_file::ReadStatus::unreadable) {
         qCWarning(qbPlatform) << "folder icon: .directory is no regular file or cannot be read in"
@@ -258,13 +400,16 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
         OwnFolderEntries::remove(folder.fd(), {temporary}); // a write of ours that never finished
     }
     const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
     QStringList older = namedIconFiles(folder, content, metadata);
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
         // only be found by looking. A folder with our icon is never listed.
         const OwnFolderEntries::Listing ours =
             OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
-        if (lock.isHeld()) {
+        if (lock->isHeld()) {
             OwnFolderEntries::remove(folder.fd(), ours.temporaries);
         }
         older = ours.iconFiles;
@@ -300,49 +445,112 @@ Result setIcon(const EncodedIcon& icon, const FolderDescriptor& folder, const En
             OwnFolderEntries::remove(folder.fd(), {name});
         }
         OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
-        return kUnwritten;
-    }
-    if (environment.metadata) {
-        // Each change costs the metadata service a journal entry: only what differs is written.
-        QList<GioFileMetadata::Change> changes;
-        if (!metadata.read || metadata.customIcon != name) {
-            changes.append({GioFileMetadata::customIconKey, name});
-        }
-        if (!metadata.read || metadata.customIconName) {
-            changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
-        }
-        writeMetadata(folder, environment, changes);
+        return directoryWritten ? failed(Result::Failure::replaced) : kUnwritten;
     }
     older.removeAll(name);
-    OwnFolderEntries::remove(folder.fd(), older);
-    return {std::nullopt, name};
+    // Older files go once nothing names them: the metadata may name one until the new value lands.
+    auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
+        OwnFolderEntries::remove(opened.fd(), older); // one left behind is removed with a later change
+        return true;
+    };
+    const Changes changes = environment.metadata ? metadataNaming(name, metadata) : Changes();
+    if (changes.isEmpty()) {
+        lastStep(folder, *lock);
+        return {std::nullopt, name};
+    }
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
+                          lastStep, name);
 }
 
-Result removeIcon(const FolderDescriptor& folder, const Environment& environment) {
+Result removeIcon(FolderDescriptor folder, Environment& environment) {
     if (!folder.isOpen()) {
+        return notOpen(folder);
+    }
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return failed(Result::Failure::busy);
+    }
+    const Found found = OriginalIconKeeping::find(folder);
+    if (found.state == Found::State::unreadable) {
+        // What it holds is what the folder goes back to: without it, nothing is changed.
+        qCWarning(qbPlatform) << "folder icon: left as it is, its record cannot be read:" << folder.path();
         return kUnwritten;
     }
-    const AdvisoryLock lock(folder.fd());
-    if (lock.state() == AdvisoryLock::State::busy) {
-        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return {Result::Failure::busy, {}};
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
     }
-    const auto recordFile = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
-    const auto record = recordFile.status == regular_file::ReadStatus::read && !recordFile.bytes.isEmpty()
-                            ? OriginalIconRecord::fromJson(recordFile.bytes)
-                            : std::nullopt;
-    restoreMetadata(folder, environment, record);
-    const bool directoryCleared = clearDirectoryFile(folder, temporaryFor(lock), record);
-    // A record that is no regular file is not ours.
-    const bool recordRemoved = !directoryCleared || recordFile.status == regular_file::ReadStatus::absent ||
-                               !recordFile.isRegular ||
-                               OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
+    if (!clearDirectoryFile(folder, temporaryFor(*lock), found.record)) {
+        return kUnwritten;
+    }
+    const bool recordIsOurs = found.isFile;
+    auto lastStep = [recordIsOurs](const FolderDescriptor& opened, const AdvisoryLock& held) {
+        return removeRecordAndIcons(opened, held, recordIsOurs);
+    };
+    const auto changes =
+        environment.metadata ? putBackMetadata(folder, metadata, found.record) : std::nullopt;
+    if (!changes) {
+        return lastStep(folder, *lock) ? Result{} : kUnwritten;
+    }
+    // A folder that moved before its metadata was put back leaves the original values at its old
+    // path, which harm nothing there.
+    return changeMetadata(std::move(folder), std::move(lock), environment, *changes, {}, lastStep, {});
+}
+
+Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving) {
+    if (wasRemoving || !folder.isOpen() || metadataIsSilent(environment)) {
+        return removeIcon(std::move(folder), environment);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        return failed(Result::Failure::busy);
+    }
+    const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    const auto entry = directoryFile.status == regular_file::ReadStatus::read
+                           ? DirectoryFileEditor::icon(directoryFile.bytes)
+                           : std::nullopt;
+    const QString shown = entry ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry)) : QString();
+    if (shown.isEmpty() || !OwnFileNames::isIconFileName(shown) || !isRegularFile(folder, shown)) {
+        lock.reset();
+        return removeIcon(std::move(folder), environment);
+    }
     const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
-    if (lock.isHeld()) {
+    if (lock->isHeld()) {
         OwnFolderEntries::remove(folder.fd(), ours.temporaries);
     }
-    const bool iconsRemoved = OwnFolderEntries::remove(folder.fd(), ours.iconFiles);
-    return directoryCleared && recordRemoved && iconsRemoved ? Result{} : kUnwritten;
+    QStringList older = ours.iconFiles;
+    older.removeAll(shown);
+    // A folder that cannot hold a link of its theme icon is noted, or the next trim may take it.
+    if (environment.themeIcons) {
+        const auto inFolder = fileStatus(folder.fd(), shown);
+        const auto theme = fileStatus(AT_FDCWD, environment.themeIcons->filePath(shown));
+        const auto status = fileStatus(folder.fd(), QStringLiteral("."));
+        if (inFolder && theme && status && FileIdentity::of(*inFolder) != FileIdentity::of(*theme)) {
+            environment.themeIcons->noteNamedWithoutLink(shown, folder.path(), *status);
+        }
+    }
+    auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
+        OwnFolderEntries::remove(opened.fd(), older);
+        return true;
+    };
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    // Another tool's value set since is left to it; the record still has what to put back.
+    const Found found = OriginalIconKeeping::find(folder);
+    const bool unsetOrOurs = !metadata.customIcon || isOurs(metadata, folder);
+    const bool asRecorded = found.record && metadata.customIcon == found.record->customIcon &&
+                            metadata.customIconName == found.record->customIconName;
+    const Changes changes =
+        environment.metadata && (unsetOrOurs || asRecorded) ? metadataNaming(shown, metadata) : Changes();
+    if (changes.isEmpty()) {
+        lastStep(folder, *lock);
+        return {std::nullopt, shown};
+    }
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
+                          lastStep, shown);
 }
 
 void removeUnusedThemeIcons(const Environment& environment) {

@@ -1,8 +1,10 @@
 #include "platform/FolderValidation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb::FolderValidation {
@@ -18,6 +20,24 @@ std::optional<Problem> problemWith(const QUrl& folderURL) {
         return Problem::notWritable;
     }
     return std::nullopt;
+}
+
+PinnedFolder pin(const QString& folderPath) {
+    const QString clean = QDir::cleanPath(folderPath);
+    const QFileInfo info(clean);
+    QString path = clean;
+    if (clean != QLatin1String("/")) {
+        const QString parent = QFileInfo(info.path()).canonicalFilePath();
+        if (parent.isEmpty()) {
+            return {clean, std::nullopt};
+        }
+        path = QDir(parent).filePath(info.fileName());
+    }
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return {path, std::nullopt};
+    }
+    return {path, FileIdentity::of(status)};
 }
 
 } // namespace qb::FolderValidation

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
+#include <QString>
 #include <QUrl>
 #include <optional>
 
@@ -15,6 +18,15 @@ enum class Problem {
 
 // Nothing when the folder can take an icon.
 std::optional<Problem> problemWith(const QUrl& folderURL);
+
+// A folder as a batch found it when it began: its path with the symlinks on the way there resolved
+// (the folder itself is never a symlink), and which folder was there. Later writes go to this very
+// folder or nowhere.
+struct PinnedFolder {
+    QString path;
+    std::optional<FileIdentity> identity; // none: no folder was there
+};
+PinnedFolder pin(const QString& folderPath);
 
 } // namespace FolderValidation
 } // namespace qb

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gio/gio.h>
+#include <sys/stat.h>
 
 namespace qb {
 
@@ -34,7 +35,8 @@ void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& n
     for (const QString& name : names) {
         wanted.insert(QFile::encodeName(name), name);
     }
-    const QByteArray query = "standard::name," + m_attributes.join(QLatin1Char(',')).toUtf8();
+    const QByteArray query = "standard::name,unix::device,unix::inode,time::changed,time::changed-usec," +
+                             m_attributes.join(QLatin1Char(',')).toUtf8();
     const GObjectPtr<GFile> directory(g_file_new_for_path(QFile::encodeName(parent).constData()));
     GError* error = nullptr;
     const GObjectPtr<GFileEnumerator> entries(g_file_enumerate_children(
@@ -54,19 +56,30 @@ void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& n
             continue;
         }
         m_values.insert(QDir(parent).filePath(found.value()),
-                        GioFileMetadata::stringsOf(info.get(), m_attributes));
+                        {GioFileMetadata::stringsOf(info.get(), m_attributes),
+                         g_file_info_get_attribute_uint32(info.get(), G_FILE_ATTRIBUTE_UNIX_DEVICE),
+                         g_file_info_get_attribute_uint64(info.get(), G_FILE_ATTRIBUTE_UNIX_INODE),
+                         g_file_info_get_attribute_uint64(info.get(), G_FILE_ATTRIBUTE_TIME_CHANGED),
+                         g_file_info_get_attribute_uint32(info.get(), G_FILE_ATTRIBUTE_TIME_CHANGED_USEC)});
         wanted.erase(found);
     }
 }
 
-std::optional<QList<std::optional<QString>>> GioMetadataPrefetch::take(const QString& path) {
+std::optional<QList<std::optional<QString>>> GioMetadataPrefetch::take(const QString& path, int folderFd) {
     const auto found = m_values.find(path);
     if (found == m_values.end()) {
         return std::nullopt;
     }
-    auto values = std::move(found.value());
+    const Listed listed = std::move(found.value());
     m_values.erase(found);
-    return values;
+    struct stat now {};
+    if (folderFd >= 0 &&
+        (::fstat(folderFd, &now) != 0 || quint64(quint32(now.st_dev)) != listed.device ||
+         quint64(now.st_ino) != listed.inode || quint64(now.st_ctim.tv_sec) != listed.changedSeconds ||
+         quint32(now.st_ctim.tv_nsec / 1000) != listed.changedMicroseconds)) {
+        return std::nullopt;
+    }
+    return listed.values;
 }
 
 } // namespace qb

@@ -22,16 +22,24 @@ public:
 
     GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes);
 
-    // The attributes of a folder, in the order asked, and forgets them (they hold until the folder
-    // is changed); none when the listing did not reach it.
-    std::optional<QList<std::optional<QString>>> take(const QString& path);
+    // The attributes of a folder, in the order asked, and forgets them; none when the listing did not
+    // reach it. With the folder open as `folderFd`, only while it is the folder that was listed and
+    // unchanged since (no entry added, removed or renamed in it, as another writer's look does).
+    std::optional<QList<std::optional<QString>>> take(const QString& path, int folderFd = -1);
     qsizetype size() const { return m_values.size(); }
 
 private:
+    struct Listed {
+        QList<std::optional<QString>> values;
+        quint64 device = 0;
+        quint64 inode = 0;
+        quint64 changedSeconds = 0;
+        quint32 changedMicroseconds = 0;
+    };
     void listParent(const QString& parent, const QStringList& names);
 
     QStringList m_attributes;
-    QHash<QString, QList<std::optional<QString>>> m_values;
+    QHash<QString, Listed> m_values;
 };
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #include "platform/GioMetadataWrites.h"
 
+#include "platform/BoundedCall.h"
 #include "platform/GObjectPointer.h"
 #include "platform/GvfsMetadataRoutes.h"
 #include "platform/PlatformLogging.h"
@@ -12,9 +13,18 @@ namespace qb {
 
 struct GioMetadataWrites::Write {
     GioMetadataWrites* owner;
+    WriteId id;
     QString path;
     QList<GioFileMetadata::Change> changes;
     GVariant* directCall = nullptr; // the Set call's parameters; none: through GIO
+    GCancellable* cancellable = g_cancellable_new();
+
+    ~Write() {
+        if (directCall) {
+            g_variant_unref(directCall);
+        }
+        g_object_unref(cancellable);
+    }
 };
 
 namespace {
@@ -48,18 +58,12 @@ QList<GioFileMetadata::Change> removalOf(const QList<GioFileMetadata::Change>& c
     return removal;
 }
 
-bool readsBack(const QString& path, const QList<GioFileMetadata::Change>& changes) {
+QStringList attributesOf(const QList<GioFileMetadata::Change>& changes) {
     QStringList attributes;
     for (const auto& change : changes) {
         attributes << change.first;
     }
-    const auto values = GioFileMetadata::readStrings(path, attributes);
-    for (qsizetype i = 0; i < changes.size(); ++i) {
-        if (values[i] != changes[i].second) {
-            return false;
-        }
-    }
-    return true;
+    return attributes;
 }
 
 } // namespace
@@ -94,26 +98,74 @@ GioMetadataWrites::~GioMetadataWrites() {
     }
 }
 
-void GioMetadataWrites::write(const QString& path, const QList<GioFileMetadata::Change>& changes) {
-    if (path.isEmpty() || changes.isEmpty()) {
-        return;
+bool GioMetadataWrites::serviceAnswers(const QString& folderPath) {
+    if (isSilent()) {
+        return false;
     }
-    settle(path);
-    m_queued << makeWrite(path, changes);
-    if (m_queued.size() >= kSentTogether) {
-        sendQueued();
+    if (m_routes->ask(folderPath, int(kAnswerBound.count())) == GvfsMetadataRoutes::Service::answers) {
+        return true;
     }
+    const std::lock_guard lock(m_mutex);
+    m_silent = true;
+    return false;
 }
 
-void GioMetadataWrites::sendQueued() {
+std::optional<QList<std::optional<QString>>> GioMetadataWrites::read(const QString& path,
+                                                                     const QStringList& attributes) {
+    if (isSilent()) {
+        return std::nullopt;
+    }
+    if (GvfsMetadataRoutes::isInHomeTree(path)) {
+        return GioFileMetadata::readStrings(path, attributes);
+    }
+    auto values = callWithin<QList<std::optional<QString>>>(
+        kAnswerBound, [path, attributes] { return GioFileMetadata::readStrings(path, attributes); });
+    if (!values) {
+        qCWarning(qbPlatform) << "the metadata service did not answer a read of" << path;
+        giveUp();
+    }
+    return values;
+}
+
+void GioMetadataWrites::giveUp() {
+    const std::lock_guard lock(m_mutex);
+    m_silent = true;
+}
+
+bool GioMetadataWrites::isSilent() const {
+    const std::lock_guard lock(m_mutex);
+    return m_silent;
+}
+
+GioMetadataWrites::WriteId GioMetadataWrites::write(const QString& path,
+                                                    const QList<GioFileMetadata::Change>& changes) {
+    const WriteId id = ++m_lastId;
+    if (isSilent() || path.isEmpty() || changes.isEmpty()) {
+        const std::lock_guard lock(m_mutex);
+        answer(id, path, !m_silent && !path.isEmpty());
+        return id;
+    }
+    settle(path);
+    m_queued << makeWrite(id, path, changes);
+    if (m_queued.size() >= kSentTogether) {
+        send();
+    }
+    return id;
+}
+
+void GioMetadataWrites::send() {
     for (Write* write : std::exchange(m_queued, {})) {
         sendByRoute(write);
     }
 }
 
-GioMetadataWrites::Write* GioMetadataWrites::makeWrite(const QString& path,
+GioMetadataWrites::Write* GioMetadataWrites::makeWrite(WriteId id, const QString& path,
                                                        const QList<GioFileMetadata::Change>& changes) {
-    return new Write{this, path, changes};
+    return new Write{this, id, path, changes};
+}
+
+void GioMetadataWrites::answer(WriteId id, const QString& path, bool landed) {
+    m_answers.insert(id, {path, landed});
 }
 
 void GioMetadataWrites::sendByRoute(Write* write) {
@@ -123,47 +175,68 @@ void GioMetadataWrites::sendByRoute(Write* write) {
     const auto route = allMetadata ? m_routes->routeFor(write->path) : std::nullopt;
     const auto checked = route ? m_checkedRoutes.constFind(route->identity) : m_checkedRoutes.cend();
     if (!route || (checked != m_checkedRoutes.cend() && !checked.value())) {
-        send(write);
+        sendWrite(write);
         return;
     }
     write->directCall = setCallParameters(*route, write->changes);
     if (checked != m_checkedRoutes.cend()) {
-        send(write);
+        sendWrite(write);
         return;
     }
     // The first of its kind goes alone, and must read back through GIO.
+    const WriteId id = write->id;
     const QString path = write->path;
     const QList<GioFileMetadata::Change> changes = write->changes;
-    send(write);
-    const bool holds = waitForAnswer(path) && readsBack(path, changes);
+    sendWrite(write);
+    const bool landed = waitForAnswer(id);
+    if (!landed && isSilent()) {
+        return;
+    }
+    QList<std::optional<QString>> wanted;
+    for (const auto& change : changes) {
+        wanted << change.second;
+    }
+    const bool holds = landed && read(path, attributesOf(changes)) == wanted;
+    if (!holds && isSilent()) {
+        return;
+    }
     m_checkedRoutes.insert(route->identity, holds);
     if (holds) {
         return;
     }
     qCInfo(qbPlatform) << "metadata of" << route->identity << "goes through GIO: it read back otherwise";
     if (const auto removal = removalOf(changes); !removal.isEmpty()) {
-        Write* takeBack = makeWrite(path, removal);
+        Write* takeBack = makeWrite(++m_lastId, path, removal);
         takeBack->directCall = setCallParameters(*route, removal);
-        send(takeBack);
-        waitForAnswer(path);
+        const WriteId takeBackId = takeBack->id;
+        sendWrite(takeBack);
+        waitForAnswer(takeBackId);
+        const std::lock_guard lock(m_mutex);
+        m_answers.remove(takeBackId);
     }
+    // Written again through GIO under the first write's id, which its answer then tells.
     {
         const std::lock_guard lock(m_mutex);
-        m_failed.removeAll(path);
+        m_answers.remove(id);
     }
-    send(makeWrite(path, changes));
+    sendWrite(makeWrite(id, path, changes));
 }
 
-bool GioMetadataWrites::waitForAnswer(const QString& path) {
+bool GioMetadataWrites::waitForAnswer(WriteId id) {
     std::unique_lock lock(m_mutex);
-    waitUntil([&] { return !m_underWay.contains(path); }, lock);
-    return !m_failed.contains(path);
+    waitUntil([&] { return !m_underWay.contains(id); }, lock);
+    return m_answers.value(id).landed;
 }
 
-void GioMetadataWrites::send(Write* write) {
+void GioMetadataWrites::sendWrite(Write* write) {
     {
         const std::lock_guard lock(m_mutex);
-        m_underWay << write->path;
+        if (m_silent) {
+            answer(write->id, write->path, false);
+            delete write;
+            return;
+        }
+        m_underWay.insert(write->id, write);
     }
     g_main_context_invoke(m_context, reinterpret_cast<GSourceFunc>(&GioMetadataWrites::start), write);
 }
@@ -171,15 +244,17 @@ void GioMetadataWrites::send(Write* write) {
 int GioMetadataWrites::start(void* data) {
     auto* write = static_cast<Write*>(data);
     if (write->directCall) {
-        g_dbus_connection_call(
-            write->owner->m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata", "org.gtk.vfs.Metadata",
-            "Set", write->directCall, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, int(kAnswerBound.count()),
-            nullptr, reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answeredDirectly), write);
+        g_dbus_connection_call(write->owner->m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata",
+                               "org.gtk.vfs.Metadata", "Set", write->directCall, nullptr,
+                               G_DBUS_CALL_FLAGS_NO_AUTO_START, int(kAnswerBound.count()), write->cancellable,
+                               reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answeredDirectly),
+                               write);
         return G_SOURCE_REMOVE;
     }
     const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
     const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(write->path).constData()));
-    g_file_set_attributes_async(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT, nullptr,
+    g_file_set_attributes_async(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT,
+                                write->cancellable,
                                 reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answered), write);
     return G_SOURCE_REMOVE;
 }
@@ -192,12 +267,13 @@ void GioMetadataWrites::answeredDirectly(void* source, void* result, void* data)
     if (reply) {
         g_variant_unref(reply);
     }
-    if (error) {
+    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         qCWarning(qbPlatform) << "could not write metadata of" << write->path << ":" << error->message;
+    }
+    if (error) {
         g_error_free(error);
     }
-    write->owner->done(write->path, reply != nullptr);
-    g_variant_unref(write->directCall);
+    write->owner->done(write->id, reply != nullptr);
     delete write;
 }
 
@@ -206,52 +282,97 @@ void GioMetadataWrites::answered(void* source, void* result, void* data) {
     GFileInfo* unset = nullptr;
     GError* error = nullptr;
     const bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
-    if (error) {
+    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         qCWarning(qbPlatform) << "could not write metadata of" << write->path << ":" << error->message;
+    }
+    if (error) {
         g_error_free(error);
     }
     if (unset) {
         g_object_unref(unset);
     }
-    write->owner->done(write->path, ok);
+    write->owner->done(write->id, ok);
     delete write;
 }
 
-void GioMetadataWrites::done(const QString& path, bool ok) {
+void GioMetadataWrites::done(WriteId id, bool ok) {
     const std::lock_guard lock(m_mutex);
-    m_underWay.removeOne(path);
-    if (!ok) {
-        m_failed << path;
+    // A write given up on keeps the failure it was given then.
+    const auto underWay = m_underWay.find(id);
+    if (underWay == m_underWay.end()) {
+        return;
     }
+    answer(id, underWay.value()->path, ok);
+    m_underWay.erase(underWay);
     m_answered.notify_all();
 }
 
-void GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock) {
-    if (!m_answered.wait_for(lock, kAnswerBound, ready)) {
-        qCWarning(qbPlatform) << "the metadata service did not answer for" << m_underWay;
-        m_failed << m_underWay;
-        // Their answers, if any come, are no longer waited for.
-        m_underWay.clear();
+bool GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock) {
+    if (m_silent || m_answered.wait_for(lock, kAnswerBound, ready)) {
+        return ready();
     }
+    qCWarning(qbPlatform) << "the metadata service did not answer within" << kAnswerBound.count()
+                          << "ms; its writes are given up for this batch";
+    m_silent = true;
+    for (auto it = m_underWay.cbegin(); it != m_underWay.cend(); ++it) {
+        g_cancellable_cancel(it.value()->cancellable);
+        answer(it.key(), it.value()->path, false);
+    }
+    // Their answers, if any come, change nothing; each write is freed by its own answer.
+    m_underWay.clear();
+    return false;
+}
+
+bool GioMetadataWrites::isUnderWay(const QString& path) const {
+    return std::any_of(m_underWay.cbegin(), m_underWay.cend(),
+                       [&](const Write* write) { return write->path == path; });
 }
 
 void GioMetadataWrites::settle(const QString& path) {
-    const auto queued = std::find_if(m_queued.begin(), m_queued.end(),
-                                     [&](const Write* write) { return write->path == path; });
-    if (queued != m_queued.end()) {
-        Write* write = *queued;
-        m_queued.erase(queued);
-        send(write);
+    QList<Write*> forPath;
+    m_queued.removeIf([&](Write* write) {
+        if (write->path != path) {
+            return false;
+        }
+        forPath << write;
+        return true;
+    });
+    for (Write* write : forPath) {
+        sendByRoute(write);
     }
     std::unique_lock lock(m_mutex);
-    waitUntil([&] { return !m_underWay.contains(path); }, lock);
+    waitUntil([&] { return !isUnderWay(path); }, lock);
+}
+
+QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait) {
+    if (wait == Wait::all) {
+        send();
+    }
+    std::unique_lock lock(m_mutex);
+    if (wait != Wait::no) {
+        waitUntil([&] { return m_underWay.isEmpty(); }, lock);
+    }
+    QHash<WriteId, bool> answers;
+    for (auto it = m_answers.cbegin(); it != m_answers.cend(); ++it) {
+        answers.insert(it.key(), it.value().landed);
+    }
+    m_answers.clear();
+    return answers;
 }
 
 QStringList GioMetadataWrites::finish() {
-    sendQueued();
+    send();
     std::unique_lock lock(m_mutex);
     waitUntil([&] { return m_underWay.isEmpty(); }, lock);
-    return std::exchange(m_failed, {});
+    QStringList failed;
+    for (const Answer& answered : std::as_const(m_answers)) {
+        if (!answered.landed) {
+            failed << answered.path;
+        }
+    }
+    m_answers.clear();
+    failed.removeDuplicates();
+    return failed;
 }
 
 } // namespace qb

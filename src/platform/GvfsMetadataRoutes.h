@@ -31,6 +31,12 @@ public:
     // None where GIO should write: an unknown tree, a path that cannot be looked at, or no answer.
     std::optional<Route> routeFor(const QString& folderPath);
 
+    enum class Service { answers, silent, absent };
+    // Asks the service a question about the device of `folderPath` (which tree serves it), starting
+    // the service where the bus can, and waits at most `bound` for the answer. Any answer, even an
+    // error of its own, says it answers; no owner of its name even after starting, that it is absent.
+    Service ask(const QString& folderPath, int boundMs);
+
     // Under the home folder: kept in the home tree, which GIO finds without asking the service.
     static bool isInHomeTree(const QString& folderPath);
 

@@ -84,7 +84,8 @@ std::optional<QByteArray> read(const QString& path) {
     return readAt(AT_FDCWD, path);
 }
 
-bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QString& temporaryName) {
+bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QString& temporaryName,
+               std::optional<mode_t> mode) {
     const QByteArray target = QFile::encodeName(name);
     struct stat existing {};
     const bool replacesFile = ::fstatat(folderFd, target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -96,8 +97,8 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QS
         return false;
     }
     bool ok = writeAll(fd, bytes);
-    if (ok && replacesFile) {
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (ok && (mode || replacesFile)) {
+        ok = ::fchmod(fd, mode ? *mode : existing.st_mode & 07777) == 0;
     }
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;

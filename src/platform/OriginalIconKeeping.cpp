@@ -1,29 +1,68 @@
 #include "platform/OriginalIconKeeping.h"
 
 #include "platform/DirectoryFileEditor.h"
+#include "platform/FileStatus.h"
 #include "platform/FolderDescriptor.h"
 #include "platform/NoFollowFile.h"
-#include "platform/OriginalIconRecord.h"
 #include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/OwnIconValues.h"
 #include "platform/PlatformLogging.h"
 
 namespace qb::OriginalIconKeeping {
+namespace {
+
+const QString kDirectoryFileName = QStringLiteral(".directory");
+
+// The record holds the bytes of `.directory`: nobody who may not read that may read it.
+std::optional<mode_t> recordMode(const FolderDescriptor& folder, const OriginalIconRecord& record) {
+    if (!record.directoryFile) {
+        return std::nullopt;
+    }
+    const auto status = fileStatus(folder.fd(), kDirectoryFileName);
+    return status && S_ISREG(status->st_mode) ? std::optional(mode_t(status->st_mode & 0666)) : std::nullopt;
+}
+
+} // namespace
+
+FoundRecord find(const FolderDescriptor& folder) {
+    const auto file = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
+    FoundRecord found;
+    found.isFile = file.isRegular;
+    switch (file.status) {
+    case regular_file::ReadStatus::absent:
+        return found;
+    case regular_file::ReadStatus::unreadable:
+        found.state = file.isRegular ? FoundRecord::State::unreadable : FoundRecord::State::none;
+        return found;
+    case regular_file::ReadStatus::read:
+        break;
+    }
+    found.bytes = file.bytes;
+    // An empty file holds nothing to put back (no write of ours leaves one).
+    if (file.bytes.isEmpty()) {
+        return found;
+    }
+    found.record = OriginalIconRecord::fromJson(file.bytes);
+    found.state = found.record ? FoundRecord::State::read : FoundRecord::State::unreadable;
+    return found;
+}
 
 std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
                                            const FolderIconMetadata& metadata) {
-    const auto file = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
-    if (file.status == regular_file::ReadStatus::unreadable && !file.isRegular) {
+    const FoundRecord found = find(folder);
+    if (found.state == FoundRecord::State::none && !found.isFile &&
+        fileStatus(folder.fd(), OwnFileNames::originalRecordName)) {
         qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
         return std::nullopt;
     }
-    // A record that cannot be read holds nothing we could put back; it is written anew.
-    const auto json =
-        file.status == regular_file::ReadStatus::read ? std::optional(file.bytes) : std::nullopt;
-    const auto recorded = json && !json->isEmpty() ? OriginalIconRecord::fromJson(*json) : std::nullopt;
-    OriginalIconRecord record = recorded.value_or(OriginalIconRecord{});
+    if (found.state == FoundRecord::State::unreadable) {
+        // Written by a newer version, perhaps: what it holds is not ours to overwrite.
+        qCInfo(qbPlatform) << "folder icon: keeping a record it cannot read in" << folder.path();
+        return RecordBefore{};
+    }
+    OriginalIconRecord record = found.record.value_or(OriginalIconRecord{});
     const auto entry = directoryFile ? DirectoryFileEditor::icon(*directoryFile) : std::nullopt;
     if (!entry || !OwnIconValues::isOurIconValue(*entry)) {
         record.directoryFile = directoryFile;
@@ -33,8 +72,8 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
         record.customIcon = metadata.customIcon;
         record.customIconName = metadata.customIconName;
     }
-    const RecordBefore before{true, json};
-    if (recorded && record == *recorded) {
+    const RecordBefore before{true, found.bytes};
+    if (found.record && record == *found.record) {
         return RecordBefore{};
     }
     if (record.isEmpty()) {
@@ -43,7 +82,8 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
                                   : std::nullopt)
                            : RecordBefore{};
     }
-    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson(), temporary)) {
+    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson(), temporary,
+                                 recordMode(folder, record))) {
         return std::nullopt;
     }
     return before;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OriginalIconRecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -19,6 +21,20 @@ struct FolderIconMetadata {
 // Keeps what carried a folder's icon before our first one (OriginalIconRecord), in the folder.
 namespace OriginalIconKeeping {
 
+// The record file in a folder, as found.
+struct FoundRecord {
+    enum class State {
+        none,       // no record, or something else under its name (never ours: a link, a folder)
+        read,       // ours, read
+        unreadable, // a regular file that cannot be read, or not as a record of this version: kept
+    };
+    State state = State::none;
+    std::optional<OriginalIconRecord> record; // for State::read
+    std::optional<QByteArray> bytes;          // what the file held, where it is a file we could read
+    bool isFile = false;                      // a regular file is there
+};
+FoundRecord find(const FolderDescriptor& folder);
+
 // What the record file held before a change: its bytes, or none when there was none.
 struct RecordBefore {
     bool changed = false;
@@ -26,7 +42,8 @@ struct RecordBefore {
 };
 
 // Records what carries the folder's icon now, where it is not ours; what is ours already (a second
-// look) keeps the record of what came before it. None when the record cannot be written.
+// look) keeps the record of what came before it. A record that cannot be read is kept as it is. The
+// record gets the permissions of the `.directory` it holds. None when the record cannot be written.
 std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
                                            const FolderIconMetadata& metadata);

@@ -29,6 +29,8 @@ inline const QString originalRecordName = QStringLiteral(".quenterbloom-original
 
 // The lock file of the theme icon folder.
 inline const QString themeLockName = QStringLiteral(".quenterbloom.lock");
+// The notes, in the theme icon folder, of folders that name a theme icon without a link to it.
+inline const QString themeNotesName = QStringLiteral(".quenterbloom-unlinked-folders.json");
 
 // `.<target>.<random hex>.tmp`: where a new version of `target` is written before it is renamed
 // over it, where no lock keeps other writers of ours out. Only targets of ours make temporaries of ours.

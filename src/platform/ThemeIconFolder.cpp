@@ -3,12 +3,15 @@
 #include "platform/AdvisoryLock.h"
 #include "platform/FileStatus.h"
 #include "platform/NoFollowFile.h"
+#include "platform/NotedFolderCheck.h"
 #include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/PlatformLogging.h"
+#include "platform/UnlinkedFolderNotes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
@@ -78,6 +81,7 @@ ThemeIconFolder::ThemeIconFolder(const QString& themePath, bool create, qint64 u
 }
 
 ThemeIconFolder::~ThemeIconFolder() {
+    writePendingNotes();
     if (m_lockFd >= 0) {
         ::close(m_lockFd);
     }
@@ -105,14 +109,14 @@ std::optional<struct stat> ThemeIconFolder::ensureThemeIcon(const QString& theme
     return fileStatus(m_fd, themeFile);
 }
 
-ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& iconFileName,
-                                                  QByteArrayView png, const QString& folderTemporary) {
+ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& folderPath,
+                                                  const QString& iconFileName, QByteArrayView png,
+                                                  const QString& folderTemporary) {
     if (!isOpen() || !OwnFileNames::isIconFileName(iconFileName)) {
         return Placement::failed;
     }
-    const AdvisoryLock lock(m_lockFd);
-    if (lock.state() == AdvisoryLock::State::busy) {
-        qCWarning(qbPlatform) << "the theme icon folder stayed locked by another writer:" << m_path;
+    const AdvisoryLock lock(m_lockFd, lockBound());
+    if (isBusy(lock)) {
         return Placement::failed;
     }
     const QString themeFile = OwnFileNames::themeFileName(iconFileName);
@@ -135,24 +139,48 @@ ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& i
         linked = ::linkat(m_fd, source.constData(), folderFd, temporary.constData(), 0) == 0;
     }
     if (!linked) {
-        return Placement::themeOnly; // another file system, or one without hard links
+        // another file system, or one without hard links
+        return placedWithoutLink(folderFd, folderPath, iconFileName);
     }
     if (::renameat(folderFd, temporary.constData(), folderFd, QFile::encodeName(iconFileName).constData()) !=
         0) {
         ::unlinkat(folderFd, temporary.constData(), 0);
-        return Placement::themeOnly;
+        return placedWithoutLink(folderFd, folderPath, iconFileName);
     }
     return Placement::shared;
+}
+
+ThemeIconFolder::Placement ThemeIconFolder::placedWithoutLink(int folderFd, const QString& folderPath,
+                                                              const QString& iconFileName) {
+    struct stat folder {};
+    if (::fstat(folderFd, &folder) == 0) {
+        noteNamedWithoutLink(iconFileName, folderPath, folder);
+    }
+    // Its change time says when it was last used: a trim elsewhere before our notes are written
+    // takes it last.
+    ::fchmodat(m_fd, QFile::encodeName(OwnFileNames::themeFileName(iconFileName)).constData(), kThemeIconMode,
+               0);
+    return Placement::themeOnly;
+}
+
+void ThemeIconFolder::noteNamedWithoutLink(const QString& iconFileName, const QString& folderPath,
+                                           const struct stat& folderStatus) {
+    if (!OwnFileNames::isIconFileName(iconFileName) || !QDir::isAbsolutePath(folderPath)) {
+        return;
+    }
+    UnlinkedFolderNotes::merge(m_pendingNotes,
+                               {{iconFileName, folderPath, folderStatus.st_dev, folderStatus.st_ino}});
 }
 
 void ThemeIconFolder::trim() {
     if (!isOpen()) {
         return;
     }
-    const AdvisoryLock lock(m_lockFd);
-    if (lock.state() == AdvisoryLock::State::busy) {
+    const AdvisoryLock lock(m_lockFd, lockBound());
+    if (isBusy(lock)) {
         return; // the next batch tidies up
     }
+    const std::optional<QSet<QString>> named = settleNotes();
     struct Unused {
         QString name;
         qint64 size;
@@ -163,7 +191,14 @@ void ThemeIconFolder::trim() {
     const OwnFolderEntries::Listing listing = OwnFolderEntries::list(m_fd, isOurThemeFile);
     // Temporaries are made under the lock we hold: any found now is left over.
     OwnFolderEntries::remove(m_fd, listing.temporaries);
+    if (!named) {
+        qCWarning(qbPlatform) << "keeping every theme icon while the notes cannot be read, in" << m_path;
+        return;
+    }
     for (const QString& name : listing.iconFiles) {
+        if (named->contains(name)) {
+            continue;
+        }
         const auto status = fileStatus(m_fd, name);
         if (status && S_ISREG(status->st_mode) && status->st_nlink <= 1) {
             unused.push_back({name, qint64(status->st_size), status->st_ctim});
@@ -185,6 +220,64 @@ void ThemeIconFolder::trim() {
         OwnFolderEntries::remove(m_fd, removed);
         dropIconCache();
     }
+}
+
+std::optional<QSet<QString>> ThemeIconFolder::settleNotes() {
+    auto notes = UnlinkedFolderNotes::read(m_fd);
+    if (!notes) {
+        return std::nullopt;
+    }
+    UnlinkedFolderNotes::merge(*notes, m_pendingNotes);
+    bool changed = !m_pendingNotes.isEmpty();
+    QSet<QString> named;
+    notes->removeIf([&](const UnlinkedFolderNote& note) {
+        const QByteArray iconValue = filePath(note.iconFileName).toUtf8();
+        if (NotedFolderCheck::look(note, iconValue) == NotedFolderCheck::Finding::namesNoMore) {
+            changed = true;
+            return true;
+        }
+        named.insert(OwnFileNames::themeFileName(note.iconFileName));
+        return false;
+    });
+    if (!changed || UnlinkedFolderNotes::write(m_fd, *notes)) {
+        m_pendingNotes.clear();
+    }
+    return named;
+}
+
+void ThemeIconFolder::writePendingNotes() {
+    if (m_pendingNotes.isEmpty() || !isOpen()) {
+        return;
+    }
+    const AdvisoryLock lock(m_lockFd, lockBound());
+    if (isBusy(lock)) {
+        qCWarning(qbPlatform) << "notes of folders naming theme icons not written:" << m_pendingNotes.size();
+        return;
+    }
+    auto notes = UnlinkedFolderNotes::read(m_fd);
+    if (!notes) {
+        return;
+    }
+    UnlinkedFolderNotes::merge(*notes, m_pendingNotes);
+    if (UnlinkedFolderNotes::write(m_fd, *notes)) {
+        m_pendingNotes.clear();
+    }
+}
+
+std::chrono::milliseconds ThemeIconFolder::lockBound() const {
+    return m_lockWaitSpent ? std::chrono::milliseconds(0) : AdvisoryLock::kDefaultBound;
+}
+
+bool ThemeIconFolder::isBusy(const AdvisoryLock& lock) {
+    if (lock.state() != AdvisoryLock::State::busy) {
+        return false;
+    }
+    if (!m_lockWaitSpent) {
+        qCWarning(qbPlatform)
+            << "the theme icon folder stayed locked by another writer; only trying it from now:" << m_path;
+    }
+    m_lockWaitSpent = true;
+    return true;
 }
 
 void ThemeIconFolder::dropIconCache() {

@@ -22,6 +22,14 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
         return language.text(
             QStringLiteral("另一个程序正在修改这个文件夹，请稍后再试。"),
             QStringLiteral("Another program is changing this folder. Try again in a moment."));
+    case FolderIconError::folderReplaced:
+        return language.text(
+            QStringLiteral("这个文件夹在等待处理时被移走或替换了，没有写入任何内容。"),
+            QStringLiteral("The folder was moved or replaced while it waited. Nothing was written to it."));
+    case FolderIconError::metadataUnanswered:
+        return language.text(
+            QStringLiteral("文件管理器的元数据服务没有响应，请稍后再试。"),
+            QStringLiteral("The file manager's metadata service did not answer. Try again in a moment."));
     }
     return {};
 }

@@ -29,18 +29,21 @@ constexpr int kFolders = 12;
 constexpr int kRounds = 30;
 
 // A batch in a child process, as the app runs one: journal first, then each folder.
-pid_t startBatch(const Writer::EncodedIcon& icon, const QStringList& folders, const QString& journal) {
+pid_t startBatch(const Writer::EncodedIcon& icon, const QStringList& folders, const QString& journals) {
     const pid_t child = ::fork();
     if (child == 0) {
         Writer::Environment environment;
         environment.themeIcons =
             std::make_shared<qb::ThemeIconFolder>(qb::ThemeIconFolder::defaultThemePath(), true);
-        environment.journalPath = journal;
-        qb::FolderBatchJournal::begin(journal, folders);
+        QList<qb::FolderBatchJournal::Entry> entries;
+        for (const QString& folder : folders) {
+            entries << qb::FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity()};
+        }
+        const auto journal = qb::FolderBatchJournal::begin(journals, entries);
         for (const QString& folder : folders) {
             Writer::setIcon(icon, qb::FolderDescriptor(folder), environment);
         }
-        qb::FolderBatchJournal::end(journal);
+        journal->end();
         ::_exit(0);
     }
     return child;
@@ -80,8 +83,8 @@ private Q_SLOTS:
             folders << folder;
             before << folderSnapshot(folder);
         }
-        const QString journal = m_folders.path("unfinished-batch.json");
-        const Writer::Environment restoring{false, nullptr, {}, nullptr, nullptr};
+        const QString journal = m_folders.path("batches");
+        Writer::Environment restoring{false, nullptr, {}, nullptr, nullptr};
 
         // How long a whole batch takes here, so the kills fall anywhere in it.
         const auto calibration = Writer::encode(solidImage(Qt::gray));

@@ -326,13 +326,18 @@ private Q_SLOTS:
         const QStringList before = folderSnapshot(killed);
         QVERIFY(writeFile(QDir(killed).filePath("..directory.1a2b3c4d.tmp"), "half written"));
         QVERIFY(writeFile(QDir(killed).filePath(".quenterbloom-write.tmp"), "half written"));
-        const QString journal = m_folders.path("unfinished-batch.json");
-        QVERIFY(qb::FolderBatchJournal::begin(journal, {killed, m_folders.path("gone since")}));
-        QCOMPARE(qb::FolderBatchJournal::unfinished(journal).size(), 2);
+        const QString journals = m_folders.path("batches");
+        const QList<qb::FolderBatchJournal::Entry> entries{{killed, qb::FolderDescriptor(killed).identity()},
+                                                           {m_folders.path("gone since"), std::nullopt}};
+        std::unique_ptr<qb::FolderBatchJournal> journal = qb::FolderBatchJournal::begin(journals, entries);
+        QVERIFY(journal);
+        const QString journalPath = journal->path();
+        journal.reset(); // as a kill leaves it
+        QCOMPARE(qb::FolderBatchJournal::claimUnfinished(journals).front()->entries(), entries);
 
-        Writer::prepareAtStart(journal);
+        Writer::prepareAtStart(journals);
         QCOMPARE(folderSnapshot(killed), before);
-        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(!QFileInfo::exists(journalPath));
         QVERIFY(QFileInfo(qb::test::themeIconFolderPath()).isDir());
     }
 
@@ -406,6 +411,12 @@ private Q_SLOTS:
         QTest::newRow("empty group it filled")
             << "[Desktop Entry]\n# Quenterbloom icon; this group was empty before\n" + entry
             << QByteArray("[Desktop Entry]\n");
+        // Without a record, only those versions' entries come under a line of ours: this one is the
+        // person's own.
+        QTest::newRow("a person's line like ours above an entry of this version")
+            << QByteArray("[Desktop Entry]\n# Quenterbloom icon; this group was empty before\n"
+                          "Icon=./.quenterbloom-icon-0123456789abcdef.png\n")
+            << QByteArray("[Desktop Entry]\n# Quenterbloom icon; this group was empty before\n");
     }
     void removeUndoesWhatAnEarlierVersionWrote() {
         QFETCH(QByteArray, written);
@@ -417,6 +428,66 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(QDir(folder).filePath(".directory")), !expected.isEmpty());
         QCOMPARE(readFile(QDir(folder).filePath(".directory")), expected);
         QVERIFY(Writer::iconFilePath(folder).isEmpty());
+    }
+
+    // Inside the home folder the entry names the theme icon by path, which shows in every case for
+    // its owner; elsewhere other accounts see the folder too, and the entry names the folder's own
+    // picture relative to it.
+    void theEntryNamesThePictureByWhereTheFolderIs_data() {
+        QTest::addColumn<bool>("inHome");
+        QTest::newRow("in the home folder") << true;
+        QTest::newRow("elsewhere") << false;
+    }
+    void theEntryNamesThePictureByWhereTheFolderIs() {
+        QFETCH(bool, inHome);
+        const qb::test::TemporaryFolders elsewhere(qb::test::TemporaryFolders::Place::elsewhere);
+        const QString folder = (inHome ? m_folders : elsewhere).make("Placed");
+        QVERIFY(setFolderIcon(solidImage(Qt::darkRed), folder));
+        const QString name = QFileInfo(Writer::iconFilePath(folder)).fileName();
+        QCOMPARE(qb::test::directoryIconEntry(folder),
+                 inHome ? QDir(qb::test::themeIconFolderPath()).filePath(name + ".png") : "./" + name);
+        QVERIFY(!sharedThemeIcon(folder).isEmpty());
+    }
+
+    // The record holds the bytes of `.directory`, so it is no more readable than that file.
+    void theRecordIsAsPrivateAsTheDirectoryFile_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0644") << 0644;
+    }
+    void theRecordIsAsPrivateAsTheDirectoryFile() {
+        QFETCH(int, mode);
+        const QString folder = makeFolder("Private directory file");
+        const QString directoryFile = QDir(folder).filePath(".directory");
+        QVERIFY(writeFile(directoryFile, "[Desktop Entry]\nIcon=folder-red\n"));
+        QVERIFY(::chmod(QFile::encodeName(directoryFile).constData(), mode_t(mode)) == 0);
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGray), folder));
+        struct stat record {};
+        QVERIFY(::stat(QFile::encodeName(QDir(folder).filePath(".quenterbloom-original.json")).constData(),
+                       &record) == 0);
+        QCOMPARE(int(record.st_mode & 07777), mode);
+    }
+
+    // A record it cannot read (a newer version's, or damaged) holds what the folder goes back to: a
+    // new look leaves it as it is, and a removal changes nothing and says it failed.
+    void aRecordItCannotReadIsKept_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("a newer version's")
+            << QByteArray("{\"version\":2,\"directoryFile\":\"W0Rlc2t0b3AgRW50cnldCg==\"}\n");
+        QTest::newRow("damaged") << QByteArray("{\"version\":1,\"directoryF");
+    }
+    void aRecordItCannotReadIsKept() {
+        QFETCH(QByteArray, record);
+        const QString folder = makeFolder("Unreadable record");
+        const QString recordFile = QDir(folder).filePath(".quenterbloom-original.json");
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), "[Desktop Entry]\nIcon=folder-red\n"));
+        QVERIFY(writeFile(recordFile, record));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkBlue), folder));
+        QCOMPARE(readFile(recordFile), record);
+        const QStringList styled = folderSnapshot(folder);
+        QVERIFY(!removeFolderIcon(folder));
+        QCOMPARE(folderSnapshot(folder), styled);
     }
 
     void removeLeavesWhatIsNotOursAlone() {
@@ -439,17 +510,18 @@ private Q_SLOTS:
         const QStringList pickedBefore = folderSnapshot(picked);
         const QStringList elsewhereBefore = folderSnapshot(elsewhere);
 
-        const qb::FolderDescriptor opened(picked);
-        QVERIFY(opened.isOpen());
+        qb::FolderDescriptor openedToSet(picked);
+        qb::FolderDescriptor openedToRemove(picked);
+        QVERIFY(openedToSet.isOpen());
         const QString moved = m_folders.path("Moved");
         QDir(moved).removeRecursively();
         QVERIFY(QDir().rename(picked, moved));
         QVERIFY(QFile::link(elsewhere, picked));
 
-        QVERIFY(
-            !Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), opened, Writer::Environment::current()));
+        auto environment = Writer::Environment::current();
+        QVERIFY(!Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), std::move(openedToSet), environment));
         QCOMPARE(folderSnapshot(moved), pickedBefore);
-        QVERIFY(Writer::removeIcon(opened, Writer::Environment::current()));
+        QVERIFY(Writer::removeIcon(std::move(openedToRemove), environment));
         QCOMPARE(folderSnapshot(elsewhere), elsewhereBefore);
         QCOMPARE(folderSnapshot(moved), pickedBefore);
         QFile::remove(picked);

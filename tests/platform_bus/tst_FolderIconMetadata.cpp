@@ -71,7 +71,8 @@ QString encodedURL(const QString& path) {
 // Under the private session bus: gvfs keeps the metadata and KDirNotify signals reach listeners.
 class FolderIconMetadataTest : public QObject {
     Q_OBJECT
-    qb::test::TemporaryFolders m_folders;
+    // Outside the home folder, where the metadata service asks which tree a device has.
+    qb::test::TemporaryFolders m_folders{qb::test::TemporaryFolders::Place::elsewhere};
 
     QString makeFolder(const QString& name) { return m_folders.make(name); }
     // Folders of these names in `parent`, made if need be; empty when one cannot be made.
@@ -119,8 +120,7 @@ private Q_SLOTS:
         // Peony looks the metadata's value up as a theme icon name, `<value>.png` in the theme.
         const QString themeIcon = QDir(qb::test::themeIconFolderPath()).filePath(iconName + ".png");
         QCOMPARE(qb::test::sharedThemeIcon(folder), themeIcon);
-        QCOMPARE(qb::DirectoryFileEditor::icon(readFile(directoryFile)),
-                 std::optional<QByteArray>(themeIcon.toUtf8()));
+        QCOMPARE(qb::test::directoryIconEntry(folder), "./" + iconName);
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional<QString>(iconName));
         QCOMPARE(qb::test::metadataString(folder, Metadata::customIconKey), std::optional<QString>(iconName));
 
@@ -279,13 +279,15 @@ private Q_SLOTS:
         const auto icon = Writer::encode(solidImage(Qt::darkMagenta));
         for (const bool applying : {true, false}) {
             auto environment = Writer::Environment::current();
-            Writer::readMetadataAhead(environment, folders);
+            Writer::prepareBatch(environment, folders);
             for (const QString& folder : folders) {
-                const qb::FolderDescriptor opened(folder);
-                QVERIFY(applying ? bool(Writer::setIcon(*icon, opened, environment))
-                                 : bool(Writer::removeIcon(opened, environment)));
+                qb::FolderDescriptor opened(folder);
+                QVERIFY(applying ? bool(Writer::setIcon(*icon, std::move(opened), environment))
+                                 : bool(Writer::removeIcon(std::move(opened), environment)));
             }
-            Writer::finishMetadataWrites(environment);
+            for (const auto& result : Writer::finishMetadataWrites(environment)) {
+                QVERIFY(result);
+            }
             if (applying) {
                 for (const QString& folder : folders) {
                     QCOMPARE(gioValue(folder, Metadata::customIconKey),

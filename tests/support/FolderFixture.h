@@ -28,9 +28,15 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Folders made afresh under one temporary root that lives as long as the fixture.
+// Folders made afresh under one temporary root that lives as long as the fixture: in the home folder,
+// as a person's own folders are, or elsewhere (the temporary folder), as shared places are.
 class TemporaryFolders {
 public:
+    enum class Place { home, elsewhere };
+    explicit TemporaryFolders(Place place = Place::home)
+        : m_root(place == Place::home ? QDir::home().filePath(QStringLiteral("folders-XXXXXX"))
+                                      : QDir::temp().filePath(QStringLiteral("qb-folders-XXXXXX"))) {}
+
     QString root() const { return m_root.path(); }
     QString path(const QString& name) const { return m_root.filePath(name); }
     // An empty folder of that name (whatever was there before is removed); empty on failure.

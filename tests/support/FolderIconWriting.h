@@ -9,32 +9,40 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace qb::test {
 
 // The writer's calls by path, with the environment a batch would find.
+// Each call is a batch of its own: it returns once the folder is whole, metadata included.
 inline bool setFolderIcon(const FolderIconWriter::EncodedIcon& icon, const QString& folder) {
-    return bool(
-        FolderIconWriter::setIcon(icon, FolderDescriptor(folder), FolderIconWriter::Environment::current()));
+    auto environment = FolderIconWriter::Environment::current();
+    const bool written = bool(FolderIconWriter::setIcon(icon, FolderDescriptor(folder), environment));
+    const auto late = FolderIconWriter::finishMetadataWrites(environment);
+    return written &&
+           std::all_of(late.cbegin(), late.cend(), [](const auto& result) { return bool(result); });
 }
 inline bool setFolderIcon(const QImage& image, const QString& folder) {
     const auto icon = FolderIconWriter::encode(image);
     return icon && setFolderIcon(*icon, folder);
 }
 inline bool removeFolderIcon(const QString& folder) {
-    return bool(
-        FolderIconWriter::removeIcon(FolderDescriptor(folder), FolderIconWriter::Environment::current()));
+    auto environment = FolderIconWriter::Environment::current();
+    const bool removed = bool(FolderIconWriter::removeIcon(FolderDescriptor(folder), environment));
+    const auto late = FolderIconWriter::finishMetadataWrites(environment);
+    return removed &&
+           std::all_of(late.cbegin(), late.cend(), [](const auto& result) { return bool(result); });
 }
 
-// The theme icon that the folder's `.directory` names, when it is the very file of the folder's PNG.
+// The theme icon that is the very file of the folder's PNG, whichever way `.directory` names it.
 inline QString sharedThemeIcon(const QString& folder) {
     const QString iconPath = FolderIconWriter::iconFilePath(folder);
-    const auto entry = DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
-    if (iconPath.isEmpty() || !entry) {
+    if (iconPath.isEmpty()) {
         return {};
     }
-    const QString themeIcon = QString::fromUtf8(*entry);
+    const QString themeIcon = QDir(QDir(ThemeIconFolder::defaultThemePath()).filePath("512x512/places"))
+                                  .filePath(QFileInfo(iconPath).fileName() + QStringLiteral(".png"));
     struct stat inFolder {};
     struct stat inTheme {};
     if (::stat(QFile::encodeName(iconPath).constData(), &inFolder) != 0 ||
@@ -43,6 +51,12 @@ inline QString sharedThemeIcon(const QString& folder) {
         return {};
     }
     return themeIcon;
+}
+
+// What `.directory` names, or an empty text.
+inline QString directoryIconEntry(const QString& folder) {
+    const auto entry = DirectoryFileEditor::icon(readFile(QDir(folder).filePath(".directory")));
+    return entry ? QString::fromUtf8(*entry) : QString();
 }
 
 // The folder the theme icons of this process are in.

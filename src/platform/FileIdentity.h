@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace qb {
+
+// Which file a path named when it was looked at. Compared later, it tells whether a path still
+// leads to that very file, whatever was renamed or swapped in between.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    static FileIdentity of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of what is at `name` in the open folder `folderFd` (or AT_FDCWD), not following a
+// symlink there; none when nothing is there.
+std::optional<FileIdentity> identityAt(int folderFd, const char* name);
+
+} // namespace qb

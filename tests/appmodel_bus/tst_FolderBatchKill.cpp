@@ -1,0 +1,140 @@
+#include "platform/GioFileMetadata.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderConsistency.h"
+#include "support/FolderFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/TestRegistry.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+
+constexpr int kFoldersPerPlace = 6;
+constexpr int kRounds = 30;
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+
+struct Original {
+    QString folder;
+    QStringList snapshot;
+    QList<std::optional<QString>> metadata;
+};
+
+// Every folder whole, and back as it was after a clean restore; the failures, by folder.
+QStringList disagreements(const QStringList& folders) {
+    QStringList found;
+    for (const QString& folder : folders) {
+        if (const QString why = test::disagreement(folder); !why.isEmpty()) {
+            found << folder + QStringLiteral(": ") + why;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Copies of the app killed at any moment of a batch, applying or restoring, then started again:
+// every folder's files and metadata name one look, or it is as it was, and a clean restore gives
+// back every folder's own icon and what another tool had set.
+class FolderBatchKillTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_home;
+    test::TemporaryFolders m_elsewhere{test::TemporaryFolders::Place::elsewhere};
+    QStringList m_folders;
+    QList<Original> m_originals;
+    qint64 m_batchMicroseconds = 0;
+
+    bool cleanRestore() {
+        FolderBatchRun restore(FolderBatchRun::restore(m_folders));
+        const QStringList lines = restore.finish();
+        return lines.size() == m_folders.size() &&
+               std::all_of(lines.cbegin(), lines.cend(),
+                           [](const QString& line) { return line.startsWith("ok "); });
+    }
+    void verifyOriginals() {
+        for (const Original& original : std::as_const(m_originals)) {
+            QCOMPARE(test::folderSnapshot(original.folder), original.snapshot);
+            QCOMPARE(GioFileMetadata::readStrings(original.folder, kIconKeys), original.metadata);
+        }
+    }
+    // Starts a batch and kills it somewhere in its course.
+    void killDuring(const QStringList& arguments) {
+        FolderBatchRun batch(arguments);
+        QVERIFY(batch.waitUntilBegun());
+        QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
+        batch.kill();
+    }
+    void startAgainAndCheck() {
+        FolderBatchRun start({QStringLiteral("start")});
+        QVERIFY(start.finish().isEmpty());
+        const QStringList found = disagreements(m_folders);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(test::metadataAvailable(m_home.root()));
+        for (int i = 0; i < 2 * kFoldersPerPlace; ++i) {
+            const test::TemporaryFolders& place = i < kFoldersPerPlace ? m_home : m_elsewhere;
+            const QString folder = place.make(QStringLiteral("Folder %1").arg(i));
+            QVERIFY(test::writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
+            if (i % 2 == 0) {
+                QVERIFY(test::writeFile(QDir(folder).filePath(".directory"),
+                                        "[Desktop Entry]\nIcon=folder-blue\n[Dolphin]\nViewMode=1\n"));
+            }
+            if (i % 3 == 0) {
+                QVERIFY(test::setMetadataString(folder, GioFileMetadata::customIconKey, "other-tool.png"));
+            } else if (i % 3 == 1) {
+                QVERIFY(test::setMetadataString(folder, GioFileMetadata::customIconNameKey, "folder-music"));
+            }
+            m_folders << folder;
+            m_originals << Original{folder, test::folderSnapshot(folder),
+                                    GioFileMetadata::readStrings(folder, kIconKeys)};
+        }
+        // How long a whole batch takes here, so the kills fall anywhere in it.
+        FolderBatchRun calibration(FolderBatchRun::apply("#808080", m_folders));
+        QVERIFY(calibration.waitUntilBegun());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(calibration.finish().size(), m_folders.size());
+        m_batchMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
+        QVERIFY(disagreements(m_folders).isEmpty());
+        QVERIFY(cleanRestore());
+        verifyOriginals();
+    }
+
+    void everyFolderIsWholeAfterAKillAndAStart() {
+        for (int round = 0; round < kRounds; ++round) {
+            const QString colour = QColor::fromHsv(round * 23 % 360, 200, 200).name();
+            if (round % 2 == 0) {
+                killDuring(FolderBatchRun::apply(colour, m_folders));
+            } else {
+                FolderBatchRun apply(FolderBatchRun::apply(colour, m_folders));
+                QCOMPARE(apply.finish().size(), m_folders.size());
+                killDuring(FolderBatchRun::restore(m_folders));
+            }
+            startAgainAndCheck();
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            if (round % 2 == 1) {
+                QVERIFY(cleanRestore());
+                verifyOriginals();
+                if (QTest::currentTestFailed()) {
+                    return;
+                }
+            }
+        }
+        QVERIFY(cleanRestore());
+        verifyOriginals();
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchKillTest);
+#include "tst_FolderBatchKill.moc"

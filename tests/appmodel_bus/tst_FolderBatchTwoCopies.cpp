@@ -1,0 +1,54 @@
+#include "support/FolderBatchRun.h"
+#include "support/FolderConsistency.h"
+#include "support/FolderFixture.h"
+#include "support/MetadataAccess.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+constexpr int kFolders = 20;
+constexpr int kRounds = 20;
+} // namespace
+
+// Two copies of the app putting different looks on the same folders at the same time: each folder
+// ends whole in one of the two looks, whichever came last, and a folder a copy could not take in
+// time is reported, never half done.
+class FolderBatchTwoCopiesTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_folders;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::metadataAvailable(m_folders.root())); }
+
+    void everyFolderEndsInOneLook() {
+        QStringList folders;
+        for (int i = 0; i < kFolders; ++i) {
+            folders << m_folders.make(QStringLiteral("Shared %1").arg(i));
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            FolderBatchRun first(
+                FolderBatchRun::apply(QColor::fromHsv(round * 17 % 360, 220, 180).name(), folders));
+            FolderBatchRun second(
+                FolderBatchRun::apply(QColor::fromHsv((round * 17 + 180) % 360, 120, 220).name(), folders));
+            const QStringList outcomes = first.finish() + second.finish();
+            QCOMPARE(outcomes.size(), 2 * kFolders);
+            for (const QString& outcome : outcomes) {
+                QVERIFY2(outcome.startsWith("ok ") ||
+                             outcome.contains("Another program is changing this folder"),
+                         qPrintable(outcome));
+            }
+            for (const QString& folder : folders) {
+                const QString why = test::disagreement(folder);
+                QVERIFY2(why.isEmpty(),
+                         qPrintable(QStringLiteral("round %1, %2: %3").arg(round).arg(folder, why)));
+            }
+        }
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchTwoCopiesTest);
+#include "tst_FolderBatchTwoCopies.moc"

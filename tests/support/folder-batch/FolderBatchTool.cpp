@@ -1,0 +1,90 @@
+// A copy of the app doing one thing to folders, for the tests that kill it or run two at once:
+//   qb_folder_batch apply <#RRGGBB> <folder>...   one batch putting that colour on the folders
+//   qb_folder_batch apply <picture file> <folder>...   the same with a picture as the whole icon
+//   qb_folder_batch restore <folder>...           one batch taking our icons off
+//   qb_folder_batch start                         what a start does to unfinished batches
+// It prints "batch" just before the batch begins, then one line per folder ("ok <path>" or
+// "failed <path>: <message>"), and exits 0 when the batch ran.
+
+#include "appmodel/FolderApplyContext.h"
+#include "appmodel/FolderApplyWorkflow.h"
+#include "model/AppLanguage.h"
+#include "platform/FileSystemNotifier.h"
+#include "platform/FolderBatchJournal.h"
+#include "platform/FolderIconWriter.h"
+#include "platform/UserDefaults.h"
+#include "render/FolderIconService.h"
+#include "render/images/EmojiAssetStore.h"
+
+#include <QGuiApplication>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+using namespace qb;
+
+class PrintingContext : public FolderApplyContext {
+public:
+    PageApplyState state;
+    PageApplyState pageApplyState() const override { return state; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
+        for (const ProcessedFolder& outcome : outcomes) {
+            const QByteArray path = outcome.url.toLocalFile().toUtf8();
+            if (outcome.succeeded()) {
+                std::printf("ok %s\n", path.constData());
+            } else {
+                std::printf("failed %s: %s\n", path.constData(),
+                            outcome.failureMessage->toUtf8().constData());
+            }
+        }
+        std::fflush(stdout);
+    }
+    void showStatus(const QString&, double) override {}
+    void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    if (command == QLatin1String("start")) {
+        FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder());
+        return 0;
+    }
+    const bool applying = command == QLatin1String("apply");
+    if ((!applying && command != QLatin1String("restore")) || (applying && arguments.isEmpty())) {
+        std::fprintf(stderr,
+                     "usage: qb_folder_batch apply #RRGGBB|PICTURE FOLDER... | restore FOLDER... | start\n");
+        return 2;
+    }
+    EmojiAssetStore images;
+    FileSystemNotifier notifier;
+    FolderIconService service(images, notifier);
+    UserDefaults defaults;
+    const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
+    PrintingContext context;
+    FolderApplyWorkflow workflow(service, context, language);
+    if (applying) {
+        const QString look = arguments.takeFirst();
+        if (look.startsWith(QLatin1Char('#'))) {
+            workflow.setPendingPayload(FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), look}});
+        } else {
+            workflow.setPendingPayload(
+                FolderApplyPayload{FolderApplyPayload::EmojiAsset{QStringLiteral("Test"), look}});
+        }
+    } else {
+        context.state.mode = ActionMode::restore;
+    }
+    QList<QUrl> folders;
+    for (const QString& folder : arguments) {
+        folders << QUrl::fromLocalFile(folder);
+    }
+    std::printf("batch\n");
+    std::fflush(stdout);
+    workflow.handleFolderURLs(folders);
+    return 0;
+}
