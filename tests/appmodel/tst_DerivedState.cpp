@@ -159,7 +159,7 @@ private Q_SLOTS:
         draft.setStickers({blank, image});
 
         draft.setSelectedDecoration(FolderDecorationOption::emoji);
-        QCOMPARE(model.styleDecorationBadgeText(), QStringLiteral("1 emoji icons"));
+        QCOMPARE(model.styleDecorationBadgeText(), QStringLiteral("1 emoji icon"));
         draft.setStickers({blank});
         QCOMPARE(model.styleDecorationBadgeText(), QStringLiteral("Emoji Icons"));
         model.setAppLanguagePreference(AppLanguagePreference::chinese);
