@@ -1,6 +1,7 @@
 #include "appmodel/AppModel.h"
 
 #include "appmodel/DerivedTexts.h"
+#include "appmodel/FolderBatchLook.h"
 #include "appmodel/PresetSwatches.h"
 #include "appmodel/PreviewIcons.h"
 #include "appmodel/RecordRoles.h"
@@ -208,10 +209,10 @@ void AppModel::cancelPendingDeletion() {
 
 QString AppModel::headline() const {
     const ActionMode mode = m_workspace.mode();
-    const int count = m_workspace.successfulFolderCount(
-        mode == ActionMode::restore ? FolderBatchKind::restoring : FolderBatchKind::colouring);
-    return derivedtexts::headline(mode, m_home.homeColorApplicationMode(),
-                                  m_home.homeGradientConfiguration().style, count, m_context.language);
+    const HomeColorApplicationMode homeMode = m_home.homeColorApplicationMode();
+    const HomeGradientStyle style = m_home.homeGradientConfiguration().style;
+    const int count = m_workspace.successfulFolderCount(folderbatchlook::named(mode, homeMode, style));
+    return derivedtexts::headline(mode, homeMode, style, count, m_context.language);
 }
 
 QString AppModel::subtitle() const {

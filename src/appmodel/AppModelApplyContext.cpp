@@ -29,7 +29,14 @@ PageApplyState AppModelApplyContext::pageApplyState() const {
 }
 
 void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) {
-    m_model.workspace().setRecentFolders(outcomes, kind);
+    // A payload is put on whatever the mode; without one the page decides.
+    const FolderBatchLook look =
+        m_payloadLook ? *m_payloadLook : folderbatchlook::ofPage(kind, pageApplyState());
+    m_model.workspace().setRecentFolders(outcomes, look);
+}
+
+void AppModelApplyContext::setBatchPayload(const std::optional<FolderApplyPayload>& payload) {
+    m_payloadLook = payload ? std::optional(folderbatchlook::ofPayload(*payload)) : std::nullopt;
 }
 
 void AppModelApplyContext::showStatus(const QString& text, double seconds) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "appmodel/FolderApplyContext.h"
+#include "appmodel/FolderBatchLook.h"
+
+#include <optional>
 
 namespace qb {
 
@@ -18,10 +21,15 @@ public:
     void showStatus(const QString& text, double seconds) override;
     void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override;
 
+    // The payload the batch about to run takes, or none; the workflow reports only whether a batch
+    // coloured or restored, so what it put on is told here.
+    void setBatchPayload(const std::optional<FolderApplyPayload>& payload);
+
 private:
     void record(const applyrecording::Step& step);
 
     AppModel& m_model;
+    std::optional<FolderBatchLook> m_payloadLook;
 };
 
 } // namespace qb

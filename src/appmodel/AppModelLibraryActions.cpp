@@ -1,6 +1,7 @@
 #include "appmodel/AppModel.h"
 
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 #include "platform/ImagePicker.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
@@ -52,10 +53,11 @@ void AppModel::importCustomAssets() {
                        u"No new image assets were imported. Please try a different set of files."_s));
             return;
         }
-        const QString n = QString::number(imported);
-        model->showStatus(l.text(u"已导入 "_s + n + u" 个图片素材。可直接应用或送至样式页。"_s,
-                                 u"Imported "_s + n +
-                                     u" image assets. Apply them directly or send them to Style Studio."_s));
+        model->showStatus(
+            l.text(u"已导入 "_s + QString::number(imported) + u" 个图片素材。可直接应用或送至样式页。"_s,
+                   u"Imported "_s + englishCount(imported, u"image asset", u"image assets") +
+                       (imported == 1 ? u". Apply it directly or send it to Style Studio."_s
+                                      : u". Apply them directly or send them to Style Studio."_s)));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "appmodel/RecentApplicationLists.h"
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 
 #include <ranges>
 
@@ -9,6 +10,10 @@ namespace qb::applyrecording {
 namespace {
 
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+
+QString folders(int count) {
+    return englishCount(count, u"folder", u"folders");
+}
 
 // Both lists end up beginning with the gradient's first colour.
 void recordGradientColors(QList<Step>& steps, const HomeGradientConfiguration& configuration) {
@@ -26,8 +31,8 @@ QString appliedMessage(const QString& chineseName, const QString& englishName, i
     const QString n = QString::number(count);
     return language.text(QStringLiteral("已成功把 ") + chineseName + QStringLiteral(" 批量应用到 ") + n +
                              QStringLiteral(" 个文件夹。"),
-                         QStringLiteral("Applied ") + englishName + QStringLiteral(" to ") + n +
-                             QStringLiteral(" folders in a batch."));
+                         QStringLiteral("Applied ") + englishName + QStringLiteral(" to ") + folders(count) +
+                             QStringLiteral(" in a batch."));
 }
 
 QString swatchMessage(const ColorSwatch& swatch, int count, const AppLanguage& language) {
@@ -118,8 +123,8 @@ QString successMessage(const FolderApplyPayload& payload, int count, const AppLa
                                                            QStringLiteral(" 渐变样式批量应用到 ") + n +
                                                            QStringLiteral(" 个文件夹。"),
                                                        QStringLiteral("Applied the ") + style.name +
-                                                           QStringLiteral(" gradient style to ") + n +
-                                                           QStringLiteral(" folders in a batch."));
+                                                           QStringLiteral(" gradient style to ") +
+                                                           folders(count) + QStringLiteral(" in a batch."));
                               }
                               return appliedMessage(style.name, style.name, count, language);
                           },
@@ -134,8 +139,9 @@ QString pageSuccessMessage(const PageApplyState& state, int count, const AppLang
     const QString n = QString::number(count);
     if (state.mode == ActionMode::restore) {
         return language.text(QStringLiteral("已成功批量恢复 ") + n + QStringLiteral(" 个文件夹的原始图标。"),
-                             QStringLiteral("Restored original icons for ") + n +
-                                 QStringLiteral(" folders in a batch."));
+                             (count == 1 ? QStringLiteral("Restored the original icon for ")
+                                         : QStringLiteral("Restored original icons for ")) +
+                                 folders(count) + QStringLiteral(" in a batch."));
     }
     if (state.currentPage == WorkspacePage::templates && state.selectedEmojiIcon) {
         return appliedMessage(state.selectedEmojiIcon->title, state.selectedEmojiIcon->title, count,
@@ -145,20 +151,21 @@ QString pageSuccessMessage(const PageApplyState& state, int count, const AppLang
         const QString& title = state.selectedCustomAsset->title;
         return language.text(QStringLiteral("已把 ") + title + QStringLiteral(" 批量应用到 ") + n +
                                  QStringLiteral(" 个文件夹。"),
-                             QStringLiteral("Applied ") + title + QStringLiteral(" to ") + n +
-                                 QStringLiteral(" folders."));
+                             QStringLiteral("Applied ") + title + QStringLiteral(" to ") + folders(count) +
+                                 QLatin1Char('.'));
     }
     if (state.currentPage == WorkspacePage::styleStudio && state.isStyleDefaultGradientActive()) {
         return language.text(QStringLiteral("已成功把当前渐变样式批量应用到 ") + n +
                                  QStringLiteral(" 个文件夹。"),
-                             QStringLiteral("Applied the current gradient style to ") + n +
-                                 QStringLiteral(" folders in a batch."));
+                             QStringLiteral("Applied the current gradient style to ") + folders(count) +
+                                 QStringLiteral(" in a batch."));
     }
     if (state.currentPage == WorkspacePage::home &&
         state.homeColorApplicationMode == HomeColorApplicationMode::gradient) {
-        return language.text(
-            QStringLiteral("已成功把当前渐变批量应用到 ") + n + QStringLiteral(" 个文件夹。"),
-            QStringLiteral("Applied the current gradient to ") + n + QStringLiteral(" folders in a batch."));
+        return language.text(QStringLiteral("已成功把当前渐变批量应用到 ") + n +
+                                 QStringLiteral(" 个文件夹。"),
+                             QStringLiteral("Applied the current gradient to ") + folders(count) +
+                                 QStringLiteral(" in a batch."));
     }
     return swatchMessage(state.activeApplySwatch(), count, language);
 }

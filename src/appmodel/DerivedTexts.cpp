@@ -1,6 +1,7 @@
 #include "appmodel/DerivedTexts.h"
 
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 
 namespace qb::derivedtexts {
 
@@ -11,30 +12,28 @@ QString swatchBadge(const ColorSwatch& swatch, const AppLanguage& language) {
 QString headline(ActionMode mode, HomeColorApplicationMode homeMode, HomeGradientStyle gradientStyle,
                  int successCount, const AppLanguage& language) {
     const QString n = QString::number(successCount);
+    const QString folders = englishCount(successCount, u"folder", u"folders");
     const bool done = successCount > 0;
     if (mode == ActionMode::restore) {
         return done ? language.text(QStringLiteral("已恢复 ") + n + QStringLiteral(" 个文件夹的默认图标"),
-                                    QStringLiteral("Restored the default icon on ") + n +
-                                        QStringLiteral(" folders"))
+                                    QStringLiteral("Restored the default icon on ") + folders)
                     : language.text(QStringLiteral("拖入文件夹，恢复默认图标"),
                                     QStringLiteral("Drop folders to restore the default icon"));
     }
     if (homeMode == HomeColorApplicationMode::solid) {
         return done ? language.text(QStringLiteral("已给 ") + n + QStringLiteral(" 个文件夹换色"),
-                                    QStringLiteral("Updated the color on ") + n + QStringLiteral(" folders"))
+                                    QStringLiteral("Updated the color on ") + folders)
                     : language.text(QStringLiteral("拖入文件夹，应用当前颜色"),
                                     QStringLiteral("Drop folders to apply the current color"));
     }
     if (gradientStyle == HomeGradientStyle::linear) {
         return done ? language.text(QStringLiteral("已给 ") + n + QStringLiteral(" 个文件夹应用渐变"),
-                                    QStringLiteral("Applied the gradient to ") + n +
-                                        QStringLiteral(" folders"))
+                                    QStringLiteral("Applied the gradient to ") + folders)
                     : language.text(QStringLiteral("拖入文件夹，应用当前渐变"),
                                     QStringLiteral("Drop folders to apply the current gradient"));
     }
     return done ? language.text(QStringLiteral("已给 ") + n + QStringLiteral(" 个文件夹应用弥散渐变"),
-                                QStringLiteral("Applied the diffuse gradient to ") + n +
-                                    QStringLiteral(" folders"))
+                                QStringLiteral("Applied the diffuse gradient to ") + folders)
                 : language.text(QStringLiteral("拖入文件夹，应用当前弥散渐变"),
                                 QStringLiteral("Drop folders to apply the current diffuse gradient"));
 }
@@ -73,8 +72,8 @@ QString decorationBadge(FolderDecorationOption decoration, int drawnStickerCount
         return title(decoration, language);
     }
     if (drawnStickerCount > 0) {
-        const QString n = QString::number(drawnStickerCount);
-        return language.text(n + QStringLiteral(" 个 Emoji"), n + QStringLiteral(" emoji icons"));
+        return language.text(QString::number(drawnStickerCount) + QStringLiteral(" 个 Emoji"),
+                             englishCount(drawnStickerCount, u"emoji icon", u"emoji icons"));
     }
     return language.text(QStringLiteral("Emoji 图标"), QStringLiteral("Emoji Icons"));
 }

@@ -25,8 +25,8 @@ WorkspaceState::WorkspaceState(QObject* parent)
     : QObject(parent)
     , m_recentFolders(processedFolderRoles()) {}
 
-int WorkspaceState::successfulFolderCount(FolderBatchKind kind) const {
-    if (kind != m_lastBatchKind) {
+int WorkspaceState::successfulFolderCount(FolderBatchLook look) const {
+    if (look != m_lastBatchLook) {
         return 0;
     }
     return int(std::count_if(recentFolders().begin(), recentFolders().end(),
@@ -54,8 +54,8 @@ void WorkspaceState::setDropTargeted(bool targeted) {
     }
 }
 
-void WorkspaceState::setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchKind kind) {
-    m_lastBatchKind = kind;
+void WorkspaceState::setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchLook look) {
+    m_lastBatchLook = look;
     m_recentFolders.setRecords(folders);
     Q_EMIT recentFoldersChanged();
 }

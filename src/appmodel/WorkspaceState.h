@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appmodel/FolderBatchLook.h"
 #include "appmodel/ProcessedFolder.h"
 #include "appmodel/RecordList.h"
 #include "model/WorkspaceEnums.h"
@@ -21,16 +22,16 @@ public:
     bool isDropTargeted() const { return m_isDropTargeted; }
     const QList<ProcessedFolder>& recentFolders() const { return m_recentFolders.records(); }
     RecordList<ProcessedFolder>& recentFolderList() { return m_recentFolders; }
-    FolderBatchKind lastBatchKind() const { return m_lastBatchKind; }
-    // The folders of the last batch that succeeded, when that batch was of the given kind; otherwise
-    // 0, so a text about restoring never counts a batch that coloured, nor the other way round.
-    int successfulFolderCount(FolderBatchKind kind) const;
+    FolderBatchLook lastBatchLook() const { return m_lastBatchLook; }
+    // The folders of the last batch that succeeded, when that batch put on the given look; otherwise
+    // 0, so a text about a gradient never counts a batch that put on a solid colour, and so on.
+    int successfulFolderCount(FolderBatchLook look) const;
 
     void setCurrentPage(WorkspacePage page);
     void setMode(ActionMode mode);
     void setDropTargeted(bool targeted);
     // Every batch replaces the whole list.
-    void setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchKind kind);
+    void setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchLook look);
 
 Q_SIGNALS:
     void currentPageChanged();
@@ -43,7 +44,7 @@ private:
     ActionMode m_mode = ActionMode::colorize;
     bool m_isDropTargeted = false;
     RecordList<ProcessedFolder> m_recentFolders;
-    FolderBatchKind m_lastBatchKind = FolderBatchKind::colouring;
+    FolderBatchLook m_lastBatchLook = FolderBatchLook::other;
 };
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "catalog/EmojiThemeIconNaming.h"
 #include "catalog/EmojiThemeTables.h"
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 #include "platform/AppBundle.h"
 #include "platform/LocalizedStandardOrder.h"
 #include "platform/RegularFile.h"
@@ -180,8 +181,8 @@ std::optional<EmojiThemeCategory> loadTheme(const QString& rootPath, const QStri
     theme.representativeIconPath = representativeIconPath(icons, rootPath);
     theme.id = folderName;
     theme.title = title;
-    theme.subtitle = QString::number(icons.size()) +
-                     (chinese ? QStringLiteral(" 个 emoji 图标") : QStringLiteral(" emoji icons"));
+    theme.subtitle = chinese ? QString::number(icons.size()) + QStringLiteral(" 个 emoji 图标")
+                             : englishCount(icons.size(), u"emoji icon", u"emoji icons");
     theme.description = emojiThemeDescription(title, chinese);
     theme.directoryPath = folderPath;
     theme.coverImagePath = matchingCoverPath(folderName, covers);

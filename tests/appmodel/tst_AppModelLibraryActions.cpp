@@ -1,6 +1,6 @@
-#include "support/AppModelFixture.h"
 #include "appmodel/StoredKeys.h"
 #include "model/JsonCoding.h"
+#include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -190,6 +190,13 @@ private Q_SLOTS:
         fixture.imagePicker.cancel();
         QVERIFY(model.statusMessage().isEmpty());
         QCOMPARE(model.favorites().customAssets(), assets);
+
+        // One picture is spoken of in the singular.
+        model.setAppLanguagePreference(AppLanguagePreference::english);
+        model.importCustomAssets();
+        fixture.imagePicker.choose({pictureFile(source, "one.png")});
+        QCOMPARE(model.statusMessage(),
+                 QStringLiteral("Imported 1 image asset. Apply it directly or send it to Style Studio."));
     }
 
     void removingAnAssetMovesOnlyItsOwnSelection() {

@@ -28,6 +28,17 @@ void enterState(AppModel& model, const QString& state) {
         state == "diffuse" ? HomeGradientStyle::diffuse : HomeGradientStyle::linear, presetswatches::all()));
 }
 
+// The look whose batches the headline counts in that state.
+FolderBatchLook lookNamedIn(const QString& state) {
+    if (state == "restore") {
+        return FolderBatchLook::restored;
+    }
+    if (state == "solid") {
+        return FolderBatchLook::solidColor;
+    }
+    return state == "linear" ? FolderBatchLook::linearGradient : FolderBatchLook::diffuseGradient;
+}
+
 } // namespace
 
 class DerivedStateTest : public QObject {
@@ -98,16 +109,14 @@ private Q_SLOTS:
 
         QTEST(model.headline(), "idleHeadline");
         QTEST(model.subtitle(), "subtitle");
-        const FolderBatchKind named =
-            state == "restore" ? FolderBatchKind::restoring : FolderBatchKind::colouring;
-        const FolderBatchKind other =
-            state == "restore" ? FolderBatchKind::colouring : FolderBatchKind::restoring;
+        const FolderBatchLook named = lookNamedIn(state);
         model.workspace().setRecentFolders({folder(true), folder(false), folder(true), folder(true)}, named);
         QTEST(model.headline(), "doneHeadline");
         model.workspace().setRecentFolders({folder(false)}, named);
         QTEST(model.headline(), "idleHeadline");
-        // A batch of the other kind did nothing the text names: it is not counted.
-        model.workspace().setRecentFolders({folder(true), folder(true), folder(true)}, other);
+        // A batch of another look did nothing the text names: it is not counted.
+        model.workspace().setRecentFolders({folder(true), folder(true), folder(true)},
+                                           FolderBatchLook::other);
         QTEST(model.headline(), "idleHeadline");
 
         // A shown status message takes the subtitle's place; the headline stays.
@@ -122,11 +131,11 @@ private Q_SLOTS:
         AppModel& model = fixture.model();
         model.setAppLanguagePreference(AppLanguagePreference::english);
         model.workspace().setRecentFolders({folder(true), folder(true), folder(true)},
-                                           FolderBatchKind::colouring);
+                                           FolderBatchLook::solidColor);
         QCOMPARE(model.headline(), QStringLiteral("Updated the color on 3 folders"));
         model.toggleMode();
         QCOMPARE(model.headline(), QStringLiteral("Drop folders to restore the default icon"));
-        model.workspace().setRecentFolders({folder(true), folder(true)}, FolderBatchKind::restoring);
+        model.workspace().setRecentFolders({folder(true), folder(true)}, FolderBatchLook::restored);
         QCOMPARE(model.headline(), QStringLiteral("Restored the default icon on 2 folders"));
         model.toggleMode();
         QCOMPARE(model.headline(), QStringLiteral("Drop folders to apply the current color"));
@@ -159,7 +168,7 @@ private Q_SLOTS:
         draft.setStickers({blank, image});
 
         draft.setSelectedDecoration(FolderDecorationOption::emoji);
-        QCOMPARE(model.styleDecorationBadgeText(), QStringLiteral("1 emoji icons"));
+        QCOMPARE(model.styleDecorationBadgeText(), QStringLiteral("1 emoji icon"));
         draft.setStickers({blank});
         QCOMPARE(model.styleDecorationBadgeText(), QStringLiteral("Emoji Icons"));
         model.setAppLanguagePreference(AppLanguagePreference::chinese);

@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(model().handleDrop({good}));
         QTRY_COMPARE(model().workspace().recentFolders().size(), 1);
         QCOMPARE(model().collections().recentAppliedSwatches().value(0).hex, QStringLiteral("#B67A94"));
-        QVERIFY(model().statusMessage().startsWith(QStringLiteral("Applied Rose to 1 folders in a batch.")));
+        QVERIFY(model().statusMessage().startsWith(QStringLiteral("Applied Rose to 1 folder in a batch.")));
     }
 
     void aDropWithoutFilesIsAnsweredAndRunsNothing() {
@@ -88,7 +88,7 @@ private Q_SLOTS:
         model().handleFolderURLs({target});
         QVERIFY(!hasOurIcon(target));
         QVERIFY(model().statusMessage().startsWith(
-            QStringLiteral("Restored original icons for 1 folders in a batch.")));
+            QStringLiteral("Restored the original icon for 1 folder in a batch.")));
 
         model().toggleMode();
         QCOMPARE(model().statusMessage(),

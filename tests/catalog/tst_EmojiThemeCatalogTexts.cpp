@@ -292,7 +292,7 @@ private Q_SLOTS:
         QTest::newRow("English, one image")
             << "english"
             << "云朵奶油" << 1 << "Cloud Cream"
-            << "1 emoji icons"
+            << "1 emoji icon"
             << "Soft cream tones and cloud details for a light, gentle desktop.";
         QTest::newRow("Chinese, twelve images") << "chinese"
                                                 << "Zeta" << 12 << "Zeta"
@@ -306,16 +306,16 @@ private Q_SLOTS:
                                             << "雾紫和梦幻装饰比较多，适合做柔和梦幻的桌面。";
         QTest::newRow("second English key") << "english"
                                             << "Palace Dream" << 1 << "Palace Dream"
-                                            << "1 emoji icons" << sweetWild;
+                                            << "1 emoji icon" << sweetWild;
         QTest::newRow("English key unused in Chinese") << "chinese"
                                                        << "Palace Dream" << 1 << "Palace Dream"
                                                        << "1 个 emoji 图标" << chineseDefault;
         QTest::newRow("translated title finds its sentence") << "english"
                                                              << "甜酷豹影" << 1 << "Sweet Wild"
-                                                             << "1 emoji icons" << sweetWild;
+                                                             << "1 emoji icon" << sweetWild;
         QTest::newRow("Chinese name in English") << "english"
                                                  << "蓝调" << 1 << "蓝调"
-                                                 << "1 emoji icons" << englishDefault;
+                                                 << "1 emoji icon" << englishDefault;
     }
     void describesThemes() {
         QFETCH(QString, language);

@@ -376,7 +376,7 @@ private Q_SLOTS:
                 coloured.append(
                     {QUuid::createUuid(), QUrl::fromLocalFile(QLatin1String(name)), std::nullopt});
             }
-            ui.model().workspace().setRecentFolders(coloured, FolderBatchKind::colouring);
+            ui.model().workspace().setRecentFolders(coloured, FolderBatchLook::solidColor);
             ui.model().toggleMode();
         }
         QVERIFY(ui.show(size.width(), size.height()));

@@ -256,7 +256,7 @@ private Q_SLOTS:
              {QUuid::createUuid(), QUrl::fromLocalFile("/home/user/Invoices 2026"), std::nullopt},
              {QUuid::createUuid(), QUrl::fromLocalFile("/home/user/Archive"),
               chinese ? QString("文件夹不存在") : QString("The folder no longer exists.")}},
-            qb::FolderBatchKind::colouring);
+            qb::FolderBatchLook::solidColor);
         QVERIFY(ui.show(size.width(), size.height()));
         const QString name = QStringLiteral("home-workbench-%1-%2x%3")
                                  .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"))

@@ -204,7 +204,7 @@ private Q_SLOTS:
         ui.model().workspace().setRecentFolders(
             {{QUuid::createUuid(), QUrl::fromLocalFile("/tmp/A"), std::nullopt},
              {QUuid::createUuid(), QUrl::fromLocalFile("/tmp/B"), "gone"}},
-            qb::FolderBatchKind::colouring);
+            qb::FolderBatchLook::solidColor);
         QCOMPARE(presenter.recentFolderCount(), 2);
         QCOMPARE(presenter.texts().value("recentCount").toString(), count);
         QCOMPARE(presenter.recentFolderTagTitle("B", false, "gone"), QString("B：gone"));

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(model.favorites().customAssets().size(), 1);
         QVERIFY(!QFile::exists(other.imagePath));
         QCOMPARE(model.favorites().selectedCustomAsset()->id, model.favorites().customAssets()[0].id);
-        QTRY_COMPARE(text(ui, QStringLiteral("assetCount")), QStringLiteral("1 items"));
+        QTRY_COMPARE(text(ui, QStringLiteral("assetCount")), QStringLiteral("1 item"));
 
         // The last one gone, the empty state returns.
         QTRY_VERIFY(!ui.isShown(QStringLiteral("deletionLayer")));

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(rules.sidebarSections(language)[1].title, QStringLiteral("Original Themes"));
         QCOMPARE(rules.sidebarSections(language)[2].caption,
                  QStringLiteral("Bring familiar characters onto the desktop"));
-        QCOMPARE(TemplateLibraryRules::themeCountSubtitle(1, language), QStringLiteral("1 icons"));
+        QCOMPARE(TemplateLibraryRules::themeCountSubtitle(1, language), QStringLiteral("1 icon"));
         QCOMPARE(qb::templatethemefilters::title(TemplateThemeFilter::ip, language),
                  QStringLiteral("Characters"));
         language.set(QStringLiteral("chinese"));

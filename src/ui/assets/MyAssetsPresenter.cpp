@@ -3,6 +3,7 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/RecordRoles.h"
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 #include "ui/favorites/FavoritesTexts.h"
 
 #include <algorithm>
@@ -95,8 +96,9 @@ QString MyAssetsPresenter::countText() const {
     if (!m_model) {
         return {};
     }
-    const QString count = QString::number(m_model->favorites().customAssets().size());
-    return count + m_model->context().language.text(u" 个"_s, u" items"_s);
+    const qsizetype count = m_model->favorites().customAssets().size();
+    return m_model->context().language.text(QString::number(count) + u" 个"_s,
+                                            englishCount(count, u"item", u"items"));
 }
 
 QString MyAssetsPresenter::selectedAssetID() const {

@@ -39,7 +39,7 @@ public:
     // currentAsset, panelNote, batchApply, importMore, sendToStyleStudio, removeAsset.
     QVariantMap texts() const;
     bool hasAssets() const;
-    // The number of images, with " 个" or " items".
+    // The number of images, with " 个", or " item" or " items".
     QString countText() const;
     QString selectedAssetID() const;
     bool hasSelection() const;

@@ -3,6 +3,7 @@
 #include "appmodel/RecordRoles.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
+#include "model/EnglishCount.h"
 #include "model/FolderStyleOptions.h"
 #include "render/shapes/ShapePalette.h"
 
@@ -105,10 +106,11 @@ QVariantMap emojiIcon(const EmojiThemeIcon& icon, const AppLanguage& language) {
 }
 
 QVariantMap emojiTheme(const EmojiThemeCategory& theme, const AppLanguage& language) {
-    const QString count = QString::number(theme.items.size());
+    const qsizetype count = theme.items.size();
     return {{u"id"_s, theme.id},
             {u"title"_s, theme.title},
-            {u"countText"_s, count + language.text(u" 个图标"_s, u" icons"_s)},
+            {u"countText"_s,
+             language.text(QString::number(count) + u" 个图标"_s, englishCount(count, u"icon", u"icons"))},
             {u"imagePath"_s, theme.representativeIconPath.value_or(QString())}};
 }
 

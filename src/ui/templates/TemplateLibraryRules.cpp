@@ -3,6 +3,7 @@
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/FeaturedIconFiles.h"
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 
 #include <QFileInfo>
 
@@ -169,7 +170,7 @@ QList<EmojiThemeIcon> TemplateLibraryRules::featuredItems(const EmojiThemeCatego
 }
 
 QString TemplateLibraryRules::themeCountSubtitle(qsizetype count, const AppLanguage& language) {
-    return QString::number(count) + language.text(u" 个图标"_s, u" icons"_s);
+    return language.text(QString::number(count) + u" 个图标"_s, englishCount(count, u"icon", u"icons"));
 }
 
 } // namespace qb

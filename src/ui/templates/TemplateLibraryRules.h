@@ -66,7 +66,7 @@ public:
     // exact-featured and has curated icons) the theme's other icons in its order.
     QList<EmojiThemeIcon> featuredItems(const EmojiThemeCategory& theme) const;
 
-    // "<count> 个图标" / "<count> icons", never singular.
+    // "<count> 个图标" / "<count> icons", singular in English for one.
     static QString themeCountSubtitle(qsizetype count, const AppLanguage& language);
 
 private:
