@@ -109,9 +109,11 @@ QString replaceFile(const QString& filePath, const QByteArray& bytes) {
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent)
-    , m_filePath(filePath) {
+    , m_filePath(filePath)
+    , m_keptInMemory(filePath.isEmpty()) {
     m_retryTimer.setInterval(kRetryIntervalMs);
     connect(&m_retryTimer, &QTimer::timeout, this, &UserDefaults::retryPendingWrite);
+    m_lastWriteSucceeded = !m_keptInMemory;
     load();
 }
 
@@ -134,7 +136,7 @@ UserDefaults& UserDefaults::standard() {
 }
 
 void UserDefaults::load() {
-    if (m_filePath.isEmpty()) {
+    if (m_keptInMemory) {
         return;
     }
     // A start never waits for the lock to tidy up; a busy lock means another copy is writing.
@@ -182,13 +184,14 @@ bool UserDefaults::moveAside(const QString& cause) {
     }
     qCWarning(qbPlatform) << "could not move it aside; settings stay in memory this session";
     // Could not move it: never overwrite it, keep this session in memory only.
-    m_filePath.clear();
+    m_keptInMemory = true;
+    m_lastWriteSucceeded = false;
     return false;
 }
 
 UserDefaults::WriteOutcome UserDefaults::write(std::chrono::milliseconds lockBound) {
-    if (m_filePath.isEmpty()) {
-        return WriteOutcome::written;
+    if (m_keptInMemory) {
+        return WriteOutcome::failed;
     }
     const QString folderPath = QFileInfo(m_filePath).absolutePath();
     QDir().mkpath(folderPath);
@@ -272,7 +275,9 @@ void UserDefaults::store(const QString& key, const QJsonValue& value) {
         } else {
             m_values.insert(key, value);
         }
-        m_changedKeys.insert(key);
+        if (!m_keptInMemory) {
+            m_changedKeys.insert(key);
+        }
         if (m_writesHeld > 0) {
             m_writeDue = true;
         } else {

@@ -39,6 +39,8 @@ public:
     QString filePath() const { return m_filePath; }
     // Where an unreadable file was moved, or empty.
     QString movedAsidePath() const { return m_movedAsidePath; }
+    // A store made without a file: nothing it holds is meant to reach a disk.
+    bool isInMemoryByDesign() const { return m_filePath.isEmpty(); }
 
     bool contains(const QString& key) const;
     std::optional<QString> string(const QString& key) const;
@@ -57,8 +59,9 @@ public:
     // `from` holds nothing.
     bool copyValue(const QString& from, const QString& to);
 
-    // True when the last write reached the disk (always true in memory); false while changes wait
-    // for the lock.
+    // True when the last write reached the disk. False while changes wait for the lock, after a
+    // failed write, and for a store kept in memory (by design, or since its file could not be moved
+    // aside).
     bool lastWriteSucceeded() const;
 
     // Changes made while one lives are written together when the last one ends: one durable write
@@ -95,9 +98,11 @@ private:
     QString m_filePath;
     QString m_movedAsidePath;
     mutable std::mutex m_mutex;
+    // Set when the file could not be moved aside: it is never written.
+    bool m_keptInMemory = false;
     QJsonObject m_values;
     QSet<QString> m_changedKeys;
-    bool m_lastWriteSucceeded = true;
+    bool m_lastWriteSucceeded = false;
     int m_writesHeld = 0;    // WriteTogether scopes alive
     bool m_writeDue = false; // a change made while held
     bool m_waitingForLock = false;

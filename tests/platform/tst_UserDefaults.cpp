@@ -1,5 +1,7 @@
+#include "appmodel/StoredWriting.h"
 #include "platform/UserDefaults.h"
 #include "support/LockHeldElsewhere.h"
+#include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -22,6 +24,7 @@ class UserDefaultsTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     QString storePath() const { return m_dir.filePath(QStringLiteral("Quenterbloom/defaults.json")); }
+    QString storeFolder() const { return QFileInfo(storePath()).absolutePath(); }
 
 private Q_SLOTS:
     void init() { QDir(m_dir.path()).removeRecursively(), QDir().mkpath(m_dir.path()); }
@@ -408,11 +411,46 @@ private Q_SLOTS:
         QCOMPARE(reloaded.string("new"), QStringLiteral("value"));
     }
 
+    // Nothing reaches a disk, and the store says so; only a store meant for a file is worth a warning
+    // from the code that writes to it.
+    void inMemoryStoreWritesNothing_data() {
+        QTest::addColumn<bool>("byDesign");
+        QTest::newRow("made without a file") << true;
+        QTest::newRow("its file could not be moved aside") << false;
+    }
     void inMemoryStoreWritesNothing() {
-        UserDefaults store;
-        store.setNumber("n", 3);
-        QCOMPARE(store.number("n"), 3.0);
-        QVERIFY(!QFile::exists(storePath()));
+        QFETCH(bool, byDesign);
+        QDir().mkpath(storeFolder());
+        const QByteArray damaged("{ damaged");
+        std::unique_ptr<UserDefaults> store;
+        if (byDesign) {
+            store = std::make_unique<UserDefaults>();
+        } else {
+            QFile file(storePath());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size());
+            file.close();
+            QVERIFY(QFile::setPermissions(storeFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            const qb::test::ScopedFilePermissionChecks permissionChecks;
+            store = std::make_unique<UserDefaults>(storePath());
+        }
+        QFile::setPermissions(storeFolder(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(store->isInMemoryByDesign(), byDesign);
+
+        store->setNumber("n", 3);
+        QCOMPARE(store->number("n"), 3.0);
+        QVERIFY(!store->lastWriteSucceeded());
+        if (byDesign) {
+            QTest::failOnWarning(QRegularExpression("could not write"));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(R"(could not write "list" to ".*defaults\.json")"));
+        }
+        qb::storedwriting::writeJson(*store, "list", QStringList{"a"});
+        QCOMPARE(store->data("list").has_value(), true);
+        QFile file(storePath());
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
+                 byDesign ? QByteArray() : damaged);
     }
 };
 
