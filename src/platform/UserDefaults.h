@@ -24,6 +24,7 @@ namespace qb {
 // A write never goes ahead without the lock: when another holder keeps it past a short bound, the
 // changes stay in memory and are written once it comes free (retried on a timer, and when the store
 // ends).
+// When the file is a symlink, writes go to the file it names and the link stays.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +38,8 @@ public:
     static QString standardFilePath();
 
     QString filePath() const { return m_filePath; }
-    // Where an unreadable file was moved, or empty.
+    // Where an unreadable file was moved, or empty. Behind a symlink, a regular file is moved aside
+    // next to itself and the link stays; anything else is left alone and the link is moved instead.
     QString movedAsidePath() const { return m_movedAsidePath; }
     // A store made without a file: nothing it holds is meant to reach a disk.
     bool isInMemoryByDesign() const { return m_filePath.isEmpty(); }
@@ -87,13 +89,18 @@ private:
     enum class WriteOutcome { written, failed, lockBusy };
     // Call with m_mutex held.
     WriteOutcome write(std::chrono::milliseconds lockBound);
+    // Call with m_mutex and the settings lock held.
+    WriteOutcome writeHoldingLock();
     void writeNow();
     void noteWriteOutcome(WriteOutcome outcome);
     void retryPendingWrite();
+    // Call holding the settings lock: removes what writers killed midway left behind.
+    void removeLeftovers();
     // What the file holds now; empty when there is none. Nothing when it is unreadable and could not
     // be moved aside.
     std::optional<QJsonObject> valuesOnDisk();
     bool moveAside(const QString& cause);
+    QString folderPath() const;
 
     QString m_filePath;
     QString m_movedAsidePath;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,22 @@ class UserDefaultsTest : public QObject {
     QTemporaryDir m_dir;
     QString storePath() const { return m_dir.filePath(QStringLiteral("Quenterbloom/defaults.json")); }
     QString storeFolder() const { return QFileInfo(storePath()).absolutePath(); }
+
+    // What a file holds, read past the store, which takes in changes kept beside it.
+    static QJsonObject jsonIn(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+    static QString linkText(const QString& path) {
+        char text[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+        return length < 0 ? QString() : QFile::decodeName(QByteArray(text, length));
+    }
+    static mode_t permissionBits(const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
 
 private Q_SLOTS:
     void init() { QDir(m_dir.path()).removeRecursively(), QDir().mkpath(m_dir.path()); }
@@ -96,28 +113,41 @@ private Q_SLOTS:
         QCOMPARE(reloaded.data("bytes.copy"), QByteArray("\x00\x01", 2));
     }
 
+    // Behind a symlink the damaged file goes aside next to itself, so the link keeps naming the
+    // settings (dotfiles kept in a repository, say).
     void unreadableFileIsMovedAsideNeverOverwritten_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("truncated") << QByteArray(R"({"a": "b")");
-        QTest::newRow("not an object") << QByteArray(R"(["a"])");
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8);
+        QTest::addColumn<bool>("behindLink");
+        QTest::newRow("truncated") << QByteArray(R"({"a": "b")") << false;
+        QTest::newRow("not an object") << QByteArray(R"(["a"])") << false;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n", 8) << false;
+        QTest::newRow("truncated, behind a symlink") << QByteArray(R"({"a": "b")") << true;
     }
     void unreadableFileIsMovedAsideNeverOverwritten() {
         QFETCH(QByteArray, content);
-        QDir().mkpath(QFileInfo(storePath()).absolutePath());
-        QFile file(storePath());
+        QFETCH(bool, behindLink);
+        QDir().mkpath(storeFolder());
+        const QString damaged = behindLink ? m_dir.filePath("dotfiles/defaults.json") : storePath();
+        QDir().mkpath(QFileInfo(damaged).absolutePath());
+        QFile file(damaged);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
+        if (behindLink) {
+            QVERIFY(QFile::link(damaged, storePath()));
+        }
 
         UserDefaults store(storePath());
         QVERIFY(!store.contains("a"));
         QVERIFY(!store.movedAsidePath().isEmpty());
+        QCOMPARE(QFileInfo(store.movedAsidePath()).absolutePath(), QFileInfo(damaged).absolutePath());
         store.setString("fresh", QStringLiteral("value"));
 
         QFile aside(store.movedAsidePath());
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), content);
+        QCOMPARE(QFileInfo(storePath()).isSymLink(), behindLink);
+        QCOMPARE(jsonIn(damaged).value("fresh").toString(), QStringLiteral("value"));
         QCOMPARE(UserDefaults(storePath()).string("fresh"), QStringLiteral("value"));
     }
 
@@ -166,6 +196,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::newRow("fifo") << "fifo";
         QTest::newRow("link to a device") << "device";
+        QTest::newRow("link to a folder") << "folder";
+        QTest::newRow("links in a loop") << "loop";
         QTest::newRow("past the size limit") << "huge";
     }
     void specialFileInPlaceIsMovedAside() {
@@ -176,6 +208,12 @@ private Q_SLOTS:
             QVERIFY(::mkfifo(path.constData(), 0600) == 0);
         } else if (kind == "device") {
             QVERIFY(QFile::link("/dev/zero", storePath()));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(m_dir.filePath("a folder")));
+            QVERIFY(QFile::link(m_dir.filePath("a folder"), storePath()));
+        } else if (kind == "loop") {
+            QVERIFY(QFile::link(storePath() + ".other", storePath()));
+            QVERIFY(QFile::link(storePath(), storePath() + ".other"));
         } else {
             QFile file(storePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -184,10 +222,92 @@ private Q_SLOTS:
             QVERIFY(file.write("{\"a\": 1" + spaces + "}") == spaces.size() + 8);
         }
         UserDefaults store(storePath());
+        // What was at the path goes aside, a link with it; what a link names is left alone.
         QVERIFY(!store.movedAsidePath().isEmpty());
+        QCOMPARE(QFileInfo(store.movedAsidePath()).absolutePath(), storeFolder());
         QVERIFY(!QFileInfo(storePath()).isSymLink());
         store.setString("fresh", QStringLiteral("value"));
         QCOMPARE(UserDefaults(storePath()).string("fresh"), QStringLiteral("value"));
+        if (kind == "folder") {
+            QVERIFY(QDir(m_dir.filePath("a folder")).isEmpty());
+        }
+    }
+
+    // People keep dotfiles in a repository and link them: writes go to the file the link names,
+    // replaced next to itself with its permissions, and the link stays as it was.
+    void writesGoThroughSymlinksAndKeepThem_data() {
+        QTest::addColumn<QStringList>("links"); // "<link> -> <target>"; "@" is the test folder
+        QTest::addColumn<QString>("lands");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("relative, same folder")
+            << QStringList{"Quenterbloom/defaults.json -> real.json"} << "Quenterbloom/real.json" << true;
+        QTest::newRow("absolute, into another folder")
+            << QStringList{"Quenterbloom/defaults.json -> @/dotfiles/quenterbloom.json"}
+            << "dotfiles/quenterbloom.json" << true;
+        QTest::newRow("two links") << QStringList{"Quenterbloom/middle.json -> ../dotfiles/end.json",
+                                                  "Quenterbloom/defaults.json -> middle.json"}
+                                   << "dotfiles/end.json" << true;
+        // `..` after a linked folder leads from where that folder really is.
+        QTest::newRow("relative, from a linked folder")
+            << QStringList{"Quenterbloom -> dotfiles/config/Quenterbloom",
+                           "Quenterbloom/defaults.json -> ../../shared.json"}
+            << "dotfiles/shared.json" << true;
+        QTest::newRow("to a file not made yet")
+            << QStringList{"Quenterbloom/defaults.json -> ../dotfiles/new.json"} << "dotfiles/new.json"
+            << false;
+    }
+    void writesGoThroughSymlinksAndKeepThem() {
+        QFETCH(QStringList, links);
+        QFETCH(QString, lands);
+        QFETCH(bool, targetExists);
+        const QString target = m_dir.filePath(lands);
+        QVERIFY(QDir().mkpath(m_dir.filePath("dotfiles/config/Quenterbloom")));
+        if (targetExists) {
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(R"({"old": "kept"})") > 0);
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        }
+        for (const QString& link : links) {
+            const QStringList parts = link.split(" -> ");
+            QDir().mkpath(QFileInfo(m_dir.filePath(parts[0])).absolutePath());
+            const QByteArray to = QFile::encodeName(QString(parts[1]).replace("@", m_dir.path()));
+            QVERIFY(::symlink(to.constData(), QFile::encodeName(m_dir.filePath(parts[0])).constData()) == 0);
+        }
+        const QString linkBefore = linkText(storePath());
+
+        {
+            UserDefaults store(storePath());
+            store.setString("k", "v");
+            QVERIFY(store.lastWriteSucceeded());
+        }
+        QCOMPARE(linkText(storePath()), linkBefore);
+        const QFileInfo written(target);
+        QVERIFY(written.isFile() && !written.isSymLink());
+        QCOMPARE(jsonIn(target).value("k").toString(), QStringLiteral("v"));
+        QCOMPARE(jsonIn(target).value("old").toString(), targetExists ? QStringLiteral("kept") : QString());
+        if (targetExists) {
+            QCOMPARE(permissionBits(target), mode_t(0640));
+        }
+        for (const QString& folder : {storeFolder(), written.absolutePath()}) {
+            QCOMPARE(QDir(folder).entryList({"*.writing-*"}, QDir::Files | QDir::Hidden), QStringList());
+        }
+        QCOMPARE(UserDefaults(storePath()).string("k"), QStringLiteral("v"));
+    }
+
+    // A link into a folder that is gone (a repository not checked out yet) is neither followed into
+    // a new folder nor replaced: the write fails and says so.
+    void linkIntoAMissingFolderIsKept() {
+        QDir().mkpath(storeFolder());
+        QVERIFY(QFile::link(m_dir.filePath("gone/defaults.json"), storePath()));
+        UserDefaults store(storePath());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(R"(could not write settings to .* : "no folder at .*gone")"));
+        store.setString("k", "v");
+        QVERIFY(!store.lastWriteSucceeded());
+        QCOMPARE(store.string("k"), QStringLiteral("v"));
+        QCOMPARE(linkText(storePath()), m_dir.filePath("gone/defaults.json"));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("gone")));
     }
 
     // Qt's parser drops U+FEFF at the start of a text, so it must not reach the file unescaped.
