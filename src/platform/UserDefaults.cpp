@@ -7,6 +7,7 @@
 #include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
 #include "platform/SettingsFiles.h"
+#include "platform/WaitingSettingsChanges.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -91,7 +92,15 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
 
 UserDefaults::~UserDefaults() {
     std::lock_guard lock(m_mutex);
-    if (m_waitingForLock && write(AdvisoryLock::kDefaultBound) == WriteOutcome::lockBusy) {
+    // The app's end does not wait for the lock: what still waits for it is kept for the next holder.
+    if (!m_waitingForLock || write(std::chrono::milliseconds(0)) != WriteOutcome::lockBusy) {
+        return;
+    }
+    if (waiting_settings_changes::keep(m_filePath, ownChanges())) {
+        qCInfo(qbPlatform)
+            << "settings: the lock of" << m_filePath
+            << "is still held elsewhere; the last changes are kept beside it for the next holder";
+    } else {
         qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
                               << "; the last changes were not written";
     }
@@ -115,7 +124,7 @@ void UserDefaults::load() {
     if (m_keptInMemory) {
         return;
     }
-    // A start never waits for the lock to tidy up; a busy lock means another copy is writing.
+    // A start never waits for the lock; a busy lock means another copy is writing.
     const FolderDescriptor folder(folderPath());
     const AdvisoryLock lock(folder.fd(), std::chrono::milliseconds(0));
     if (lock.isHeld()) {
@@ -124,6 +133,13 @@ void UserDefaults::load() {
     if (const auto values = valuesOnDisk()) {
         m_values = *values;
     }
+    // Changes a store left waiting at its end are the newest values of their keys.
+    const waiting_settings_changes::Found waiting = waiting_settings_changes::find(m_filePath);
+    settings_changes::applyTo(m_values, waiting.changes);
+    if (lock.isHeld() && !waiting.files.isEmpty() && !m_keptInMemory) {
+        std::lock_guard guard(m_mutex);
+        m_lastWriteSucceeded = writeHoldingLock() == WriteOutcome::written;
+    }
 }
 
 void UserDefaults::removeLeftovers() {
@@ -131,6 +147,7 @@ void UserDefaults::removeLeftovers() {
     if (const QString written = writtenFilePath(m_filePath); !written.isEmpty() && written != m_filePath) {
         removeStaleTemporaryFiles(written);
     }
+    waiting_settings_changes::removeUnfinished(m_filePath);
 }
 
 std::optional<QJsonObject> UserDefaults::valuesOnDisk() {
@@ -205,14 +222,11 @@ UserDefaults::WriteOutcome UserDefaults::writeHoldingLock() {
         // The file went bad since it was read; what this store holds is all that is left.
         merged = m_values;
     }
-    for (const QString& key : std::as_const(m_changedKeys)) {
-        const auto value = m_values.constFind(key);
-        if (value == m_values.constEnd()) {
-            merged->remove(key);
-        } else {
-            merged->insert(key, *value);
-        }
-    }
+    // Changes other stores left waiting go in too; of two changes of one key the newer wins.
+    const waiting_settings_changes::Found waiting = waiting_settings_changes::find(m_filePath);
+    SettingsChanges changes = waiting.changes;
+    settings_changes::keepNewest(changes, ownChanges());
+    settings_changes::applyTo(*merged, changes);
 
     const QString written = writtenFilePath(m_filePath);
     const auto [writtenFolder, writtenName] = folderAndName(written);
@@ -228,9 +242,18 @@ UserDefaults::WriteOutcome UserDefaults::writeHoldingLock() {
         qCWarning(qbPlatform) << "could not write settings to" << m_filePath;
         return WriteOutcome::failed;
     }
+    waiting_settings_changes::discard(waiting.files);
     // Written: another store may set these keys later, and this one must not put them back.
-    m_changedKeys.clear();
+    m_changedAtUs.clear();
     return WriteOutcome::written;
+}
+
+SettingsChanges UserDefaults::ownChanges() const {
+    SettingsChanges changes;
+    for (auto changed = m_changedAtUs.constBegin(); changed != m_changedAtUs.constEnd(); ++changed) {
+        changes.insert(changed.key(), SettingsChange{m_values.value(changed.key()), changed.value()});
+    }
+    return changes;
 }
 
 void UserDefaults::writeNow() {
@@ -276,7 +299,7 @@ void UserDefaults::store(const QString& key, const QJsonValue& value) {
             m_values.insert(key, value);
         }
         if (!m_keptInMemory) {
-            m_changedKeys.insert(key);
+            m_changedAtUs.insert(key, SettingsChange::nowUs());
         }
         if (m_writesHeld > 0) {
             m_writeDue = true;

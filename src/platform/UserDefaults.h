@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/SettingsChange.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,8 +24,9 @@ namespace qb {
 // that moment, under a lock on its folder, so two stores on one file (two copies of the app) never
 // erase each other's keys. What another store writes is not read back while this one lives.
 // A write never goes ahead without the lock: when another holder keeps it past a short bound, the
-// changes stay in memory and are written once it comes free (retried on a timer, and when the store
-// ends).
+// changes stay in memory and are written once it comes free (retried on a timer). A store that ends
+// while the lock is still held keeps them in a file beside the settings file, without waiting;
+// the next store to hold the lock writes them, the newest change of each key winning.
 // When the file is a symlink, writes go to the file it names and the link stays.
 class UserDefaults : public QObject {
     Q_OBJECT
@@ -94,6 +97,8 @@ private:
     void writeNow();
     void noteWriteOutcome(WriteOutcome outcome);
     void retryPendingWrite();
+    // The changes of this store not yet written.
+    SettingsChanges ownChanges() const;
     // Call holding the settings lock: removes what writers killed midway left behind.
     void removeLeftovers();
     // What the file holds now; empty when there is none. Nothing when it is unreadable and could not
@@ -108,7 +113,7 @@ private:
     // Set when the file could not be moved aside: it is never written.
     bool m_keptInMemory = false;
     QJsonObject m_values;
-    QSet<QString> m_changedKeys;
+    QHash<QString, qint64> m_changedAtUs; // the keys changed since the last write, and when
     bool m_lastWriteSucceeded = false;
     int m_writesHeld = 0;    // WriteTogether scopes alive
     bool m_writeDue = false; // a change made while held

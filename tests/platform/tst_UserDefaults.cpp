@@ -4,6 +4,7 @@
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -41,6 +43,11 @@ class UserDefaultsTest : public QObject {
     static mode_t permissionBits(const QString& path) {
         struct stat info {};
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+    // Changes kept beside the file by stores that ended while the lock was held elsewhere.
+    QStringList keptChangeFiles() const {
+        return QDir(storeFolder())
+            .entryList({QStringLiteral("defaults.json.waiting-*")}, QDir::Files | QDir::Hidden);
     }
 
 private Q_SLOTS:
@@ -334,15 +341,21 @@ private Q_SLOTS:
     void loadRemovesOnlyItsOwnLeftoverTemporaries() {
         const QString folder = QFileInfo(storePath()).absolutePath();
         QDir().mkpath(folder);
+        // Changes being kept beside the file are written without the lock: only an old part is stale.
+        const QString oldPart = "defaults.json.waiting-4242-0-1700000000000000.part";
         const auto sibling = [&](const QString& name) {
             QFile file(QDir(folder).filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write("{}") == 2;
+            return file.open(QIODevice::WriteOnly) && file.write("{}") == 2 && file.flush() &&
+                   (name != oldPart || file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                                        QFileDevice::FileModificationTime));
         };
-        const QStringList ours{"defaults.json.writing-4242-1700000000000"};
+        const QStringList ours{"defaults.json.writing-4242-1700000000000", oldPart};
         const QStringList theirs{"defaults.json",
                                  "defaults.json.backup",
                                  "defaults.json.Ab12Cd",
                                  "defaults.json.writing-notes",
+                                 "defaults.json.waiting-notes",
+                                 "defaults.json.waiting-4243-0-1700000000000000.part",
                                  "defaults.json.unreadable-20260101-000000-000",
                                  "other.json.writing-4242-1700000000000"};
         for (const QString& name : ours + theirs) {
@@ -354,6 +367,7 @@ private Q_SLOTS:
             QVERIFY(writer.isHeld());
             UserDefaults store(storePath());
             QVERIFY(QDir(folder).exists(ours.front()));
+            QVERIFY(QDir(folder).exists(oldPart));
         }
         UserDefaults store(storePath());
         const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -430,6 +444,128 @@ private Q_SLOTS:
         QCOMPARE(reloaded.string("k"), QStringLiteral("waiting"));
         QCOMPARE(reloaded.stringList("list"), (QStringList{"also", "waiting"}));
         QVERIFY(!reloaded.contains("before"));
+    }
+
+    // A store that ends while another program keeps the lock does not wait for it: its changes are
+    // kept beside the file, and whoever holds the lock next writes them.
+    void changesWaitingAtTheEndAreKeptForTheNextHolder_data() {
+        QTest::addColumn<QString>("nextHolder");
+        QTest::newRow("the next start") << "start";
+        QTest::newRow("the next start, lock still held") << "start while held";
+        QTest::newRow("the other copy's next write") << "other copy";
+    }
+    void changesWaitingAtTheEndAreKeptForTheNextHolder() {
+        QFETCH(QString, nextHolder);
+        QDir().mkpath(storeFolder());
+        auto otherCopy = std::make_unique<UserDefaults>(storePath());
+        auto store = std::make_unique<UserDefaults>(storePath());
+        store->setString("before", "written");
+        auto holder = std::make_unique<qb::test::LockHeldElsewhere>(storeFolder());
+        QVERIFY(holder->isHeld());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is held elsewhere; the changes wait for it"));
+        store->setString("k", "waiting");
+        store->setData("bytes", QByteArray("\x00\x01", 2));
+        store->remove("before");
+        store.reset();
+        QVERIFY(!jsonIn(storePath()).contains("k"));
+        QCOMPARE(keptChangeFiles().size(), 1);
+
+        if (nextHolder == "other copy") {
+            holder.reset();
+            otherCopy->setBool("mine", true);
+        } else {
+            if (nextHolder == "start") {
+                holder.reset();
+            }
+            otherCopy = std::make_unique<UserDefaults>(storePath());
+            // Read at once, whether or not the lock lets them be written yet.
+            QCOMPARE(otherCopy->string("k"), QStringLiteral("waiting"));
+            QVERIFY(!otherCopy->contains("before"));
+            if (holder) {
+                QVERIFY(!jsonIn(storePath()).contains("k"));
+                holder.reset();
+                otherCopy->setBool("mine", true);
+            }
+        }
+        const QJsonObject onDisk = jsonIn(storePath());
+        QCOMPARE(onDisk.value("k").toString(), QStringLiteral("waiting"));
+        QVERIFY(!onDisk.contains("before"));
+        QCOMPARE(keptChangeFiles(), QStringList());
+        const UserDefaults reloaded(storePath());
+        QCOMPARE(reloaded.data("bytes"), QByteArray("\x00\x01", 2));
+    }
+
+    // A kept file that is damaged is set aside for the person, like the settings file itself.
+    void unreadableKeptChangesAreMovedAside_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{ damaged");
+        QTest::newRow("JSON of another form") << QByteArray(R"({"changes": {"k": "no time"}})");
+    }
+    void unreadableKeptChangesAreMovedAside() {
+        QFETCH(QByteArray, content);
+        QDir().mkpath(storeFolder());
+        const QString kept = QDir(storeFolder()).filePath("defaults.json.waiting-4242-0-1700000000000000");
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+
+        UserDefaults store(storePath());
+        QVERIFY(!store.contains("k"));
+        QCOMPARE(keptChangeFiles().size(), 1);
+        QFile aside(QDir(storeFolder()).filePath(keptChangeFiles().front()));
+        QVERIFY(aside.fileName().startsWith(kept + ".unreadable-"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+    }
+
+    // Changes of one key from several stores, some kept beside the file and some waiting in
+    // memory, land newest last, whatever order the stores end or write in.
+    // Steps: "lock", "unlock", "<store> open", "<store> set <value of k>", "<store> end",
+    // "<store> retried" (its waiting write lands once the lock is free).
+    void newestChangeOfAKeyWinsOverKeptOnes_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("kept, then changed by another copy")
+            << QStringList{"b open", "lock", "a open", "a set older", "a end", "unlock", "b set newer"}
+            << "newer";
+        QTest::newRow("waiting in a copy, then a newer change kept")
+            << QStringList{"b open",      "lock",  "b set older", "a open",
+                           "a set newer", "a end", "unlock",      "b retried"}
+            << "newer";
+        QTest::newRow("two kept, the newer kept first")
+            << QStringList{"lock",        "a open", "b open", "b set older",
+                           "a set newer", "a end",  "b end",  "unlock"}
+            << "newer";
+        QTest::newRow("kept, then changed by the next start")
+            << QStringList{"lock", "a open", "a set older", "a end", "unlock", "b open", "b set newer"}
+            << "newer";
+    }
+    void newestChangeOfAKeyWinsOverKeptOnes() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        QDir().mkpath(storeFolder());
+        std::map<QString, std::unique_ptr<UserDefaults>> stores;
+        std::unique_ptr<qb::test::LockHeldElsewhere> holder;
+        for (const QString& step : std::as_const(steps)) {
+            const QStringList words = step.split(' ');
+            if (step == "lock") {
+                holder = std::make_unique<qb::test::LockHeldElsewhere>(storeFolder());
+                QVERIFY(holder->isHeld());
+            } else if (step == "unlock") {
+                holder.reset();
+            } else if (words[1] == "open") {
+                stores[words[0]] = std::make_unique<UserDefaults>(storePath());
+            } else if (words[1] == "set") {
+                stores.at(words[0])->setString("k", words[2]);
+            } else if (words[1] == "end") {
+                stores.erase(words[0]);
+            } else if (words[1] == "retried") {
+                QTRY_VERIFY(stores.at(words[0])->lastWriteSucceeded());
+            }
+        }
+        stores.clear();
+        QCOMPARE(UserDefaults(storePath()).string("k"), expected);
+        QCOMPARE(jsonIn(storePath()).value("k").toString(), expected);
     }
 
     // Two copies of the app each hold the file in memory; a write must not drop the other's keys.
