@@ -1,9 +1,13 @@
 #include "platform/UserDefaults.h"
 
 #include "platform/AdvisoryLock.h"
+#include "platform/FileBehindLinks.h"
 #include "platform/FolderDescriptor.h"
+#include "platform/NoFollowFile.h"
 #include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
+#include "platform/SettingsFiles.h"
+#include "platform/WaitingSettingsChanges.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,10 +17,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -27,15 +28,6 @@ namespace {
 const QLatin1String kDataTag("$data");
 // While a write waits for another holder of the lock, it is tried again this often, without waiting.
 constexpr int kRetryIntervalMs = 250;
-// Far above what the app stores; only stops a runaway or hostile file from filling the memory.
-constexpr qint64 kFileSizeLimit = qint64(64) * 1024 * 1024;
-
-// Qt writes U+FEFF as its raw UTF-8 bytes, and its parser drops them where they start a text, so a
-// text beginning with it would lose it. Outside strings JSON has no such bytes, so escaping every
-// occurrence keeps the document equal.
-QByteArray escapedByteOrderMarks(QByteArray json) {
-    return json.replace("\xEF\xBB\xBF", "\\ufeff");
-}
 
 // Writes go to `defaults.json.writing-<pid>-<ms since epoch>` under the folder lock, then take the
 // file's place. A writer killed before the rename leaves one behind; whoever holds the lock next
@@ -65,59 +57,50 @@ void removeStaleTemporaryFiles(const QString& filePath) {
     }
 }
 
-// Writes all of `bytes` to `fd`, retrying interrupted and partial writes.
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno == EINTR) {
-            continue;
-        }
-        if (step <= 0) {
-            return false;
-        }
-        written += step;
-    }
-    return true;
+// Where the settings are written: the file at the path, or behind a symlink there, the file the
+// link names, so the link stays. Empty when the links loop.
+QString writtenFilePath(const QString& filePath) {
+    return fileBehindLinks(filePath).value_or(QString());
 }
 
-// Replaces the file at `filePath` with `bytes` in one rename, so a reader sees the old file or the
-// new one, never a part. An existing file keeps its permissions. Empty on success, else the cause.
-QString replaceFile(const QString& filePath, const QByteArray& bytes) {
-    const QFileInfo file(filePath);
-    const QByteArray temporary = QFile::encodeName(file.dir().filePath(temporaryFileName(file.fileName())));
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-        return QString::fromLocal8Bit(std::strerror(errno));
+// Split by the text alone: tidying `..` away would go elsewhere than the kernel when a folder on the
+// way is a symlink.
+std::pair<QString, QString> folderAndName(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        return {QStringLiteral("."), path};
     }
-    struct stat existing {};
-    if (::stat(QFile::encodeName(filePath).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        ::fchmod(fd, existing.st_mode & 07777);
-    }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written ||
-        ::rename(temporary.constData(), QFile::encodeName(filePath).constData()) != 0) {
-        const int error = written ? errno : writeError;
-        ::unlink(temporary.constData());
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-    return QString();
+    return {slash == 0 ? QStringLiteral("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+bool isRegularFile(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent)
-    , m_filePath(filePath) {
+    , m_filePath(filePath)
+    , m_keptInMemory(filePath.isEmpty()) {
     m_retryTimer.setInterval(kRetryIntervalMs);
     connect(&m_retryTimer, &QTimer::timeout, this, &UserDefaults::retryPendingWrite);
+    m_lastWriteSucceeded = !m_keptInMemory;
     load();
 }
 
 UserDefaults::~UserDefaults() {
     std::lock_guard lock(m_mutex);
-    if (m_waitingForLock && write(AdvisoryLock::kDefaultBound) == WriteOutcome::lockBusy) {
+    // The app's end does not wait for the lock: what still waits for it is kept for the next holder.
+    if (!m_waitingForLock || write(std::chrono::milliseconds(0)) != WriteOutcome::lockBusy) {
+        return;
+    }
+    if (waiting_settings_changes::keep(m_filePath, ownChanges())) {
+        qCInfo(qbPlatform)
+            << "settings: the lock of" << m_filePath
+            << "is still held elsewhere; the last changes are kept beside it for the next holder";
+    } else {
         qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
                               << "; the last changes were not written";
     }
@@ -133,24 +116,44 @@ UserDefaults& UserDefaults::standard() {
     return store;
 }
 
+QString UserDefaults::folderPath() const {
+    return QFileInfo(m_filePath).absolutePath();
+}
+
 void UserDefaults::load() {
-    if (m_filePath.isEmpty()) {
+    if (m_keptInMemory) {
         return;
     }
-    // A start never waits for the lock to tidy up; a busy lock means another copy is writing.
-    const FolderDescriptor folder(QFileInfo(m_filePath).absolutePath());
-    if (const AdvisoryLock lock(folder.fd(), std::chrono::milliseconds(0)); lock.isHeld()) {
-        removeStaleTemporaryFiles(m_filePath);
+    // A start never waits for the lock; a busy lock means another copy is writing.
+    const FolderDescriptor folder(folderPath());
+    const AdvisoryLock lock(folder.fd(), std::chrono::milliseconds(0));
+    if (lock.isHeld()) {
+        removeLeftovers();
     }
     if (const auto values = valuesOnDisk()) {
         m_values = *values;
     }
+    // Changes a store left waiting at its end are the newest values of their keys.
+    const waiting_settings_changes::Found waiting = waiting_settings_changes::find(m_filePath);
+    settings_changes::applyTo(m_values, waiting.changes);
+    if (lock.isHeld() && !waiting.files.isEmpty() && !m_keptInMemory) {
+        std::lock_guard guard(m_mutex);
+        m_lastWriteSucceeded = writeHoldingLock() == WriteOutcome::written;
+    }
+}
+
+void UserDefaults::removeLeftovers() {
+    removeStaleTemporaryFiles(m_filePath);
+    if (const QString written = writtenFilePath(m_filePath); !written.isEmpty() && written != m_filePath) {
+        removeStaleTemporaryFiles(written);
+    }
+    waiting_settings_changes::removeUnfinished(m_filePath);
 }
 
 std::optional<QJsonObject> UserDefaults::valuesOnDisk() {
     // A FIFO or device in place of the file must not block or flood the read: such a file counts
     // as unreadable.
-    const regular_file::ReadResult file = regular_file::read(m_filePath, kFileSizeLimit);
+    const regular_file::ReadResult file = regular_file::read(m_filePath, settings_files::kSizeLimit);
     if (file.status == regular_file::ReadStatus::absent) {
         return QJsonObject();
     }
@@ -172,36 +175,44 @@ std::optional<QJsonObject> UserDefaults::valuesOnDisk() {
 
 bool UserDefaults::moveAside(const QString& cause) {
     qCWarning(qbPlatform) << "settings file" << m_filePath << "is unreadable:" << cause;
-    // Keep the damaged file for the person to recover; start from an empty store.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString aside = m_filePath + QStringLiteral(".unreadable-") + stamp;
-    if (QFile::rename(m_filePath, aside)) {
+    // Keep the damaged file for the person to recover; start from an empty store. A regular file
+    // behind a symlink goes aside next to itself, so the link (kept with dotfiles, say) names the new
+    // file; a link to anything else, or in a loop, is itself moved, and what it names left alone.
+    const QString written = writtenFilePath(m_filePath);
+    const QString damaged = isRegularFile(written) ? written : m_filePath;
+    const QString aside = settings_files::asidePath(damaged);
+    if (QFile::rename(damaged, aside)) {
         m_movedAsidePath = aside;
         qCWarning(qbPlatform) << "moved it aside to" << aside;
         return true;
     }
     qCWarning(qbPlatform) << "could not move it aside; settings stay in memory this session";
     // Could not move it: never overwrite it, keep this session in memory only.
-    m_filePath.clear();
+    m_keptInMemory = true;
+    m_lastWriteSucceeded = false;
     return false;
 }
 
 UserDefaults::WriteOutcome UserDefaults::write(std::chrono::milliseconds lockBound) {
-    if (m_filePath.isEmpty()) {
-        return WriteOutcome::written;
+    if (m_keptInMemory) {
+        return WriteOutcome::failed;
     }
-    const QString folderPath = QFileInfo(m_filePath).absolutePath();
-    QDir().mkpath(folderPath);
-    const FolderDescriptor folder(folderPath);
+    QDir().mkpath(folderPath());
+    const FolderDescriptor folder(folderPath());
     const AdvisoryLock lock(folder.fd(), lockBound);
     if (lock.state() == AdvisoryLock::State::busy) {
         return WriteOutcome::lockBusy;
     }
     if (folder.isOpen() && lock.state() == AdvisoryLock::State::unsupported && !m_warnedUnlocked) {
         // No other copy can lock here either; writing unlocked is all there is.
-        qCWarning(qbPlatform) << "settings: the folder" << folderPath << "takes no lock; writing without it";
+        qCWarning(qbPlatform) << "settings: the folder" << folderPath()
+                              << "takes no lock; writing without it";
         m_warnedUnlocked = true;
     }
+    return writeHoldingLock();
+}
+
+UserDefaults::WriteOutcome UserDefaults::writeHoldingLock() {
     const QString movedAsideBefore = m_movedAsidePath;
     std::optional<QJsonObject> merged = valuesOnDisk();
     if (!merged) {
@@ -211,23 +222,38 @@ UserDefaults::WriteOutcome UserDefaults::write(std::chrono::milliseconds lockBou
         // The file went bad since it was read; what this store holds is all that is left.
         merged = m_values;
     }
-    for (const QString& key : std::as_const(m_changedKeys)) {
-        const auto value = m_values.constFind(key);
-        if (value == m_values.constEnd()) {
-            merged->remove(key);
-        } else {
-            merged->insert(key, *value);
-        }
-    }
-    const QString error = replaceFile(
-        m_filePath, escapedByteOrderMarks(QJsonDocument(*merged).toJson(QJsonDocument::Indented)));
-    if (!error.isEmpty()) {
-        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":" << error;
+    // Changes other stores left waiting go in too; of two changes of one key the newer wins.
+    const waiting_settings_changes::Found waiting = waiting_settings_changes::find(m_filePath);
+    SettingsChanges changes = waiting.changes;
+    settings_changes::keepNewest(changes, ownChanges());
+    settings_changes::applyTo(*merged, changes);
+
+    const QString written = writtenFilePath(m_filePath);
+    const auto [writtenFolder, writtenName] = folderAndName(written);
+    const FolderDescriptor folder(writtenFolder);
+    if (!folder.isOpen()) {
+        qCWarning(qbPlatform) << "could not write settings to" << m_filePath << ":"
+                              << (written.isEmpty() ? QStringLiteral("its symlinks loop")
+                                                    : QStringLiteral("no folder at ") + writtenFolder);
         return WriteOutcome::failed;
     }
+    if (!NoFollowFile::replaceAt(folder.fd(), writtenName, settings_files::jsonBytes(*merged),
+                                 temporaryFileName(writtenName))) {
+        qCWarning(qbPlatform) << "could not write settings to" << m_filePath;
+        return WriteOutcome::failed;
+    }
+    waiting_settings_changes::discard(waiting.files);
     // Written: another store may set these keys later, and this one must not put them back.
-    m_changedKeys.clear();
+    m_changedAtUs.clear();
     return WriteOutcome::written;
+}
+
+SettingsChanges UserDefaults::ownChanges() const {
+    SettingsChanges changes;
+    for (auto changed = m_changedAtUs.constBegin(); changed != m_changedAtUs.constEnd(); ++changed) {
+        changes.insert(changed.key(), SettingsChange{m_values.value(changed.key()), changed.value()});
+    }
+    return changes;
 }
 
 void UserDefaults::writeNow() {
@@ -272,7 +298,9 @@ void UserDefaults::store(const QString& key, const QJsonValue& value) {
         } else {
             m_values.insert(key, value);
         }
-        m_changedKeys.insert(key);
+        if (!m_keptInMemory) {
+            m_changedAtUs.insert(key, SettingsChange::nowUs());
+        }
         if (m_writesHeld > 0) {
             m_writeDue = true;
         } else {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/SettingsChange.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,8 +24,10 @@ namespace qb {
 // that moment, under a lock on its folder, so two stores on one file (two copies of the app) never
 // erase each other's keys. What another store writes is not read back while this one lives.
 // A write never goes ahead without the lock: when another holder keeps it past a short bound, the
-// changes stay in memory and are written once it comes free (retried on a timer, and when the store
-// ends).
+// changes stay in memory and are written once it comes free (retried on a timer). A store that ends
+// while the lock is still held keeps them in a file beside the settings file, without waiting;
+// the next store to hold the lock writes them, the newest change of each key winning.
+// When the file is a symlink, writes go to the file it names and the link stays.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +41,11 @@ public:
     static QString standardFilePath();
 
     QString filePath() const { return m_filePath; }
-    // Where an unreadable file was moved, or empty.
+    // Where an unreadable file was moved, or empty. Behind a symlink, a regular file is moved aside
+    // next to itself and the link stays; anything else is left alone and the link is moved instead.
     QString movedAsidePath() const { return m_movedAsidePath; }
+    // A store made without a file: nothing it holds is meant to reach a disk.
+    bool isInMemoryByDesign() const { return m_filePath.isEmpty(); }
 
     bool contains(const QString& key) const;
     std::optional<QString> string(const QString& key) const;
@@ -57,8 +64,9 @@ public:
     // `from` holds nothing.
     bool copyValue(const QString& from, const QString& to);
 
-    // True when the last write reached the disk (always true in memory); false while changes wait
-    // for the lock.
+    // True when the last write reached the disk. False while changes wait for the lock, after a
+    // failed write, and for a store kept in memory (by design, or since its file could not be moved
+    // aside).
     bool lastWriteSucceeded() const;
 
     // Changes made while one lives are written together when the last one ends: one durable write
@@ -84,20 +92,29 @@ private:
     enum class WriteOutcome { written, failed, lockBusy };
     // Call with m_mutex held.
     WriteOutcome write(std::chrono::milliseconds lockBound);
+    // Call with m_mutex and the settings lock held.
+    WriteOutcome writeHoldingLock();
     void writeNow();
     void noteWriteOutcome(WriteOutcome outcome);
     void retryPendingWrite();
+    // The changes of this store not yet written.
+    SettingsChanges ownChanges() const;
+    // Call holding the settings lock: removes what writers killed midway left behind.
+    void removeLeftovers();
     // What the file holds now; empty when there is none. Nothing when it is unreadable and could not
     // be moved aside.
     std::optional<QJsonObject> valuesOnDisk();
     bool moveAside(const QString& cause);
+    QString folderPath() const;
 
     QString m_filePath;
     QString m_movedAsidePath;
     mutable std::mutex m_mutex;
+    // Set when the file could not be moved aside: it is never written.
+    bool m_keptInMemory = false;
     QJsonObject m_values;
-    QSet<QString> m_changedKeys;
-    bool m_lastWriteSucceeded = true;
+    QHash<QString, qint64> m_changedAtUs; // the keys changed since the last write, and when
+    bool m_lastWriteSucceeded = false;
     int m_writesHeld = 0;    // WriteTogether scopes alive
     bool m_writeDue = false; // a change made while held
     bool m_waitingForLock = false;
