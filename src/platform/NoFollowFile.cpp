@@ -1,8 +1,8 @@
 #include "platform/NoFollowFile.h"
 
-#include "platform/OwnFileNames.h"
 #include "platform/PlatformLogging.h"
 #include "platform/RegularFile.h"
+#include "platform/TemporaryNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ int createTemporaryFile(int folderFd, const QString& target, const QString& fixe
     const QFileInfo info(target);
     const QString folder = target.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const QString name = OwnFileNames::temporaryName(info.fileName());
+        const QString name = TemporaryNames::temporaryName(info.fileName());
         created = QFile::encodeName(folder + name);
         const int fd = ::openat(folderFd, created.constData(), kCreateFlags, 0666);
         if (fd >= 0 || errno != EEXIST) {

@@ -1,7 +1,8 @@
 #include "platform/OwnFileNames.h"
 
+#include "platform/TemporaryNames.h"
+
 #include <QCryptographicHash>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace qb::OwnFileNames {
@@ -20,10 +21,6 @@ QString hashText(const QByteArray& pngBytes) {
         QCryptographicHash::hash(pngBytes, QCryptographicHash::Sha256).toHex().left(kHashLength));
 }
 
-QString randomHex() {
-    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
 } // namespace
 
 QString iconFileName(const QByteArray& pngBytes) {
@@ -31,7 +28,8 @@ QString iconFileName(const QByteArray& pngBytes) {
 }
 
 QString freshIconFileName(const QByteArray& pngBytes) {
-    return QStringLiteral(".quenterbloom-icon-") + hashText(pngBytes) + randomHex() + QStringLiteral(".png");
+    return QStringLiteral(".quenterbloom-icon-") + hashText(pngBytes) + TemporaryNames::randomHex() +
+           QStringLiteral(".png");
 }
 
 bool isIconFileName(const QString& name) {
@@ -57,13 +55,9 @@ bool isEarlierThemeName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
-QString temporaryName(const QString& target) {
-    return QStringLiteral(".%1.%2.tmp").arg(target, randomHex());
-}
-
 bool isTemporaryName(const QString& name) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.") + kTarget + QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(TemporaryNames::patternFor(kTarget)));
     return name == lockedTemporaryName || pattern.match(name).hasMatch();
 }
 

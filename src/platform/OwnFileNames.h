@@ -32,13 +32,11 @@ inline const QString themeLockName = QStringLiteral(".quenterbloom.lock");
 // The notes, in the theme icon folder, of folders that name a theme icon without a link to it.
 inline const QString themeNotesName = QStringLiteral(".quenterbloom-unlinked-folders.json");
 
-// `.<target>.<random hex>.tmp`: where a new version of `target` is written before it is renamed
-// over it, where no lock keeps other writers of ours out. Only targets of ours make temporaries of ours.
-QString temporaryName(const QString& target);
 // The one temporary of a folder whose writes of ours its lock serialises: a left-over is found by
 // this name, without listing the folder.
 inline const QString lockedTemporaryName = QStringLiteral(".quenterbloom-write.tmp");
-// Either kind of temporary.
+// A temporary of ours: the locked one, or one that TemporaryNames::temporaryName made for a file
+// named above (only targets of ours make temporaries of ours).
 bool isTemporaryName(const QString& name);
 
 } // namespace OwnFileNames

@@ -7,6 +7,7 @@
 #include "platform/OwnFileNames.h"
 #include "platform/OwnFolderEntries.h"
 #include "platform/PlatformLogging.h"
+#include "platform/TemporaryNames.h"
 #include "platform/UnlinkedFolderNotes.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ ThemeIconFolder::Placement ThemeIconFolder::place(int folderFd, const QString& f
     }
     // Linked under a new name first, then renamed over the icon file, so it is never missing.
     const QByteArray temporary = QFile::encodeName(
-        folderTemporary.isEmpty() ? OwnFileNames::temporaryName(iconFileName) : folderTemporary);
+        folderTemporary.isEmpty() ? TemporaryNames::temporaryName(iconFileName) : folderTemporary);
     const QByteArray source = QFile::encodeName(themeFile);
     bool linked = ::linkat(m_fd, source.constData(), folderFd, temporary.constData(), 0) == 0;
     // The caller's fixed temporary may be a left-over of its own.
