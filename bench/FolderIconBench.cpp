@@ -2,7 +2,7 @@
 
 #include "RatioReporter.h"
 
-#include "platform/FileSystemNotifier.h"
+#include "platform/folders/FileSystemNotifier.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/pixels/ColorTransfer.h"

@@ -5,8 +5,8 @@
 
 #include "catalog/EmojiThemeCatalog.h"
 #include "model/AppLanguage.h"
-#include "platform/FileSystemNotifier.h"
-#include "platform/UserDefaults.h"
+#include "platform/folders/FileSystemNotifier.h"
+#include "platform/settings/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 

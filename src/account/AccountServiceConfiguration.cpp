@@ -1,8 +1,8 @@
 #include "account/AccountServiceConfiguration.h"
 
 #include "account/AccountLogging.h"
-#include "platform/AppBundle.h"
-#include "platform/UserDefaults.h"
+#include "platform/desktop/AppBundle.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QHostAddress>
 

@@ -1,7 +1,7 @@
 #include "account/AccountServiceError.h"
 
 #include "model/AppLanguage.h"
-#include "platform/PerceivedCharacters.h"
+#include "platform/text/PerceivedCharacters.h"
 
 #include <array>
 

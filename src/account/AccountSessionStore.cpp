@@ -1,7 +1,7 @@
 #include "account/AccountSessionStore.h"
 
-#include "platform/SecretStore.h"
-#include "platform/UserDefaults.h"
+#include "platform/desktop/SecretStore.h"
+#include "platform/settings/UserDefaults.h"
 
 namespace qb {
 

@@ -6,8 +6,8 @@
 #include "appmodel/PreviewIcons.h"
 #include "appmodel/RecordRoles.h"
 #include "model/AppLanguage.h"
-#include "platform/FolderBatchJournal.h"
-#include "platform/FolderIconWriter.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderIconWriter.h"
 
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>

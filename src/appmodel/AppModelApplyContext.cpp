@@ -3,7 +3,7 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/RecentApplicationLists.h"
 #include "platform/Clock.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 
 #include "appmodel/ColorTools.h"
 #include "catalog/EmojiThemeCategory.h"
-#include "platform/SystemLocale.h"
+#include "platform/text/SystemLocale.h"
 
 #include <QList>
 #include <functional>

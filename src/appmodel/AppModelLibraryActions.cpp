@@ -2,7 +2,7 @@
 
 #include "model/AppLanguage.h"
 #include "model/EnglishCount.h"
-#include "platform/ImagePicker.h"
+#include "platform/desktop/ImagePicker.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 

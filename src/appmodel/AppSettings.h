@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/AppLanguage.h"
-#include "platform/SystemLocale.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
+#include "platform/text/SystemLocale.h"
 
 #include <QObject>
 #include <QString>

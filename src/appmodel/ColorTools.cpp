@@ -7,8 +7,8 @@
 #include "appmodel/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
-#include "platform/ColorPanel.h"
-#include "platform/ScreenColorSampler.h"
+#include "platform/desktop/ColorPanel.h"
+#include "platform/desktop/ScreenColorSampler.h"
 
 #include <QTimer>
 #include <algorithm>

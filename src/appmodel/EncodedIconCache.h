@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FolderIconWriter.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "render/InsertionOrderCache.h"
 
 #include <QImage>

@@ -2,9 +2,9 @@
 
 #include "appmodel/AppModelLogging.h"
 #include "appmodel/EncodedIconCache.h"
-#include "platform/FileManagerNotice.h"
-#include "platform/FolderBatchJournal.h"
-#include "platform/FolderDescriptor.h"
+#include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FileManagerNotice.h"
+#include "platform/folders/FolderBatchJournal.h"
 #include "render/FolderIconService.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FolderIconWriter.h"
-#include "platform/FolderValidation.h"
+#include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/FolderValidation.h"
 #include "render/FolderIconError.h"
 
 #include <QHash>

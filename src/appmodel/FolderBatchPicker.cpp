@@ -3,8 +3,8 @@
 #include "appmodel/StoredKeys.h"
 #include "appmodel/WorkspaceState.h"
 #include "model/AppLanguage.h"
-#include "platform/FolderPicker.h"
-#include "platform/UserDefaults.h"
+#include "platform/desktop/FolderPicker.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "model/ColorSwatch.h"
 #include "model/HomeGradientConfiguration.h"
 #include "model/WorkspaceEnums.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "appmodel/ImportedAssetTitle.h"
 
-#include "platform/PerceivedCharacters.h"
+#include "platform/text/PerceivedCharacters.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

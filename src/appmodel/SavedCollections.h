@@ -3,7 +3,7 @@
 #include "appmodel/RecordList.h"
 #include "model/ColorSwatch.h"
 #include "model/StoredRecords.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "appmodel/SoftwareUpdateService.h"
 
 #include "appmodel/AppModelLogging.h"
-#include "platform/UpdateConfiguration.h"
-#include "platform/UpdateSignature.h"
-#include "platform/Updater.h"
+#include "platform/updates/UpdateConfiguration.h"
+#include "platform/updates/UpdateSignature.h"
+#include "platform/updates/Updater.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appmodel/UpdateTextLanguage.h"
-#include "platform/AppcastItem.h"
+#include "platform/updates/AppcastItem.h"
 
 #include <QJsonObject>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "appmodel/AppModelLogging.h"
 #include "model/JsonCoding.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 namespace qb::storedwriting {
 

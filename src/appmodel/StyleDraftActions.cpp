@@ -9,7 +9,7 @@
 #include "appmodel/StyleUndoHistory.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
-#include "platform/PerceivedCharacters.h"
+#include "platform/text/PerceivedCharacters.h"
 
 namespace qb {
 

@@ -4,7 +4,7 @@
 #include "appmodel/StyleDraftGeometry.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "catalog/EmojiThemeCategory.h"
-#include "platform/PerceivedCharacters.h"
+#include "platform/text/PerceivedCharacters.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
 #include "appmodel/UpdateCheckDialog.h"
 
 #include "appmodel/SoftwareUpdateService.h"
-#include "platform/FileRevealer.h"
+#include "platform/desktop/FileRevealer.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appmodel/UpdateTextLanguage.h"
-#include "platform/Updater.h"
+#include "platform/updates/Updater.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,9 +6,9 @@
 #include "catalog/EmojiThemeTables.h"
 #include "model/AppLanguage.h"
 #include "model/EnglishCount.h"
-#include "platform/AppBundle.h"
-#include "platform/LocalizedStandardOrder.h"
-#include "platform/RegularFile.h"
+#include "platform/desktop/AppBundle.h"
+#include "platform/files/RegularFile.h"
+#include "platform/text/LocalizedStandardOrder.h"
 
 #include <QDir>
 #include <QFileInfo>

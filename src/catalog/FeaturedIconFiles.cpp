@@ -2,7 +2,7 @@
 
 #include "catalog/CatalogLogging.h"
 #include "catalog/EmojiThemeTables.h"
-#include "platform/RegularFile.h"
+#include "platform/files/RegularFile.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/WorkspaceEnums.h"
-#include "platform/SystemLocale.h"
+#include "platform/text/SystemLocale.h"
 
 #include <QObject>
 #include <QString>

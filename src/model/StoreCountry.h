@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemLocale.h"
+#include "platform/text/SystemLocale.h"
 
 #include <QString>
 #include <QStringList>

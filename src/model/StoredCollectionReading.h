@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/JsonCoding.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QJsonDocument>
 #include <QList>

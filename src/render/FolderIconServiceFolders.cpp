@@ -1,8 +1,8 @@
 #include "render/FolderIconService.h"
 
-#include "platform/FileManagerNotice.h"
-#include "platform/FileSystemNotifier.h"
-#include "platform/FolderValidation.h"
+#include "platform/folders/FileManagerNotice.h"
+#include "platform/folders/FileSystemNotifier.h"
+#include "platform/folders/FolderValidation.h"
 
 namespace qb {
 

@@ -2,7 +2,7 @@
 
 #include "account/AccountServiceError.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QTest>
 #include <memory>

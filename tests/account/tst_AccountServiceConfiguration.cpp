@@ -1,6 +1,6 @@
 #include "account/AccountServiceConfiguration.h"
-#include "platform/AppBundle.h"
-#include "platform/UserDefaults.h"
+#include "platform/desktop/AppBundle.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/StoredKeys.h"
 #include "appmodel/account/UserAccountSheetState.h"
-#include "platform/SecretStore.h"
+#include "platform/desktop/SecretStore.h"
 #include "support/IsolatedHome.h"
 #include "support/ManualClock.h"
 #include "support/TestFolderIconService.h"

@@ -1,7 +1,7 @@
 #include "account/AccountSessionStore.h"
-#include "platform/AppBundle.h"
-#include "platform/SecretStore.h"
-#include "platform/UserDefaults.h"
+#include "platform/desktop/AppBundle.h"
+#include "platform/desktop/SecretStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusArgument>

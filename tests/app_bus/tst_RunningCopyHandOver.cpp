@@ -1,5 +1,5 @@
-#include "platform/AppBundle.h"
-#include "platform/SingleInstance.h"
+#include "platform/desktop/AppBundle.h"
+#include "platform/desktop/SingleInstance.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "appmodel/ApplyRecording.h"
 #include "appmodel/DerivedTexts.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

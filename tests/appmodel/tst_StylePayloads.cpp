@@ -1,6 +1,6 @@
 #include "appmodel/StylePayloads.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

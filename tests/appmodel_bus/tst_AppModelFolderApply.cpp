@@ -1,4 +1,4 @@
-#include "platform/FolderIconWriter.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "support/AppModelFixture.h"
 #include "support/FolderFixture.h"
 #include "support/ScopedFilePermissionChecks.h"

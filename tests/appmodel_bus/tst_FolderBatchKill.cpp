@@ -1,4 +1,4 @@
-#include "platform/GioFileMetadata.h"
+#include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"

@@ -1,7 +1,7 @@
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"

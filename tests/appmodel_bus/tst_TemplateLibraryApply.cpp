@@ -1,5 +1,5 @@
 #include "catalog/EmojiThemeCatalog.h"
-#include "platform/FolderIconWriter.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "support/AppModelFixture.h"
 #include "support/FolderFixture.h"
 #include "support/LanguageFixture.h"

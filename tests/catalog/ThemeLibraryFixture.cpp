@@ -1,7 +1,7 @@
 #include "ThemeLibraryFixture.h"
 
 #include "catalog/EmojiThemeTables.h"
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "support/LanguageFixture.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/EmojiThemeTables.h"
 #include "catalog/FeaturedIconFiles.h"
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 

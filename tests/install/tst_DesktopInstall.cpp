@@ -1,5 +1,5 @@
 #include "catalog/EmojiThemeCatalog.h"
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "render/images/ReferenceFolderIcon.h"
 #include "support/LanguageFixture.h"
 #include "support/TestArtifacts.h"

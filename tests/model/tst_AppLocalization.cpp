@@ -1,6 +1,6 @@
 #include "model/AppLanguage.h"
 #include "model/AppLocalization.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 

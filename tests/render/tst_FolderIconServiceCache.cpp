@@ -1,4 +1,4 @@
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "render/FolderIconService.h"
 #include "render/InsertionOrderCache.h"
 #include "render/images/ReferenceFolderIcon.h"

@@ -1,5 +1,5 @@
-#include "platform/FileSystemNotifier.h"
-#include "platform/FolderIconWriter.h"
+#include "platform/folders/FileSystemNotifier.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"

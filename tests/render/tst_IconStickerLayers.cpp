@@ -1,5 +1,5 @@
 #include "model/FolderStyleConfiguration.h"
-#include "platform/Typography.h"
+#include "platform/text/Typography.h"
 #include "render/FolderIconService.h"
 #include "render/shapes/StickerLayer.h"
 #include "render/shapes/TextLabelLayer.h"

@@ -1,4 +1,4 @@
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "render/images/ImageFileDecoder.h"
 #include "render/images/ReferenceFolderIcon.h"
 #include "support/TestRegistry.h"

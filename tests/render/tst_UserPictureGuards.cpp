@@ -1,4 +1,4 @@
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/EmojiIconCanvas.h"
 #include "render/images/ImageFileDecoder.h"

@@ -2,8 +2,8 @@
 
 #include "appmodel/AppModel.h"
 #include "model/AppLanguage.h"
-#include "platform/SystemLocale.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
+#include "platform/text/SystemLocale.h"
 #include "support/FakeColorPanel.h"
 #include "support/FakeFolderPicker.h"
 #include "support/FakeImagePicker.h"

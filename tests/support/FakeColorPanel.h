@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorPanel.h"
+#include "platform/desktop/ColorPanel.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImagePicker.h"
+#include "platform/desktop/ImagePicker.h"
 #include "support/FakeChooser.h"
 
 namespace qb::test {

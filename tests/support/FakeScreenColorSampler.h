@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScreenColorSampler.h"
+#include "platform/desktop/ScreenColorSampler.h"
 
 namespace qb::test {
 

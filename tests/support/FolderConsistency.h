@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/DirectoryFileEditor.h"
-#include "platform/GioFileMetadata.h"
-#include "platform/OwnFileNames.h"
-#include "platform/OwnIconValues.h"
+#include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/OwnFileNames.h"
+#include "platform/folders/OwnIconValues.h"
+#include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/DirectoryFileEditor.h"
-#include "platform/FolderDescriptor.h"
-#include "platform/FolderIconWriter.h"
-#include "platform/ThemeIconFolder.h"
+#include "platform/files/FolderDescriptor.h"
+#include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/IsolatedHome.h"
 
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "model/AppLanguage.h"
 #include "model/AppLocalization.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 namespace qb::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GioFileMetadata.h"
+#include "platform/metadata/GioFileMetadata.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileSystemNotifier.h"
+#include "platform/folders/FileSystemNotifier.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 

@@ -1,6 +1,6 @@
 #include "FavoritesSamples.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/IsolatedHome.h"
 #include "support/TestRegistry.h"
 #include "ui/favorites/FavoriteCardValues.h"

@@ -1,5 +1,5 @@
 #include "DialogTextFit.h"
-#include "platform/QtTranslations.h"
+#include "platform/text/QtTranslations.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/adapters/FileDialogFolderPicker.h"

@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "platform/FolderIconWriter.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/Symbols.h"

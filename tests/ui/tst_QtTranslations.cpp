@@ -1,6 +1,6 @@
 #include "appmodel/FolderBatchPicker.h"
 #include "appmodel/WorkspaceState.h"
-#include "platform/QtTranslations.h"
+#include "platform/text/QtTranslations.h"
 #include "support/LanguageFixture.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"

@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"
 #include "ui/shell/WindowPlacement.h"
 

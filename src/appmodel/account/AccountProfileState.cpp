@@ -4,7 +4,7 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QTextBoundaryFinder>
 

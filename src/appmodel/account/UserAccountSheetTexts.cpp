@@ -2,7 +2,7 @@
 
 #include "account/AccountServiceError.h"
 #include "model/AppLanguage.h"
-#include "platform/PerceivedCharacters.h"
+#include "platform/text/PerceivedCharacters.h"
 
 namespace qb::accountsheettexts {
 namespace {

@@ -1,6 +1,6 @@
 #include "render/images/ReferenceFolderIcon.h"
 
-#include "platform/AppBundle.h"
+#include "platform/desktop/AppBundle.h"
 #include "render/RenderLogging.h"
 #include "render/images/ImageFileDecoder.h"
 #include "render/pixels/HsvColor.h"

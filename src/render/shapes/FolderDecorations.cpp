@@ -1,4 +1,4 @@
-#include "platform/Typography.h"
+#include "platform/text/Typography.h"
 #include "render/shapes/FolderFinishes.h"
 #include "render/shapes/IconCanvas.h"
 #include "render/shapes/ShapePalette.h"

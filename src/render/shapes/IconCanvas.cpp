@@ -1,6 +1,6 @@
 #include "render/shapes/IconCanvas.h"
 
-#include "platform/Typography.h"
+#include "platform/text/Typography.h"
 #include "render/pixels/IconBitmap.h"
 
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #include "render/shapes/StickerLayer.h"
 
-#include "platform/Typography.h"
+#include "platform/text/Typography.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/ImageCanvas.h"
 #include "render/pixels/SerialPainting.h"

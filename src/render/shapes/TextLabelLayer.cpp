@@ -1,6 +1,6 @@
 #include "render/shapes/TextLabelLayer.h"
 
-#include "platform/Typography.h"
+#include "platform/text/Typography.h"
 #include "render/pixels/SerialPainting.h"
 #include "render/shapes/IconCanvas.h"
 #include "render/shapes/ShapePalette.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImagePicker.h"
+#include "platform/desktop/ImagePicker.h"
 
 #include "ui/adapters/FileDialogSession.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileRevealer.h"
+#include "platform/desktop/FileRevealer.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
 #include "ui/adapters/ScreenGrabColorSampler.h"
 
-#include "platform/PortalColorPicker.h"
-#include "platform/SessionBus.h"
+#include "platform/desktop/PortalColorPicker.h"
+#include "platform/desktop/SessionBus.h"
 #include "ui/UiLogging.h"
 
 #include <QCursor>

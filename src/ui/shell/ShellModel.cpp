@@ -4,7 +4,7 @@
 #include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 #include "ui/UiLogging.h"
 #include "ui/controls/Symbols.h"
 #include "ui/shell/AccountLayer.h"

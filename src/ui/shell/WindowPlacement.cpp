@@ -1,6 +1,6 @@
 #include "ui/shell/WindowPlacement.h"
 
-#include "platform/UserDefaults.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/files/FileIdentity.h"
+
+#include <QString>
+#include <optional>
+
+namespace qb {
+
+// An open folder that file operations can work relative to (openat, renameat, unlinkat), so a
+// folder renamed or swapped for a symlink after it was opened cannot send them elsewhere.
+// Move-only; closes the descriptor when destroyed.
+class FolderDescriptor {
+public:
+    enum class Opening {
+        opened,
+        missing,  // nothing, or no folder, at the path
+        replaced, // a symlink on the way, or another folder than the one expected
+    };
+
+    FolderDescriptor() = default;
+    // Resolves `folderPath` (symlinks to the folder are followed once, here) and opens the folder it
+    // names, never following a symlink on the way there. Not open when the path names no folder or
+    // a component changes into a symlink meanwhile.
+    explicit FolderDescriptor(const QString& folderPath);
+    // Opens exactly `folderPath`, an absolute clean path, following no symlink anywhere on it, and,
+    // with `expected`, only when it is still that folder.
+    static FolderDescriptor openExactly(const QString& folderPath,
+                                        std::optional<FileIdentity> expected = std::nullopt);
+    ~FolderDescriptor();
+    FolderDescriptor(FolderDescriptor&& other) noexcept;
+    FolderDescriptor& operator=(FolderDescriptor&& other) noexcept;
+    FolderDescriptor(const FolderDescriptor&) = delete;
+    FolderDescriptor& operator=(const FolderDescriptor&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    Opening opening() const { return m_opening; }
+    int fd() const { return m_fd; }
+    // The path the folder was opened at, with no symlink on it.
+    QString path() const { return m_path; }
+    // Which folder is open; none when none is.
+    std::optional<FileIdentity> identity() const;
+    // True while path() still leads to this very folder without passing a symlink.
+    bool isStillAtPath() const;
+
+private:
+    void adopt(int fd, const QString& path);
+    void close();
+
+    int m_fd = -1;
+    Opening m_opening = Opening::missing;
+    QString m_path;
+    FileIdentity m_identity;
+};
+
+} // namespace qb

@@ -1,0 +1,216 @@
+#include "platform/folders/FolderBatchJournal.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/files/NoFollowFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qb {
+namespace {
+
+const QString kFoldersKey = QStringLiteral("folders");
+const QString kPathKey = QStringLiteral("path");
+const QString kDeviceKey = QStringLiteral("device");
+const QString kInodeKey = QStringLiteral("inode");
+const QString kChangeKey = QStringLiteral("change");
+const QString kRestore = QStringLiteral("restore");
+const QString kApply = QStringLiteral("apply");
+const QString kJournalSuffix = QStringLiteral(".batch.json");
+// What the version before kept: one journal for every copy, beside the folder of journals.
+const QString kEarlierJournalName = QStringLiteral("unfinished-batch.json");
+
+QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries) {
+    QJsonArray folders;
+    for (const auto& entry : entries) {
+        QJsonObject folder{
+            {kPathKey, entry.path},
+            {kChangeKey, entry.change == FolderBatchJournal::Change::restore ? kRestore : kApply}};
+        if (entry.identity) {
+            // As text: a JSON number loses the low digits of a large inode.
+            folder.insert(kDeviceKey, QString::number(quint64(entry.identity->device)));
+            folder.insert(kInodeKey, QString::number(quint64(entry.identity->inode)));
+        }
+        folders.append(folder);
+    }
+    return QJsonDocument(QJsonObject{{kFoldersKey, folders}}).toJson(QJsonDocument::Compact);
+}
+
+std::optional<FileIdentity> identityOf(const QJsonObject& folder) {
+    bool deviceRead = false;
+    bool inodeRead = false;
+    const quint64 device = folder.value(kDeviceKey).toString().toULongLong(&deviceRead);
+    const quint64 inode = folder.value(kInodeKey).toString().toULongLong(&inodeRead);
+    if (!deviceRead || !inodeRead) {
+        return std::nullopt;
+    }
+    return FileIdentity{dev_t(device), ino_t(inode)};
+}
+
+// Entries of a journal of this version or an earlier one (paths only, made by a batch that applied).
+QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
+    QList<FolderBatchJournal::Entry> entries;
+    for (const QJsonValue& value : QJsonDocument::fromJson(json).object().value(kFoldersKey).toArray()) {
+        FolderBatchJournal::Entry entry;
+        if (value.isString()) {
+            entry.path = value.toString();
+        } else if (value.isObject()) {
+            const QJsonObject folder = value.toObject();
+            entry.path = folder.value(kPathKey).toString();
+            entry.identity = identityOf(folder);
+            entry.change = folder.value(kChangeKey).toString() == kRestore
+                               ? FolderBatchJournal::Change::restore
+                               : FolderBatchJournal::Change::apply;
+        }
+        if (entry.path.startsWith(QLatin1Char('/'))) {
+            entries << entry;
+        }
+    }
+    return entries;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (step < 0 && errno == EINTR) {
+            continue;
+        }
+        if (step <= 0) {
+            return false;
+        }
+        written += step;
+    }
+    return true;
+}
+
+// The journal's bytes; a journal far larger than any batch writes is read as empty.
+QByteArray readSmallFile(int fd, const struct stat& status) {
+    constexpr qint64 kSizeLimit = qint64(64) * 1024 * 1024;
+    QByteArray bytes;
+    if (status.st_size > kSizeLimit) {
+        return bytes;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0 || bytes.size() + got > kSizeLimit) {
+            return got == 0 ? bytes : QByteArray();
+        }
+        bytes.append(buffer, got);
+    }
+}
+
+bool makePrivateFolder(const QString& folder) {
+    if (!QDir().mkpath(folder)) {
+        return false;
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    return true;
+}
+
+} // namespace
+
+QString FolderBatchJournal::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Quenterbloom/batches");
+}
+
+FolderBatchJournal::FolderBatchJournal(QString path, int fd, QList<Entry> entries)
+    : m_path(std::move(path))
+    , m_fd(fd)
+    , m_entries(std::move(entries)) {}
+
+FolderBatchJournal::~FolderBatchJournal() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& folder,
+                                                              const QList<Entry>& entries) {
+    if (folder.isEmpty() || !makePrivateFolder(folder)) {
+        return nullptr;
+    }
+    const QString name = QStringLiteral("%1-%2")
+                             .arg(::getpid())
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QString path = QDir(folder).filePath(name + kJournalSuffix);
+    const QByteArray temporary = QFile::encodeName(QDir(folder).filePath(QLatin1Char('.') + name + ".tmp"));
+    const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qCWarning(qbPlatform) << "could not create a batch journal in" << folder << ":"
+                              << std::strerror(errno);
+        return nullptr;
+    }
+    // Locked before it has its name, so no start ever takes a running batch's journal for a killed one.
+    const bool written =
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && writeAll(fd, toJson(entries)) && ::fsync(fd) == 0;
+    if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(errno);
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries));
+}
+
+std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfinished(const QString& folder) {
+    std::vector<std::unique_ptr<FolderBatchJournal>> claimed;
+    if (folder.isEmpty()) {
+        return claimed;
+    }
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({QLatin1Char('*') + kJournalSuffix}, QDir::Files)) {
+        paths << QDir(folder).filePath(name);
+    }
+    paths << QDir(QFileInfo(folder).path()).filePath(kEarlierJournalName);
+    for (const QString& path : paths) {
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat status {};
+        // A running batch holds its journal; one removed meanwhile is finished.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        claimed.push_back(std::unique_ptr<FolderBatchJournal>(
+            new FolderBatchJournal(path, fd, fromJson(readSmallFile(fd, status)))));
+    }
+    return claimed;
+}
+
+void FolderBatchJournal::end(const QList<Entry>& unfinished) {
+    if (m_fd < 0) {
+        return;
+    }
+    const bool kept = !unfinished.isEmpty() && NoFollowFile::replace(m_path, toJson(unfinished));
+    if (!kept && ::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
+        qCWarning(qbPlatform) << "could not remove the batch journal" << m_path << ":"
+                              << std::strerror(errno);
+    }
+    m_entries = kept ? unfinished : QList<Entry>();
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+} // namespace qb

@@ -1,0 +1,58 @@
+#include "platform/PlatformLogging.h"
+#include "platform/files/WaitBudget.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/ThemeIconFolder.h"
+
+namespace qb::FolderIconWriter {
+
+void prepareAtStart(const QString& journalFolder) {
+    [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
+    const auto journals = FolderBatchJournal::claimUnfinished(journalFolder);
+    if (journals.empty()) {
+        return;
+    }
+    Environment environment = Environment::current();
+    // Whoever holds a folder now is working on it; it stays for a later start.
+    environment.lockWaits =
+        std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    QStringList paths;
+    for (const auto& journal : journals) {
+        for (const auto& entry : journal->entries()) {
+            paths << entry.path;
+        }
+    }
+    prepareBatch(environment, paths);
+
+    QHash<QString, Result> results;
+    for (const auto& journal : journals) {
+        for (const auto& entry : journal->entries()) {
+            // Never through a symlink, and only the folder the batch was changing.
+            FolderDescriptor folder = FolderDescriptor::openExactly(entry.path, entry.identity);
+            if (!folder.isOpen()) {
+                continue;
+            }
+            results.insert(entry.path, finishUnfinished(std::move(folder), environment,
+                                                        entry.change == FolderBatchJournal::Change::restore));
+        }
+    }
+    results.insert(finishMetadataWrites(environment));
+    removeUnusedThemeIcons(environment);
+    for (const auto& journal : journals) {
+        QList<FolderBatchJournal::Entry> unfinished;
+        for (const auto& entry : journal->entries()) {
+            const auto result = results.constFind(entry.path);
+            if (result != results.cend() && (result->failure == Result::Failure::busy ||
+                                             result->failure == Result::Failure::unanswered)) {
+                unfinished << entry;
+            }
+        }
+        if (!unfinished.isEmpty()) {
+            qCInfo(qbPlatform) << unfinished.size()
+                               << "folders of an unfinished batch wait for a later start";
+        }
+        journal->end(unfinished);
+    }
+}
+
+} // namespace qb::FolderIconWriter

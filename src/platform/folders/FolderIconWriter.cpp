@@ -1,0 +1,562 @@
+#include "platform/folders/FolderIconWriter.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/files/AdvisoryLock.h"
+#include "platform/files/FileStatus.h"
+#include "platform/files/NoFollowFile.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/WaitBudget.h"
+#include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/OriginalIconKeeping.h"
+#include "platform/folders/OriginalIconRecord.h"
+#include "platform/folders/OwnFileNames.h"
+#include "platform/folders/OwnFolderEntries.h"
+#include "platform/folders/OwnIconValues.h"
+#include "platform/folders/PendingFolders.h"
+#include "platform/folders/PngEncoding.h"
+#include "platform/folders/ThemeIconFolder.h"
+#include "platform/metadata/BoundedCall.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "platform/metadata/GioMetadataPrefetch.h"
+#include "platform/metadata/GioMetadataWrites.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace qb::FolderIconWriter {
+namespace {
+
+using Found = OriginalIconKeeping::FoundRecord;
+using Changes = QList<GioFileMetadata::Change>;
+
+const QString kDirectoryFileName = QStringLiteral(".directory");
+const Result kUnwritten{Result::Failure::unwritten, {}};
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+// Folders held locked while their metadata is on its way: past this many, the batch waits for the
+// answers of the writes already sent. Each holds a descriptor.
+constexpr qsizetype kHeldFolders = 3 * GioMetadataWrites::kSentTogether;
+// A batch waits this long in all for locks other programs hold, and only moments for each after.
+constexpr std::chrono::milliseconds kLockWaitsPerBatch = AdvisoryLock::kDefaultBound;
+constexpr std::chrono::milliseconds kLockGrace{50};
+
+bool isRegularFile(const FolderDescriptor& folder, const QString& name) {
+    const auto status = fileStatus(folder.fd(), name);
+    return status && S_ISREG(status->st_mode);
+}
+
+// Our icon files are never folders; a broken symlink under our name is a left-over too.
+bool isIconFile(const FolderDescriptor& folder, const QString& name) {
+    const auto status = fileStatus(folder.fd(), name);
+    return status && !S_ISDIR(status->st_mode);
+}
+
+// Writes in a folder whose lock we hold go through its one fixed temporary, found again by name.
+QString temporaryFor(const AdvisoryLock& lock) {
+    return lock.isHeld() ? OwnFileNames::lockedTemporaryName : QString();
+}
+
+Result failed(Result::Failure failure) {
+    return {failure, {}};
+}
+
+Result notOpen(const FolderDescriptor& folder) {
+    return failed(folder.opening() == FolderDescriptor::Opening::replaced ? Result::Failure::replaced
+                                                                          : Result::Failure::unwritten);
+}
+
+bool metadataIsSilent(const Environment& environment) {
+    return environment.metadata && environment.metadataWrites && environment.metadataWrites->isSilent();
+}
+
+void finishPending(Environment& environment, GioMetadataWrites::Wait wait) {
+    if (environment.pending) {
+        environment.pending->collect(wait);
+    }
+}
+
+// The folder's lock. Where another writer holds it, the folders of ours waiting for their metadata
+// are finished first (that writer may be waiting for one of them), then it waits what the batch
+// allows.
+std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environment& environment) {
+    auto lock = std::make_unique<AdvisoryLock>(folder.fd(), std::chrono::milliseconds(0));
+    if (lock->state() != AdvisoryLock::State::busy) {
+        return lock;
+    }
+    lock.reset();
+    finishPending(environment, GioMetadataWrites::Wait::all);
+    if (environment.lockWaits) {
+        return std::make_unique<AdvisoryLock>(folder.fd(), *environment.lockWaits);
+    }
+    return std::make_unique<AdvisoryLock>(folder.fd());
+}
+
+FolderIconMetadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
+    if (!environment.metadata || !folder.isStillAtPath()) {
+        return {};
+    }
+    if (environment.metadataAhead) {
+        if (const auto values = environment.metadataAhead->take(folder.path(), folder.fd())) {
+            return {true, values->at(0), values->at(1)};
+        }
+    }
+    if (!environment.metadataWrites) {
+        const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
+        return {true, values[0], values[1]};
+    }
+    environment.metadataWrites->settle(folder.path());
+    const auto values = environment.metadataWrites->read(folder.path(), kIconKeys);
+    return values ? FolderIconMetadata{true, values->at(0), values->at(1)} : FolderIconMetadata{};
+}
+
+bool isOurs(const FolderIconMetadata& metadata, const FolderDescriptor& folder) {
+    return metadata.customIcon && OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path());
+}
+
+// The metadata as it was read, to put back at a path the folder left before ours landed there.
+Changes takeBackTo(const FolderIconMetadata& metadata) {
+    return {{GioFileMetadata::customIconKey, metadata.customIcon},
+            {GioFileMetadata::customIconNameKey, metadata.customIconName}};
+}
+
+// Writes the metadata, and runs `lastStep` under the folder's lock once it has landed: later, where
+// the batch holds folders until then, else before returning.
+Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock, Environment& environment,
+                      const Changes& changes, const Changes& takeBack, PendingFolders::LastStep lastStep,
+                      const QString& iconFileName) {
+    if (environment.pending) {
+        environment.pending->hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep));
+        finishPending(environment, GioMetadataWrites::Wait::no);
+        if (environment.pending->size() > kHeldFolders) {
+            finishPending(environment, GioMetadataWrites::Wait::sent);
+        }
+        return {std::nullopt, iconFileName, true};
+    }
+    bool landed = false;
+    if (environment.metadataWrites) {
+        environment.metadataWrites->write(folder.path(), changes);
+        landed = environment.metadataWrites->finish().isEmpty();
+    } else {
+        landed = GioFileMetadata::write(folder.path(), changes);
+    }
+    if (!landed) {
+        return failed(Result::Failure::unanswered);
+    }
+    return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : kUnwritten;
+}
+
+// GNOME Files keeps a picture it failed to load, by path, for as long as it runs. A folder deleted
+// and made anew keeps its path's metadata, which names our file before the file is there again; a
+// name that was ever used at that path may stay blank, so the picture gets a name never used before.
+// The same picture on the folder again keeps the name it shows under.
+QString freshName(const FolderDescriptor& folder, const EncodedIcon& icon,
+                  const FolderIconMetadata& metadata) {
+    if (!metadata.customIcon || !OwnFileNames::isIconFileName(*metadata.customIcon)) {
+        return icon.fileName;
+    }
+    if (!isIconFile(folder, *metadata.customIcon)) {
+        return OwnFileNames::freshIconFileName(icon.pngBytes);
+    }
+    const bool samePicture = metadata.customIcon->startsWith(icon.fileName.chopped(4));
+    return samePicture ? *metadata.customIcon : icon.fileName;
+}
+
+// Our icon files that `.directory` and the metadata name and that are there: what a new icon
+// replaces, found without listing the folder.
+QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& directoryFile,
+                           const FolderIconMetadata& metadata) {
+    QStringList names;
+    if (const auto entry = DirectoryFileEditor::icon(directoryFile)) {
+        names << OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry));
+    }
+    if (isOurs(metadata, folder)) {
+        const QUrl url(*metadata.customIcon);
+        names << QFileInfo(url.isLocalFile() ? url.toLocalFile() : *metadata.customIcon).fileName();
+    }
+    names.removeDuplicates();
+    names.removeAll(QString());
+    names.removeIf([&](const QString& name) { return !isIconFile(folder, name); });
+    return names;
+}
+
+// Inside the home folder, which only its owner looks into: there the theme icon named by path shows
+// in every case (a file manager started before the theme folder existed, an out-of-date icon cache).
+// Elsewhere other accounts and computers see the folder too, and the owner's private theme folder
+// is out of their reach: `./<name>`, which Dolphin reads relative to the folder for everyone and
+// PCManFM-Qt looks up as the owner's theme icon of that name.
+bool isInOwnHome(const QString& folderPath) {
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    return !home.isEmpty() && home != QLatin1String("/") && folderPath.startsWith(home + QLatin1Char('/'));
+}
+
+// Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
+// entry that names it is the result.
+std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& temporary,
+                                        const QString& name, const std::optional<struct stat>& existing,
+                                        QByteArrayView png, const Environment& environment) {
+    using Placement = ThemeIconFolder::Placement;
+    const Placement placement =
+        environment.themeIcons
+            ? environment.themeIcons->place(folder.fd(), folder.path(), name, png, temporary)
+            : Placement::failed;
+    // Named after its content: a file of ours of the right size is the right picture.
+    const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
+    if (placement != Placement::shared && !present &&
+        !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
+        return std::nullopt;
+    }
+    if (placement != Placement::failed && isInOwnHome(folder.path())) {
+        return environment.themeIcons->filePath(name).toUtf8();
+    }
+    return "./" + name.toUtf8();
+}
+
+// Puts `.directory` back as it was before setIcon() changed it: absent or with its old bytes.
+void restoreDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
+                          const std::optional<QByteArray>& original) {
+    if (!original) {
+        OwnFolderEntries::remove(folder.fd(), {kDirectoryFileName});
+    } else {
+        NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *original, temporary);
+    }
+}
+
+// Without a record of the file before, the line we once wrote into an empty group is ours only above
+// an entry of the versions that kept no record.
+bool marksAnEarlierVersionsEntry(QByteArrayView value) {
+    return OwnFileNames::isEarlierThemeName(QString::fromUtf8(value));
+}
+
+// True when `.directory` holds no entry of ours afterwards.
+bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
+                        const std::optional<OriginalIconRecord>& record) {
+    const auto file = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    if (file.status == regular_file::ReadStatus::absent) {
+        return true;
+    }
+    if (file.status == regular_file::ReadStatus::unreadable) {
+        return !file.isRegular; // we never write through a symlink, so nothing in it is ours
+    }
+    const QByteArray& content = file.bytes;
+    const auto restored =
+        record
+            ? DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, record->directoryFile)
+            : DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, std::nullopt,
+                                               marksAnEarlierVersionsEntry);
+    if (!restored) {
+        return OwnFolderEntries::remove(folder.fd(), {kDirectoryFileName});
+    }
+    return *restored == content ||
+           NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
+}
+
+// The last step of a removal: our record and icon files go, and temporaries of ours.
+bool removeRecordAndIcons(const FolderDescriptor& folder, const AdvisoryLock& lock, bool recordIsOurs) {
+    const bool recordRemoved =
+        !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    if (lock.isHeld()) {
+        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+    }
+    return OwnFolderEntries::remove(folder.fd(), ours.iconFiles) && recordRemoved;
+}
+
+// The metadata that puts back what the record holds, where ours is set now.
+std::optional<Changes> putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata& metadata,
+                                       const std::optional<OriginalIconRecord>& record) {
+    if (!isOurs(metadata, folder)) {
+        return std::nullopt;
+    }
+    if (record && (record->customIcon || record->customIconName)) {
+        return Changes{{GioFileMetadata::customIconKey, record->customIcon},
+                       {GioFileMetadata::customIconNameKey, record->customIconName}};
+    }
+    return Changes{{GioFileMetadata::customIconKey, std::nullopt}};
+}
+
+// Each change costs the metadata service a journal entry: only what differs is written.
+Changes metadataNaming(const QString& name, const FolderIconMetadata& metadata) {
+    Changes changes;
+    if (!metadata.read || metadata.customIcon != name) {
+        changes.append({GioFileMetadata::customIconKey, name});
+    }
+    if (!metadata.read || metadata.customIconName) {
+        changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
+    }
+    return changes;
+}
+
+} // namespace
+
+QString iconFilePath(const QString& folderPath) {
+    const FolderDescriptor folder(folderPath);
+    if (!folder.isOpen()) {
+        return {};
+    }
+    for (const QString& name : OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName).iconFiles) {
+        if (isRegularFile(folder, name)) {
+            return QDir(folderPath).filePath(name);
+        }
+    }
+    return {};
+}
+
+std::optional<EncodedIcon> encode(const QImage& image) {
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    QByteArray png = PngEncoding::encode(image);
+    if (png.isEmpty()) {
+        return std::nullopt;
+    }
+    QString name = OwnFileNames::iconFileName(png);
+    return EncodedIcon{std::move(png), std::move(name)};
+}
+
+Environment Environment::current() {
+    Environment environment;
+    environment.metadata = GioFileMetadata::serviceRuns();
+    environment.themeIcons = std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true);
+    environment.journalFolder = FolderBatchJournal::defaultFolder();
+    if (environment.metadata) {
+        environment.metadataWrites = std::make_shared<GioMetadataWrites>();
+        environment.pending = std::make_shared<PendingFolders>(environment.metadataWrites);
+    }
+    environment.lockWaits = std::make_shared<WaitBudget>(kLockWaitsPerBatch, kLockGrace);
+    return environment;
+}
+
+void prepareBatch(Environment& environment, const QStringList& folderPaths) {
+    if (!environment.metadata || folderPaths.isEmpty()) {
+        return;
+    }
+    if (environment.metadataWrites && !environment.metadataWrites->serviceAnswers(folderPaths.first())) {
+        qCWarning(qbPlatform) << "folder icon: the metadata service does not answer; no folder is changed";
+        return;
+    }
+    // The listing asks the service too, with GIO's own long wait.
+    auto ahead =
+        callWithin<std::shared_ptr<GioMetadataPrefetch>>(GioMetadataWrites::kAnswerBound, [folderPaths] {
+            return std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
+        });
+    if (!ahead && environment.metadataWrites) {
+        qCWarning(qbPlatform) << "folder icon: the metadata service stopped answering; no folder is changed";
+        environment.metadataWrites->giveUp();
+    }
+    environment.metadataAhead = ahead.value_or(nullptr);
+}
+
+QHash<QString, Result> finishMetadataWrites(Environment& environment) {
+    QHash<QString, Result> results;
+    if (!environment.pending) {
+        return results;
+    }
+    environment.pending->collect(GioMetadataWrites::Wait::all);
+    for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
+        using Kind = PendingFolders::Outcome::Kind;
+        switch (outcome.kind) {
+        case Kind::finished:
+            results.insert(outcome.path, Result{});
+            break;
+        case Kind::unwritten:
+        case Kind::moved:
+            results.insert(outcome.path, kUnwritten);
+            break;
+        case Kind::unanswered:
+            results.insert(outcome.path, failed(Result::Failure::unanswered));
+            break;
+        }
+    }
+    return results;
+}
+
+Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment) {
+    if (!folder.isOpen()) {
+        return notOpen(folder);
+    }
+    if (icon.pngBytes.isEmpty() || !OwnFileNames::isIconFileName(icon.fileName)) {
+        return kUnwritten;
+    }
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return failed(Result::Failure::busy);
+    }
+    const QString temporary = temporaryFor(*lock);
+    const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    if (directoryFile.status == regular_file::ReadStatus::unreadable) {
+        qCWarning(qbPlatform) << "folder icon: .directory is no regular file or cannot be read in"
+                              << folder.path();
+        return kUnwritten;
+    }
+    const QByteArray& content = directoryFile.bytes;
+    const std::optional<QByteArray> original =
+        directoryFile.status == regular_file::ReadStatus::read ? std::optional(content) : std::nullopt;
+    if (!temporary.isEmpty()) {
+        OwnFolderEntries::remove(folder.fd(), {temporary}); // a write of ours that never finished
+    }
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    QStringList older = namedIconFiles(folder, content, metadata);
+    if (older.isEmpty()) {
+        // Nothing of ours is named here: left-overs of an earlier version or a killed write can
+        // only be found by looking. A folder with our icon is never listed.
+        const OwnFolderEntries::Listing ours =
+            OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+        if (lock->isHeld()) {
+            OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+        }
+        older = ours.iconFiles;
+    }
+    const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata);
+    if (!recordBefore) {
+        qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
+        return kUnwritten;
+    }
+    const QString name = freshName(folder, icon, metadata);
+    const auto existing = fileStatus(folder.fd(), name);
+    const bool hadPng = existing && S_ISREG(existing->st_mode);
+    const auto entry = writeIconFile(folder, temporary, name, existing, icon.pngBytes, environment);
+    if (!entry) {
+        qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
+        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
+        return kUnwritten;
+    }
+    const QByteArray updated = DirectoryFileEditor::setIcon(content, *entry);
+    const bool directoryWritten =
+        updated == content || NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, updated, temporary);
+    // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
+    const bool stillThere = directoryWritten && folder.isStillAtPath();
+    if (!stillThere) {
+        qCWarning(qbPlatform) << "folder icon:"
+                              << (directoryWritten ? "the folder moved during the update:"
+                                                   : "cannot write .directory in")
+                              << folder.path();
+        if (directoryWritten && updated != content) {
+            restoreDirectoryFile(folder, temporary, original);
+        }
+        if (!hadPng) {
+            OwnFolderEntries::remove(folder.fd(), {name});
+        }
+        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
+        return directoryWritten ? failed(Result::Failure::replaced) : kUnwritten;
+    }
+    older.removeAll(name);
+    // Older files go once nothing names them: the metadata may name one until the new value lands.
+    auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
+        OwnFolderEntries::remove(opened.fd(), older); // one left behind is removed with a later change
+        return true;
+    };
+    const Changes changes = environment.metadata ? metadataNaming(name, metadata) : Changes();
+    if (changes.isEmpty()) {
+        lastStep(folder, *lock);
+        return {std::nullopt, name};
+    }
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
+                          lastStep, name);
+}
+
+Result removeIcon(FolderDescriptor folder, Environment& environment) {
+    if (!folder.isOpen()) {
+        return notOpen(folder);
+    }
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return failed(Result::Failure::busy);
+    }
+    const Found found = OriginalIconKeeping::find(folder);
+    if (found.state == Found::State::unreadable) {
+        // What it holds is what the folder goes back to: without it, nothing is changed.
+        qCWarning(qbPlatform) << "folder icon: left as it is, its record cannot be read:" << folder.path();
+        return kUnwritten;
+    }
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    if (!clearDirectoryFile(folder, temporaryFor(*lock), found.record)) {
+        return kUnwritten;
+    }
+    const bool recordIsOurs = found.isFile;
+    auto lastStep = [recordIsOurs](const FolderDescriptor& opened, const AdvisoryLock& held) {
+        return removeRecordAndIcons(opened, held, recordIsOurs);
+    };
+    const auto changes =
+        environment.metadata ? putBackMetadata(folder, metadata, found.record) : std::nullopt;
+    if (!changes) {
+        return lastStep(folder, *lock) ? Result{} : kUnwritten;
+    }
+    // A folder that moved before its metadata was put back leaves the original values at its old
+    // path, which harm nothing there.
+    return changeMetadata(std::move(folder), std::move(lock), environment, *changes, {}, lastStep, {});
+}
+
+Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving) {
+    if (wasRemoving || !folder.isOpen() || metadataIsSilent(environment)) {
+        return removeIcon(std::move(folder), environment);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        return failed(Result::Failure::busy);
+    }
+    const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    const auto entry = directoryFile.status == regular_file::ReadStatus::read
+                           ? DirectoryFileEditor::icon(directoryFile.bytes)
+                           : std::nullopt;
+    const QString shown = entry ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry)) : QString();
+    if (shown.isEmpty() || !OwnFileNames::isIconFileName(shown) || !isRegularFile(folder, shown)) {
+        lock.reset();
+        return removeIcon(std::move(folder), environment);
+    }
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    if (lock->isHeld()) {
+        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+    }
+    QStringList older = ours.iconFiles;
+    older.removeAll(shown);
+    // A folder that cannot hold a link of its theme icon is noted, or the next trim may take it.
+    if (environment.themeIcons) {
+        const auto inFolder = fileStatus(folder.fd(), shown);
+        const auto theme = fileStatus(AT_FDCWD, environment.themeIcons->filePath(shown));
+        const auto status = fileStatus(folder.fd(), QStringLiteral("."));
+        if (inFolder && theme && status && FileIdentity::of(*inFolder) != FileIdentity::of(*theme)) {
+            environment.themeIcons->noteNamedWithoutLink(shown, folder.path(), *status);
+        }
+    }
+    auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
+        OwnFolderEntries::remove(opened.fd(), older);
+        return true;
+    };
+    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    // Another tool's value set since is left to it; the record still has what to put back.
+    const Found found = OriginalIconKeeping::find(folder);
+    const bool unsetOrOurs = !metadata.customIcon || isOurs(metadata, folder);
+    const bool asRecorded = found.record && metadata.customIcon == found.record->customIcon &&
+                            metadata.customIconName == found.record->customIconName;
+    const Changes changes =
+        environment.metadata && (unsetOrOurs || asRecorded) ? metadataNaming(shown, metadata) : Changes();
+    if (changes.isEmpty()) {
+        lastStep(folder, *lock);
+        return {std::nullopt, shown};
+    }
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
+                          lastStep, shown);
+}
+
+void removeUnusedThemeIcons(const Environment& environment) {
+    if (environment.themeIcons) {
+        environment.themeIcons->trim();
+    }
+}
+
+} // namespace qb::FolderIconWriter

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/files/FolderDescriptor.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace qb {
+
+class GioMetadataPrefetch;
+class GioMetadataWrites;
+class PendingFolders;
+class ThemeIconFolder;
+class WaitBudget;
+
+// Puts a custom icon on a local folder, or takes it off, where the common file managers look:
+// - a hidden PNG in the folder named after its content;
+// - the GIO `metadata::custom-icon` attribute naming that file (GNOME Files, Nemo, Caja; Peony reads
+//   the same name as a theme icon name; skipped without a session bus or gvfs);
+// - the `Icon=` entry of the folder's `.directory` (Dolphin, PCManFM-Qt), naming the same picture's
+//   theme icon (ThemeIconFolder) by its absolute path, which needs no theme lookup and still holds
+//   after the folder is renamed or copied; `./<name>` where no theme icon can be written.
+// What carried the folder's icon before our first one (a person's own `Icon=`, another tool's
+// metadata) is recorded in the folder (OriginalIconRecord) and put back when ours is removed.
+// Every file operation works relative to the opened folder, and a change holds an advisory lock on
+// it until the change is whole, metadata included (PendingFolders), so a second writer (another
+// window or copy of the app) waits for the first, for a while, and never sees a folder half done.
+namespace FolderIconWriter {
+
+// An icon encoded once, to be put on many folders without encoding it again for each.
+struct EncodedIcon {
+    QByteArray pngBytes;
+    QString fileName; // OwnFileNames::iconFileName(pngBytes)
+};
+
+// None when the image is null or cannot be encoded.
+std::optional<EncodedIcon> encode(const QImage& image);
+
+// What a batch finds out once and uses for all its folders.
+struct Environment {
+    bool metadata = false;                       // gvfs metadata can be written
+    std::shared_ptr<ThemeIconFolder> themeIcons; // none: `./<name>` entries only
+    QString journalFolder;                       // FolderBatchJournal; empty: none kept
+    // Where the metadata writes go on meanwhile; none: each is written before the call returns.
+    std::shared_ptr<GioMetadataWrites> metadataWrites;
+    // The batch's folders' metadata, read before the batch began (prepareBatch()).
+    std::shared_ptr<GioMetadataPrefetch> metadataAhead;
+    // Folders held until their metadata lands; none: the call waits for it.
+    std::shared_ptr<PendingFolders> pending;
+    // What the batch may still wait for locks other programs hold.
+    std::shared_ptr<WaitBudget> lockWaits;
+
+    // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
+    static Environment current();
+};
+
+struct Result {
+    enum class Failure {
+        busy,       // another writer kept the folder locked past the batch's bound
+        unwritten,  // the files could not be written, or the folder moved meanwhile
+        replaced,   // the path no longer leads to the folder that was looked at: nothing written
+        unanswered, // the metadata service did not answer; the folder is left for the next start
+    };
+    std::optional<Failure> failure;
+    QString iconFileName; // what the folder shows after a set
+    bool pending = false; // its metadata is still on its way (Environment::pending)
+
+    explicit operator bool() const { return !failure; }
+};
+
+// Succeeds when the PNG, `.directory` and the metadata are written; older icon files of ours are
+// then removed, and so are temporary files of ours left over from a write that never finished. What
+// is ours is found by name (what `.directory` and the metadata name, our fixed temporary), so a
+// folder of many entries costs no more than an empty one; only a folder where nothing of ours is
+// named is looked through, for what an earlier version or a killed write left. With
+// Environment::pending the call returns once the files are written, with `pending` set, and the
+// folder stays locked until its metadata lands (finishMetadataWrites()). Fails, leaving the folder
+// as it was, when the folder's path stops naming it during the update or the files cannot be
+// written.
+Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment);
+// Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
+// is left in the folder. A folder whose record of what it had cannot be read (written by a newer
+// version, say) is left as it is, and the call fails.
+Result removeIcon(FolderDescriptor folder, Environment& environment);
+// What a batch does before its first folder: asks whether the metadata service answers (one
+// bound), and reads the icon metadata of its folders ahead where that is cheaper than reading each
+// folder's when it comes (GioMetadataPrefetch).
+void prepareBatch(Environment& environment, const QStringList& folderPaths);
+// Waits for the metadata still on its way (one bound in all, however many folders) and finishes
+// those folders; the results of the folders that were pending, by path.
+QHash<QString, Result> finishMetadataWrites(Environment& environment);
+// Makes a folder that a batch left unfinished whole again. After a removal, it finishes the removal;
+// otherwise, where `.directory` names a picture of ours that is there, the metadata comes to name it
+// too and our other icon files go, and where it names none, ours is taken off (removeIcon()).
+Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving);
+// Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
+void removeUnusedThemeIcons(const Environment& environment);
+
+// What a start does, off the GUI thread: creates the user's theme icon folder (a file manager that
+// looks icons up by theme name, Peony, sees only theme folders that were there when it started), and
+// makes every folder that a batch killed halfway, or one whose metadata did not land, whole again
+// (FolderBatchJournal): its files and metadata name one look, or it is as it was; temporaries and
+// orphans of ours go. Folders another copy of the app is working on are left to it.
+void prepareAtStart(const QString& journalFolder);
+
+// Our icon file in the folder, or an empty text when it has none.
+QString iconFilePath(const QString& folderPath);
+
+} // namespace FolderIconWriter
+} // namespace qb

@@ -1,0 +1,43 @@
+#include "platform/folders/FolderValidation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qb::FolderValidation {
+
+std::optional<Problem> problemWith(const QUrl& folderURL) {
+    const QString path = folderURL.isLocalFile() ? folderURL.toLocalFile() : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isDir()) {
+        return Problem::missingFolder;
+    }
+    // Asked for the identity that will write; creating files in a folder needs search permission too.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return Problem::notWritable;
+    }
+    return std::nullopt;
+}
+
+PinnedFolder pin(const QString& folderPath) {
+    const QString clean = QDir::cleanPath(folderPath);
+    const QFileInfo info(clean);
+    QString path = clean;
+    if (clean != QLatin1String("/")) {
+        const QString parent = QFileInfo(info.path()).canonicalFilePath();
+        if (parent.isEmpty()) {
+            return {clean, std::nullopt};
+        }
+        path = QDir(parent).filePath(info.fileName());
+    }
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return {path, std::nullopt};
+    }
+    return {path, FileIdentity::of(status)};
+}
+
+} // namespace qb::FolderValidation

@@ -1,0 +1,64 @@
+#include "platform/folders/PendingFolders.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/files/AdvisoryLock.h"
+
+namespace qb {
+
+struct PendingFolders::Held {
+    FolderDescriptor folder;
+    std::unique_ptr<AdvisoryLock> lock;
+    GioMetadataWrites::WriteId write;
+    QList<GioFileMetadata::Change> takeBack;
+    LastStep lastStep;
+};
+
+PendingFolders::PendingFolders(std::shared_ptr<GioMetadataWrites> writes)
+    : m_writes(std::move(writes)) {}
+
+PendingFolders::~PendingFolders() {
+    collect(GioMetadataWrites::Wait::all);
+}
+
+void PendingFolders::hold(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock,
+                          const QList<GioFileMetadata::Change>& changes,
+                          const QList<GioFileMetadata::Change>& takeBack, LastStep lastStep) {
+    const auto write = m_writes->write(folder.path(), changes);
+    m_held.push_back(std::make_unique<Held>(
+        Held{std::move(folder), std::move(lock), write, takeBack, std::move(lastStep)}));
+}
+
+void PendingFolders::collect(GioMetadataWrites::Wait wait) {
+    if (m_held.empty()) {
+        return;
+    }
+    const QHash<GioMetadataWrites::WriteId, bool> answers = m_writes->takeAnswers(wait);
+    std::erase_if(m_held, [&](const std::unique_ptr<Held>& held) {
+        const auto answer = answers.constFind(held->write);
+        if (answer == answers.cend()) {
+            return false;
+        }
+        Outcome outcome{held->folder.path()};
+        if (!answer.value()) {
+            outcome.kind = Outcome::Kind::unanswered;
+        } else if (!held->folder.isStillAtPath()) {
+            qCWarning(qbPlatform) << "folder icon: the folder moved before its metadata landed:"
+                                  << held->folder.path();
+            outcome.kind = Outcome::Kind::moved;
+            // Whatever is at the old path now is not what we changed.
+            if (!held->takeBack.isEmpty()) {
+                m_writes->write(held->folder.path(), held->takeBack);
+            }
+        } else if (!held->lastStep(held->folder, *held->lock)) {
+            outcome.kind = Outcome::Kind::unwritten;
+        }
+        m_outcomes << outcome;
+        return true;
+    });
+}
+
+QList<PendingFolders::Outcome> PendingFolders::takeOutcomes() {
+    return std::exchange(m_outcomes, {});
+}
+
+} // namespace qb

@@ -1,0 +1,105 @@
+#include "platform/folders/UnlinkedFolderNotes.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/files/NoFollowFile.h"
+#include "platform/folders/OwnFileNames.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace qb::UnlinkedFolderNotes {
+namespace {
+
+const QString kVersionKey = QStringLiteral("version");
+const QString kNotesKey = QStringLiteral("notes");
+const QString kIconKey = QStringLiteral("icon");
+const QString kFolderKey = QStringLiteral("folder");
+const QString kDeviceKey = QStringLiteral("device");
+const QString kInodeKey = QStringLiteral("inode");
+constexpr int kVersion = 1;
+
+// Device and inode numbers as decimal text: JSON numbers hold only 53 bits exactly.
+std::optional<quint64> readNumber(const QJsonObject& object, const QString& key) {
+    bool ok = false;
+    const quint64 number = object.value(key).toString().toULongLong(&ok);
+    return ok ? std::optional<quint64>(number) : std::nullopt;
+}
+
+std::optional<UnlinkedFolderNote> noteFromJson(const QJsonValue& value) {
+    const QJsonObject object = value.toObject();
+    const QString icon = object.value(kIconKey).toString();
+    const QString folder = object.value(kFolderKey).toString();
+    const auto device = readNumber(object, kDeviceKey);
+    const auto inode = readNumber(object, kInodeKey);
+    if (!OwnFileNames::isIconFileName(icon) || !folder.startsWith(QLatin1Char('/')) || !device || !inode) {
+        return std::nullopt;
+    }
+    return UnlinkedFolderNote{icon, folder, dev_t(*device), ino_t(*inode)};
+}
+
+std::optional<QList<UnlinkedFolderNote>> fromJson(const QByteArray& json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    const QJsonObject object = document.object();
+    if (!document.isObject() || object.value(kVersionKey).toInt() != kVersion ||
+        !object.value(kNotesKey).isArray()) {
+        return std::nullopt;
+    }
+    QList<UnlinkedFolderNote> notes;
+    for (const QJsonValue& value : object.value(kNotesKey).toArray()) {
+        const auto note = noteFromJson(value);
+        if (!note) {
+            return std::nullopt;
+        }
+        notes << *note;
+    }
+    return notes;
+}
+
+QByteArray toJson(const QList<UnlinkedFolderNote>& notes) {
+    QJsonArray array;
+    for (const UnlinkedFolderNote& note : notes) {
+        array.append(QJsonObject{{kIconKey, note.iconFileName},
+                                 {kFolderKey, note.folderPath},
+                                 {kDeviceKey, QString::number(quint64(note.device))},
+                                 {kInodeKey, QString::number(quint64(note.inode))}});
+    }
+    return QJsonDocument(QJsonObject{{kVersionKey, kVersion}, {kNotesKey, array}})
+               .toJson(QJsonDocument::Compact) +
+           '\n';
+}
+
+} // namespace
+
+std::optional<QList<UnlinkedFolderNote>> read(int themeFolderFd) {
+    const auto file = NoFollowFile::readEntryAt(themeFolderFd, OwnFileNames::themeNotesName);
+    switch (file.status) {
+    case regular_file::ReadStatus::absent:
+        return QList<UnlinkedFolderNote>();
+    case regular_file::ReadStatus::read:
+        if (auto notes = fromJson(file.bytes)) {
+            return notes;
+        }
+        break;
+    case regular_file::ReadStatus::unreadable:
+        break;
+    }
+    qCWarning(qbPlatform) << "cannot read the notes of folders naming theme icons:"
+                          << OwnFileNames::themeNotesName;
+    return std::nullopt;
+}
+
+bool write(int themeFolderFd, const QList<UnlinkedFolderNote>& notes) {
+    // The theme lock keeps other writers of ours out: its one temporary will do.
+    return NoFollowFile::replaceAt(themeFolderFd, OwnFileNames::themeNotesName, toJson(notes),
+                                   OwnFileNames::lockedTemporaryName);
+}
+
+void merge(QList<UnlinkedFolderNote>& notes, const QList<UnlinkedFolderNote>& added) {
+    for (const UnlinkedFolderNote& note : added) {
+        notes.removeIf([&](const UnlinkedFolderNote& known) { return known.isOfSameFolder(note); });
+        notes << note;
+    }
+}
+
+} // namespace qb::UnlinkedFolderNotes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/folders/UnlinkedFolderNote.h"
+
+#include <QList>
+#include <optional>
+
+namespace qb {
+
+// The notes of folders that name a theme icon without a link (UnlinkedFolderNote), kept in a file
+// of ours in the theme folder. Callers hold the theme folder's lock.
+namespace UnlinkedFolderNotes {
+
+// The notes in the open theme folder; none when there is no file. Nothing when the file cannot be
+// read or is not ours in full (no regular file, too large, not our format): it may name any icon.
+std::optional<QList<UnlinkedFolderNote>> read(int themeFolderFd);
+// Replaces the file at once (a reader sees the old notes or the new ones).
+bool write(int themeFolderFd, const QList<UnlinkedFolderNote>& notes);
+
+// `notes` with `added` in, each folder's newer note in place of its older one.
+void merge(QList<UnlinkedFolderNote>& notes, const QList<UnlinkedFolderNote>& added);
+
+} // namespace UnlinkedFolderNotes
+} // namespace qb

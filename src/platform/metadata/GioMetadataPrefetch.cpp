@@ -1,0 +1,85 @@
+#include "platform/metadata/GioMetadataPrefetch.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/metadata/GObjectPointer.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "platform/metadata/GvfsMetadataRoutes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gio/gio.h>
+#include <sys/stat.h>
+
+namespace qb {
+
+GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes)
+    : m_attributes(attributes) {
+    QHash<QString, QStringList> namesByParent;
+    for (const QString& path : folderPaths) {
+        if (!GvfsMetadataRoutes::isInHomeTree(path)) {
+            const QFileInfo info(path);
+            namesByParent[info.path()] << info.fileName();
+        }
+    }
+    for (auto it = namesByParent.cbegin(); it != namesByParent.cend(); ++it) {
+        // A single folder is read on its own: no listing can be cheaper than one read.
+        if (it.value().size() > 1) {
+            listParent(it.key(), it.value());
+        }
+    }
+}
+
+void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& names) {
+    QHash<QByteArray, QString> wanted;
+    for (const QString& name : names) {
+        wanted.insert(QFile::encodeName(name), name);
+    }
+    const QByteArray query = "standard::name,unix::device,unix::inode,time::changed,time::changed-usec," +
+                             m_attributes.join(QLatin1Char(',')).toUtf8();
+    const GObjectPtr<GFile> directory(g_file_new_for_path(QFile::encodeName(parent).constData()));
+    GError* error = nullptr;
+    const GObjectPtr<GFileEnumerator> entries(g_file_enumerate_children(
+        directory.get(), query.constData(), G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, &error));
+    if (!entries) {
+        qCInfo(qbPlatform) << "could not list" << parent << "for its folders' metadata:" << error->message;
+        g_error_free(error);
+        return;
+    }
+    for (qsizetype listed = 0; !wanted.isEmpty() && listed < kEntriesPerFolder * names.size(); ++listed) {
+        const GObjectPtr<GFileInfo> info(g_file_enumerator_next_file(entries.get(), nullptr, nullptr));
+        if (!info) {
+            break;
+        }
+        const auto found = wanted.constFind(QByteArray(g_file_info_get_name(info.get())));
+        if (found == wanted.cend()) {
+            continue;
+        }
+        m_values.insert(QDir(parent).filePath(found.value()),
+                        {GioFileMetadata::stringsOf(info.get(), m_attributes),
+                         g_file_info_get_attribute_uint32(info.get(), G_FILE_ATTRIBUTE_UNIX_DEVICE),
+                         g_file_info_get_attribute_uint64(info.get(), G_FILE_ATTRIBUTE_UNIX_INODE),
+                         g_file_info_get_attribute_uint64(info.get(), G_FILE_ATTRIBUTE_TIME_CHANGED),
+                         g_file_info_get_attribute_uint32(info.get(), G_FILE_ATTRIBUTE_TIME_CHANGED_USEC)});
+        wanted.erase(found);
+    }
+}
+
+std::optional<QList<std::optional<QString>>> GioMetadataPrefetch::take(const QString& path, int folderFd) {
+    const auto found = m_values.find(path);
+    if (found == m_values.end()) {
+        return std::nullopt;
+    }
+    const Listed listed = std::move(found.value());
+    m_values.erase(found);
+    struct stat now {};
+    if (folderFd >= 0 &&
+        (::fstat(folderFd, &now) != 0 || quint64(quint32(now.st_dev)) != listed.device ||
+         quint64(now.st_ino) != listed.inode || quint64(now.st_ctim.tv_sec) != listed.changedSeconds ||
+         quint32(now.st_ctim.tv_nsec / 1000) != listed.changedMicroseconds)) {
+        return std::nullopt;
+    }
+    return listed.values;
+}
+
+} // namespace qb

@@ -1,0 +1,378 @@
+#include "platform/metadata/GioMetadataWrites.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/metadata/BoundedCall.h"
+#include "platform/metadata/GObjectPointer.h"
+#include "platform/metadata/GvfsMetadataRoutes.h"
+
+#include <QFile>
+#include <algorithm>
+#include <gio/gio.h>
+
+namespace qb {
+
+struct GioMetadataWrites::Write {
+    GioMetadataWrites* owner;
+    WriteId id;
+    QString path;
+    QList<GioFileMetadata::Change> changes;
+    GVariant* directCall = nullptr; // the Set call's parameters; none: through GIO
+    GCancellable* cancellable = g_cancellable_new();
+
+    ~Write() {
+        if (directCall) {
+            g_variant_unref(directCall);
+        }
+        g_object_unref(cancellable);
+    }
+};
+
+namespace {
+
+constexpr auto kMetadataPrefix = QLatin1String("metadata::");
+
+// The parameters of the metadata service's Set call: an attribute to remove is sent as a byte 0,
+// as GIO sends it.
+GVariant* setCallParameters(const GvfsMetadataRoutes::Route& route,
+                            const QList<GioFileMetadata::Change>& changes) {
+    GVariantBuilder data;
+    g_variant_builder_init(&data, G_VARIANT_TYPE("a{sv}"));
+    for (const auto& [attribute, value] : changes) {
+        const QByteArray key = attribute.mid(kMetadataPrefix.size()).toUtf8();
+        g_variant_builder_add(&data, "{sv}", key.constData(),
+                              value ? g_variant_new_string(value->toUtf8().constData())
+                                    : g_variant_new_byte(0));
+    }
+    return g_variant_ref_sink(
+        g_variant_new("(^ay^aya{sv})", route.treeFile.constData(), route.key.constData(), &data));
+}
+
+// Taking back what a write put under a key GIO does not read: its attributes removed there again.
+QList<GioFileMetadata::Change> removalOf(const QList<GioFileMetadata::Change>& changes) {
+    QList<GioFileMetadata::Change> removal;
+    for (const auto& [attribute, value] : changes) {
+        if (value) {
+            removal.append({attribute, std::nullopt});
+        }
+    }
+    return removal;
+}
+
+QStringList attributesOf(const QList<GioFileMetadata::Change>& changes) {
+    QStringList attributes;
+    for (const auto& change : changes) {
+        attributes << change.first;
+    }
+    return attributes;
+}
+
+} // namespace
+
+GioMetadataWrites::GioMetadataWrites(const QString& treeFolder)
+    : m_bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
+    , m_routes(std::make_unique<GvfsMetadataRoutes>(m_bus, treeFolder))
+    , m_context(g_main_context_new())
+    , m_loop(g_main_loop_new(m_context, FALSE)) {
+    m_thread = std::thread([this] {
+        // The answers of the asynchronous calls made here come back to this context.
+        g_main_context_push_thread_default(m_context);
+        g_main_loop_run(m_loop);
+        g_main_context_pop_thread_default(m_context);
+    });
+}
+
+GioMetadataWrites::~GioMetadataWrites() {
+    finish();
+    g_main_context_invoke(
+        m_context,
+        [](gpointer loop) {
+            g_main_loop_quit(static_cast<GMainLoop*>(loop));
+            return G_SOURCE_REMOVE;
+        },
+        m_loop);
+    m_thread.join();
+    g_main_loop_unref(m_loop);
+    g_main_context_unref(m_context);
+    if (m_bus) {
+        g_object_unref(m_bus);
+    }
+}
+
+bool GioMetadataWrites::serviceAnswers(const QString& folderPath) {
+    if (isSilent()) {
+        return false;
+    }
+    if (m_routes->ask(folderPath, int(kAnswerBound.count())) == GvfsMetadataRoutes::Service::answers) {
+        return true;
+    }
+    const std::lock_guard lock(m_mutex);
+    m_silent = true;
+    return false;
+}
+
+std::optional<QList<std::optional<QString>>> GioMetadataWrites::read(const QString& path,
+                                                                     const QStringList& attributes) {
+    if (isSilent()) {
+        return std::nullopt;
+    }
+    if (GvfsMetadataRoutes::isInHomeTree(path)) {
+        return GioFileMetadata::readStrings(path, attributes);
+    }
+    auto values = callWithin<QList<std::optional<QString>>>(
+        kAnswerBound, [path, attributes] { return GioFileMetadata::readStrings(path, attributes); });
+    if (!values) {
+        qCWarning(qbPlatform) << "the metadata service did not answer a read of" << path;
+        giveUp();
+    }
+    return values;
+}
+
+void GioMetadataWrites::giveUp() {
+    const std::lock_guard lock(m_mutex);
+    m_silent = true;
+}
+
+bool GioMetadataWrites::isSilent() const {
+    const std::lock_guard lock(m_mutex);
+    return m_silent;
+}
+
+GioMetadataWrites::WriteId GioMetadataWrites::write(const QString& path,
+                                                    const QList<GioFileMetadata::Change>& changes) {
+    const WriteId id = ++m_lastId;
+    if (isSilent() || path.isEmpty() || changes.isEmpty()) {
+        const std::lock_guard lock(m_mutex);
+        answer(id, path, !m_silent && !path.isEmpty());
+        return id;
+    }
+    settle(path);
+    m_queued << makeWrite(id, path, changes);
+    if (m_queued.size() >= kSentTogether) {
+        send();
+    }
+    return id;
+}
+
+void GioMetadataWrites::send() {
+    for (Write* write : std::exchange(m_queued, {})) {
+        sendByRoute(write);
+    }
+}
+
+GioMetadataWrites::Write* GioMetadataWrites::makeWrite(WriteId id, const QString& path,
+                                                       const QList<GioFileMetadata::Change>& changes) {
+    return new Write{this, id, path, changes};
+}
+
+void GioMetadataWrites::answer(WriteId id, const QString& path, bool landed) {
+    m_answers.insert(id, {path, landed});
+}
+
+void GioMetadataWrites::sendByRoute(Write* write) {
+    const bool allMetadata =
+        std::all_of(write->changes.cbegin(), write->changes.cend(),
+                    [](const auto& change) { return change.first.startsWith(kMetadataPrefix); });
+    const auto route = allMetadata ? m_routes->routeFor(write->path) : std::nullopt;
+    const auto checked = route ? m_checkedRoutes.constFind(route->identity) : m_checkedRoutes.cend();
+    if (!route || (checked != m_checkedRoutes.cend() && !checked.value())) {
+        sendWrite(write);
+        return;
+    }
+    write->directCall = setCallParameters(*route, write->changes);
+    if (checked != m_checkedRoutes.cend()) {
+        sendWrite(write);
+        return;
+    }
+    // The first of its kind goes alone, and must read back through GIO.
+    const WriteId id = write->id;
+    const QString path = write->path;
+    const QList<GioFileMetadata::Change> changes = write->changes;
+    sendWrite(write);
+    const bool landed = waitForAnswer(id);
+    if (!landed && isSilent()) {
+        return;
+    }
+    QList<std::optional<QString>> wanted;
+    for (const auto& change : changes) {
+        wanted << change.second;
+    }
+    const bool holds = landed && read(path, attributesOf(changes)) == wanted;
+    if (!holds && isSilent()) {
+        return;
+    }
+    m_checkedRoutes.insert(route->identity, holds);
+    if (holds) {
+        return;
+    }
+    qCInfo(qbPlatform) << "metadata of" << route->identity << "goes through GIO: it read back otherwise";
+    if (const auto removal = removalOf(changes); !removal.isEmpty()) {
+        Write* takeBack = makeWrite(++m_lastId, path, removal);
+        takeBack->directCall = setCallParameters(*route, removal);
+        const WriteId takeBackId = takeBack->id;
+        sendWrite(takeBack);
+        waitForAnswer(takeBackId);
+        const std::lock_guard lock(m_mutex);
+        m_answers.remove(takeBackId);
+    }
+    // Written again through GIO under the first write's id, which its answer then tells.
+    {
+        const std::lock_guard lock(m_mutex);
+        m_answers.remove(id);
+    }
+    sendWrite(makeWrite(id, path, changes));
+}
+
+bool GioMetadataWrites::waitForAnswer(WriteId id) {
+    std::unique_lock lock(m_mutex);
+    waitUntil([&] { return !m_underWay.contains(id); }, lock);
+    return m_answers.value(id).landed;
+}
+
+void GioMetadataWrites::sendWrite(Write* write) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_silent) {
+            answer(write->id, write->path, false);
+            delete write;
+            return;
+        }
+        m_underWay.insert(write->id, write);
+    }
+    g_main_context_invoke(m_context, reinterpret_cast<GSourceFunc>(&GioMetadataWrites::start), write);
+}
+
+int GioMetadataWrites::start(void* data) {
+    auto* write = static_cast<Write*>(data);
+    if (write->directCall) {
+        g_dbus_connection_call(write->owner->m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata",
+                               "org.gtk.vfs.Metadata", "Set", write->directCall, nullptr,
+                               G_DBUS_CALL_FLAGS_NO_AUTO_START, int(kAnswerBound.count()), write->cancellable,
+                               reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answeredDirectly),
+                               write);
+        return G_SOURCE_REMOVE;
+    }
+    const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
+    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(write->path).constData()));
+    g_file_set_attributes_async(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT,
+                                write->cancellable,
+                                reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answered), write);
+    return G_SOURCE_REMOVE;
+}
+
+void GioMetadataWrites::answeredDirectly(void* source, void* result, void* data) {
+    auto* write = static_cast<Write*>(data);
+    GError* error = nullptr;
+    GVariant* reply =
+        g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), G_ASYNC_RESULT(result), &error);
+    if (reply) {
+        g_variant_unref(reply);
+    }
+    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        qCWarning(qbPlatform) << "could not write metadata of" << write->path << ":" << error->message;
+    }
+    if (error) {
+        g_error_free(error);
+    }
+    write->owner->done(write->id, reply != nullptr);
+    delete write;
+}
+
+void GioMetadataWrites::answered(void* source, void* result, void* data) {
+    auto* write = static_cast<Write*>(data);
+    GFileInfo* unset = nullptr;
+    GError* error = nullptr;
+    const bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
+    if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        qCWarning(qbPlatform) << "could not write metadata of" << write->path << ":" << error->message;
+    }
+    if (error) {
+        g_error_free(error);
+    }
+    if (unset) {
+        g_object_unref(unset);
+    }
+    write->owner->done(write->id, ok);
+    delete write;
+}
+
+void GioMetadataWrites::done(WriteId id, bool ok) {
+    const std::lock_guard lock(m_mutex);
+    // A write given up on keeps the failure it was given then.
+    const auto underWay = m_underWay.find(id);
+    if (underWay == m_underWay.end()) {
+        return;
+    }
+    answer(id, underWay.value()->path, ok);
+    m_underWay.erase(underWay);
+    m_answered.notify_all();
+}
+
+bool GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock) {
+    if (m_silent || m_answered.wait_for(lock, kAnswerBound, ready)) {
+        return ready();
+    }
+    qCWarning(qbPlatform) << "the metadata service did not answer within" << kAnswerBound.count()
+                          << "ms; its writes are given up for this batch";
+    m_silent = true;
+    for (auto it = m_underWay.cbegin(); it != m_underWay.cend(); ++it) {
+        g_cancellable_cancel(it.value()->cancellable);
+        answer(it.key(), it.value()->path, false);
+    }
+    // Their answers, if any come, change nothing; each write is freed by its own answer.
+    m_underWay.clear();
+    return false;
+}
+
+bool GioMetadataWrites::isUnderWay(const QString& path) const {
+    return std::any_of(m_underWay.cbegin(), m_underWay.cend(),
+                       [&](const Write* write) { return write->path == path; });
+}
+
+void GioMetadataWrites::settle(const QString& path) {
+    QList<Write*> forPath;
+    m_queued.removeIf([&](Write* write) {
+        if (write->path != path) {
+            return false;
+        }
+        forPath << write;
+        return true;
+    });
+    for (Write* write : forPath) {
+        sendByRoute(write);
+    }
+    std::unique_lock lock(m_mutex);
+    waitUntil([&] { return !isUnderWay(path); }, lock);
+}
+
+QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait) {
+    if (wait == Wait::all) {
+        send();
+    }
+    std::unique_lock lock(m_mutex);
+    if (wait != Wait::no) {
+        waitUntil([&] { return m_underWay.isEmpty(); }, lock);
+    }
+    QHash<WriteId, bool> answers;
+    for (auto it = m_answers.cbegin(); it != m_answers.cend(); ++it) {
+        answers.insert(it.key(), it.value().landed);
+    }
+    m_answers.clear();
+    return answers;
+}
+
+QStringList GioMetadataWrites::finish() {
+    send();
+    std::unique_lock lock(m_mutex);
+    waitUntil([&] { return m_underWay.isEmpty(); }, lock);
+    QStringList failed;
+    for (const Answer& answered : std::as_const(m_answers)) {
+        if (!answered.landed) {
+            failed << answered.path;
+        }
+    }
+    m_answers.clear();
+    failed.removeDuplicates();
+    return failed;
+}
+
+} // namespace qb

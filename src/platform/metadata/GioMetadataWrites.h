@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/metadata/GioFileMetadata.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+typedef struct _GDBusConnection GDBusConnection;
+typedef struct _GMainContext GMainContext;
+typedef struct _GMainLoop GMainLoop;
+
+namespace qb {
+
+class GvfsMetadataRoutes;
+
+// Metadata writes that do not hold up the file work of a batch: each answer from the metadata
+// service takes a D-Bus round trip, and the service's own disk writes slow the fsyncs of a batch
+// running beside it on a fast disk, least when they come in groups. So a batch queues its writes
+// here, which go out in groups (kSentTogether, and the rest when asked for) on a thread of our own,
+// and collects their answers, each write telling whether it landed. A failed write is logged, as
+// GioFileMetadata::write() does.
+// Where GvfsMetadataRoutes names a folder's tree, the writes go straight to the service's Set call,
+// all at once; the first of each kind is sent alone and read back through GIO, and where GIO reads
+// something else, that write is taken back and every write of its kind goes through GIO's own
+// asynchronous call.
+// A service that stops answering costs one bound: once a wait for an answer ran out, the service
+// counts as silent for the life of this object, the writes under way are given up (their answers,
+// if any come, are ignored) and later writes are not sent but fail at once.
+class GioMetadataWrites {
+public:
+    // How long a wait for answers lasts at most.
+    static constexpr std::chrono::milliseconds kAnswerBound{2000};
+    // Queued writes go out once there are this many: a long batch writes its metadata meanwhile.
+    static constexpr qsizetype kSentTogether = 32;
+
+    using WriteId = quint64;
+    enum class Wait {
+        no,   // only what has come in
+        sent, // for every write sent so far
+        all,  // for every write, the queued ones sent first
+    };
+
+    // `treeFolder`: where the metadata service keeps its trees (GvfsMetadataRoutes).
+    explicit GioMetadataWrites(const QString& treeFolder = {});
+    // Waits for the writes still under way, within the bound.
+    ~GioMetadataWrites();
+    GioMetadataWrites(const GioMetadataWrites&) = delete;
+    GioMetadataWrites& operator=(const GioMetadataWrites&) = delete;
+
+    // Whether the service answers a question about the folder's device within the bound (starting
+    // it where the bus can); false once it stopped answering.
+    bool serviceAnswers(const QString& folderPath);
+    bool isSilent() const;
+
+    // The path's attributes, in the order asked. Outside the home folder GIO asks the service which
+    // tree holds the path, so the read waits at most the bound; none when it ran out (the service
+    // then counts as silent) or the service is silent already.
+    std::optional<QList<std::optional<QString>>> read(const QString& path, const QStringList& attributes);
+    // Takes the service as silent from now on (a wait elsewhere ran out).
+    void giveUp();
+
+    // Queues the changes to the path's metadata and returns without waiting for an answer. A write
+    // to a path with one still queued or under way is queued after that one has its answer, so the
+    // later one wins.
+    WriteId write(const QString& path, const QList<GioFileMetadata::Change>& changes);
+    // Sends every queued write now.
+    void send();
+    // Sends the path's queued write, and returns once none is under way (or the service counts as
+    // silent), so a read sees it.
+    void settle(const QString& path);
+    // The writes answered since the last call, each true where it landed, after waiting (within the
+    // bound) as asked.
+    QHash<WriteId, bool> takeAnswers(Wait wait);
+    // Sends every queued write and waits for all answers; the paths whose write failed or got no
+    // answer in time, of the writes not yet taken.
+    QStringList finish();
+
+private:
+    struct Write;
+    struct Answer {
+        QString path;
+        bool landed = false;
+    };
+    Write* makeWrite(WriteId id, const QString& path, const QList<GioFileMetadata::Change>& changes);
+    // Call with m_mutex held.
+    void answer(WriteId id, const QString& path, bool landed);
+    void sendWrite(Write* write);
+    // Sends it straight to the service where its kind has been checked, or checks it first.
+    void sendByRoute(Write* write);
+    bool waitForAnswer(WriteId id);
+    static int start(void* write);
+    static void answered(void* source, void* result, void* write);
+    static void answeredDirectly(void* source, void* result, void* write);
+    void done(WriteId id, bool ok);
+    // Call with m_mutex held; false when the wait ran out and the service is now taken as silent.
+    bool waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock);
+    bool isUnderWay(const QString& path) const;
+
+    GDBusConnection* m_bus = nullptr;
+    std::unique_ptr<GvfsMetadataRoutes> m_routes;
+    QHash<QString, bool> m_checkedRoutes; // Route::identity: true when GIO reads what was sent
+    GMainContext* m_context = nullptr;
+    GMainLoop* m_loop = nullptr;
+    std::thread m_thread;
+    WriteId m_lastId = 0;
+    QList<Write*> m_queued; // not sent yet; only the caller's thread touches it
+    mutable std::mutex m_mutex;
+    std::condition_variable m_answered;
+    QHash<WriteId, Write*> m_underWay; // sent and not answered yet
+    QHash<WriteId, Answer> m_answers;  // answered and not taken yet
+    bool m_silent = false;
+};
+
+} // namespace qb

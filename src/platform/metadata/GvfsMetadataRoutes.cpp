@@ -1,0 +1,117 @@
+#include "platform/metadata/GvfsMetadataRoutes.h"
+
+#include "platform/PlatformLogging.h"
+
+#include <QDir>
+#include <QFile>
+#include <gio/gio.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace qb {
+namespace {
+
+// A question that is not answered in this time leaves the writes to GIO.
+constexpr int kTreeQuestionBoundMs = 1500;
+
+QString homeFolder() {
+    return QDir::cleanPath(QFile::decodeName(g_get_home_dir()));
+}
+
+QString defaultTreeFolder() {
+    return QFile::decodeName(g_get_user_data_dir()) + QStringLiteral("/gvfs-metadata");
+}
+
+} // namespace
+
+GvfsMetadataRoutes::GvfsMetadataRoutes(GDBusConnection* bus, const QString& treeFolder)
+    : m_bus(bus)
+    , m_treeFolder(treeFolder.isEmpty() ? defaultTreeFolder() : treeFolder) {}
+
+bool GvfsMetadataRoutes::isInHomeTree(const QString& folderPath) {
+    const QString home = homeFolder();
+    return home != QLatin1String("/") && folderPath.startsWith(home + QLatin1Char('/'));
+}
+
+std::optional<GvfsMetadataRoutes::Route> GvfsMetadataRoutes::routeFor(const QString& folderPath) {
+    struct stat status {};
+    if (!m_bus || !folderPath.startsWith(QLatin1Char('/')) ||
+        ::lstat(QFile::encodeName(folderPath).constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    const QString device = QString::number(quint64(status.st_dev));
+    if (isInHomeTree(folderPath)) {
+        return Route{QFile::encodeName(m_treeFolder + QStringLiteral("/home")),
+                     QFile::encodeName(folderPath.mid(homeFolder().size())),
+                     QStringLiteral("home ") + device};
+    }
+    const auto tree = treeOfDevice(status.st_dev);
+    if (!tree || !tree->isEmpty()) {
+        return std::nullopt; // a tree of the device's own is keyed by the path within its mount
+    }
+    return Route{QFile::encodeName(m_treeFolder + QStringLiteral("/root")), QFile::encodeName(folderPath),
+                 QStringLiteral("root ") + device};
+}
+
+GvfsMetadataRoutes::Service GvfsMetadataRoutes::ask(const QString& folderPath, int boundMs) {
+    struct stat status {};
+    if (!m_bus) {
+        return Service::absent;
+    }
+    const dev_t device =
+        ::stat(QFile::encodeName(folderPath).constData(), &status) == 0 ? status.st_dev : dev_t(0);
+    GError* error = nullptr;
+    // Without G_DBUS_CALL_FLAGS_NO_AUTO_START: the first question of a login starts the service,
+    // so the writes that follow find it there.
+    GVariant* reply = g_dbus_connection_call_sync(
+        m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata", "org.gtk.vfs.Metadata", "GetTreeFromDevice",
+        g_variant_new("(uu)", guint32(major(device)), guint32(minor(device))), G_VARIANT_TYPE("(s)"),
+        G_DBUS_CALL_FLAGS_NONE, boundMs, nullptr, &error);
+    if (reply) {
+        const gchar* name = nullptr;
+        g_variant_get(reply, "(&s)", &name);
+        if (device != 0) {
+            m_treeByDevice.insert(device, QString::fromUtf8(name));
+        }
+        g_variant_unref(reply);
+        return Service::answers;
+    }
+    const bool timedOut = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ||
+                          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) ||
+                          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) ||
+                          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
+    const bool absent = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
+                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER) ||
+                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SPAWN_EXEC_FAILED) ||
+                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SPAWN_CHILD_EXITED);
+    qCWarning(qbPlatform) << "the metadata service" << (timedOut ? "did not answer:" : "answered:")
+                          << error->message;
+    g_error_free(error);
+    return timedOut ? Service::silent : absent ? Service::absent : Service::answers;
+}
+
+std::optional<QString> GvfsMetadataRoutes::treeOfDevice(dev_t device) {
+    const auto known = m_treeByDevice.constFind(device);
+    if (known != m_treeByDevice.cend()) {
+        return known.value();
+    }
+    GError* error = nullptr;
+    GVariant* reply = g_dbus_connection_call_sync(
+        m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata", "org.gtk.vfs.Metadata", "GetTreeFromDevice",
+        g_variant_new("(uu)", guint32(major(device)), guint32(minor(device))), G_VARIANT_TYPE("(s)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, kTreeQuestionBoundMs, nullptr, &error);
+    std::optional<QString> tree;
+    if (reply) {
+        const gchar* name = nullptr;
+        g_variant_get(reply, "(&s)", &name);
+        tree = QString::fromUtf8(name);
+        g_variant_unref(reply);
+    } else {
+        qCInfo(qbPlatform) << "the metadata service did not name the tree of a device:" << error->message;
+        g_error_free(error);
+    }
+    m_treeByDevice.insert(device, tree);
+    return tree;
+}
+
+} // namespace qb

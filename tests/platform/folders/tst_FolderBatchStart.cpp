@@ -1,0 +1,134 @@
+#include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/OriginalIconRecord.h"
+#include "support/FolderFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/LockHeldElsewhere.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace Writer = qb::FolderIconWriter;
+using qb::FolderBatchJournal;
+using qb::test::folderSnapshot;
+using qb::test::writeFile;
+
+namespace {
+
+// A journal as a batch killed halfway leaves it.
+QString killedBatch(const QString& journals, const QStringList& folders) {
+    QList<FolderBatchJournal::Entry> entries;
+    for (const QString& folder : folders) {
+        entries << FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity()};
+    }
+    const auto journal = FolderBatchJournal::begin(journals, entries);
+    return journal ? journal->path() : QString();
+}
+
+const QString kIconFile = QStringLiteral(".quenterbloom-icon-0123456789abcdef.png");
+
+} // namespace
+
+// What a start does to the folders of batches that never ended, without a session bus (the metadata
+// is the bus tests' part): what is left of ours goes, and nothing that is not.
+class FolderBatchStartTest : public QObject {
+    Q_OBJECT
+    qb::test::TemporaryFolders m_folders;
+    QString m_journals;
+
+private Q_SLOTS:
+    void initTestCase() { qunsetenv("DBUS_SESSION_BUS_ADDRESS"); }
+    void init() {
+        m_journals = m_folders.path("batches");
+        QDir(m_journals).removeRecursively();
+    }
+
+    // Killed after its picture and record were written, before `.directory`: neither stays.
+    void anOrphanPictureAndRecordGo() {
+        const QString folder = m_folders.make("Orphans");
+        const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-green\n";
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        QVERIFY(writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
+        const QStringList before = folderSnapshot(folder);
+        QVERIFY(writeFile(QDir(folder).filePath(kIconFile), "png"));
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-original.json"),
+                          qb::OriginalIconRecord{directoryFile, std::nullopt, std::nullopt}.toJson()));
+        const QString journal = killedBatch(m_journals, {folder});
+        QVERIFY(!journal.isEmpty());
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(folderSnapshot(folder), before);
+        QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    // Another copy's batch still running holds its journal: its folders are its own business.
+    void aRunningCopysBatchIsLeftToIt() {
+        const QString folder = m_folders.make("Another copy's");
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-write.tmp"), "being written"));
+        const QStringList during = folderSnapshot(folder);
+        const auto running =
+            FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}});
+        QVERIFY(running);
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(folderSnapshot(folder), during);
+        QVERIFY(QFileInfo::exists(running->path()));
+        running->end();
+        QVERIFY(!QFileInfo::exists(running->path()));
+    }
+
+    // A journal names a path; by the next start a folder on it may be a symlink somewhere else, or
+    // another folder may stand there. Neither is touched.
+    void aStartNeverFollowsALinkNorTouchesAnotherFolder_data() {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("a folder on its path swapped for a symlink") << "parent link";
+        QTest::newRow("another folder in its place") << "folder";
+    }
+    void aStartNeverFollowsALinkNorTouchesAnotherFolder() {
+        QFETCH(QString, swap);
+        const QString parent = m_folders.make("Parent");
+        const QString folder = QDir(parent).filePath("Journalled");
+        QVERIFY(QDir().mkpath(folder));
+        const QString journal = killedBatch(m_journals, {folder});
+        const QString elsewhere = m_folders.path("Elsewhere");
+        QDir(elsewhere).removeRecursively();
+        if (swap == "parent link") {
+            QVERIFY(QDir().rename(parent, elsewhere));
+            QVERIFY(QFile::link(elsewhere, parent));
+        } else {
+            QVERIFY(QDir().rename(folder, m_folders.path("Moved away")));
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString reached = swap == "parent link" ? QDir(elsewhere).filePath("Journalled") : folder;
+        QVERIFY(writeFile(QDir(reached).filePath(".quenterbloom-write.tmp"), "not ours to take"));
+        const QStringList before = folderSnapshot(reached);
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(folderSnapshot(reached), before);
+        QVERIFY(!QFileInfo::exists(journal));
+        QFile::remove(parent);
+        QDir(m_folders.path("Moved away")).removeRecursively();
+    }
+
+    // A folder another program holds is not waited for: it stays in the journal for a later start.
+    void aBusyFolderWaitsForALaterStart() {
+        const QString folder = m_folders.make("Busy");
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-write.tmp"), "half written"));
+        const QString journal = killedBatch(m_journals, {folder});
+        {
+            qb::test::LockHeldElsewhere held(folder);
+            QVERIFY(held.isHeld());
+            Writer::prepareAtStart(m_journals);
+            QVERIFY(QFileInfo::exists(QDir(folder).filePath(".quenterbloom-write.tmp")));
+        }
+        const auto left = FolderBatchJournal::claimUnfinished(m_journals);
+        QCOMPARE(left.size(), size_t(1));
+        QCOMPARE(left.front()->entries().size(), 1);
+        QCOMPARE(left.front()->entries().first().path, folder);
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchStartTest);
+#include "tst_FolderBatchStart.moc"
