@@ -1,3 +1,6 @@
+// platform/desktop: what the app asks of the desktop session: its bus, one running copy, the keychain,
+// the installed resources, the start-up heap, the screen colour picker, and dialogs that ui/ implements.
+
 #pragma once
 
 #include <QDBusConnection>

@@ -1,3 +1,6 @@
+// platform/files: reading, replacing and locking files where other people or programs write too,
+// relative to an open folder and never through a planted symlink; settings and folder icons build on it.
+
 #pragma once
 
 #include "platform/files/RegularFile.h"

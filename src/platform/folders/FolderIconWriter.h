@@ -1,3 +1,6 @@
+// platform/folders: how a folder gets our icon and gives it back: the files written into it, the theme
+// icon folder, the batch journal, and the notices that make file managers look again.
+
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"

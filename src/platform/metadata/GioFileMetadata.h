@@ -1,3 +1,6 @@
+// platform/metadata: the file-manager metadata that gvfs keeps per path, read and written through GIO
+// or straight to its service, with every wait on that service bounded.
+
 #pragma once
 
 #include <QList>

@@ -1,3 +1,6 @@
+// platform/settings: the user's settings, one JSON file that every copy of the app shares, written
+// under its lock and merged with what another copy wrote; changes that cannot have the lock wait.
+
 #pragma once
 
 #include "platform/settings/SettingsChange.h"

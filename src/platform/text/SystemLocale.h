@@ -1,3 +1,6 @@
+// platform/text: the user's languages and locale, the order names sort in, Qt's own translations,
+// our fonts, and text cut at the characters people see.
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,6 @@
+// platform/updates: finding a newer release in the appcast feed and downloading it, kept only when
+// its address is allowed and its signature verifies.
+
 #pragma once
 
 #include "platform/updates/AppcastItem.h"
