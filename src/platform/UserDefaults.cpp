@@ -109,18 +109,35 @@ QString replaceFile(const QString& filePath, const QByteArray& bytes) {
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent)
-    , m_filePath(filePath) {
+    , m_filePath(filePath)
+    , m_lockBound(AdvisoryLock::kDefaultBound) {
     m_retryTimer.setInterval(kRetryIntervalMs);
     connect(&m_retryTimer, &QTimer::timeout, this, &UserDefaults::retryPendingWrite);
     load();
 }
 
 UserDefaults::~UserDefaults() {
+    writePending();
+}
+
+void UserDefaults::setLockBound(std::chrono::milliseconds bound) {
     std::lock_guard lock(m_mutex);
-    if (m_waitingForLock && write(AdvisoryLock::kDefaultBound) == WriteOutcome::lockBusy) {
-        qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
-                              << "; the last changes were not written";
+    m_lockBound = bound;
+}
+
+bool UserDefaults::writePending() {
+    std::lock_guard lock(m_mutex);
+    if (!m_waitingForLock) {
+        return true;
     }
+    const WriteOutcome outcome = write(m_lockBound);
+    noteWriteOutcome(outcome);
+    if (outcome == WriteOutcome::lockBusy) {
+        qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
+                              << "; these changes were not written:" << m_changedKeys.values();
+        return false;
+    }
+    return true;
 }
 
 QString UserDefaults::standardFilePath() {
@@ -233,7 +250,7 @@ UserDefaults::WriteOutcome UserDefaults::write(std::chrono::milliseconds lockBou
 void UserDefaults::writeNow() {
     // Once a write has waited out the bound, later ones join it rather than wait again; the retry
     // timer takes them all when the lock comes free.
-    noteWriteOutcome(write(m_waitingForLock ? std::chrono::milliseconds(0) : AdvisoryLock::kDefaultBound));
+    noteWriteOutcome(write(m_waitingForLock ? std::chrono::milliseconds(0) : m_lockBound));
 }
 
 void UserDefaults::noteWriteOutcome(WriteOutcome outcome) {

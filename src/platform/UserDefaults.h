@@ -61,6 +61,13 @@ public:
     // for the lock.
     bool lastWriteSucceeded() const;
 
+    // How long a write waits for the lock while another holder keeps it (AdvisoryLock's bound
+    // unless set): short while the app ends, which nothing may hold up.
+    void setLockBound(std::chrono::milliseconds bound);
+    // Writes the changes still waiting for the lock, waiting for it at most the bound; for when no
+    // retry will come. True when nothing is left unwritten; the changes left are named in a warning.
+    bool writePending();
+
     // Changes made while one lives are written together when the last one ends: one durable write
     // for a burst of changes that belong together. Reads see every change at once.
     class WriteTogether {
@@ -102,6 +109,7 @@ private:
     bool m_writeDue = false; // a change made while held
     bool m_waitingForLock = false;
     bool m_warnedUnlocked = false;
+    std::chrono::milliseconds m_lockBound;
     QTimer m_retryTimer;
 };
 
