@@ -14,6 +14,7 @@
 #include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
 #include "platform/text/SystemLocale.h"
+#include "platform/updates/Updater.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/ImageFileDecoder.h"
@@ -26,6 +27,7 @@
 #include "ui/adapters/FileDialogImagePicker.h"
 #include "ui/adapters/FileManagerRevealer.h"
 #include "ui/adapters/ScreenGrabColorSampler.h"
+#include "ui/shell/AppEnding.h"
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
 #include "ui/shell/WindowActivation.h"
@@ -163,11 +165,23 @@ int main(int argc, char** argv) {
     afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
     afterFirstFrame.add([&model] { model.prepareFolderIcons(); });
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_QUIT_PROBE")) {
+        // For the quit test: quit as Ctrl+Q does once the window is up.
+        afterFirstFrame.add([&shell] { shell.quit(); });
+    }
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
     qb::WindowPlacement placement(defaults);
     placement.showAsLeft(*window);
+    qb::AppEnding ending(defaults, [](int exitCode) { std::_Exit(exitCode); });
+    ending.addFinishingStep([&placement] { placement.save(); });
+    // A half-done download leaves no partial file behind.
+    ending.addFinishingStep([&updates] {
+        if (qb::Updater* updater = updates.updater()) {
+            updater->cancel();
+        }
+    });
     const int result = app.exec();
-    root.reset();
+    ending.end(result);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "appmodel/PresetSwatches.h"
 #include "appmodel/PreviewIcons.h"
 #include "appmodel/RecordRoles.h"
+#include "appmodel/StoredKeys.h"
 #include "model/AppLanguage.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -54,6 +55,8 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     , m_styleDraftActions(m_draft, m_undo, m_home, m_collections, m_themes, m_status, context.language)
     , m_stickerActions(m_draft, m_undo)
     , m_folderBatchPicker(context.folderPicker, m_workspace, context.language, context.defaults)
+    , m_imageStartFolder(context.defaults, storedkeys::kImagePickerStartFolder,
+                         {ChooserStartFolder::picturesFolder()})
     , m_styleKitActions({m_draft, m_undo, m_collections, m_home, m_workspace, m_themes, m_status,
                          context.language, m_presetSwatches.records()})
     , m_previewWarmUp(context.iconService)

@@ -29,6 +29,7 @@
 #include "appmodel/AppModelApplyContext.h"
 #include "appmodel/AppModelContext.h"
 #include "appmodel/AppSettings.h"
+#include "appmodel/ChooserStartFolder.h"
 #include "appmodel/ColorTools.h"
 #include "appmodel/DeletionRequests.h"
 #include "appmodel/EmojiThemeLibrary.h"
@@ -517,6 +518,7 @@ private:
     StyleDraftActions m_styleDraftActions;
     StyleStickerActions m_stickerActions;
     FolderBatchPicker m_folderBatchPicker;
+    ChooserStartFolder m_imageStartFolder;
     StyleKitActions m_styleKitActions;
     PreviewWarmUp m_previewWarmUp;
     AppModelApplyContext m_applyContext{*this};

@@ -39,11 +39,13 @@ void AppModel::importCustomAssets() {
     }
     const AppLanguage& l = m_context.language;
     const ImagePickerRequest request{l.text(u"导入我的图片素材"_s, u"Import My Image Assets"_s),
-                                     l.text(u"导入素材"_s, u"Import Assets"_s)};
+                                     l.text(u"导入素材"_s, u"Import Assets"_s),
+                                     l.text(u"图片"_s, u"Images"_s), m_imageStartFolder.folder()};
     picker->pickImages(request, [model = QPointer<AppModel>(this)](std::optional<QList<QUrl>> files) {
         if (!model || !files) {
             return;
         }
+        model->m_imageStartFolder.remember(*files);
         const AppLanguage& l = model->m_context.language;
         const int imported = model->m_favorites.importCustomAssets(*files, model->m_context.imageStore,
                                                                    model->m_context.clock);

@@ -4,10 +4,6 @@
 #include "appmodel/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "platform/desktop/FolderPicker.h"
-#include "platform/settings/UserDefaults.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace qb {
 
@@ -16,21 +12,10 @@ FolderBatchPicker::FolderBatchPicker(FolderPicker* picker, WorkspaceState& works
     : m_picker(picker)
     , m_workspace(workspace)
     , m_language(language)
-    , m_defaults(defaults) {}
+    , m_startFolder(defaults, storedkeys::kFolderPickerStartFolder) {}
 
 QString FolderBatchPicker::startFolder() const {
-    // A folder that has gone since (an unplugged disk) gives way to the home folder.
-    const QString last = m_defaults.string(storedkeys::kFolderPickerStartFolder).value_or(QString());
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
-}
-
-void FolderBatchPicker::rememberChoice(const QList<QUrl>& folders) {
-    if (folders.isEmpty() || !folders.first().isLocalFile()) {
-        return;
-    }
-    // The chosen folders sit in the folder the chooser showed.
-    const QString parent = QFileInfo(QDir::cleanPath(folders.first().toLocalFile())).path();
-    m_defaults.setString(storedkeys::kFolderPickerStartFolder, parent);
+    return m_startFolder.folder();
 }
 
 bool FolderBatchPicker::canPresent() const {
@@ -55,7 +40,7 @@ bool FolderBatchPicker::present(bool hasPayload, Confirmed confirmed, Cancelled 
     m_picker->pickFolders(request, [this, confirmed = std::move(confirmed),
                                     cancelled = std::move(cancelled)](std::optional<QList<QUrl>> folders) {
         if (folders) {
-            rememberChoice(*folders);
+            m_startFolder.remember(*folders);
             confirmed(*folders);
         } else {
             cancelled();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appmodel/ChooserStartFolder.h"
+
 #include <QList>
 #include <QUrl>
 #include <functional>
@@ -36,12 +38,10 @@ public:
     QString startFolder() const;
 
 private:
-    void rememberChoice(const QList<QUrl>& folders);
-
     FolderPicker* m_picker;
     WorkspaceState& m_workspace;
     const AppLanguage& m_language;
-    UserDefaults& m_defaults;
+    ChooserStartFolder m_startFolder;
 };
 
 } // namespace qb

@@ -25,5 +25,7 @@ inline const QString kSavedStyleKits = QStringLiteral("Quenterbloom.savedStyleKi
 inline const QString kCustomAssets = QStringLiteral("Quenterbloom.customAssets.v1");
 // Where the folder chooser opens: the folder the person last chose folders in.
 inline const QString kFolderPickerStartFolder = QStringLiteral("Quenterbloom.folderPickerStartFolder.v1");
+// Where the image chooser opens: the folder the person last chose pictures in.
+inline const QString kImagePickerStartFolder = QStringLiteral("Quenterbloom.imagePickerStartFolder.v1");
 
 } // namespace qb::storedkeys

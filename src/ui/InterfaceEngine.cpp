@@ -6,6 +6,7 @@
 #include "ui/controls/FocusKeeper.h"
 #include "ui/controls/FocusReveal.h"
 #include "ui/controls/GradientFillItem.h"
+#include "ui/controls/PaintedShape.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
 #include "ui/favorites/AdaptiveGrid.h"
@@ -86,6 +87,7 @@ void registerNativeTypes() {
         qmlRegisterType<StudioShapePresenter>(kNativeUri, 1, 0, "StudioShapePresenter");
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
         qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
+        qmlRegisterType<PaintedShape>(kNativeUri, 1, 0, "PaintedShape");
         qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
         registerHelper<HomeGradientSessions>("HomeGradientSessions");
         registerHelper<BloomSliderGeometry>("BloomSliderGeometry");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -160,7 +161,8 @@ private Q_SLOTS:
 
         model.importCustomAssets();
         QCOMPARE(fixture.imagePicker.requests().last(),
-                 (ImagePickerRequest{"Import My Image Assets", "Import Assets"}));
+                 (ImagePickerRequest{"Import My Image Assets", "Import Assets", "Images",
+                                     QFileInfo(earlier.first().toLocalFile()).path()}));
         fixture.imagePicker.choose({pictureFile(source, "20240101.png"),
                                     pictureFile(source, "broken.png", false),
                                     pictureFile(source, "Beach_day.jpg")});
@@ -187,6 +189,7 @@ private Q_SLOTS:
         model.showStatus({});
         model.importCustomAssets();
         QCOMPARE(fixture.imagePicker.requests().last().title, QStringLiteral("导入我的图片素材"));
+        QCOMPARE(fixture.imagePicker.requests().last().filterName, QStringLiteral("图片"));
         fixture.imagePicker.cancel();
         QVERIFY(model.statusMessage().isEmpty());
         QCOMPARE(model.favorites().customAssets(), assets);
@@ -197,6 +200,66 @@ private Q_SLOTS:
         fixture.imagePicker.choose({pictureFile(source, "one.png")});
         QCOMPARE(model.statusMessage(),
                  QStringLiteral("Imported 1 image asset. Apply it directly or send it to Style Studio."));
+    }
+
+    // The first time the image chooser opens in the pictures folder the desktop names, where it
+    // exists, else in home.
+    void imageChooserFirstOpensInThePicturesFolder_data() {
+        QTest::addColumn<QString>("userDirsLine");
+        QTest::addColumn<QStringList>("madeFolders");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no pictures folder") << QString() << QStringList() << QString();
+        QTest::newRow("~/Pictures") << QString() << QStringList{"Pictures"} << "Pictures";
+        QTest::newRow("named by the desktop")
+            << R"(XDG_PICTURES_DIR="$HOME/图片")" << QStringList{"Pictures", "图片"} << "图片";
+        QTest::newRow("named, but missing")
+            << R"(XDG_PICTURES_DIR="$HOME/图片")" << QStringList{"Pictures"} << QString();
+    }
+    void imageChooserFirstOpensInThePicturesFolder() {
+        QFETCH(QString, userDirsLine);
+        QFETCH(QStringList, madeFolders);
+        QFETCH(QString, expected);
+        test::AppModelFixture fixture;
+        const QDir home = QDir::home();
+        for (const QString& folder : madeFolders) {
+            QVERIFY(home.mkpath(folder));
+        }
+        if (!userDirsLine.isEmpty()) {
+            QFile userDirs(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/user-dirs.dirs");
+            QVERIFY(userDirs.open(QIODevice::WriteOnly));
+            userDirs.write(userDirsLine.toUtf8() + "\n");
+        }
+        fixture.model().importCustomAssets();
+        QCOMPARE(fixture.imagePicker.lastRequest().startFolder,
+                 expected.isEmpty() ? QDir::homePath() : home.filePath(expected));
+        fixture.imagePicker.cancel();
+    }
+
+    // Then where pictures were last chosen, after a restart too; a cancelled chooser changes
+    // nothing, and a folder that has gone gives way to the pictures folder again.
+    void imageChooserOpensWherePicturesWereLastChosen() {
+        test::AppModelFixture fixture;
+        QVERIFY(QDir::home().mkpath(QStringLiteral("Pictures")));
+        QTemporaryDir place;
+        QVERIFY(QDir(place.path()).mkpath(QStringLiteral("Trip")));
+        QTemporaryDir elsewhere;
+        fixture.model().importCustomAssets();
+        fixture.imagePicker.choose({pictureFile(place, QStringLiteral("Trip/a.png")),
+                                    pictureFile(elsewhere, QStringLiteral("b.png"))});
+
+        fixture.restart();
+        fixture.model().importCustomAssets();
+        QCOMPARE(fixture.imagePicker.lastRequest().startFolder, place.filePath(QStringLiteral("Trip")));
+        fixture.imagePicker.cancel();
+        fixture.model().importCustomAssets();
+        QCOMPARE(fixture.imagePicker.lastRequest().startFolder, place.filePath(QStringLiteral("Trip")));
+        fixture.imagePicker.cancel();
+
+        QVERIFY(QDir(place.filePath(QStringLiteral("Trip"))).removeRecursively());
+        fixture.model().importCustomAssets();
+        QCOMPARE(fixture.imagePicker.lastRequest().startFolder,
+                 QDir::home().filePath(QStringLiteral("Pictures")));
+        fixture.imagePicker.cancel();
     }
 
     void removingAnAssetMovesOnlyItsOwnSelection() {

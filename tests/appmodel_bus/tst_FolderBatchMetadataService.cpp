@@ -1,4 +1,3 @@
-#include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/metadata/GioFileMetadata.h"
@@ -9,6 +8,7 @@
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
+#include "support/OutcomeKeepingContext.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -23,17 +23,6 @@ using namespace qb;
 using test::FolderBatchRun;
 
 namespace {
-
-class QuietContext : public FolderApplyContext {
-public:
-    QList<ProcessedFolder> recentFolders;
-    PageApplyState pageApplyState() const override { return {}; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
-        recentFolders = outcomes;
-    }
-    void showStatus(const QString&, double) override {}
-    void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
-};
 
 // The metadata service's process, as the bus knows it; 0 when it does not run.
 uint metadataServiceProcess() {
@@ -81,7 +70,7 @@ private Q_SLOTS:
         UserDefaults defaults;
         const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
         test::TestFolderIconService service;
-        QuietContext context;
+        test::OutcomeKeepingContext context;
         FolderApplyWorkflow workflow(service, context, language);
         const QStringList folders = makeFolders(QStringLiteral("First"), 4);
         QList<QUrl> urls;

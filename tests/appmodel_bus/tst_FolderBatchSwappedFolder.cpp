@@ -1,4 +1,3 @@
-#include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/settings/UserDefaults.h"
@@ -7,6 +6,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/LockHeldElsewhere.h"
 #include "support/MetadataAccess.h"
+#include "support/OutcomeKeepingContext.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -14,21 +14,6 @@
 #include <QTimer>
 
 using namespace qb;
-
-namespace {
-
-class RecordingContext : public FolderApplyContext {
-public:
-    QList<ProcessedFolder> recentFolders;
-    PageApplyState pageApplyState() const override { return {}; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
-        recentFolders = outcomes;
-    }
-    void showStatus(const QString&, double) override {}
-    void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
-};
-
-} // namespace
 
 // A folder swapped while the batch waits for an earlier one (another program holds that one's lock)
 // is not written through: the batch writes into the folder it found when it began, or nowhere, and
@@ -79,7 +64,7 @@ private Q_SLOTS:
         });
         QTimer::singleShot(400, this, [&] { held.release(); });
 
-        RecordingContext context;
+        test::OutcomeKeepingContext context;
         FolderApplyWorkflow workflow(m_service, context, m_language);
         workflow.setPendingPayload(
             FolderApplyPayload{ColorSwatch{QStringLiteral("x"), QStringLiteral("#228844")}});

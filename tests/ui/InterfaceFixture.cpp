@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <utility>
 
 namespace qb::test {
 namespace {
@@ -111,6 +112,12 @@ QQuickWindow* InterfaceFixture::show(int width, int height) {
         return nullptr;
     }
     return m_window;
+}
+
+QQuickWindow* InterfaceFixture::reopen(int width, int height) {
+    m_afterFirstFrame.reset();
+    delete std::exchange(m_window, nullptr);
+    return show(width, height);
 }
 
 QObject* InterfaceFixture::createMainWindow() {

@@ -69,6 +69,8 @@ public:
     // Shows the window (built first if need be) at the given size and waits until it is drawn.
     QQuickWindow* show(int width = 1600, int height = 1020);
     QQuickWindow* window() const { return m_window; }
+    // Closes the window and shows a new one over the same model, in the state the model keeps.
+    QQuickWindow* reopen(int width, int height);
 
     QQuickItem* item(const QString& objectName) const;
     // The direct child item of `root` with that name, for parts of a control that share names.

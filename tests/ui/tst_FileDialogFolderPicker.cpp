@@ -1,10 +1,12 @@
 #include "DialogTextFit.h"
+#include "FileDialogChecks.h"
 #include "platform/text/QtTranslations.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -90,8 +92,9 @@ private Q_SLOTS:
         QCOMPARE(answer.count, 1);
     }
 
-    // Qt's own dialog in either language: every button shows its whole text, and every column of the
-    // detail view (the date too) is as wide as what it shows. It opens in the folder asked for.
+    // Qt's own dialog in either language: every text reads in that language, every button shows its
+    // whole text, every column of the detail view (the date too) is as wide as what it shows, and
+    // every place of the side bar reads whole. It opens in the folder asked for.
     void everyTextShowsWhole_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("confirm");
@@ -103,6 +106,7 @@ private Q_SLOTS:
     void everyTextShowsWhole() {
         QFETCH(bool, chinese);
         QFETCH(QString, confirm);
+        const qb::test::LongNamedHome home;
         qb::QtTranslations translations([chinese] { return chinese; });
         FileDialogFolderPicker picker;
         Answer answer;
@@ -119,7 +123,9 @@ private Q_SLOTS:
         QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
         QTest::qWait(50);
 
+        QCOMPARE(qb::test::foreignTexts(*dialog, chinese).join(QStringLiteral(" | ")), QString());
         QCOMPARE(qb::test::cutButtonTexts(*dialog), QStringList());
+        QCOMPARE(qb::test::cutPlaces(*dialog).join(QStringLiteral(" | ")), QString());
         auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(details && details->isVisible());
         QCOMPARE(qb::test::narrowColumns(*details), QList<int>());
@@ -137,12 +143,13 @@ private Q_SLOTS:
         QFileDialog* dialog = picker.openDialog();
         dialog->setDirectory(m_dir.path());
         auto* view = fileView(*dialog, "listView");
-        auto* model = qobject_cast<QFileSystemModel*>(view->model());
+        auto* model = dialog->findChild<QFileSystemModel*>();
         QVERIFY(model);
         QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
         for (const char* name : {"Alpha", "Gamma"}) {
-            view->selectionModel()->select(model->index(m_dir.filePath(QLatin1String(name))),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            const QModelIndex shown =
+                dialog->proxyModel()->mapFromSource(model->index(m_dir.filePath(QLatin1String(name))));
+            view->selectionModel()->select(shown, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         QVERIFY(confirmButton(*dialog)->isEnabled());
         qb::test::saveArtifact(dialog->grab().toImage(), QStringLiteral("ui/folder-picker.png"));

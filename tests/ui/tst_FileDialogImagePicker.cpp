@@ -1,4 +1,5 @@
 #include "DialogTextFit.h"
+#include "FileDialogChecks.h"
 #include "platform/text/QtTranslations.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
@@ -6,7 +7,9 @@
 #include "ui/adapters/FileDialogImagePicker.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,7 +20,15 @@ using qb::ImagePickerRequest;
 
 namespace {
 
-const ImagePickerRequest kRequest{QStringLiteral("Import My Image Assets"), QStringLiteral("Import Assets")};
+const ImagePickerRequest kRequest{QStringLiteral("Import My Image Assets"), QStringLiteral("Import Assets"),
+                                  QStringLiteral("Images")};
+
+// A small picture that reads.
+QString savePicture(const QString& path) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image.save(path) ? path : QString();
+}
 
 struct Answer {
     int count = 0;
@@ -38,7 +49,8 @@ class FileDialogImagePickerTest : public QObject {
 
 private Q_SLOTS:
     void filtersToReadableImageTypes() {
-        const QString filter = FileDialogImagePicker::imageNameFilter();
+        const QString filter = FileDialogImagePicker::imageNameFilter(QStringLiteral("图片"));
+        QVERIFY2(filter.startsWith(QStringLiteral("图片 (*.")), qPrintable(filter));
         for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp"}) {
             QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
         }
@@ -66,24 +78,45 @@ private Q_SLOTS:
         QTEST(qb::filechooser::portalChooserWanted(theme, sandbox), "wanted");
     }
 
-    void everyButtonTextShowsWhole_data() {
+    // In either language, in the folder asked for, with a folder and a picture in it: every text
+    // reads in that language (the type filter, and each entry's size, type and date too), every
+    // button and every place of the side bar reads whole.
+    void everyTextReadsWholeInTheLanguage_data() {
         QTest::addColumn<bool>("chinese");
         QTest::newRow("en") << false;
         QTest::newRow("zh") << true;
     }
-    void everyButtonTextShowsWhole() {
+    void everyTextReadsWholeInTheLanguage() {
         QFETCH(bool, chinese);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Trip")));
+        QVERIFY(!savePicture(folder.filePath(QStringLiteral("beach.png"))).isEmpty());
+        const qb::test::LongNamedHome home;
         qb::QtTranslations translations([chinese] { return chinese; });
         FileDialogImagePicker picker;
         Answer answer;
-        picker.pickImages(
-            chinese ? ImagePickerRequest{QStringLiteral("导入我的图片素材"), QStringLiteral("导入素材")}
-                    : kRequest,
-            recordInto(answer));
+        ImagePickerRequest request =
+            chinese ? ImagePickerRequest{QStringLiteral("导入我的图片素材"), QStringLiteral("导入素材"),
+                                         QStringLiteral("图片")}
+                    : kRequest;
+        request.startFolder = folder.path();
+        picker.pickImages(request, recordInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QTRY_COMPARE(model->rowCount(model->index(folder.path())), 2);
+        // The size, type and date of each entry come in after its name.
+        QTRY_VERIFY(!model->index(folder.filePath(QStringLiteral("beach.png")))
+                         .siblingAtColumn(2)
+                         .data()
+                         .toString()
+                         .isEmpty());
         QTest::qWait(50);
+        QCOMPARE(qb::test::foreignTexts(*dialog, chinese).join(QStringLiteral(" | ")), QString());
         QCOMPARE(qb::test::cutButtonTexts(*dialog), QStringList());
+        QCOMPARE(qb::test::cutPlaces(*dialog).join(QStringLiteral(" | ")), QString());
         qb::test::saveArtifact(
             dialog->grab().toImage(),
             QStringLiteral("ui/image-picker-%1.png").arg(QLatin1String(QTest::currentDataTag())));
@@ -93,12 +126,8 @@ private Q_SLOTS:
 
     void answersOnceWithTheChosenFilesOrNothing() {
         QTemporaryDir dir;
-        QStringList paths;
         for (const char* name : {"a.png", "b.png"}) {
-            QImage image(8, 8, QImage::Format_ARGB32);
-            image.fill(Qt::red);
-            paths.append(dir.filePath(QLatin1String(name)));
-            QVERIFY(image.save(paths.last()));
+            QVERIFY(!savePicture(dir.filePath(QLatin1String(name))).isEmpty());
         }
 
         FileDialogImagePicker picker;

@@ -67,6 +67,11 @@ private Q_SLOTS:
         QCOMPARE(MyAssetsPresenter::gridItemWidths(1140).value(QStringLiteral("maximum")).toDouble(), 180.0);
         QCOMPARE(MyAssetsPresenter::contentWidth(200), 320.0);
         QCOMPARE(MyAssetsPresenter::contentWidth(1000), 956.0);
+        // The content stands centred in the page, and scrolls from its leading edge where it is wider.
+        QCOMPARE(MyAssetsPresenter::contentLeft(1000), 22.0);
+        QCOMPARE(MyAssetsPresenter::scrollWidth(1000), 1000.0);
+        QCOMPARE(MyAssetsPresenter::contentLeft(200), 0.0);
+        QCOMPARE(MyAssetsPresenter::scrollWidth(200), 320.0);
     }
 
     // Without imported images only the empty state shows, and its button opens the image chooser.

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,14 +87,55 @@ private Q_SLOTS:
         dialog->reject();
     }
 
-    // Going away takes Qt's Chinese texts with it.
+    // Qt's catalogue and the texts it leaves out (the type of a folder in the file dialogs) in
+    // Chinese while installed; going away takes them with it, and the locale back to the system's.
     void removedWhenGone() {
+        const QStringList english{
+            QCoreApplication::translate("QFileDialog", "Look in:"),
+            QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms")};
         {
             QtTranslations translations([] { return true; });
             QVERIFY(translations.hasChineseInstalled());
             QVERIFY(hasChineseCharacters(QCoreApplication::translate("QFileDialog", "Look in:")));
+            QCOMPARE(
+                QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+                QStringLiteral("文件夹"));
+            QCOMPARE(QLocale().language(), QLocale::Chinese);
         }
-        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        QCOMPARE(english, (QStringList{"Look in:", "Folder"}));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), english[0]);
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+                 english[1]);
+        QCOMPARE(QLocale(), QLocale::system());
+    }
+
+    // What Qt words from the default locale (file types, sizes, dates) follows the window's language;
+    // the system's own locale serves where it speaks that language, for its region's formats.
+    void localeFollowsTheWindowsLanguage_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Chinese on English") << true << "en_US"
+                                            << "zh_CN";
+        QTest::newRow("Chinese on C") << true << "C"
+                                      << "zh_CN";
+        QTest::newRow("Chinese on Simplified Chinese") << true << "zh_SG"
+                                                       << "zh_SG";
+        QTest::newRow("Chinese on Traditional Chinese") << true << "zh_TW"
+                                                        << "zh_CN";
+        QTest::newRow("English on British English") << false << "en_GB"
+                                                    << "en_GB";
+        QTest::newRow("English on Chinese") << false << "zh_CN"
+                                            << "en_US";
+        QTest::newRow("English on German") << false << "de_DE"
+                                           << "en_US";
+        QTest::newRow("English on C") << false << "C"
+                                      << "en_US";
+    }
+    void localeFollowsTheWindowsLanguage() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, system);
+        QTEST(QtTranslations::localeFor(chinese, QLocale(system)).name(), "expected");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "StudioThemeFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/SwatchLook.h"
+#include "ui/studio/sections/StudioColorPresenter.h"
 
 #include <QTest>
 
@@ -229,6 +230,22 @@ private Q_SLOTS:
         QCOMPARE(draft.swatch().hex.toUpper(), QStringLiteral("#336699"));
         ui.model().undoStyleStep();
         QCOMPARE(draft.swatch().hex.toUpper(), QStringLiteral("#8A9A5B"));
+    }
+
+    // The eyedropper drops its title only where the colour card would otherwise cut its texts.
+    void eyedropperKeepsItsTitleWhileTheCardReadsWhole_data() {
+        QTest::addColumn<double>("rowWidth");
+        QTest::addColumn<bool>("keepsTitle");
+        // A card of 80 beside a 110 wide eyedropper, 10 apart, needs 64 for its hex: 264 in all.
+        QTest::newRow("room to spare") << 300.0 << true;
+        QTest::newRow("just room") << 264.0 << true;
+        QTest::newRow("a pixel short") << 263.0 << false;
+    }
+    void eyedropperKeepsItsTitleWhileTheCardReadsWhole() {
+        QFETCH(double, rowWidth);
+        QFETCH(bool, keepsTitle);
+        QCOMPARE(StudioColorPresenter::eyedropperKeepsTitle(rowWidth, 110, 80, 40, 64), keepsTitle);
+        QCOMPARE(StudioColorPresenter::eyedropperKeepsTitle(rowWidth, 110, 80, 64, 40), keepsTitle);
     }
 
     // Every text of the section in Chinese, and the window grabs a person looks at.

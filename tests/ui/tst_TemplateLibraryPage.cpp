@@ -5,6 +5,7 @@
 #include "render/FolderIconService.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
+#include "ui/templates/TemplateLibraryGeometry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
 
 #include <QFile>
@@ -271,7 +272,8 @@ private Q_SLOTS:
         QCOMPARE(presenter->selectedIconTitle(), QStringLiteral("Broken"));
     }
 
-    // At a 1100 window the columns keep the widths, padding and gaps of the wide page.
+    // At a 1100 window the columns keep the widths, padding and gaps of the wide page; the content
+    // column stands at its minimum width and the row scrolls sideways to the panel's edge.
     void columnsAt1100() {
         InterfaceFixture ui(shippedThemes(false));
         QVERIFY(openLibrary(ui, 1100, 760));
@@ -285,7 +287,12 @@ private Q_SLOTS:
         QCOMPARE(content.left() - sidebar.right(), 18.0);
         QCOMPARE(panel.left() - content.right(), 18.0);
         QCOMPARE(panel.width(), 312.0);
-        QCOMPARE(page.right() - panel.right(), 16.0);
+        QCOMPARE(content.width(), qb::TemplateLibraryGeometry::kMinimumContentWidth);
+        QVERIFY(panel.right() > page.right());
+
+        QQuickItem* row = ui.item(QStringLiteral("templateRow"));
+        row->setProperty("contentX", row->property("contentWidth").toReal() - row->width());
+        QTRY_COMPARE(page.right() - ui.sceneRect(QStringLiteral("templateApplyPanel")).right(), 16.0);
     }
 
     void windowGrabs_data() {

@@ -200,21 +200,28 @@ private Q_SLOTS:
         QCOMPARE(qb::TemplateLibraryGeometry::gridColumnWidth(width), columnWidth);
     }
 
-    // The side columns, gaps and padding are the same at every width; the content column takes the rest.
+    // The side columns, gaps and padding are the same at every width; the content column takes the
+    // rest down to its minimum, below which the row is wider than the page and scrolls.
     void sideColumnsKeepTheirWidths_data() {
         QTest::addColumn<double>("pageWidth");
-        QTest::newRow("wide") << 1300.0;
-        QTest::newRow("1100 window") << 940.0;
-        QTest::newRow("narrowest window") << 750.0;
+        QTest::addColumn<double>("contentWidth");
+        QTest::newRow("wide") << 1300.0 << 1300.0 - 2 * 16 - 2 * 18 - 252 - 312;
+        QTest::newRow("just the minimum") << 992.0 << 360.0;
+        QTest::newRow("1100 window") << 940.0 << 360.0;
+        QTest::newRow("narrowest window") << 750.0 << 360.0;
     }
     void sideColumnsKeepTheirWidths() {
         QFETCH(double, pageWidth);
+        QFETCH(double, contentWidth);
         using G = qb::TemplateLibraryGeometry;
         QCOMPARE(G::sidebarWidth(), 252.0);
         QCOMPARE(G::panelWidth(), 312.0);
         QCOMPARE(G::padding(), 16.0);
         QCOMPARE(G::columnSpacing(), 18.0);
-        QCOMPARE(G::contentWidth(pageWidth), pageWidth - 2 * 16 - 2 * 18 - 252 - 312);
+        QCOMPARE(G::contentWidth(pageWidth), contentWidth);
+        QCOMPARE(G::rowWidth(pageWidth), 252 + 18 + contentWidth + 18 + 312);
+        // The row fills the page inside its padding exactly until the content column reaches its minimum.
+        QCOMPARE(G::rowWidth(pageWidth) > pageWidth - 2 * 16, contentWidth == 360 && pageWidth < 992);
     }
 };
 

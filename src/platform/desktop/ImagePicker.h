@@ -12,6 +12,10 @@ namespace qb {
 struct ImagePickerRequest {
     QString title;
     QString confirmText;
+    // Names the picture types in the type filter, before their patterns.
+    QString filterName;
+    // The folder the chooser shows first; empty leaves it to the chooser.
+    QString startFolder;
 
     friend bool operator==(const ImagePickerRequest&, const ImagePickerRequest&) = default;
 };

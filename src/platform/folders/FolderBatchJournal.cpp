@@ -1,6 +1,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/files/FileIdentityJson.h"
 #include "platform/files/NoFollowFile.h"
 
 #include <QDir>
@@ -23,8 +24,6 @@ namespace {
 
 const QString kFoldersKey = QStringLiteral("folders");
 const QString kPathKey = QStringLiteral("path");
-const QString kDeviceKey = QStringLiteral("device");
-const QString kInodeKey = QStringLiteral("inode");
 const QString kChangeKey = QStringLiteral("change");
 const QString kRestore = QStringLiteral("restore");
 const QString kApply = QStringLiteral("apply");
@@ -39,24 +38,11 @@ QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries) {
             {kPathKey, entry.path},
             {kChangeKey, entry.change == FolderBatchJournal::Change::restore ? kRestore : kApply}};
         if (entry.identity) {
-            // As text: a JSON number loses the low digits of a large inode.
-            folder.insert(kDeviceKey, QString::number(quint64(entry.identity->device)));
-            folder.insert(kInodeKey, QString::number(quint64(entry.identity->inode)));
+            FileIdentityJson::insert(folder, *entry.identity);
         }
         folders.append(folder);
     }
     return QJsonDocument(QJsonObject{{kFoldersKey, folders}}).toJson(QJsonDocument::Compact);
-}
-
-std::optional<FileIdentity> identityOf(const QJsonObject& folder) {
-    bool deviceRead = false;
-    bool inodeRead = false;
-    const quint64 device = folder.value(kDeviceKey).toString().toULongLong(&deviceRead);
-    const quint64 inode = folder.value(kInodeKey).toString().toULongLong(&inodeRead);
-    if (!deviceRead || !inodeRead) {
-        return std::nullopt;
-    }
-    return FileIdentity{dev_t(device), ino_t(inode)};
 }
 
 // Entries of a journal of this version or an earlier one (paths only, made by a batch that applied).
@@ -69,7 +55,7 @@ QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
         } else if (value.isObject()) {
             const QJsonObject folder = value.toObject();
             entry.path = folder.value(kPathKey).toString();
-            entry.identity = identityOf(folder);
+            entry.identity = FileIdentityJson::read(folder);
             entry.change = folder.value(kChangeKey).toString() == kRestore
                                ? FolderBatchJournal::Change::restore
                                : FolderBatchJournal::Change::apply;

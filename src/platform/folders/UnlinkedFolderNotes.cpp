@@ -1,6 +1,7 @@
 #include "platform/folders/UnlinkedFolderNotes.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/files/FileIdentityJson.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/OwnFileNames.h"
 
@@ -15,27 +16,17 @@ const QString kVersionKey = QStringLiteral("version");
 const QString kNotesKey = QStringLiteral("notes");
 const QString kIconKey = QStringLiteral("icon");
 const QString kFolderKey = QStringLiteral("folder");
-const QString kDeviceKey = QStringLiteral("device");
-const QString kInodeKey = QStringLiteral("inode");
 constexpr int kVersion = 1;
-
-// Device and inode numbers as decimal text: JSON numbers hold only 53 bits exactly.
-std::optional<quint64> readNumber(const QJsonObject& object, const QString& key) {
-    bool ok = false;
-    const quint64 number = object.value(key).toString().toULongLong(&ok);
-    return ok ? std::optional<quint64>(number) : std::nullopt;
-}
 
 std::optional<UnlinkedFolderNote> noteFromJson(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
     const QString icon = object.value(kIconKey).toString();
     const QString folder = object.value(kFolderKey).toString();
-    const auto device = readNumber(object, kDeviceKey);
-    const auto inode = readNumber(object, kInodeKey);
-    if (!OwnFileNames::isIconFileName(icon) || !folder.startsWith(QLatin1Char('/')) || !device || !inode) {
+    const auto identity = FileIdentityJson::read(object);
+    if (!OwnFileNames::isIconFileName(icon) || !folder.startsWith(QLatin1Char('/')) || !identity) {
         return std::nullopt;
     }
-    return UnlinkedFolderNote{icon, folder, dev_t(*device), ino_t(*inode)};
+    return UnlinkedFolderNote{icon, folder, identity->device, identity->inode};
 }
 
 std::optional<QList<UnlinkedFolderNote>> fromJson(const QByteArray& json) {
@@ -59,10 +50,9 @@ std::optional<QList<UnlinkedFolderNote>> fromJson(const QByteArray& json) {
 QByteArray toJson(const QList<UnlinkedFolderNote>& notes) {
     QJsonArray array;
     for (const UnlinkedFolderNote& note : notes) {
-        array.append(QJsonObject{{kIconKey, note.iconFileName},
-                                 {kFolderKey, note.folderPath},
-                                 {kDeviceKey, QString::number(quint64(note.device))},
-                                 {kInodeKey, QString::number(quint64(note.inode))}});
+        QJsonObject object{{kIconKey, note.iconFileName}, {kFolderKey, note.folderPath}};
+        FileIdentityJson::insert(object, {note.device, note.inode});
+        array.append(object);
     }
     return QJsonDocument(QJsonObject{{kVersionKey, kVersion}, {kNotesKey, array}})
                .toJson(QJsonDocument::Compact) +

@@ -83,7 +83,8 @@ bool isRegularFile(const QString& path) {
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
     : QObject(parent)
     , m_filePath(filePath)
-    , m_keptInMemory(filePath.isEmpty()) {
+    , m_keptInMemory(filePath.isEmpty())
+    , m_lockBound(AdvisoryLock::kDefaultBound) {
     m_retryTimer.setInterval(kRetryIntervalMs);
     connect(&m_retryTimer, &QTimer::timeout, this, &UserDefaults::retryPendingWrite);
     m_lastWriteSucceeded = !m_keptInMemory;
@@ -91,19 +92,36 @@ UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
 }
 
 UserDefaults::~UserDefaults() {
+    // The end does not wait for the lock: what still waits for it is kept for its next holder.
+    writePending(std::chrono::milliseconds(0));
+}
+
+void UserDefaults::setLockBound(std::chrono::milliseconds bound) {
     std::lock_guard lock(m_mutex);
-    // The app's end does not wait for the lock: what still waits for it is kept for the next holder.
-    if (!m_waitingForLock || write(std::chrono::milliseconds(0)) != WriteOutcome::lockBusy) {
-        return;
+    m_lockBound = bound;
+}
+
+bool UserDefaults::writePending(std::optional<std::chrono::milliseconds> bound) {
+    std::lock_guard lock(m_mutex);
+    if (!m_waitingForLock) {
+        return true;
+    }
+    const WriteOutcome outcome = write(bound.value_or(m_lockBound));
+    if (outcome != WriteOutcome::lockBusy) {
+        noteWriteOutcome(outcome);
+        return outcome == WriteOutcome::written;
     }
     if (waiting_settings_changes::keep(m_filePath, ownChanges())) {
-        qCInfo(qbPlatform)
-            << "settings: the lock of" << m_filePath
-            << "is still held elsewhere; the last changes are kept beside it for the next holder";
-    } else {
-        qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
-                              << "; the last changes were not written";
+        qCInfo(qbPlatform) << "settings: the lock of" << m_filePath
+                           << "is still held elsewhere; these changes are kept beside it for the next holder:"
+                           << m_changedAtUs.keys();
+        m_changedAtUs.clear();
+        m_waitingForLock = false;
+        return true;
     }
+    qCWarning(qbPlatform) << "settings: another holder kept the lock of" << m_filePath
+                          << "; these changes were not written:" << m_changedAtUs.keys();
+    return false;
 }
 
 QString UserDefaults::standardFilePath() {
@@ -259,7 +277,7 @@ SettingsChanges UserDefaults::ownChanges() const {
 void UserDefaults::writeNow() {
     // Once a write has waited out the bound, later ones join it rather than wait again; the retry
     // timer takes them all when the lock comes free.
-    noteWriteOutcome(write(m_waitingForLock ? std::chrono::milliseconds(0) : AdvisoryLock::kDefaultBound));
+    noteWriteOutcome(write(m_waitingForLock ? std::chrono::milliseconds(0) : m_lockBound));
 }
 
 void UserDefaults::noteWriteOutcome(WriteOutcome outcome) {

@@ -72,6 +72,15 @@ public:
     // aside).
     bool lastWriteSucceeded() const;
 
+    // How long a write waits for the lock while another holder keeps it (AdvisoryLock's bound
+    // unless set): short while the app ends, which nothing may hold up.
+    void setLockBound(std::chrono::milliseconds bound);
+    // Writes the changes still waiting for the lock, waiting for it at most `bound` (the lock bound
+    // when none is given); for when no retry will come. Where the lock stays held, they are kept
+    // beside the file for its next holder. True when nothing is lost; what could not be kept is
+    // named in a warning.
+    bool writePending(std::optional<std::chrono::milliseconds> bound = std::nullopt);
+
     // Changes made while one lives are written together when the last one ends: one durable write
     // for a burst of changes that belong together. Reads see every change at once.
     class WriteTogether {
@@ -122,6 +131,7 @@ private:
     bool m_writeDue = false; // a change made while held
     bool m_waitingForLock = false;
     bool m_warnedUnlocked = false;
+    std::chrono::milliseconds m_lockBound;
     QTimer m_retryTimer;
 };
 

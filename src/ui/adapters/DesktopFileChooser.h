@@ -20,8 +20,9 @@ void chooseImplementation(QFileDialog& dialog);
 // True while the dialog shows Qt's own widgets rather than the desktop's chooser.
 bool usesOwnWidgets(const QFileDialog& dialog);
 
-// Qt's own dialog, made to show every button text whole in either language and every column of its
-// detail view readable. Call once the dialog has its texts; does nothing for the desktop's chooser.
-void fitOwnWidgets(QFileDialog& dialog);
+// Qt's own dialog, made to word its size and date columns in the window's language, to show every
+// button text whole in either language, every column of its detail view readable and every place of
+// its side bar whole. Call once the dialog has its texts; does nothing for the desktop's chooser.
+void prepareOwnWidgets(QFileDialog& dialog);
 
 } // namespace qb::filechooser

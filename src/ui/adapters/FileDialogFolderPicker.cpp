@@ -56,7 +56,7 @@ void FileDialogFolderPicker::pickFolders(const FolderPickerRequest& request, Com
     if (filechooser::usesOwnWidgets(*dialog)) {
         addMessage(*dialog, request.message);
         allowSeveralFolders(*dialog);
-        filechooser::fitOwnWidgets(*dialog);
+        filechooser::prepareOwnWidgets(*dialog);
     }
     m_session.open(dialog, std::move(completion));
 }

@@ -10,13 +10,13 @@ namespace qb {
 FileDialogImagePicker::FileDialogImagePicker(QObject* parent)
     : QObject(parent) {}
 
-QString FileDialogImagePicker::imageNameFilter() {
+QString FileDialogImagePicker::imageNameFilter(const QString& name) {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats()) {
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format).toLower());
     }
     patterns.removeDuplicates();
-    return QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
 }
 
 void FileDialogImagePicker::pickImages(const ImagePickerRequest& request, Completion completion) {
@@ -27,10 +27,13 @@ void FileDialogImagePicker::pickImages(const ImagePickerRequest& request, Comple
     auto* dialog = new QFileDialog;
     filechooser::chooseImplementation(*dialog);
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilter(imageNameFilter());
+    dialog->setNameFilter(imageNameFilter(request.filterName));
     dialog->setWindowTitle(request.title);
     dialog->setLabelText(QFileDialog::Accept, request.confirmText);
-    filechooser::fitOwnWidgets(*dialog);
+    if (!request.startFolder.isEmpty()) {
+        dialog->setDirectory(request.startFolder);
+    }
+    filechooser::prepareOwnWidgets(*dialog);
     m_session.open(dialog, std::move(completion));
 }
 

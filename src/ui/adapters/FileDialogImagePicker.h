@@ -28,8 +28,8 @@ public:
     // The dialog while it is open, for tests that answer it like a person would.
     QFileDialog* openDialog() const { return m_session.openDialog(); }
 
-    // "Images (*.png *.jpg ...)" from the formats QImageReader supports.
-    static QString imageNameFilter();
+    // "<name> (*.png *.jpg ...)" from the formats QImageReader supports.
+    static QString imageNameFilter(const QString& name);
 
 private:
     FileDialogSession m_session;

@@ -20,15 +20,16 @@ Item {
         objectName: "myAssetsScroll"
         anchors.fill: parent
         clip: true
-        contentWidth: assetsPresenter.contentWidth(page.width)
+        contentWidth: assetsPresenter.scrollWidth(page.width)
         contentHeight: Math.max(content.height + 36, page.height + 1)
         boundsBehavior: Flickable.StopAtBounds
+        readonly property real contentBlockWidth: assetsPresenter.contentWidth(page.width)
 
         Column {
             id: content
-            x: 18
+            x: assetsPresenter.contentLeft(page.width) + 18
             y: 18
-            width: scroller.contentWidth - 36
+            width: scroller.contentBlockWidth - 36
             spacing: 18
 
             PageIntro {
@@ -38,6 +39,7 @@ Item {
                 copy: assetsPresenter.texts.copy || ""
             }
             FavoritesRefreshHintStrip {
+                objectName: "myAssetsHintStrip"
                 width: parent.width
                 copy: assetsPresenter.texts.refreshHint || ""
             }

@@ -131,6 +131,14 @@ double MyAssetsPresenter::contentWidth(double pageWidth) {
     return std::max(320.0, pageWidth - 44);
 }
 
+double MyAssetsPresenter::contentLeft(double pageWidth) {
+    return std::max(0.0, (pageWidth - contentWidth(pageWidth)) / 2);
+}
+
+double MyAssetsPresenter::scrollWidth(double pageWidth) {
+    return std::max(pageWidth, contentWidth(pageWidth));
+}
+
 QVariantMap MyAssetsPresenter::gridItemWidths(double pageWidth) {
     const bool compact = isCompact(pageWidth);
     return {{u"minimum"_s, compact ? 124.0 : 132.0}, {u"maximum"_s, compact ? 172.0 : 180.0}};

@@ -51,6 +51,10 @@ public:
     Q_INVOKABLE static bool isCompact(double pageWidth);
     // The page content is never laid out narrower than 320.
     Q_INVOKABLE static double contentWidth(double pageWidth);
+    // Where the content starts: centred in the page, or at its leading edge when wider than it.
+    Q_INVOKABLE static double contentLeft(double pageWidth);
+    // The width the page scrolls over: the page's, or the content's where that is wider.
+    Q_INVOKABLE static double scrollWidth(double pageWidth);
     // minimum and maximum width of the grid's items.
     Q_INVOKABLE static QVariantMap gridItemWidths(double pageWidth);
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -46,31 +45,14 @@ Item {
                     GradientStop { position: 1; color: Theme.faded(Theme.stageBottom, 0.76) }
                 }
             }
-            Shape {
+            PaintedShape {
                 anchors.fill: parent
-                ShapePath {
-                    id: dash
-                    fillColor: "transparent"
-                    strokeWidth: 1
-                    strokeColor: panel.appModel.isDropTargeted ? Theme.faded(panel.appModel.selectedColor, 0.42)
-                                                               : Theme.faded(Theme.lineSoft, 0.82)
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [7, 6]
-                    capStyle: ShapePath.FlatCap
-                    joinStyle: ShapePath.MiterJoin
-                    readonly property real r: 24
-                    readonly property real w: dropZone.width - 0.5
-                    readonly property real h: dropZone.height - 0.5
-                    startX: r; startY: 0.5
-                    PathLine { x: dash.w - dash.r; y: 0.5 }
-                    PathArc { x: dash.w; y: dash.r; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
-                    PathLine { x: dash.w; y: dash.h - dash.r }
-                    PathArc { x: dash.w - dash.r; y: dash.h; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
-                    PathLine { x: dash.r; y: dash.h }
-                    PathArc { x: 0.5; y: dash.h - dash.r; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
-                    PathLine { x: 0.5; y: dash.r }
-                    PathArc { x: dash.r; y: 0.5; radiusX: dash.r - 0.5; radiusY: dash.r - 0.5 }
-                }
+                cornerRadius: 24
+                strokeWidth: 1
+                strokeColor: panel.appModel.isDropTargeted ? Theme.faded(panel.appModel.selectedColor, 0.42)
+                                                           : Theme.faded(Theme.lineSoft, 0.82)
+                dashLength: 7
+                gapLength: 6
             }
             Column {
                 id: preview

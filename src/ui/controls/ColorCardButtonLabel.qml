@@ -8,6 +8,10 @@ Item {
     property color color
     property string hex
     property string caption
+    // The card's width without its texts, and the widths its texts need to read whole.
+    readonly property real chromeWidth: width - textColumn.width
+    readonly property real captionWidth: captionText.implicitWidth
+    readonly property real hexWidth: hexText.implicitWidth
 
     implicitWidth: 220
     implicitHeight: 50
@@ -37,11 +41,13 @@ Item {
         }
     }
     Column {
+        id: textColumn
         x: tile.x + tile.width + 10
         anchors.verticalCenter: parent.verticalCenter
         width: palette.x - x - 10
         spacing: 2
         Text {
+            id: captionText
             textFormat: Text.PlainText
             text: card.caption
             font.family: Theme.fontFamily
@@ -50,6 +56,7 @@ Item {
             color: Theme.inkSoft
         }
         Text {
+            id: hexText
             textFormat: Text.PlainText
             width: parent.width
             text: card.hex

@@ -1,6 +1,6 @@
 import QtQuick
 import Quenterbloom
-import QtQuick.Shapes
+import Quenterbloom.Native
 
 // A panel surface: a diagonal two-colour fill, an outline and an inner highlight inside the edge,
 // and a soft shadow straight down, each by prominence ("hero", "panel", "inset" or "rail"). Other
@@ -30,26 +30,10 @@ Item {
         color: Theme.faded(Theme.shadowBase, surface.shadowAlpha)
     }
 
-    Shape {
+    PaintedShape {
         anchors.fill: parent
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0
-                x2: surface.width; y2: surface.height
-                GradientStop { position: 0; color: surface.fill[0] }
-                GradientStop { position: 1; color: surface.fill[1] }
-            }
-            startX: surface.cornerRadius; startY: 0
-            PathLine { x: surface.width - surface.cornerRadius; y: 0 }
-            PathArc { x: surface.width; y: surface.cornerRadius; radiusX: surface.cornerRadius; radiusY: surface.cornerRadius }
-            PathLine { x: surface.width; y: surface.height - surface.cornerRadius }
-            PathArc { x: surface.width - surface.cornerRadius; y: surface.height; radiusX: surface.cornerRadius; radiusY: surface.cornerRadius }
-            PathLine { x: surface.cornerRadius; y: surface.height }
-            PathArc { x: 0; y: surface.height - surface.cornerRadius; radiusX: surface.cornerRadius; radiusY: surface.cornerRadius }
-            PathLine { x: 0; y: surface.cornerRadius }
-            PathArc { x: surface.cornerRadius; y: 0; radiusX: surface.cornerRadius; radiusY: surface.cornerRadius }
-        }
+        cornerRadius: surface.cornerRadius
+        fillColors: surface.fill
     }
 
     Rectangle {

@@ -31,6 +31,7 @@ Item {
             copy: favoritesPresenter.texts.copy || ""
         }
         FavoritesRefreshHintStrip {
+            objectName: "favoritesHintStrip"
             width: parent.width
             copy: favoritesPresenter.texts.refreshHint || ""
         }

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
+import Quenterbloom.Native
 
 // The colour workbench: its header, then the gradient card while the gradient is in force, else the
 // solid-colour tools.
@@ -41,18 +41,13 @@ Column {
             objectName: "gradientWorkbenchCard"
             implicitHeight: gradientContent.implicitHeight + 20
             readonly property color accent: content.workbench.accentColor
-            RoundedShape {
+            PaintedShape {
                 anchors.fill: parent
                 cornerRadius: 24
                 strokeWidth: 1
                 strokeColor: Theme.faded(card.accent, 0.24)
-                fillGradient: LinearGradient {
-                    x1: 0; y1: 0
-                    x2: card.width; y2: card.height
-                    GradientStop { position: 0; color: Theme.faded(card.accent, 0.10) }
-                    GradientStop { position: 0.5; color: Theme.faded(Theme.surfaceTop, 0.94) }
-                    GradientStop { position: 1; color: Theme.faded(Theme.surfaceBottom, 0.82) }
-                }
+                fillColors: [Theme.faded(card.accent, 0.10), Theme.faded(Theme.surfaceTop, 0.94),
+                             Theme.faded(Theme.surfaceBottom, 0.82)]
             }
             GradientWorkbench {
                 id: gradientContent

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -22,56 +21,48 @@ Item {
     implicitHeight: Math.max(206, naturalColumnHeight + 14 + 10)
 
     // Backdrop.
-    RoundedShape {
+    PaintedShape {
         anchors.fill: parent
         cornerRadius: 28
-        fillGradient: LinearGradient {
-            x1: 0; y1: 0
-            x2: stage.width; y2: stage.height
-            GradientStop { position: 0; color: Theme.faded(Theme.surfaceTop, 0.98) }
-            GradientStop { position: 0.5; color: Theme.faded(Theme.insetTop, 0.96) }
-            GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.90) }
-        }
+        fillColors: [Theme.faded(Theme.surfaceTop, 0.98), Theme.faded(Theme.insetTop, 0.96),
+                     Theme.faded(Theme.insetBottom, 0.90)]
     }
     Item {
         anchors.fill: parent
         clip: true
-        EllipseFill {
+        PaintedShape {
             objectName: "stageGlow"
+            ellipse: true
             width: 340
             height: 218
             x: (stage.width - width) / 2
             y: (stage.height - height) / 2 + 6
-            fillGradient: RadialGradient {
-                centerX: 170; centerY: 109; centerRadius: 168
-                focalX: 170; focalY: 109; focalRadius: 18
-                GradientStop { position: 0; color: Theme.faded(stage.accent, stage.targeted ? 0.22 : 0.14) }
-                GradientStop { position: 0.5; color: Theme.faded(stage.accent, 0.06) }
-                GradientStop { position: 1; color: "transparent" }
-            }
+            gradient: "radial"
+            radialRadius: 168
+            focalRadius: 18
+            fillColors: [Theme.faded(stage.accent, stage.targeted ? 0.22 : 0.14), Theme.faded(stage.accent, 0.06),
+                         "transparent"]
         }
-        EllipseFill {
+        PaintedShape {
+            ellipse: true
             width: 240
             height: 126
             x: (stage.width - width) / 2
             y: (stage.height - height) / 2 - 30
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0; x2: 0; y2: 126
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.26) }
-                GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.08) }
-                GradientStop { position: 1; color: "transparent" }
-            }
+            gradient: "vertical"
+            fillColors: [Qt.rgba(1, 1, 1, 0.26), Qt.rgba(1, 1, 1, 0.08), "transparent"]
         }
     }
     // Drop outline, 10 inside the edge.
-    RoundedShape {
+    PaintedShape {
         objectName: "dropOutline"
         x: 10
         y: 10
         width: stage.width - 20
         height: stage.height - 20
         cornerRadius: 28
-        dashed: true
+        dashLength: 8
+        gapLength: 8
         strokeWidth: stage.targeted ? 1.7 : 1
         strokeColor: stage.targeted ? Theme.faded(stage.accent, 0.42) : Theme.faded(Theme.line, 0.64)
     }
@@ -128,29 +119,25 @@ Item {
             objectName: "stagePreview"
             width: parent.width
             height: 148
-            EllipseFill {
+            PaintedShape {
+                ellipse: true
                 width: 202
                 height: 118
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 12
-                fillGradient: RadialGradient {
-                    centerX: 101; centerY: 59; centerRadius: 101
-                    focalX: 101; focalY: 59; focalRadius: 0
-                    GradientStop { position: 0; color: Theme.faded(stage.accent, 0.16) }
-                    GradientStop { position: 1; color: "transparent" }
-                }
+                gradient: "radial"
+                radialRadius: 101
+                fillColors: [Theme.faded(stage.accent, 0.16), "transparent"]
             }
-            EllipseFill {
+            PaintedShape {
+                ellipse: true
                 width: 154
                 height: 78
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -30
-                fillGradient: RadialGradient {
-                    centerX: 77; centerY: 39; centerRadius: 77
-                    focalX: 77; focalY: 39; focalRadius: 0
-                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.18) }
-                    GradientStop { position: 1; color: "transparent" }
-                }
+                gradient: "radial"
+                radialRadius: 77
+                fillColors: [Qt.rgba(1, 1, 1, 0.18), "transparent"]
             }
             RenderedImage {
                 objectName: "stageImage"

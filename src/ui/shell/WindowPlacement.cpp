@@ -2,7 +2,6 @@
 
 #include "platform/settings/UserDefaults.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,7 +41,6 @@ WindowPlacement::WindowPlacement(UserDefaults& defaults, QObject* parent)
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this, &WindowPlacement::save);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowPlacement::save);
 }
 
 std::optional<WindowPlacement::Placement> WindowPlacement::kept() const {

@@ -28,10 +28,11 @@ public:
 
     explicit WindowPlacement(UserDefaults& defaults, QObject* parent = nullptr);
 
-    // Puts the window as it was left, shows it, and from then on keeps what the person does with it:
-    // shortly after each change and when the application quits.
+    // Puts the window as it was left, shows it, and from then on keeps what the person does with it,
+    // shortly after each change.
     void showAsLeft(QWindow& window);
-    // Writes the followed window's placement now; called shortly after each change has settled.
+    // Writes the followed window's placement now; called shortly after each change has settled, and
+    // by the app as it ends.
     void save();
 
     // What is kept; nothing before the first save.

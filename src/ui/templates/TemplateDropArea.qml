@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
 import Quenterbloom.Native
 
@@ -20,26 +19,13 @@ Item {
             GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.84) }
         }
     }
-    Shape {
+    PaintedShape {
         anchors.fill: parent
-        ShapePath {
-            readonly property real r: 20
-            readonly property real e: 0.5 // the stroke lies inside the edge
-            fillColor: "transparent"
-            strokeColor: Theme.faded(Theme.line, 0.72)
-            strokeWidth: 1
-            strokeStyle: ShapePath.DashLine
-            dashPattern: [7, 7]
-            startX: r; startY: e
-            PathLine { x: area.width - 20; y: 0.5 }
-            PathArc { x: area.width - 0.5; y: 20; radiusX: 19.5; radiusY: 19.5 }
-            PathLine { x: area.width - 0.5; y: area.height - 20 }
-            PathArc { x: area.width - 20; y: area.height - 0.5; radiusX: 19.5; radiusY: 19.5 }
-            PathLine { x: 20; y: area.height - 0.5 }
-            PathArc { x: 0.5; y: area.height - 20; radiusX: 19.5; radiusY: 19.5 }
-            PathLine { x: 0.5; y: 20 }
-            PathArc { x: 20; y: 0.5; radiusX: 19.5; radiusY: 19.5 }
-        }
+        cornerRadius: 20
+        strokeWidth: 1
+        strokeColor: Theme.faded(Theme.line, 0.72)
+        dashLength: 7
+        gapLength: 7
     }
 
     PressArea {

@@ -2,10 +2,17 @@
 
 #include "ui/favorites/AdaptiveGrid.h"
 
+#include <algorithm>
+
 namespace qb {
 
 double TemplateLibraryGeometry::contentWidth(double pageWidth) {
-    return pageWidth - 2 * kPadding - 2 * kColumnSpacing - kSidebarWidth - kPanelWidth;
+    return std::max(pageWidth - 2 * kPadding - 2 * kColumnSpacing - kSidebarWidth - kPanelWidth,
+                    kMinimumContentWidth);
+}
+
+double TemplateLibraryGeometry::rowWidth(double pageWidth) {
+    return kSidebarWidth + kColumnSpacing + contentWidth(pageWidth) + kColumnSpacing + kPanelWidth;
 }
 
 int TemplateLibraryGeometry::gridColumnCount(double width) {

@@ -6,7 +6,8 @@ namespace qb {
 
 // The template library's column widths and icon grid. The side columns, gaps and padding are the same
 // at every width; below kCompactPageWidth the theme's favourite toggle shows only its heart, so the
-// content column keeps room for its title.
+// content column keeps room for its title. The content column takes the rest of the row but never
+// less than kMinimumContentWidth: below that the row scrolls sideways.
 class TemplateLibraryGeometry : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +18,7 @@ public:
     static constexpr double kPanelWidth = 312;
     static constexpr double kPadding = 16;
     static constexpr double kColumnSpacing = 18;
+    static constexpr double kMinimumContentWidth = 360;
 
     static constexpr double kGridMinimumColumnWidth = 110;
     static constexpr double kGridMaximumColumnWidth = 140;
@@ -27,8 +29,11 @@ public:
     Q_INVOKABLE static double panelWidth() { return kPanelWidth; }
     Q_INVOKABLE static double padding() { return kPadding; }
     Q_INVOKABLE static double columnSpacing() { return kColumnSpacing; }
-    // What is left for the content column of a page that wide.
+    // What is left for the content column of a page that wide, at least kMinimumContentWidth.
     Q_INVOKABLE static double contentWidth(double pageWidth);
+    // The three columns with their gaps, inside the padding; wider than the page leaves when the
+    // content column is at its minimum.
+    Q_INVOKABLE static double rowWidth(double pageWidth);
     // Adaptive columns of 110 to 140 with 12 between them: as many as fit, at least one.
     Q_INVOKABLE static int gridColumnCount(double width);
     Q_INVOKABLE static double gridColumnWidth(double width);

@@ -3,7 +3,8 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The template library: themes on the left, the selected theme's icons in the middle, the preview
-// and apply panel on the right. The filter and preview start afresh each time the page is made.
+// and apply panel on the right. The filter and preview start afresh each time the page is made. The
+// row scrolls sideways when the page is too narrow for the middle column's minimum width.
 Item {
     id: page
     required property QtObject appModel
@@ -13,10 +14,17 @@ Item {
         appModel: page.appModel
     }
 
-    Item {
+    Flickable {
         id: columns
+        objectName: "templateRow"
         anchors.fill: parent
         anchors.margins: TemplateLibraryGeometry.padding()
+        contentWidth: TemplateLibraryGeometry.rowWidth(page.width)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: contentWidth > width
 
         readonly property real sidebarWidth: TemplateLibraryGeometry.sidebarWidth()
         readonly property real panelWidth: TemplateLibraryGeometry.panelWidth()

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Shapes
 import Quenterbloom
+import Quenterbloom.Native
 
 // Lies over a rounded scrolling panel: a 38 px fade at its bottom, clipped to the panel's corners, with
 // a small capsule and a downward chevron. Pure decoration: it takes no clicks or scrolling and is not
@@ -19,30 +19,18 @@ Item {
     enabled: false
     Accessible.ignored: true
 
-    Shape {
+    PaintedShape {
         id: fade
         objectName: "scrollHintFade"
         x: 0
         y: overlay.height - overlay.fadeHeight
         width: overlay.width
         height: overlay.fadeHeight
-        ShapePath {
-            strokeWidth: -1
-            fillGradient: LinearGradient {
-                x1: 0; y1: 0
-                x2: 0; y2: overlay.fadeHeight
-                GradientStop { position: 0; color: Theme.faded(Theme.insetBottom, 0) }
-                GradientStop { position: 0.5; color: Theme.faded(Theme.surfaceTop, 0.68) }
-                GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.92) }
-            }
-            startX: 0; startY: 0
-            PathLine { x: fade.width; y: 0 }
-            PathLine { x: fade.width; y: fade.height - overlay.r }
-            PathArc { x: fade.width - overlay.r; y: fade.height; radiusX: overlay.r; radiusY: overlay.r }
-            PathLine { x: overlay.r; y: fade.height }
-            PathArc { x: 0; y: fade.height - overlay.r; radiusX: overlay.r; radiusY: overlay.r }
-            PathLine { x: 0; y: 0 }
-        }
+        cornerRadius: overlay.r
+        roundsTopCorners: false
+        gradient: "vertical"
+        fillColors: [Theme.faded(Theme.insetBottom, 0), Theme.faded(Theme.surfaceTop, 0.68),
+                     Theme.faded(Theme.insetBottom, 0.92)]
     }
     Item {
         id: cue

@@ -4,6 +4,8 @@
 #include "appmodel/RecordRoles.h"
 #include "ui/controls/SwatchLook.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
@@ -99,6 +101,11 @@ QString StudioColorPresenter::customCaption() const {
 
 QString StudioColorPresenter::eyedropperTitle() const {
     return text(QStringLiteral("取色器"), QStringLiteral("Eyedropper"));
+}
+
+bool StudioColorPresenter::eyedropperKeepsTitle(double rowWidth, double titledEyedropperWidth,
+                                                double cardChrome, double captionWidth, double hexWidth) {
+    return rowWidth - kToolsSpacing - titledEyedropperWidth - cardChrome >= std::max(captionWidth, hexWidth);
 }
 
 QString StudioColorPresenter::eyedropperHelp() const {

@@ -40,6 +40,7 @@ class StudioColorPresenter : public StudioSectionPresenter {
 public:
     static constexpr int kFeaturedSwatchCount = 8;
     static constexpr int kQuickAccessCount = 6;
+    static constexpr double kToolsSpacing = 10;
 
     explicit StudioColorPresenter(QObject* parent = nullptr);
 
@@ -63,6 +64,12 @@ public:
     QString eyedropperHelp() const;
     bool showsQuickAccess() const;
     QString quickAccessTitle() const;
+
+    // The colour card and the eyedropper share a row 10 apart. The eyedropper keeps its title while
+    // the card still has room for its caption and hex text beside it (`cardChrome` is the card's
+    // width without its texts); otherwise it shows its symbol alone.
+    Q_INVOKABLE static bool eyedropperKeepsTitle(double rowWidth, double titledEyedropperWidth,
+                                                 double cardChrome, double captionWidth, double hexWidth);
 
     RecordListModel* featuredSwatchList() { return &m_featuredSwatches; }
     RecordListModel* kitList() { return &m_kits; }

@@ -124,12 +124,23 @@ Item {
                     onClicked: section.appModel.openColorPanel(-1)
                 }
             }
+            // Measures the eyedropper with its title, which it drops where the card would cut its hex.
+            CompactButton {
+                id: titledEyedropper
+                visible: false
+                title: presenter.eyedropperTitle
+                symbol: "eyedropper.halffull"
+            }
             CompactButton {
                 id: eyedropper
                 objectName: "studioEyedropperButton"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                title: presenter.eyedropperTitle
+                title: presenter.eyedropperKeepsTitle(parent.width, titledEyedropper.implicitWidth,
+                                                      colorCard.chromeWidth, colorCard.captionWidth,
+                                                      colorCard.hexWidth)
+                       ? presenter.eyedropperTitle : ""
+                accessibleName: presenter.eyedropperTitle
                 symbol: "eyedropper.halffull"
                 fill: Theme.faded(Theme.surfaceTop, 0.84)
                 onClicked: section.appModel.sampleScreenColor(-1)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/files/FileIdentity.h"
+
+#include <QJsonObject>
+#include <optional>
+
+namespace qb::FileIdentityJson {
+
+// Device and inode as decimal text under "device" and "inode": JSON numbers hold only 53 bits
+// exactly, and inode numbers may use all 64.
+void insert(QJsonObject& object, const FileIdentity& identity);
+// None where either is missing or no number.
+std::optional<FileIdentity> read(const QJsonObject& object);
+
+} // namespace qb::FileIdentityJson

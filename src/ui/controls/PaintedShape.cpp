@@ -1,0 +1,152 @@
+#include "ui/controls/PaintedShape.h"
+
+#include "ui/UiLogging.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+QColor colorOf(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QColor>()) {
+        return value.value<QColor>();
+    }
+    return QColor::fromString(value.toString());
+}
+
+// Clockwise from the end of the top-leading corner, as the outline's dashes run.
+QPainterPath roundedRectangle(const QRectF& rect, double radius, bool roundsTop) {
+    const double top = roundsTop ? radius : 0;
+    QPainterPath path;
+    path.moveTo(rect.left() + top, rect.top());
+    path.lineTo(rect.right() - top, rect.top());
+    path.arcTo(rect.right() - 2 * top, rect.top(), 2 * top, 2 * top, 90, -90);
+    path.lineTo(rect.right(), rect.bottom() - radius);
+    path.arcTo(rect.right() - 2 * radius, rect.bottom() - 2 * radius, 2 * radius, 2 * radius, 0, -90);
+    path.lineTo(rect.left() + radius, rect.bottom());
+    path.arcTo(rect.left(), rect.bottom() - 2 * radius, 2 * radius, 2 * radius, 270, -90);
+    path.lineTo(rect.left(), rect.top() + top);
+    path.arcTo(rect.left(), rect.top(), 2 * top, 2 * top, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+PaintedShape::PaintedShape(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+template <typename T> void PaintedShape::assign(T& member, const T& value) {
+    if (member == value) {
+        return;
+    }
+    member = value;
+    update();
+    Q_EMIT shapeChanged();
+}
+
+void PaintedShape::setEllipse(bool ellipse) {
+    assign(m_ellipse, ellipse);
+}
+
+void PaintedShape::setCornerRadius(double radius) {
+    assign(m_cornerRadius, radius);
+}
+
+void PaintedShape::setRoundsTopCorners(bool rounds) {
+    assign(m_roundsTopCorners, rounds);
+}
+
+void PaintedShape::setFillColors(const QVariantList& colors) {
+    assign(m_fillColors, colors);
+}
+
+void PaintedShape::setGradient(const QString& gradient) {
+    if (gradient != u"diagonal" && gradient != u"vertical" && gradient != u"radial") {
+        qCWarning(qbUi) << "painted shape: no gradient named" << gradient;
+    }
+    assign(m_gradient, gradient);
+}
+
+void PaintedShape::setRadialRadius(double radius) {
+    assign(m_radialRadius, radius);
+}
+
+void PaintedShape::setFocalRadius(double radius) {
+    assign(m_focalRadius, radius);
+}
+
+void PaintedShape::setStrokeColor(const QColor& color) {
+    assign(m_strokeColor, color);
+}
+
+void PaintedShape::setStrokeWidth(double width) {
+    assign(m_strokeWidth, width);
+}
+
+void PaintedShape::setDashLength(double length) {
+    assign(m_dashLength, length);
+}
+
+void PaintedShape::setGapLength(double length) {
+    assign(m_gapLength, length);
+}
+
+QBrush PaintedShape::fillBrush() const {
+    if (m_fillColors.size() == 1) {
+        return colorOf(m_fillColors.first());
+    }
+    QGradientStops stops;
+    for (qsizetype i = 0; i < m_fillColors.size(); ++i) {
+        stops.append({double(i) / double(m_fillColors.size() - 1), colorOf(m_fillColors.at(i))});
+    }
+    const QPointF centre(width() / 2, height() / 2);
+    QGradient gradient;
+    if (m_gradient == u"radial") {
+        gradient = QRadialGradient(centre, m_radialRadius, centre, m_focalRadius);
+    } else if (m_gradient == u"vertical") {
+        gradient = QLinearGradient(0, 0, 0, height());
+    } else {
+        gradient = QLinearGradient(0, 0, width(), height());
+    }
+    gradient.setStops(stops);
+    return gradient;
+}
+
+void PaintedShape::paint(QPainter* painter) {
+    const bool stroked = m_strokeWidth > 0 && m_strokeColor.alpha() > 0;
+    if ((m_fillColors.isEmpty() && !stroked) || width() <= 0 || height() <= 0) {
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (!m_fillColors.isEmpty()) {
+        painter->fillPath(outline(0), fillBrush());
+    }
+    if (stroked) {
+        QPen pen(m_strokeColor, m_strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        if (m_dashLength > 0 && m_gapLength > 0) {
+            pen.setDashPattern({m_dashLength / m_strokeWidth, m_gapLength / m_strokeWidth});
+        }
+        // The outline lies inside the edge: its path runs half a stroke in, on concentric corners.
+        painter->strokePath(outline(m_strokeWidth / 2), pen);
+    }
+}
+
+QPainterPath PaintedShape::outline(double inset) const {
+    const QRectF rect = QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
+    QPainterPath path;
+    if (m_ellipse) {
+        path.addEllipse(rect);
+        return path;
+    }
+    // Square top corners leave the whole height to the bottom ones.
+    const double tallest = m_roundsTopCorners ? height() / 2 : height();
+    const double radius = std::max(0.0, std::min({m_cornerRadius, width() / 2, tallest}) - inset);
+    return roundedRectangle(rect, radius, m_roundsTopCorners);
+}
+
+} // namespace qb

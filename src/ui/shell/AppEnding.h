@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace qb {
+
+class UserDefaults;
+
+// How the app ends once its event loop has: its windows go at once, the work that must outlast the
+// process is finished, and the process ends there. Taking the scene, the QML engine, the caches and
+// Qt's worker threads apart one by one only hands back memory the system takes back at once; it held
+// the process for seconds after the window had gone in a long session, and its waits (Qt's thread
+// pool finishes every task it was given first) have no bound.
+class AppEnding : public QObject {
+    Q_OBJECT
+
+public:
+    // How long the settings lock is waited for while the app ends: another copy keeps it for a few
+    // milliseconds, and a holder that keeps it longer must not hold up the quit.
+    static constexpr std::chrono::milliseconds kSettingsLockBound{200};
+
+    using EndProcess = std::function<void(int exitCode)>;
+
+    // `endProcess` ends the process without its teardown (std::_Exit); tests pass their own.
+    explicit AppEnding(UserDefaults& defaults, EndProcess endProcess, QObject* parent = nullptr);
+
+    // Work whose result must outlast the process (writing the window's place, taking back a
+    // half-done download), run in the order added. Each is short and bounded.
+    void addFinishingStep(std::function<void()> step);
+
+    // Hides every window, runs the finishing steps, writes the settings changes still waiting for
+    // their lock, and ends the process with the exit code.
+    void end(int exitCode);
+
+private:
+    UserDefaults& m_defaults;
+    EndProcess m_endProcess;
+    std::vector<std::function<void()>> m_finishingSteps;
+};
+
+} // namespace qb

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "appmodel/FolderApplyContext.h"
+
+namespace qb::test {
+
+// The rest of the model as a batch sees it, when only the folders' outcomes matter.
+class OutcomeKeepingContext : public FolderApplyContext {
+public:
+    PageApplyState state;
+    QList<ProcessedFolder> recentFolders;
+
+    PageApplyState pageApplyState() const override { return state; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
+        recentFolders = outcomes;
+    }
+    void showStatus(const QString&, double) override {}
+    void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
+};
+
+} // namespace qb::test

@@ -1,0 +1,106 @@
+#include "FilledWindow.h"
+
+#include "FavoritesSamples.h"
+#include "catalog/EmojiThemeCatalog.h"
+#include "support/LanguageFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThreadPool>
+
+namespace qb::test {
+namespace {
+
+InterfaceFixture::Options shippedThemes(bool chinese) {
+    InterfaceFixture::Options options;
+    options.chinese = chinese;
+    options.loadEmojiThemes = [chinese] {
+        static LanguageFixture english(QStringLiteral("english"));
+        static LanguageFixture simplifiedChinese(QStringLiteral("chinese"));
+        return EmojiThemeCatalog::load(chinese ? simplifiedChinese : english);
+    };
+    return options;
+}
+
+} // namespace
+
+FilledWindow::FilledWindow(bool chinese)
+    : m_ui(shippedThemes(chinese)) {
+    favoritessamples::fillCollections(m_ui.model());
+    m_ui.model().ensureEmojiThemesLoaded(false);
+    m_ui.model().importCustomAssets();
+    m_ui.imagePicker().choose({writePicture(QStringLiteral("Sunny Meadow.png"), QColor("#F2A65A")),
+                               writePicture(QStringLiteral("night-owl.png"), QColor("#3A3F58")),
+                               writePicture(QStringLiteral("Sea Glass.png"), QColor("#7CC6B8"))});
+}
+
+const QStringList& FilledWindow::pageNames() {
+    static const QStringList names{QStringLiteral("home"), QStringLiteral("templates"),
+                                   QStringLiteral("styleStudio"), QStringLiteral("myAssets"),
+                                   QStringLiteral("favorites")};
+    return names;
+}
+
+QUrl FilledWindow::writePicture(const QString& name, const QColor& color) const {
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setBrush(color);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(20, 5, 80, 80));
+    painter.end();
+    const QString path = QDir(m_pictures.path()).filePath(name);
+    picture.save(path);
+    return QUrl::fromLocalFile(path);
+}
+
+bool FilledWindow::showPage(const QString& page, int width, int height) {
+    return m_ui.show(width, height) && open(page);
+}
+
+bool FilledWindow::open(const QString& page) {
+    const QString button = page == u"home" ? QStringLiteral("homeButton") : QStringLiteral("rail.") + page;
+    if (!this->page(page)) {
+        m_ui.click(button);
+    }
+    if (!QTest::qWaitFor([&] { return this->page(page) != nullptr; })) {
+        return false;
+    }
+    settle(m_ui.window());
+    return true;
+}
+
+QQuickItem* FilledWindow::page(const QString& name) const {
+    return m_ui.item(QStringLiteral("page.") + name);
+}
+
+void FilledWindow::settle(QQuickWindow* window) {
+    QThreadPool::globalInstance()->waitForDone(5000);
+    int frames = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    QElapsedTimer waited;
+    waited.start();
+    int seen = -1;
+    while (frames != seen && waited.elapsed() < 5000) {
+        seen = frames;
+        QTest::qWait(150);
+    }
+    QObject::disconnect(counting);
+}
+
+bool FilledWindow::resize(QQuickWindow* window, int width, int height) {
+    window->resize(width, height);
+    if (!QTest::qWaitFor([&] {
+            return window->contentItem()->width() == width && window->contentItem()->height() == height;
+        })) {
+        return false;
+    }
+    settle(window);
+    return true;
+}
+
+} // namespace qb::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "InterfaceFixture.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace qb::test {
+
+// The main window of a user with something on every page: the shipped themes, saved and recently
+// applied items and three imported pictures. The pages are named as the shell names them.
+class FilledWindow {
+public:
+    explicit FilledWindow(bool chinese);
+
+    static const QStringList& pageNames();
+
+    InterfaceFixture& ui() { return m_ui; }
+    QString pictures() const { return m_pictures.path(); }
+    // A picture of that colour written into the pictures folder, to import.
+    QUrl writePicture(const QString& name, const QColor& color) const;
+
+    // Shows the window at that size and goes to the page as a person would, through the rail or the
+    // header's Home button.
+    bool showPage(const QString& page, int width, int height);
+    bool open(const QString& page);
+    QQuickItem* page(const QString& name) const;
+
+    // Waits until nothing has been drawn for a moment (pictures loaded, animations done), or 5 s.
+    static void settle(QQuickWindow* window);
+    // Resizes the window and waits until it is laid out and drawn at the new size.
+    static bool resize(QQuickWindow* window, int width, int height);
+
+private:
+    QTemporaryDir m_pictures;
+    InterfaceFixture m_ui;
+};
+
+} // namespace qb::test
