@@ -5,6 +5,7 @@
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "render/FolderIconService.h"
+#include "ui/templates/TemplateLibraryTexts.h"
 
 namespace qb {
 
@@ -25,10 +26,6 @@ QVariantList iconValues(const QList<EmojiThemeIcon>& icons) {
     return values;
 }
 
-QVariantMap chip(const QString& symbol, const QString& title) {
-    return {{u"symbol"_s, symbol}, {u"title"_s, title}};
-}
-
 // Stores a new value and says whether it differs, so a signal goes out only for real changes.
 template <typename T> bool assign(T& member, const T& value) {
     if (member == value) {
@@ -47,7 +44,9 @@ TemplateLibraryPresenter::TemplateLibraryPresenter(QObject* parent)
 
 TemplateLibraryPresenter::TemplateLibraryPresenter(TemplateLibraryRules rules, QObject* parent)
     : QObject(parent)
-    , m_rules(std::move(rules)) {}
+    , m_rules(std::move(rules)) {
+    connect(&m_preview, &TemplateIconPreview::changed, this, &TemplateLibraryPresenter::previewChanged);
+}
 
 QObject* TemplateLibraryPresenter::appModelObject() const {
     return m_model.data();
@@ -98,83 +97,66 @@ const AppLanguage& TemplateLibraryPresenter::language() const {
 // --- Texts ---
 
 QString TemplateLibraryPresenter::libraryTitle() const {
-    return m_model ? language().text(u"模板馆"_s, u"Templates"_s) : QString();
+    return m_model ? templatelibrarytexts::libraryTitle(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::librarySubtitle() const {
-    return m_model ? language().text(u"挑一套主题，把图标放上文件夹"_s,
-                                     u"Pick a theme, put its icons on folders"_s)
-                   : QString();
+    return m_model ? templatelibrarytexts::librarySubtitle(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::libraryDescription() const {
-    return m_model
-               ? language().text(u"每套主题按色调整理。点选图标即可预览，再拖入文件夹或批量应用。"_s,
-                                 u"Every theme is grouped by mood. Click an icon to preview it, then drop "
-                                 u"folders or apply it in a batch."_s)
-               : QString();
+    return m_model ? templatelibrarytexts::libraryDescription(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::emptyCatalogText() const {
-    return m_model ? language().text(u"没找到图标目录"_s, u"No icon directory was found"_s) : QString();
+    return m_model ? templatelibrarytexts::emptyCatalog(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::themeFavoriteTitle() const {
-    if (!m_model) {
-        return {};
-    }
-    return m_themeIsFavorite ? language().text(u"已收藏"_s, u"Saved"_s)
-                             : language().text(u"收藏主题"_s, u"Save Theme"_s);
+    return m_model ? templatelibrarytexts::themeFavoriteTitle(m_themeIsFavorite, language()) : QString();
 }
 
 QString TemplateLibraryPresenter::themeFavoriteSymbol() const {
-    return m_themeIsFavorite ? u"heart.fill"_s : u"heart"_s;
+    return templatelibrarytexts::favoriteSymbol(m_themeIsFavorite);
 }
 
 QString TemplateLibraryPresenter::bannerLabel() const {
-    return m_model ? language().text(u"角色主题"_s, u"Character Theme"_s) : QString();
+    return m_model ? templatelibrarytexts::bannerLabel(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::featuredTitle() const {
-    return m_model ? language().text(u"精选图标"_s, u"Featured Icons"_s) : QString();
+    return m_model ? templatelibrarytexts::featuredTitle(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::applyOverline() const {
-    return m_model ? language().text(u"直接应用"_s, u"Apply"_s).toUpper() : QString();
+    return m_model ? templatelibrarytexts::applyOverline(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::applyTitle() const {
-    return m_model ? language().text(u"选择文件夹应用"_s, u"Apply to Folders"_s) : QString();
+    return m_model ? templatelibrarytexts::applyTitle(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::selectedIconTitle() const {
     if (!m_model) {
         return {};
     }
-    return m_hasSelectedIcon ? m_selectedIconTitle : language().text(u"未选择图标"_s, u"No icon selected"_s);
+    return m_hasSelectedIcon ? m_selectedIconTitle : templatelibrarytexts::noIconSelected(language());
 }
 
 QString TemplateLibraryPresenter::iconFavoriteTitle() const {
-    if (!m_model) {
-        return {};
-    }
-    return m_iconIsFavorite ? language().text(u"已收藏"_s, u"Saved"_s)
-                            : language().text(u"收藏这个图标"_s, u"Save Icon"_s);
+    return m_model ? templatelibrarytexts::iconFavoriteTitle(m_iconIsFavorite, language()) : QString();
 }
 
 QString TemplateLibraryPresenter::iconFavoriteSymbol() const {
-    return m_iconIsFavorite ? u"heart.fill"_s : u"heart"_s;
+    return templatelibrarytexts::favoriteSymbol(m_iconIsFavorite);
 }
 
 QString TemplateLibraryPresenter::dropExplanation() const {
-    return m_model ? language().text(u"拖入后立即应用；支持批量处理多个文件夹。"_s,
-                                     u"Drop folders here to apply immediately, with support for multiple "
-                                     u"folders in one batch."_s)
-                   : QString();
+    return m_model ? templatelibrarytexts::dropExplanation(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::applyButtonTitle() const {
-    return m_model ? language().text(u"选择文件夹批量应用"_s, u"Apply to Folders"_s) : QString();
+    return m_model ? templatelibrarytexts::applyButtonTitle(language()) : QString();
 }
 
 QString TemplateLibraryPresenter::refreshHint() const {
@@ -182,8 +164,8 @@ QString TemplateLibraryPresenter::refreshHint() const {
 }
 
 QImage TemplateLibraryPresenter::previewImage() const {
-    if (!m_preview.isNull() || !m_model) {
-        return m_preview;
+    if (hasPreview() || !m_model) {
+        return m_preview.image();
     }
     return m_model->context().iconService.previewSystemIcon(Color::fromQColor(m_model->selectedColor()));
 }
@@ -197,7 +179,7 @@ void TemplateLibraryPresenter::refresh() {
     refreshSidebar();
     refreshContent();
     refreshSelection();
-    startPreview();
+    m_preview.follow(*m_model);
 }
 
 void TemplateLibraryPresenter::refreshSelected() {
@@ -215,7 +197,7 @@ void TemplateLibraryPresenter::refreshSelected() {
         refreshContent();
     }
     refreshSelection();
-    startPreview();
+    m_preview.follow(*m_model);
 }
 
 bool TemplateLibraryPresenter::isFavoriteTheme(const std::optional<EmojiThemeCategory>& theme) const {
@@ -275,16 +257,8 @@ void TemplateLibraryPresenter::refreshContent() {
     const bool character = theme && m_rules.isCharacterTheme(shown.id);
     changed |= assign(m_isCharacterTheme, character);
 
-    QVariantList chips;
-    if (theme) {
-        chips << chip(u"square.grid.2x2"_s, TemplateLibraryRules::themeCountSubtitle(shown.items.size(), l))
-              << chip(u"eye"_s, l.text(u"可预览"_s, u"Preview"_s))
-              << chip(u"folder.badge.plus"_s, l.text(u"可应用"_s, u"Apply"_s))
-              << chip(u"slider.horizontal.3"_s, l.text(u"样式页可编辑"_s, u"Editable in Style"_s));
-        if (character) {
-            chips << chip(u"sparkles"_s, l.text(u"角色主题"_s, u"Character Set"_s));
-        }
-    }
+    const QVariantList chips =
+        theme ? templatelibrarytexts::headerChips(shown.items.size(), character, l) : QVariantList();
     changed |= assign(m_headerChips, chips);
 
     QStringList banner;
@@ -317,38 +291,6 @@ void TemplateLibraryPresenter::refreshSelection() {
     if (changed) {
         Q_EMIT selectionChanged();
     }
-}
-
-void TemplateLibraryPresenter::startPreview() {
-    const QString key = m_model->themes().selectedEmojiIconID().value_or(u"template-preview"_s);
-    if (m_previewKey == key) {
-        return;
-    }
-    m_previewKey = key;
-    const quint64 generation = ++m_previewGeneration;
-    // A run whose key was replaced meanwhile keeps its result to itself, so the panel ends on the
-    // preview of the icon selected now.
-    auto store = [this, generation](const QImage& image) {
-        if (generation != m_previewGeneration) {
-            return;
-        }
-        m_preview = image;
-        Q_EMIT previewChanged();
-    };
-    const std::optional<EmojiThemeIcon> icon = m_model->themes().selectedEmojiIcon();
-    if (!icon) {
-        store(m_model->styleStudioPreviewIcon());
-        return;
-    }
-    QPointer<AppModel> model = m_model;
-    m_model->context().iconService.previewEmojiIconAsync(icon->imagePath, this,
-                                                         [store, model](const std::optional<QImage>& image) {
-                                                             if (image) {
-                                                                 store(*image);
-                                                             } else if (model) {
-                                                                 store(model->styleStudioPreviewIcon());
-                                                             }
-                                                         });
 }
 
 // --- Actions ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/templates/TemplateIconPreview.h"
 #include "ui/templates/TemplateLibraryRules.h"
 #include "ui/templates/TemplateThemeFilter.h"
 
@@ -117,7 +118,7 @@ public:
     QString refreshHint() const;
     QImage previewImage() const;
     // True once a preview of an icon (or its fallback) has been stored.
-    bool hasPreview() const { return !m_preview.isNull(); }
+    bool hasPreview() const { return !m_preview.image().isNull(); }
 
     // Stores the filter; when the selected theme does not pass it, selects the first theme shown.
     void selectThemeFilter(TemplateThemeFilter filter);
@@ -149,7 +150,6 @@ private:
     void refreshSidebar();
     void refreshContent();
     void refreshSelection();
-    void startPreview();
     bool isFavoriteTheme(const std::optional<EmojiThemeCategory>& theme) const;
 
     TemplateLibraryRules m_rules;
@@ -174,10 +174,7 @@ private:
     QString m_selectedIconTitle;
     bool m_iconIsFavorite = false;
 
-    // The preview run's key: the selected icon id, or a fixed key without one.
-    std::optional<QString> m_previewKey;
-    quint64 m_previewGeneration = 0;
-    QImage m_preview;
+    TemplateIconPreview m_preview;
 };
 
 } // namespace qb
