@@ -7,35 +7,11 @@
 #include "appmodel/RecordRoles.h"
 #include "appmodel/StoredKeys.h"
 #include "model/AppLanguage.h"
-#include "platform/folders/FolderBatchJournal.h"
-#include "platform/folders/FolderIconWriter.h"
 
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace qb {
-namespace {
-
-template <typename Enum> std::optional<Enum> parsed(const QString& raw) {
-    return fromRawValue<Enum>(raw);
-}
-
-std::optional<QString> presentText(const QString& text) {
-    return text.isEmpty() ? std::nullopt : std::optional(text);
-}
-
-QString uuidText(const std::optional<QUuid>& id) {
-    return id ? recordroles::uuidText(*id).toString() : QString();
-}
-
-QStringList sorted(const QSet<QString>& set) {
-    QStringList list(set.begin(), set.end());
-    std::sort(list.begin(), list.end());
-    return list;
-}
-
-} // namespace
 
 AppModel::AppModel(const AppModelContext& context, QObject* parent)
     : QObject(parent)
@@ -76,9 +52,7 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     }
 }
 
-AppModel::~AppModel() {
-    m_folderTidying.waitForFinished();
-}
+AppModel::~AppModel() = default;
 
 void AppModel::connectParts() {
     connect(&m_home, &HomeColorWorkbench::homeSwatchChanged, this, &AppModel::homeSwatchChanged);
@@ -141,9 +115,7 @@ void AppModel::warmHomePreviewCache() {
 }
 
 void AppModel::prepareFolderIcons() {
-    // Each folder waits at most the metadata service's bound, so this ends even when it hangs.
-    m_folderTidying =
-        QtConcurrent::run([] { FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()); });
+    m_folderIconPreparation.start();
 }
 
 QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {
@@ -177,7 +149,7 @@ void AppModel::setAppLanguagePreference(AppLanguagePreference preference) {
 }
 
 void AppModel::setAppLanguagePreference(const QString& rawPreference) {
-    if (const auto preference = parsed<AppLanguagePreference>(rawPreference)) {
+    if (const auto preference = fromRawValue<AppLanguagePreference>(rawPreference)) {
         m_settings.setAppLanguagePreference(*preference);
     }
 }
@@ -320,141 +292,6 @@ QList<EmojiThemeIcon> AppModel::favoriteEmojiIcons() const {
 
 QList<EmojiThemeIcon> AppModel::recentEmojiIcons() const {
     return m_themes.iconsInOrder(m_favorites.recentEmojiIconIDs());
-}
-
-QVariantMap AppModel::swatchValue(const ColorSwatch& swatch) const {
-    return {{QStringLiteral("name"), swatch.name},
-            {QStringLiteral("displayName"), m_context.language.localizedSwatchName(swatch.name)},
-            {QStringLiteral("hex"), swatch.hex}};
-}
-
-QString AppModel::homeColorApplicationModeText() const {
-    return rawValue(m_home.homeColorApplicationMode());
-}
-
-QVariantMap AppModel::homeGradientValue() const {
-    return m_home.homeGradientConfiguration().toJson().toVariantMap();
-}
-
-QString AppModel::selectedShapeText() const {
-    return rawValue(m_draft.selectedShape());
-}
-
-QString AppModel::selectedMaterialText() const {
-    return rawValue(m_draft.selectedMaterial());
-}
-
-QString AppModel::selectedBorderText() const {
-    return rawValue(m_draft.selectedBorder());
-}
-
-QString AppModel::selectedDecorationText() const {
-    return rawValue(m_draft.selectedDecoration());
-}
-
-QString AppModel::styleStickerSourceText() const {
-    return rawValue(m_draft.stickerSource());
-}
-
-QString AppModel::selectedStyleStickerIDText() const {
-    return uuidText(m_draft.selectedStickerID());
-}
-
-QString AppModel::selectedStyleTextIDText() const {
-    return uuidText(m_draft.selectedTextID());
-}
-
-void AppModel::pickShape(const QString& raw) {
-    if (const auto shape = parsed<FolderShapeOption>(raw)) {
-        m_undo.recordStyleSnapshotIfNeeded();
-        m_draft.setSelectedShape(*shape);
-    }
-}
-
-void AppModel::pickDecoration(const QString& raw) {
-    if (const auto decoration = parsed<FolderDecorationOption>(raw)) {
-        m_undo.recordStyleSnapshotIfNeeded();
-        m_draft.setSelectedDecoration(*decoration);
-    }
-}
-
-void AppModel::pickStickerSource(const QString& raw) {
-    if (const auto source = parsed<StyleStickerSource>(raw)) {
-        m_undo.recordStyleSnapshotIfNeeded();
-        m_draft.setStickerSource(*source);
-    }
-}
-
-QStringList AppModel::favoriteEmojiThemeIDList() const {
-    return sorted(m_favorites.favoriteEmojiThemeIDs());
-}
-
-QStringList AppModel::favoriteEmojiIconIDList() const {
-    return sorted(m_favorites.favoriteEmojiIconIDs());
-}
-
-QString AppModel::selectedCustomAssetIDText() const {
-    return uuidText(m_favorites.selectedCustomAssetID());
-}
-
-void AppModel::setSelectedCustomAssetIDText(const QString& id) {
-    const QUuid uuid = QUuid::fromString(id);
-    m_favorites.setSelectedCustomAssetID(uuid.isNull() ? std::nullopt : std::optional(uuid));
-}
-
-QString AppModel::selectedFavoritesSectionText() const {
-    return rawValue(m_favorites.selectedFavoritesSection());
-}
-
-void AppModel::setSelectedFavoritesSectionText(const QString& raw) {
-    if (const auto section = parsed<FavoritesDisplaySection>(raw)) {
-        m_favorites.setSelectedFavoritesSection(*section);
-    }
-}
-
-void AppModel::setSelectedEmojiThemeIDText(const QString& id) {
-    m_themes.setSelectedEmojiThemeID(presentText(id));
-}
-
-void AppModel::setSelectedEmojiIconIDText(const QString& id) {
-    m_themes.setSelectedEmojiIconID(presentText(id));
-}
-
-QString AppModel::currentPageText() const {
-    return rawValue(m_workspace.currentPage());
-}
-
-QString AppModel::modeText() const {
-    return rawValue(m_workspace.mode());
-}
-
-void AppModel::setModeText(const QString& raw) {
-    if (const auto mode = parsed<ActionMode>(raw)) {
-        m_workspace.setMode(*mode);
-    }
-}
-
-QVariantMap AppModel::pendingDeletionValue() const {
-    const auto& pending = m_deletions.pendingDeletion();
-    if (!pending) {
-        return {};
-    }
-    return {{QStringLiteral("id"), recordroles::uuidText(pending->id)},
-            {QStringLiteral("title"), pending->title},
-            {QStringLiteral("message"), pending->message},
-            {QStringLiteral("confirmTitle"), pending->confirmTitle}};
-}
-
-QString AppModel::appLanguagePreferenceText() const {
-    return rawValue(m_settings.appLanguagePreference());
-}
-
-QString AppModel::effectiveAppLanguageText() const {
-    return rawValue(m_settings.effectiveAppLanguage());
-}
-
-bool AppModel::usesChinese() const {
-    return m_context.language.usesChinese();
 }
 
 } // namespace qb

@@ -37,6 +37,7 @@
 #include "appmodel/FolderApplyPayload.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "appmodel/FolderBatchPicker.h"
+#include "appmodel/FolderIconPreparation.h"
 #include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/HomeWorkbenchState.h"
@@ -54,7 +55,6 @@
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>
-#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -440,7 +440,7 @@ private:
     void connectParts();
     void touchDerivedState();
 
-    // QML faces of the state.
+    // QML faces of the state (AppModelStateFaces.cpp).
     QVariantMap swatchValue(const ColorSwatch& swatch) const;
     QVariantMap homeSwatchValue() const { return swatchValue(m_home.homeSwatch()); }
     QString homeColorApplicationModeText() const;
@@ -524,7 +524,7 @@ private:
     AppModelApplyContext m_applyContext{*this};
     FolderApplyWorkflow m_applyWorkflow;
     ColorTools m_colorTools;
-    QFuture<void> m_folderTidying; // waited for when the model goes
+    FolderIconPreparation m_folderIconPreparation;
 };
 
 } // namespace qb
