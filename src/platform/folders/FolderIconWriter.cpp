@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <variant>
 
 namespace qb::FolderIconWriter {
 namespace {
@@ -90,6 +91,21 @@ std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environ
         return std::make_unique<AdvisoryLock>(folder.fd(), *environment.lockWaits);
     }
     return std::make_unique<AdvisoryLock>(folder.fd());
+}
+
+// The folder's lock for a change, or why the change cannot start: the metadata service gave up
+// earlier, or another writer holds the folder past the wait.
+std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDescriptor& folder,
+                                                                Environment& environment) {
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return failed(Result::Failure::busy);
+    }
+    return lock;
 }
 
 FolderIconMetadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
@@ -378,14 +394,11 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     if (icon.pngBytes.isEmpty() || !OwnFileNames::isIconFileName(icon.fileName)) {
         return kUnwritten;
     }
-    if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
+    auto start = startChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&start)) {
+        return *refusal;
     }
-    auto lock = lockFolder(folder, environment);
-    if (lock->state() == AdvisoryLock::State::busy) {
-        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return failed(Result::Failure::busy);
-    }
+    auto lock = std::move(std::get<std::unique_ptr<AdvisoryLock>>(start));
     const QString temporary = temporaryFor(*lock);
     const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
     if (directoryFile.status == regular_file::ReadStatus::unreadable) {
@@ -466,14 +479,11 @@ Result removeIcon(FolderDescriptor folder, Environment& environment) {
     if (!folder.isOpen()) {
         return notOpen(folder);
     }
-    if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
+    auto start = startChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&start)) {
+        return *refusal;
     }
-    auto lock = lockFolder(folder, environment);
-    if (lock->state() == AdvisoryLock::State::busy) {
-        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return failed(Result::Failure::busy);
-    }
+    auto lock = std::move(std::get<std::unique_ptr<AdvisoryLock>>(start));
     const Found found = OriginalIconKeeping::find(folder);
     if (found.state == Found::State::unreadable) {
         // What it holds is what the folder goes back to: without it, nothing is changed.
