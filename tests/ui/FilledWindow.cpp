@@ -1,12 +1,12 @@
 #include "FilledWindow.h"
 
 #include "FavoritesSamples.h"
+#include "ImportPicture.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "support/LanguageFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThreadPool>
@@ -45,16 +45,7 @@ const QStringList& FilledWindow::pageNames() {
 }
 
 QUrl FilledWindow::writePicture(const QString& name, const QColor& color) const {
-    QImage picture(120, 90, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setBrush(color);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(20, 5, 80, 80));
-    painter.end();
-    const QString path = QDir(m_pictures.path()).filePath(name);
-    picture.save(path);
-    return QUrl::fromLocalFile(path);
+    return QUrl::fromLocalFile(writeImportPicture(m_pictures.path(), name, color));
 }
 
 bool FilledWindow::showPage(const QString& page, int width, int height) {

@@ -1,3 +1,4 @@
+#include "ImportPicture.h"
 #include "InterfaceFixture.h"
 #include "render/FolderIconService.h"
 #include "support/FolderFixture.h"
@@ -7,27 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace qb;
 using qb::test::InterfaceFixture;
+using qb::test::writeImportPicture;
 
 namespace {
-
-QString writePicture(const QString& folder, const QString& name, const QColor& color) {
-    QImage picture(120, 90, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setBrush(color);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(20, 5, 80, 80));
-    painter.end();
-    const QString path = QDir(folder).filePath(name);
-    picture.save(path);
-    return path;
-}
 
 bool showMyAssets(InterfaceFixture& ui, int width = 1600, int height = 1020) {
     if (!ui.show(width, height)) {
@@ -48,11 +36,11 @@ QList<QUrl> importedFiles(const QTemporaryDir& folder) {
     if (file.open(QIODevice::WriteOnly)) {
         file.write("not a picture at all");
     }
-    return {
-        QUrl::fromLocalFile(
-            writePicture(folder.path(), QStringLiteral("Sunny Meadow.png"), QColor("#F2A65A"))),
-        QUrl::fromLocalFile(broken),
-        QUrl::fromLocalFile(writePicture(folder.path(), QStringLiteral("night-owl.jpg"), QColor("#3A3F58")))};
+    return {QUrl::fromLocalFile(
+                writeImportPicture(folder.path(), QStringLiteral("Sunny Meadow.png"), QColor("#F2A65A"))),
+            QUrl::fromLocalFile(broken),
+            QUrl::fromLocalFile(
+                writeImportPicture(folder.path(), QStringLiteral("night-owl.jpg"), QColor("#3A3F58")))};
 }
 
 } // namespace
