@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace qb::test {
@@ -49,5 +50,25 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// Folders of these names in `parent`, made if need be; empty when one cannot be made.
+inline QStringList makeFoldersIn(const QString& parent, const QStringList& names) {
+    QStringList folders;
+    for (const QString& name : names) {
+        folders << QDir(parent).filePath(name);
+        if (!QDir().mkpath(folders.last())) {
+            return {};
+        }
+    }
+    return folders;
+}
+
+inline QStringList numberedFolderNames(int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << QStringLiteral("Folder %1").arg(i);
+    }
+    return names;
+}
 
 } // namespace qb::test

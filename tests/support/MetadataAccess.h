@@ -2,7 +2,9 @@
 
 #include "platform/metadata/GioFileMetadata.h"
 
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace qb::test {
@@ -17,6 +19,23 @@ inline std::optional<QString> metadataString(const QString& path, const QString&
 }
 inline bool setMetadataString(const QString& path, const QString& attribute, const QString& value) {
     return metadataAvailable(path) && GioFileMetadata::write(path, {{attribute, value}});
+}
+
+// What the `gio` tool reports for the attribute, or nothing when the path has no such value: what
+// the file managers that read through GIO see.
+inline std::optional<QString> gioValue(const QString& path, const QString& attribute) {
+    QProcess gio;
+    gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"), attribute, path});
+    if (!gio.waitForFinished() || gio.exitCode() != 0) {
+        return QStringLiteral("gio failed: ") + QString::fromUtf8(gio.readAllStandardError());
+    }
+    const QString prefix = QStringLiteral("  ") + attribute + QStringLiteral(": ");
+    for (const QString& line : QString::fromUtf8(gio.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix)) {
+            return line.mid(prefix.size());
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace qb::test

@@ -84,7 +84,7 @@ private Q_SLOTS:
             before << folderSnapshot(folder);
         }
         const QString journal = m_folders.path("batches");
-        Writer::Environment restoring{false, nullptr, {}, nullptr, nullptr};
+        Writer::Environment restoring; // no metadata, no theme icons, no journal
 
         // How long a whole batch takes here, so the kills fall anywhere in it.
         const auto calibration = Writer::encode(solidImage(Qt::gray));
