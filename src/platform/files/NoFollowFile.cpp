@@ -18,23 +18,6 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 16;
 
-bool writeAll(int fd, QByteArrayView bytes) {
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 // A new, empty file next to `target`, created exclusively (O_EXCL never follows a link); its name
 // relative to the folder descriptor goes to `created`.
 int createTemporaryFile(int folderFd, const QString& target, const QString& fixedName, QByteArray& created) {
@@ -96,7 +79,7 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QS
         qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(errno);
         return false;
     }
-    bool ok = writeAll(fd, bytes);
+    bool ok = regular_file::writeAll(fd, bytes);
     if (ok && (mode || replacesFile)) {
         ok = ::fchmod(fd, mode ? *mode : existing.st_mode & 07777) == 0;
     }

@@ -17,8 +17,10 @@ ReadResult unreadable() {
     return {ReadStatus::unreadable, {}};
 }
 
+} // namespace
+
 // Reads at most one byte past the limit, so a file that grew after fstat() is still caught.
-ReadResult readAll(int fd, qint64 sizeLimit) {
+ReadResult readFrom(int fd, qint64 sizeLimit) {
     QByteArray bytes;
     char buffer[16384];
     for (;;) {
@@ -39,7 +41,22 @@ ReadResult readAll(int fd, qint64 sizeLimit) {
     }
 }
 
-} // namespace
+bool writeAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
 
 ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit) {
     // Look before opening: opening some devices has effects of its own. fstat() below catches a
@@ -62,7 +79,7 @@ ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 si
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ReadResult result = regular && info.st_size <= sizeLimit ? readAll(fd, sizeLimit) : unreadable();
+    ReadResult result = regular && info.st_size <= sizeLimit ? readFrom(fd, sizeLimit) : unreadable();
     ::close(fd);
     result.isRegular = regular;
     return result;

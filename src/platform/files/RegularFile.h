@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <fcntl.h>
 
@@ -28,6 +29,10 @@ ReadResult read(const QString& path, qint64 sizeLimit = kDefaultSizeLimit);
 // The same for `name` relative to the folder descriptor `folderFd` (or AT_FDCWD); `openFlags` are
 // added to the open (O_NOFOLLOW to refuse a symlink at the name).
 ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit = kDefaultSizeLimit);
+// The rest of an open file, up to `sizeLimit` bytes; unreadable past it or on an error.
+ReadResult readFrom(int fd, qint64 sizeLimit = kDefaultSizeLimit);
+// All the bytes to an open file, going on after interruptions; false on an error.
+bool writeAll(int fd, QByteArrayView bytes);
 
 } // namespace regular_file
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/FileIdentityJson.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,40 +68,8 @@ QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
     return entries;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno == EINTR) {
-            continue;
-        }
-        if (step <= 0) {
-            return false;
-        }
-        written += step;
-    }
-    return true;
-}
-
-// The journal's bytes; a journal far larger than any batch writes is read as empty.
-QByteArray readSmallFile(int fd, const struct stat& status) {
-    constexpr qint64 kSizeLimit = qint64(64) * 1024 * 1024;
-    QByteArray bytes;
-    if (status.st_size > kSizeLimit) {
-        return bytes;
-    }
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0 || bytes.size() + got > kSizeLimit) {
-            return got == 0 ? bytes : QByteArray();
-        }
-        bytes.append(buffer, got);
-    }
-}
+// A journal far larger than any batch writes is read as empty.
+constexpr qint64 kJournalSizeLimit = qint64(64) * 1024 * 1024;
 
 bool makePrivateFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) {
@@ -145,8 +114,8 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
         return nullptr;
     }
     // Locked before it has its name, so no start ever takes a running batch's journal for a killed one.
-    const bool written =
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && writeAll(fd, toJson(entries)) && ::fsync(fd) == 0;
+    const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && regular_file::writeAll(fd, toJson(entries)) &&
+                         ::fsync(fd) == 0;
     if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(errno);
         ::unlink(temporary.constData());
@@ -179,8 +148,11 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
             ::close(fd);
             continue;
         }
-        claimed.push_back(std::unique_ptr<FolderBatchJournal>(
-            new FolderBatchJournal(path, fd, fromJson(readSmallFile(fd, status)))));
+        const QByteArray json = status.st_size > kJournalSizeLimit
+                                    ? QByteArray()
+                                    : regular_file::readFrom(fd, kJournalSizeLimit).bytes;
+        claimed.push_back(
+            std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, fromJson(json))));
     }
     return claimed;
 }
