@@ -58,6 +58,25 @@ QString temporaryFor(const AdvisoryLock& lock) {
     return lock.isHeld() ? OwnFileNames::lockedTemporaryName : QString();
 }
 
+// Our icon files in the folder, found by looking. Temporaries of ours go on the way, where the lock
+// is ours: a write of ours that never finished.
+QStringList ourIconFilesClearingTemporaries(const FolderDescriptor& folder, const AdvisoryLock& lock) {
+    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    if (lock.isHeld()) {
+        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
+    }
+    return ours.iconFiles;
+}
+
+// The last step of a change that shows another picture: the files of earlier ones go. One left
+// behind is removed with a later change.
+PendingFolders::LastStep removingFiles(const QStringList& names) {
+    return [names](const FolderDescriptor& opened, const AdvisoryLock&) {
+        OwnFolderEntries::remove(opened.fd(), names);
+        return true;
+    };
+}
+
 Result failed(Result::Failure failure) {
     return {failure, {}};
 }
@@ -137,10 +156,13 @@ Changes takeBackTo(const FolderIconMetadata& metadata) {
 }
 
 // Writes the metadata, and runs `lastStep` under the folder's lock once it has landed: later, where
-// the batch holds folders until then, else before returning.
+// the batch holds folders until then, else before returning. Without changes it runs at once.
 Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock, Environment& environment,
                       const Changes& changes, const Changes& takeBack, PendingFolders::LastStep lastStep,
                       const QString& iconFileName) {
+    if (changes.isEmpty()) {
+        return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : kUnwritten;
+    }
     if (environment.pending) {
         environment.pending->hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep));
         finishPending(environment, GioMetadataWrites::Wait::no);
@@ -202,7 +224,13 @@ QStringList namedIconFiles(const FolderDescriptor& folder, const QByteArray& dir
 // is out of their reach: `./<name>`, which Dolphin reads relative to the folder for everyone and
 // PCManFM-Qt looks up as the owner's theme icon of that name.
 bool isInOwnHome(const QString& folderPath) {
-    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    // Resolved once per home, not for every folder of a batch.
+    thread_local QString homePath;
+    thread_local QString home;
+    if (homePath != QDir::homePath() || home.isEmpty()) {
+        homePath = QDir::homePath();
+        home = QFileInfo(homePath).canonicalFilePath();
+    }
     return !home.isEmpty() && home != QLatin1String("/") && folderPath.startsWith(home + QLatin1Char('/'));
 }
 
@@ -271,18 +299,15 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
 bool removeRecordAndIcons(const FolderDescriptor& folder, const AdvisoryLock& lock, bool recordIsOurs) {
     const bool recordRemoved =
         !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
-    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
-    if (lock.isHeld()) {
-        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
-    }
-    return OwnFolderEntries::remove(folder.fd(), ours.iconFiles) && recordRemoved;
+    return OwnFolderEntries::remove(folder.fd(), ourIconFilesClearingTemporaries(folder, lock)) &&
+           recordRemoved;
 }
 
-// The metadata that puts back what the record holds, where ours is set now.
-std::optional<Changes> putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata& metadata,
-                                       const std::optional<OriginalIconRecord>& record) {
+// The metadata that puts back what the record holds, where ours is set now; none elsewhere.
+Changes putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata& metadata,
+                        const std::optional<OriginalIconRecord>& record) {
     if (!isOurs(metadata, folder)) {
-        return std::nullopt;
+        return {};
     }
     if (record && (record->customIcon || record->customIconName)) {
         return Changes{{GioFileMetadata::customIconKey, record->customIcon},
@@ -420,12 +445,7 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
         // only be found by looking. A folder with our icon is never listed.
-        const OwnFolderEntries::Listing ours =
-            OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
-        if (lock->isHeld()) {
-            OwnFolderEntries::remove(folder.fd(), ours.temporaries);
-        }
-        older = ours.iconFiles;
+        older = ourIconFilesClearingTemporaries(folder, *lock);
     }
     const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata);
     if (!recordBefore) {
@@ -462,15 +482,8 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     }
     older.removeAll(name);
     // Older files go once nothing names them: the metadata may name one until the new value lands.
-    auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
-        OwnFolderEntries::remove(opened.fd(), older); // one left behind is removed with a later change
-        return true;
-    };
+    const auto lastStep = removingFiles(older);
     const Changes changes = environment.metadata ? metadataNaming(name, metadata) : Changes();
-    if (changes.isEmpty()) {
-        lastStep(folder, *lock);
-        return {std::nullopt, name};
-    }
     return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
                           lastStep, name);
 }
@@ -501,14 +514,11 @@ Result removeIcon(FolderDescriptor folder, Environment& environment) {
     auto lastStep = [recordIsOurs](const FolderDescriptor& opened, const AdvisoryLock& held) {
         return removeRecordAndIcons(opened, held, recordIsOurs);
     };
-    const auto changes =
-        environment.metadata ? putBackMetadata(folder, metadata, found.record) : std::nullopt;
-    if (!changes) {
-        return lastStep(folder, *lock) ? Result{} : kUnwritten;
-    }
+    const Changes changes =
+        environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
     // A folder that moved before its metadata was put back leaves the original values at its old
     // path, which harm nothing there.
-    return changeMetadata(std::move(folder), std::move(lock), environment, *changes, {}, lastStep, {});
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, {});
 }
 
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving) {
@@ -528,11 +538,7 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
         lock.reset();
         return removeIcon(std::move(folder), environment);
     }
-    const OwnFolderEntries::Listing ours = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
-    if (lock->isHeld()) {
-        OwnFolderEntries::remove(folder.fd(), ours.temporaries);
-    }
-    QStringList older = ours.iconFiles;
+    QStringList older = ourIconFilesClearingTemporaries(folder, *lock);
     older.removeAll(shown);
     // A folder that cannot hold a link of its theme icon is noted, or the next trim may take it.
     if (environment.themeIcons) {
@@ -543,10 +549,7 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
             environment.themeIcons->noteNamedWithoutLink(shown, folder.path(), *status);
         }
     }
-    auto lastStep = [older](const FolderDescriptor& opened, const AdvisoryLock&) {
-        OwnFolderEntries::remove(opened.fd(), older);
-        return true;
-    };
+    const auto lastStep = removingFiles(older);
     const FolderIconMetadata metadata = currentMetadata(folder, environment);
     // Another tool's value set since is left to it; the record still has what to put back.
     const Found found = OriginalIconKeeping::find(folder);
@@ -555,10 +558,6 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
                             metadata.customIconName == found.record->customIconName;
     const Changes changes =
         environment.metadata && (unsetOrOurs || asRecorded) ? metadataNaming(shown, metadata) : Changes();
-    if (changes.isEmpty()) {
-        lastStep(folder, *lock);
-        return {std::nullopt, shown};
-    }
     return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
                           lastStep, shown);
 }
