@@ -344,7 +344,8 @@ void GioMetadataWrites::settle(const QString& path) {
     waitUntil([&] { return !isUnderWay(path); }, lock);
 }
 
-QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait) {
+QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answer>
+GioMetadataWrites::takeAnsweredWrites(Wait wait) {
     if (wait == Wait::all) {
         send();
     }
@@ -352,25 +353,25 @@ QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait
     if (wait != Wait::no) {
         waitUntil([&] { return m_underWay.isEmpty(); }, lock);
     }
+    return std::exchange(m_answers, {});
+}
+
+QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait) {
     QHash<WriteId, bool> answers;
-    for (auto it = m_answers.cbegin(); it != m_answers.cend(); ++it) {
+    const auto answered = takeAnsweredWrites(wait);
+    for (auto it = answered.cbegin(); it != answered.cend(); ++it) {
         answers.insert(it.key(), it.value().landed);
     }
-    m_answers.clear();
     return answers;
 }
 
 QStringList GioMetadataWrites::finish() {
-    send();
-    std::unique_lock lock(m_mutex);
-    waitUntil([&] { return m_underWay.isEmpty(); }, lock);
     QStringList failed;
-    for (const Answer& answered : std::as_const(m_answers)) {
+    for (const Answer& answered : takeAnsweredWrites(Wait::all)) {
         if (!answered.landed) {
             failed << answered.path;
         }
     }
-    m_answers.clear();
     failed.removeDuplicates();
     return failed;
 }

@@ -89,6 +89,8 @@ private:
         QString path;
         bool landed = false;
     };
+    // The answers so far, after waiting as asked; each is taken once.
+    QHash<WriteId, Answer> takeAnsweredWrites(Wait wait);
     Write* makeWrite(WriteId id, const QString& path, const QList<GioFileMetadata::Change>& changes);
     // Call with m_mutex held.
     void answer(WriteId id, const QString& path, bool landed);
