@@ -47,16 +47,10 @@ std::optional<FolderIconError> FolderApplyWorkflow::apply(const FolderApplyPaylo
         return applyimage::forPayload(m_iconService, payload, presets);
     });
     action.begin({folderURL});
-    std::optional<FolderIconError> error;
-    runKeepingWindowPainted([&] {
-        error = action.run(folderURL);
-        const auto late = action.finishFolders();
-        if (!error && late.contains(folderURL)) {
-            error = late.value(folderURL);
-        }
-    });
+    QList<std::optional<FolderIconError>> errors;
+    runKeepingWindowPainted([&] { errors = action.runAll({folderURL}); });
     action.announce();
-    return error;
+    return errors.first();
 }
 
 void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
@@ -103,18 +97,8 @@ void FolderApplyWorkflow::runBatch(const QList<QUrl>& urls) {
     }();
 
     action.begin(folders);
-    QList<std::optional<FolderIconError>> errors(folders.size());
-    runKeepingWindowPainted([&] {
-        for (qsizetype i = 0; i < folders.size(); ++i) {
-            errors[i] = action.run(folders[i]);
-        }
-        const QHash<QUrl, FolderIconError> late = action.finishFolders();
-        for (qsizetype i = 0; i < folders.size(); ++i) {
-            if (!errors[i] && late.contains(folders[i])) {
-                errors[i] = late.value(folders[i]);
-            }
-        }
-    });
+    QList<std::optional<FolderIconError>> errors;
+    runKeepingWindowPainted([&] { errors = action.runAll(folders); });
     action.announce();
     QList<ProcessedFolder> outcomes;
     for (qsizetype i = 0; i < folders.size(); ++i) {

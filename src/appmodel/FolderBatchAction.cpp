@@ -113,6 +113,21 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
     return std::nullopt;
 }
 
+QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs) {
+    QList<std::optional<FolderIconError>> errors;
+    errors.reserve(folderURLs.size());
+    for (const QUrl& url : folderURLs) {
+        errors << run(url);
+    }
+    const QHash<QUrl, FolderIconError> late = finishFolders();
+    for (qsizetype i = 0; i < folderURLs.size(); ++i) {
+        if (!errors[i] && late.contains(folderURLs[i])) {
+            errors[i] = late.value(folderURLs[i]);
+        }
+    }
+    return errors;
+}
+
 QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
     QHash<QUrl, FolderIconError> failures;
     const QHash<QString, FolderIconWriter::Result> results =

@@ -24,8 +24,7 @@ class FolderIconService;
 // the folders' metadata is read ahead, and the file managers hear of all changed folders together
 // when the batch is done. Each folder is pinned when the batch begins: a path that leads elsewhere
 // by its turn (moved, or swapped for a symlink) is not written through.
-// begin() and announce() run on the GUI thread; run() and finishFolders() may run on another,
-// one at a time.
+// begin() and announce() run on the GUI thread; runAll() may run on another.
 class FolderBatchAction {
 public:
     using ImageMaker = std::function<std::optional<QImage>()>;
@@ -39,17 +38,19 @@ public:
     // Pins the folders the batch is about to change and notes them, so a start after a kill can make
     // them whole; makes the icon once a folder can take it; asks the metadata service once.
     void begin(const QList<QUrl>& folderURLs);
-    // Checks the folder, then sets or removes the icon; nothing on success. The folder may still wait
-    // for its metadata: finishFolders() tells.
-    std::optional<FolderIconError> run(const QUrl& folderURL);
-    // Waits for the metadata still on its way (one bound in all); the folders that did not finish
-    // after all, with why.
-    QHash<QUrl, FolderIconError> finishFolders();
+    // Sets or removes the icon of each folder in turn, then waits for the metadata still on its way
+    // (one bound in all). What failed for each folder, in their order; nothing for one that is done.
+    QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs);
     // Tells the file managers about every folder changed, keeps the unused theme icons within their
     // budget, and lets go of the batch's note of its folders, keeping those left unfinished.
     void announce();
 
 private:
+    // Checks the folder, then sets or removes the icon; nothing on success. The folder may still wait
+    // for its metadata: finishFolders() tells.
+    std::optional<FolderIconError> run(const QUrl& folderURL);
+    // The folders whose metadata did not land after all, with why.
+    QHash<QUrl, FolderIconError> finishFolders();
     FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings, ImageMaker makeImage);
     FolderIconError failureOf(const FolderIconWriter::Result& result) const;
 
