@@ -275,14 +275,15 @@ private Q_SLOTS:
         QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::styleStudio);
     }
 
-    // The recent-colour strip's title is an upper-case overline, 12 before the colours.
-    void recentColorsTitleIsAnOverline_data() {
+    // The recent-colour strip is a band 42 high that pads its row by 10 at the sides: its title is an
+    // upper-case overline, 12 before the colours, and the custom-colour button is a 28 tile at its end.
+    void recentColorsStrip_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("title");
         QTest::newRow("en") << false << "RECENT COLORS";
         QTest::newRow("zh") << true << "最近使用";
     }
-    void recentColorsTitleIsAnOverline() {
+    void recentColorsStrip() {
         QFETCH(bool, chinese);
         QFETCH(QString, title);
         InterfaceFixture ui({.chinese = chinese});
@@ -295,6 +296,13 @@ private Q_SLOTS:
         QCOMPARE(ui.sceneRect(QStringLiteral("stageSwatch0")).left() -
                      ui.sceneRect(QStringLiteral("recentColorsLabel")).right(),
                  12.0);
+        const QRectF band = ui.sceneRect(QStringLiteral("stageQuickPaletteStrip"));
+        QCOMPARE(band.height(), 42.0);
+        QCOMPARE(ui.sceneRect(QStringLiteral("recentColorsLabel")).left() - band.left(), 10.0);
+        const QRectF custom = ui.sceneRect(QStringLiteral("stageCustomColorButton"));
+        QCOMPARE(custom.size(), QSizeF(28, 28));
+        QCOMPARE(band.right() - custom.right(), 10.0);
+        QCOMPARE(custom.center().y(), band.center().y());
     }
 
     // The reference and template sections follow a switch of language or of colouring mode while

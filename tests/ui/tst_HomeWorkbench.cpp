@@ -89,6 +89,31 @@ private Q_SLOTS:
         QVERIFY(ui.isShown("selectedCardDot"));
     }
 
+    // The card's plate draws the gradient the way it runs: across for a horizontal one, downwards for a
+    // vertical one, in the first frame of a window that opens in gradient mode.
+    void cardPlateFollowsTheGradientDirection_data() {
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("left to right") << "leftToRight";
+        QTest::newRow("top to bottom") << "topToBottom";
+    }
+    void cardPlateFollowsTheGradientDirection() {
+        QFETCH(QString, direction);
+        InterfaceFixture ui(galleryOptions());
+        ui.model().useHomeGradientMode(false);
+        ui.model().updateHomeGradientDirection(direction);
+        QVERIFY(ui.show(1600, 1020));
+        QVERIFY(ui.isShown("selectedCardGradient"));
+        const QImage window = ui.grab("home-selected-card-" + direction + "-en-1600x1020");
+        const QRectF plate = ui.sceneRect("selectedCardGradient");
+        const qreal dpr = window.devicePixelRatio();
+        const auto pixel = [&](QPointF at) { return window.pixelColor((at * dpr).toPoint()); };
+        const QPointF centre = plate.center();
+        const bool across = pixel({plate.left() + 4, centre.y()}) != pixel({plate.right() - 4, centre.y()});
+        const bool down = pixel({centre.x(), plate.top() + 3}) != pixel({centre.x(), plate.bottom() - 3});
+        QCOMPARE(across, direction == u"leftToRight");
+        QCOMPARE(down, direction == u"topToBottom");
+    }
+
     // The restore toggle puts the model in restore mode: the primary action turns to restoring and the
     // solid tile shows selected even with a stored gradient.
     void restoreToggleThroughTheButton() {

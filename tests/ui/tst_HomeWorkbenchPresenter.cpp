@@ -163,9 +163,10 @@ private Q_SLOTS:
         QCOMPARE(presenter.selectedCardValue(),
                  model.home().homeGradientConfiguration().localizedBadgeText(model.context().language));
         // While a boundary is dragged the strip shows the draft.
-        const QVariantList committed = presenter.effectiveGradientStops();
+        const QVariantMap committed = presenter.effectiveGradient();
+        QCOMPARE(committed, model.home().homeGradientConfiguration().toJson().toVariantMap());
         model.homeWorkbench()->updateDraftBoundary(0, 0.2);
-        QVERIFY(presenter.effectiveGradientStops() != committed);
+        QVERIFY(presenter.effectiveGradient() != committed);
 
         model.workspace().setMode(ActionMode::restore);
         QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("CURRENT TONE"));

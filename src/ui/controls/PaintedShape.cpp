@@ -110,6 +110,8 @@ QBrush PaintedShape::fillBrush() const {
         gradient = QRadialGradient(centre, m_radialRadius, centre, m_focalRadius);
     } else if (m_gradient == u"vertical") {
         gradient = QLinearGradient(0, 0, 0, height());
+    } else if (m_gradient == u"horizontal") {
+        gradient = QLinearGradient(0, 0, width(), 0);
     } else {
         gradient = QLinearGradient(0, 0, width(), height());
     }

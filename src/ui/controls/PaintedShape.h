@@ -21,7 +21,7 @@ class PaintedShape : public QQuickPaintedItem {
     Q_PROPERTY(bool roundsTopCorners MEMBER m_roundsTopCorners WRITE setRoundsTopCorners NOTIFY shapeChanged)
     // One colour fills plainly; more are gradient stops spread evenly. Colours or colour names.
     Q_PROPERTY(QVariantList fillColors MEMBER m_fillColors WRITE setFillColors NOTIFY shapeChanged)
-    // "diagonal" (top-leading to bottom-trailing), "vertical" or "radial" (from the centre).
+    // "diagonal" (top-leading to bottom-trailing), "vertical", "horizontal" or "radial" (from the centre).
     Q_PROPERTY(QString gradient MEMBER m_gradient WRITE setGradient NOTIFY shapeChanged)
     // The radial gradient's end radius and the radius of its solid centre.
     Q_PROPERTY(double radialRadius MEMBER m_radialRadius WRITE setRadialRadius NOTIFY shapeChanged)

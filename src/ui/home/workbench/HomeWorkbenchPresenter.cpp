@@ -187,17 +187,11 @@ QString HomeWorkbenchPresenter::selectedCardValue() const {
                               : m_model->selectedBadgeText();
 }
 
-QVariantList HomeWorkbenchPresenter::effectiveGradientStops() const {
-    QVariantList stops;
+QVariantMap HomeWorkbenchPresenter::effectiveGradient() const {
     if (!m_model) {
-        return stops;
+        return {};
     }
-    for (const HomeGradientStop& stop :
-         state()->effectiveGradient().sanitized(m_model->presetSwatchValues()).renderedStops()) {
-        stops << QVariantMap{{QStringLiteral("position"), stop.location},
-                             {QStringLiteral("color"), SwatchLook::color(stop.swatch.hex)}};
-    }
-    return stops;
+    return state()->effectiveGradient().toJson().toVariantMap();
 }
 
 QVariantList HomeWorkbenchPresenter::stageQuickSwatches() const {

@@ -33,8 +33,8 @@ class HomeWorkbenchPresenter : public QObject {
     Q_PROPERTY(QVariantMap activeSwatch READ activeSwatchValue NOTIFY changed)
     Q_PROPERTY(bool isCurrentHomeSwatchSaved READ isCurrentHomeSwatchSaved NOTIFY changed)
     Q_PROPERTY(QString selectedCardValue READ selectedCardValue NOTIFY changed)
-    // The gradient on screen as colour stops {position, color}, left to right.
-    Q_PROPERTY(QVariantList effectiveGradientStops READ effectiveGradientStops NOTIFY changed)
+    // The gradient on screen (the draft while one is dragged) in its stored form, for a preview fill.
+    Q_PROPERTY(QVariantMap effectiveGradient READ effectiveGradient NOTIFY changed)
     // Position-keyed entries {name, displayName, hex, helpText}: two entries may share a hex.
     Q_PROPERTY(QVariantList stageQuickSwatches READ stageQuickSwatches NOTIFY changed)
     Q_PROPERTY(int recentFolderCount READ recentFolderCount NOTIFY changed)
@@ -57,7 +57,7 @@ public:
     QVariantMap activeSwatchValue() const;
     bool isCurrentHomeSwatchSaved() const;
     QString selectedCardValue() const;
-    QVariantList effectiveGradientStops() const;
+    QVariantMap effectiveGradient() const;
     QVariantList stageQuickSwatches() const;
     int recentFolderCount() const;
 

@@ -3,8 +3,8 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The small card in the workbench header naming the colour in force: a dot of the home colour, or a
-// strip of the gradient on screen (the draft while one is dragged). A click opens the colour panel on
-// the colour the workbench edits. At most 220 wide; the value stays on one line.
+// small fill of the gradient on screen (the draft while one is dragged). A click opens the colour
+// panel on the colour the workbench edits. At most 220 wide; the value stays on one line.
 Item {
     id: card
     required property QtObject appModel
@@ -40,26 +40,14 @@ Item {
             radius: 9
             anchors.verticalCenter: parent.verticalCenter
             color: Theme.faded(Theme.surfaceTop, 0.92)
-            Canvas {
-                id: gradientStrip
+            GradientPreviewFill {
                 objectName: "selectedCardGradient"
                 visible: presenter.isGradientActive
                 anchors.fill: parent
                 anchors.margins: 1
-                property var stops: presenter.effectiveGradientStops
-                onStopsChanged: requestPaint()
-                onVisibleChanged: requestPaint()
-                onPaint: {
-                    const ctx = getContext("2d")
-                    ctx.reset()
-                    const fill = ctx.createLinearGradient(0, 0, width, 0)
-                    for (const stop of stops)
-                        fill.addColorStop(stop.position, stop.color)
-                    ctx.fillStyle = fill
-                    ctx.beginPath()
-                    ctx.roundedRect(0, 0, width, height, 8, 8)
-                    ctx.fill()
-                }
+                kind: "compact"
+                cornerRadius: 8
+                configuration: presenter.effectiveGradient
             }
             Item {
                 objectName: "selectedCardDot"

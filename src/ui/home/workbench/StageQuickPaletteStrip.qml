@@ -3,23 +3,38 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The strip under the stage preview: the recently used colours (the home colour alone when there are
-// none) in a sideways-scrolling row, and a button that opens the colour panel on the colour edited.
+// none) in a sideways-scrolling row, and a button that opens the colour panel on the colour edited,
+// on a rounded band tinted from the accent.
 Item {
     id: strip
     required property QtObject appModel
+    readonly property real horizontalPadding: 10
+    readonly property real verticalPadding: 6
 
     implicitWidth: 360
-    implicitHeight: 30
+    implicitHeight: 30 + 2 * verticalPadding
 
     HomeWorkbenchPresenter {
         id: presenter
         appModel: strip.appModel
     }
 
+    PaintedShape {
+        objectName: "stageQuickPaletteBand"
+        anchors.fill: parent
+        cornerRadius: 14
+        gradient: "horizontal"
+        fillColors: [Theme.faded(presenter.accent, 0.12), Theme.faded(Theme.surfaceTop, 0.54),
+                     Theme.faded(Theme.surfaceBottom, 0.44)]
+        strokeColor: Theme.faded(presenter.accent, 0.18)
+        strokeWidth: 1
+    }
+
     Text {
         id: label
         textFormat: Text.PlainText
         objectName: "recentColorsLabel"
+        x: strip.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
         text: (presenter.texts.recentColorsTitle ?? "").toUpperCase()
         font: Theme.typography.overline
@@ -27,8 +42,8 @@ Item {
     }
     Flickable {
         id: row
-        x: label.width + 12
-        width: strip.width - x - customButton.width - 12
+        x: label.x + label.width + 12
+        width: customButton.x - 12 - x
         height: 30
         anchors.verticalCenter: parent.verticalCenter
         clip: true
@@ -58,29 +73,30 @@ Item {
     Item {
         id: customButton
         objectName: "stageCustomColorButton"
-        anchors.right: parent.right
+        x: strip.width - strip.horizontalPadding - width
         anchors.verticalCenter: parent.verticalCenter
-        width: 30
-        height: 30
-        OutlinedShape {
+        width: 28
+        height: 28
+        PaintedShape {
             anchors.fill: parent
-            capsule: true
-            fill: Qt.rgba(1, 1, 1, customArea.pressed ? 0.46 : 0.62)
-            outline: Theme.faded(Theme.lineStrong, 0.5)
+            cornerRadius: 9
+            fillColors: [Theme.faded(Theme.surfaceTop, 0.78)]
+            strokeColor: Theme.faded(Theme.lineSoft, 0.90)
+            strokeWidth: 1
         }
         SymbolText {
             anchors.centerIn: parent
             symbol: "paintpalette"
-            font.pixelSize: 16
-            color: presenter.accent
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: Theme.inkSoft
         }
         PressArea {
             id: customArea
             anchors.fill: parent
             hoverEnabled: true
             accessibleName: presenter.texts.customColorHelp ?? ""
-            focusRadius: height / 2
-            focusGap: -Theme.focusRingWidth
+            focusRadius: 9
             onClicked: presenter.openColorPanel()
         }
         HoverToolTip {
