@@ -44,7 +44,8 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
                     [this](const ColorSwatch& swatch, int index, bool announce) {
                         applySwatchToHomeGradientStop(swatch, index, announce);
                     }},
-                   context.windowHiding) {
+                   context.windowHiding)
+    , m_folderIconPreparation(context.iconService) {
     m_presetSwatches.setRecords(presetswatches::all());
     connectParts();
     if (m_home.migrationChangedGradient()) {

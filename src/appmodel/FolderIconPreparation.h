@@ -4,12 +4,14 @@
 
 namespace qb {
 
+class FolderIconService;
+
 // Readies the theme icon folder for file managers started from now on, and makes whole the folders
-// a killed batch was changing, on a thread of its own. Its end is waited for when it goes, so the
-// process never exits in the middle of a folder.
+// a killed batch was changing, on a thread of its own, then tells file managers about them. Its end
+// is waited for when it goes, so the process never exits in the middle of a folder.
 class FolderIconPreparation {
 public:
-    FolderIconPreparation() = default;
+    explicit FolderIconPreparation(FolderIconService& service);
     FolderIconPreparation(const FolderIconPreparation&) = delete;
     FolderIconPreparation& operator=(const FolderIconPreparation&) = delete;
     ~FolderIconPreparation();
@@ -17,6 +19,7 @@ public:
     void start();
 
 private:
+    FolderIconService& m_service;
     QFuture<void> m_run;
 };
 

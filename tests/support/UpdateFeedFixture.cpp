@@ -16,7 +16,9 @@ QByteArray signWith(const QByteArray& secretKey, const QByteArray& data) {
 } // namespace
 
 UpdateFeedFixture::UpdateFeedFixture() {
-    (void)sodium_init();
+    if (sodium_init() < 0) {
+        qFatal("libsodium could not be initialised");
+    }
     m_publicKey.resize(crypto_sign_PUBLICKEYBYTES);
     m_secretKey.resize(crypto_sign_SECRETKEYBYTES);
     crypto_sign_keypair(reinterpret_cast<unsigned char*>(m_publicKey.data()),

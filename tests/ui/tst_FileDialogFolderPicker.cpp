@@ -26,7 +26,7 @@ namespace {
 
 const FolderPickerRequest kRequest{QStringLiteral("Choose Folders to Batch Apply"),
                                    QStringLiteral("Only the custom icon is changed."),
-                                   QStringLiteral("Batch Apply")};
+                                   QStringLiteral("Batch Apply"), QString()};
 
 struct Answer {
     int count = 0;

@@ -21,7 +21,7 @@ using qb::ImagePickerRequest;
 namespace {
 
 const ImagePickerRequest kRequest{QStringLiteral("Import My Image Assets"), QStringLiteral("Import Assets"),
-                                  QStringLiteral("Images")};
+                                  QStringLiteral("Images"), QString()};
 
 // A small picture that reads.
 QString savePicture(const QString& path) {
@@ -97,7 +97,7 @@ private Q_SLOTS:
         Answer answer;
         ImagePickerRequest request =
             chinese ? ImagePickerRequest{QStringLiteral("导入我的图片素材"), QStringLiteral("导入素材"),
-                                         QStringLiteral("图片")}
+                                         QStringLiteral("图片"), QString()}
                     : kRequest;
         request.startFolder = folder.path();
         picker.pickImages(request, recordInto(answer));

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,6 +30,11 @@ const QString kChangeKey = QStringLiteral("change");
 const QString kRestore = QStringLiteral("restore");
 const QString kApply = QStringLiteral("apply");
 const QString kJournalSuffix = QStringLiteral(".batch.json");
+// A journal being begun, before it has its name; `.<name>.tmp`.
+const QString kBeginningSuffix = QStringLiteral(".tmp");
+// A beginning takes moments: one left this long by nobody holding it was killed before its journal
+// had its name, so no folder was touched yet.
+constexpr qint64 kAbandonedBeginningSeconds = 60;
 // What the version before kept: one journal for every copy, beside the folder of journals.
 const QString kEarlierJournalName = QStringLiteral("unfinished-batch.json");
 
@@ -71,6 +77,25 @@ QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
 // A journal far larger than any batch writes is read as empty.
 constexpr qint64 kJournalSizeLimit = qint64(64) * 1024 * 1024;
 
+void removeAbandonedBeginnings(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral(".*") + kBeginningSuffix}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat status {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            ::time(nullptr) - status.st_mtime >= kAbandonedBeginningSeconds) {
+            ::unlink(path.constData());
+        }
+        ::close(fd);
+    }
+}
+
 bool makePrivateFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
@@ -106,7 +131,8 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
                              .arg(::getpid())
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString path = QDir(folder).filePath(name + kJournalSuffix);
-    const QByteArray temporary = QFile::encodeName(QDir(folder).filePath(QLatin1Char('.') + name + ".tmp"));
+    const QByteArray temporary =
+        QFile::encodeName(QDir(folder).filePath(QLatin1Char('.') + name + kBeginningSuffix));
     const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         qCWarning(qbPlatform) << "could not create a batch journal in" << folder << ":"
@@ -130,6 +156,7 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
     if (folder.isEmpty()) {
         return claimed;
     }
+    removeAbandonedBeginnings(folder);
     QStringList paths;
     for (const QString& name : QDir(folder).entryList({QLatin1Char('*') + kJournalSuffix}, QDir::Files)) {
         paths << QDir(folder).filePath(name);

@@ -32,7 +32,8 @@ public:
     // not be written.
     static std::unique_ptr<FolderBatchJournal> begin(const QString& folder, const QList<Entry>& entries);
     // Journals in `folder` (and the single one an earlier version kept beside it) that no running
-    // batch holds, each locked by the caller from now on.
+    // batch holds, each locked by the caller from now on. What a batch killed while beginning its
+    // journal left goes.
     static std::vector<std::unique_ptr<FolderBatchJournal>> claimUnfinished(const QString& folder);
 
     ~FolderBatchJournal();

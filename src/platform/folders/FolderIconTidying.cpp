@@ -1,16 +1,17 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/WaitBudget.h"
+#include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/ThemeIconFolder.h"
 
 namespace qb::FolderIconWriter {
 
-void prepareAtStart(const QString& journalFolder) {
+QStringList prepareAtStart(const QString& journalFolder) {
     [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
     const auto journals = FolderBatchJournal::claimUnfinished(journalFolder);
     if (journals.empty()) {
-        return;
+        return {};
     }
     Environment environment = Environment::current();
     // Whoever holds a folder now is working on it; it stays for a later start.
@@ -38,13 +39,20 @@ void prepareAtStart(const QString& journalFolder) {
     }
     results.insert(finishMetadataWrites(environment));
     removeUnusedThemeIcons(environment);
+    QStringList notices;
     for (const auto& journal : journals) {
         QList<FolderBatchJournal::Entry> unfinished;
         for (const auto& entry : journal->entries()) {
             const auto result = results.constFind(entry.path);
-            if (result != results.cend() && (result->failure == Result::Failure::busy ||
-                                             result->failure == Result::Failure::unanswered)) {
+            if (result == results.cend()) {
+                continue;
+            }
+            if (result->failure == Result::Failure::busy || result->failure == Result::Failure::unanswered) {
                 unfinished << entry;
+            }
+            // Whoever holds a busy folder tells of it when done.
+            if (result->failure != Result::Failure::busy) {
+                notices << FileManagerNotice::paths(entry.path, result->iconFileName);
             }
         }
         if (!unfinished.isEmpty()) {
@@ -53,6 +61,7 @@ void prepareAtStart(const QString& journalFolder) {
         }
         journal->end(unfinished);
     }
+    return notices;
 }
 
 } // namespace qb::FolderIconWriter

@@ -107,8 +107,10 @@ void removeUnusedThemeIcons(const Environment& environment);
 // looks icons up by theme name, Peony, sees only theme folders that were there when it started), and
 // makes every folder that a batch killed halfway, or one whose metadata did not land, whole again
 // (FolderBatchJournal): its files and metadata name one look, or it is as it was; temporaries and
-// orphans of ours go. Folders another copy of the app is working on are left to it.
-void prepareAtStart(const QString& journalFolder);
+// orphans of ours go. Folders another copy of the app is working on are left to it. Returns what to
+// tell file managers about (FileManagerNotice::paths() of each folder it worked on), so a window
+// already open redraws them instead of drawing a picture that is gone.
+QStringList prepareAtStart(const QString& journalFolder);
 
 // Our icon file in the folder, or an empty text when it has none.
 QString iconFilePath(const QString& folderPath);

@@ -1,4 +1,5 @@
 #include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
@@ -7,8 +8,12 @@
 #include "support/LockHeldElsewhere.h"
 #include "support/TestRegistry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Writer = qb::FolderIconWriter;
 using qb::FolderBatchJournal;
@@ -58,9 +63,41 @@ private Q_SLOTS:
         const QString journal = killedBatch(m_journals, {folder});
         QVERIFY(!journal.isEmpty());
 
-        Writer::prepareAtStart(m_journals);
+        // A file manager showing it is told, or it keeps drawing the picture that went.
+        QCOMPARE(Writer::prepareAtStart(m_journals), qb::FileManagerNotice::paths(folder, QString()));
         QCOMPARE(folderSnapshot(folder), before);
         QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    // A batch killed while beginning its journal leaves the part it was writing; nobody holds it,
+    // and no folder was touched yet. One being written now, or a moment ago, stays.
+    void aJournalKilledWhileBeginningGoes_data() {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("left a minute ago") << false << 61 << true;
+        QTest::newRow("being written by a running batch") << true << 3600 << false;
+        QTest::newRow("begun a moment ago") << false << 1 << false;
+    }
+    void aJournalKilledWhileBeginningGoes() {
+        QFETCH(bool, held);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, removed);
+        QVERIFY(QDir().mkpath(m_journals));
+        const QString beginning = QDir(m_journals).filePath(".4242-0badf00d.tmp");
+        QVERIFY(writeFile(beginning, R"({"folders":[{"path":"/nowhere"}]})"));
+        QFile file(beginning);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        const int holder = held ? ::open(QFile::encodeName(beginning).constData(), O_RDONLY | O_CLOEXEC) : -1;
+        QVERIFY(!held || ::flock(holder, LOCK_EX | LOCK_NB) == 0);
+
+        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+        QCOMPARE(QFileInfo::exists(beginning), !removed);
+        if (holder >= 0) {
+            ::close(holder);
+        }
     }
 
     // Another copy's batch still running holds its journal: its folders are its own business.
@@ -72,7 +109,7 @@ private Q_SLOTS:
             FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}});
         QVERIFY(running);
 
-        Writer::prepareAtStart(m_journals);
+        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
         QCOMPARE(folderSnapshot(folder), during);
         QVERIFY(QFileInfo::exists(running->path()));
         running->end();
@@ -105,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(reached).filePath(".quenterbloom-write.tmp"), "not ours to take"));
         const QStringList before = folderSnapshot(reached);
 
-        Writer::prepareAtStart(m_journals);
+        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
         QCOMPARE(folderSnapshot(reached), before);
         QVERIFY(!QFileInfo::exists(journal));
         QFile::remove(parent);
@@ -120,7 +157,7 @@ private Q_SLOTS:
         {
             qb::test::LockHeldElsewhere held(folder);
             QVERIFY(held.isHeld());
-            Writer::prepareAtStart(m_journals);
+            QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
             QVERIFY(QFileInfo::exists(QDir(folder).filePath(".quenterbloom-write.tmp")));
         }
         const auto left = FolderBatchJournal::claimUnfinished(m_journals);

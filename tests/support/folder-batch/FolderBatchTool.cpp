@@ -9,6 +9,7 @@
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
+#include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
     QStringList arguments = application.arguments().mid(1);
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
     if (command == QLatin1String("start")) {
-        FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder());
+        FileSystemNotifier notifier;
+        FileManagerNotice::refreshPaths(FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()),
+                                        notifier);
         return 0;
     }
     const bool applying = command == QLatin1String("apply");
@@ -73,8 +76,8 @@ int main(int argc, char** argv) {
         if (look.startsWith(QLatin1Char('#'))) {
             workflow.setPendingPayload(FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), look}});
         } else {
-            workflow.setPendingPayload(
-                FolderApplyPayload{FolderApplyPayload::EmojiAsset{QStringLiteral("Test"), look}});
+            workflow.setPendingPayload(FolderApplyPayload{
+                FolderApplyPayload::EmojiAsset{QStringLiteral("Test"), look, std::nullopt}});
         }
     } else {
         context.state.mode = ActionMode::restore;
