@@ -2,11 +2,17 @@
 #include "appmodel/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "model/StoredCollectionReading.h"
+#include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FolderBatchJournal.h"
 #include "support/AppModelFixture.h"
+#include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace qb;
 
@@ -350,6 +356,25 @@ private Q_SLOTS:
             expected.append(model.collections().savedGradientPresets().at(i).configuration);
         }
         QCOMPARE(model.warmUpPreviews(), expected);
+    }
+
+    // A batch killed halfway leaves a folder that an open file manager still draws with the picture
+    // the start then removes: the start makes it whole and tells the file managers.
+    void theStartTellsFileManagersOfTheFoldersItMadeWhole() {
+        test::AppModelFixture fixture;
+        const QString folder = QDir(QDir::homePath()).filePath("Killed midway");
+        QVERIFY(QDir().mkpath(folder));
+        const QString orphan = QDir(folder).filePath(".quenterbloom-icon-0123456789abcdef.png");
+        QVERIFY(test::writeFile(orphan, "png"));
+        // Let go without ending, as a killed batch does.
+        QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(),
+                                          {{folder, FolderDescriptor(folder).identity()}}));
+        QSignalSpy noticed(&test::sharedIconService().notifier, &FileSystemNotifier::noticed);
+
+        fixture.model().prepareFolderIcons();
+        QTRY_VERIFY(std::any_of(noticed.cbegin(), noticed.cend(),
+                                [&](const QList<QVariant>& signal) { return signal.first() == folder; }));
+        QVERIFY(!QFileInfo::exists(orphan));
     }
 
 private:
