@@ -188,12 +188,21 @@ void FolderBatchJournal::end(const QList<Entry>& unfinished) {
     if (m_fd < 0) {
         return;
     }
-    const bool kept = !unfinished.isEmpty() && NoFollowFile::replace(m_path, toJson(unfinished));
-    if (!kept && ::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
-        qCWarning(qbPlatform) << "could not remove the batch journal" << m_path << ":"
-                              << std::strerror(errno);
+    if (!unfinished.isEmpty()) {
+        // Left whole when it cannot be rewritten: finishing a finished folder again does no harm.
+        if (NoFollowFile::replace(m_path, toJson(unfinished))) {
+            m_entries = unfinished;
+        } else {
+            qCWarning(qbPlatform) << "could not rewrite the batch journal" << m_path
+                                  << "; it keeps every folder of its batch";
+        }
+    } else {
+        if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
+            qCWarning(qbPlatform) << "could not remove the batch journal" << m_path << ":"
+                                  << std::strerror(errno);
+        }
+        m_entries.clear();
     }
-    m_entries = kept ? unfinished : QList<Entry>();
     ::close(m_fd);
     m_fd = -1;
 }

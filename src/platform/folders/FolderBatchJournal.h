@@ -42,8 +42,8 @@ public:
 
     const QList<Entry>& entries() const { return m_entries; }
     QString path() const { return m_path; }
-    // Keeps only `unfinished` for a later start, or removes the journal when there are none; lets go
-    // of it either way.
+    // Keeps only `unfinished` for a later start (all of its folders when it cannot be rewritten), or
+    // removes the journal when there are none; lets go of it either way.
     void end(const QList<Entry>& unfinished = {});
 
 private:

@@ -11,8 +11,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QTest>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Writer = qb::FolderIconWriter;
@@ -33,6 +35,30 @@ QString killedBatch(const QString& journals, const QStringList& folders) {
 }
 
 const QString kIconFile = QStringLiteral(".quenterbloom-icon-0123456789abcdef.png");
+
+// While it lives, no file of this process grows past `bytes`: a write beyond fails (EFBIG), even
+// for root, where permissions would not stop it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_before.rlim_max};
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -98,6 +124,25 @@ private Q_SLOTS:
         if (holder >= 0) {
             ::close(holder);
         }
+    }
+
+    // A journal that cannot be rewritten with the folders still unfinished keeps all of its folders
+    // instead of going: finishing a finished folder again does no harm; forgetting one does.
+    void aJournalThatCannotBeRewrittenKeepsItsFolders() {
+        const QString first = m_folders.make("Kept first");
+        const QString second = m_folders.make("Kept second");
+        const QList<FolderBatchJournal::Entry> entries{{first, qb::FolderDescriptor(first).identity()},
+                                                       {second, qb::FolderDescriptor(second).identity()}};
+        const auto journal = FolderBatchJournal::begin(m_journals, entries);
+        QVERIFY(journal);
+        {
+            const FileSizeLimit limit(8);
+            QVERIFY(limit.isSet());
+            journal->end({entries.first()});
+        }
+        const auto left = FolderBatchJournal::claimUnfinished(m_journals);
+        QCOMPARE(left.size(), size_t(1));
+        QCOMPARE(left.front()->entries(), entries);
     }
 
     // Another copy's batch still running holds its journal: its folders are its own business.
