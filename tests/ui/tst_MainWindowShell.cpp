@@ -359,6 +359,11 @@ private Q_SLOTS:
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.isShown(QStringLiteral("updateDot")));
         ui.grab(QStringLiteral("update-dot-en-1600x1020"));
+        // On the label's top-trailing corner (inside the 12 by 8 padding), moved 7 out and 7 up.
+        const QRectF button = ui.sceneRect(QStringLiteral("accountButton"));
+        const QRectF dot = ui.sceneRect(QStringLiteral("updateDot"));
+        QCOMPARE(dot.right(), button.right() - 12 + 7);
+        QCOMPARE(dot.top(), button.top() + 8 - 7);
 
         QTRY_VERIFY(ui.updates().canCheckForUpdates());
         ui.click(QStringLiteral("menuButton"));

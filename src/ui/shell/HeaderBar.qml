@@ -75,8 +75,9 @@ Item {
             UpdateNotificationDot {
                 objectName: "updateDot"
                 visible: header.updates.hasAvailableUpdate
-                x: parent.width - width / 2 + 7 - width / 2
-                y: -7
+                // On the label's top-trailing corner, moved 7 out and 7 up.
+                x: parent.width - accountButton.horizontalPadding + 7 - width
+                y: accountButton.verticalPadding - 7
             }
         }
 
