@@ -311,6 +311,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui.isShown(QStringLiteral("favoritesScrollHint")));
     }
 
+    // The full "Batch Apply" and the delete button stand 8 apart inside the card, in the narrowest
+    // cards and the longer English label too.
+    void actionButtonsStandApartInsideTheCard_data() { addCardRows(); }
+    void actionButtonsStandApartInsideTheCard() {
+        QFETCH(QString, section);
+        QFETCH(QString, group);
+        FilledFavorites page(false);
+        QVERIFY(page.show(900, 680));
+        page.showSection(section);
+        const QString key = QStringLiteral("%1.0").arg(group);
+        QTRY_VERIFY(page.ui.item(QStringLiteral("favoriteDelete.") + key));
+        const QRectF apply = page.ui.sceneRect(QStringLiteral("favoriteApply.") + key);
+        const QRectF remove = page.ui.sceneRect(QStringLiteral("favoriteDelete.") + key);
+        QVERIFY2(remove.left() >= apply.right() + 8 - 0.5,
+                 qPrintable(QStringLiteral("apply ends at %1, delete starts at %2")
+                                .arg(apply.right())
+                                .arg(remove.left())));
+        QQuickItem* card = page.ui.item(QStringLiteral("favoriteOpen.") + key)->parentItem();
+        const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY(cardRect.contains(apply.united(remove)));
+    }
+
     void grabs() {
         for (const bool chinese : {false, true}) {
             const QString language = chinese ? QStringLiteral("zh") : QStringLiteral("en");

@@ -49,7 +49,10 @@ Item {
             spacing: card.spacing
         }
         Item {
-            width: parent.width
+            // "Batch Apply" keeps its full width, 8 from the delete button: a row wider than a narrow
+            // card spreads evenly into its padding.
+            width: Math.max(parent.width, applyButton.width + 8 + deleteButton.width)
+            x: (parent.width - width) / 2
             height: Math.max(applyButton.height, deleteButton.height)
             FavoriteActionButton {
                 id: applyButton
