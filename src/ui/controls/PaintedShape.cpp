@@ -5,9 +5,30 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 
 namespace qb {
+
 namespace {
+
+enum class GradientKind { diagonal, horizontal, vertical, radial };
+
+// The one list of gradient names the item knows.
+std::optional<GradientKind> gradientKind(QStringView name) {
+    if (name == u"diagonal") {
+        return GradientKind::diagonal;
+    }
+    if (name == u"horizontal") {
+        return GradientKind::horizontal;
+    }
+    if (name == u"vertical") {
+        return GradientKind::vertical;
+    }
+    if (name == u"radial") {
+        return GradientKind::radial;
+    }
+    return std::nullopt;
+}
 
 QColor colorOf(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<QColor>()) {
@@ -66,7 +87,7 @@ void PaintedShape::setFillColors(const QVariantList& colors) {
 }
 
 void PaintedShape::setGradient(const QString& gradient) {
-    if (gradient != u"diagonal" && gradient != u"vertical" && gradient != u"radial") {
+    if (!gradientKind(gradient)) {
         qCWarning(qbUi) << "painted shape: no gradient named" << gradient;
     }
     assign(m_gradient, gradient);
@@ -106,14 +127,19 @@ QBrush PaintedShape::fillBrush() const {
     }
     const QPointF centre(width() / 2, height() / 2);
     QGradient gradient;
-    if (m_gradient == u"radial") {
+    switch (gradientKind(m_gradient).value_or(GradientKind::diagonal)) {
+    case GradientKind::radial:
         gradient = QRadialGradient(centre, m_radialRadius, centre, m_focalRadius);
-    } else if (m_gradient == u"vertical") {
+        break;
+    case GradientKind::vertical:
         gradient = QLinearGradient(0, 0, 0, height());
-    } else if (m_gradient == u"horizontal") {
+        break;
+    case GradientKind::horizontal:
         gradient = QLinearGradient(0, 0, width(), 0);
-    } else {
+        break;
+    case GradientKind::diagonal:
         gradient = QLinearGradient(0, 0, width(), height());
+        break;
     }
     gradient.setStops(stops);
     return gradient;
