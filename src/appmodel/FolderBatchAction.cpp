@@ -34,21 +34,18 @@ FolderBatchAction FolderBatchAction::applying(FolderIconService& service, Encode
 
 void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
     QList<FolderBatchJournal::Entry> entries;
-    QStringList paths;
     const auto change = m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore;
     for (const QUrl& url : folderURLs) {
         const FolderValidation::PinnedFolder pinned = FolderValidation::pin(url.toLocalFile());
         m_pinned.insert(url, pinned);
         if (pinned.identity) {
             entries << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
-            paths << pinned.path;
         }
     }
     m_journal = FolderBatchJournal::begin(m_environment.journalFolder, entries);
     if (!m_journal && !m_environment.journalFolder.isEmpty()) {
         qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder;
     }
-    FolderIconWriter::prepareBatch(m_environment, paths);
     if (!m_makeImage) {
         return;
     }
@@ -114,6 +111,14 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
 }
 
 QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs) {
+    // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
+    QStringList paths;
+    for (const FolderValidation::PinnedFolder& pinned : std::as_const(m_pinned)) {
+        if (pinned.identity) {
+            paths << pinned.path;
+        }
+    }
+    FolderIconWriter::prepareBatch(m_environment, paths);
     QList<std::optional<FolderIconError>> errors;
     errors.reserve(folderURLs.size());
     for (const QUrl& url : folderURLs) {

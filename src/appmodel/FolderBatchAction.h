@@ -36,10 +36,11 @@ public:
     ~FolderBatchAction();
 
     // Pins the folders the batch is about to change and notes them, so a start after a kill can make
-    // them whole; makes the icon once a folder can take it; asks the metadata service once.
+    // them whole; makes the icon once a folder can take it.
     void begin(const QList<QUrl>& folderURLs);
-    // Sets or removes the icon of each folder in turn, then waits for the metadata still on its way
-    // (one bound in all). What failed for each folder, in their order; nothing for one that is done.
+    // Asks the metadata service once and reads the folders' metadata ahead, sets or removes the icon
+    // of each folder in turn, then waits for the metadata still on its way (one bound in all). What failed
+    // for each folder, in their order; nothing for one that is done.
     QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs);
     // Tells the file managers about every folder changed, keeps the unused theme icons within their
     // budget, and lets go of the batch's note of its folders, keeping those left unfinished.
