@@ -101,8 +101,7 @@ std::optional<struct stat> ThemeIconFolder::ensureThemeIcon(const QString& theme
     if (theme && S_ISREG(theme->st_mode) && theme->st_size == png.size()) {
         return theme;
     }
-    if (!NoFollowFile::replaceAt(m_fd, themeFile, png) ||
-        ::fchmodat(m_fd, QFile::encodeName(themeFile).constData(), kThemeIconMode, 0) != 0) {
+    if (!NoFollowFile::replaceAt(m_fd, themeFile, png, {}, kThemeIconMode)) {
         qCWarning(qbPlatform) << "cannot write the theme icon" << themeFile;
         return std::nullopt;
     }
