@@ -376,7 +376,6 @@ public:
     Q_INVOKABLE bool handleDrop(const QList<QUrl>& droppedURLs);
     // One batch to the end: the pending payload, or what the current page shows, or a restore.
     void handleFolderURLs(const QList<QUrl>& urls);
-    std::optional<FolderIconError> apply(const FolderApplyPayload& payload, const QUrl& folderURL);
     // Stores the payload (none clears it), then opens the folder chooser; confirming runs the batch with
     // it and cancelling drops it. Nothing happens while a chooser is already open.
     void presentFolderPicker(const std::optional<FolderApplyPayload>& payload);

@@ -21,10 +21,6 @@ void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
     m_applyContext.setBatchPayload(std::nullopt);
 }
 
-std::optional<FolderIconError> AppModel::apply(const FolderApplyPayload& payload, const QUrl& folderURL) {
-    return m_applyWorkflow.apply(payload, folderURL);
-}
-
 QString AppModel::folderRefreshAdvice() const {
     return folderbatch::refreshAdvice(m_context.language);
 }

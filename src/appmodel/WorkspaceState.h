@@ -22,7 +22,6 @@ public:
     bool isDropTargeted() const { return m_isDropTargeted; }
     const QList<ProcessedFolder>& recentFolders() const { return m_recentFolders.records(); }
     RecordList<ProcessedFolder>& recentFolderList() { return m_recentFolders; }
-    FolderBatchLook lastBatchLook() const { return m_lastBatchLook; }
     // The folders of the last batch that succeeded, when that batch put on the given look; otherwise
     // 0, so a text about a gradient never counts a batch that put on a solid colour, and so on.
     int successfulFolderCount(FolderBatchLook look) const;

@@ -15,8 +15,4 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// The identity of what is at `name` in the open folder `folderFd` (or AT_FDCWD), not following a
-// symlink there; none when nothing is there.
-std::optional<FileIdentity> identityAt(int folderFd, const char* name);
-
 } // namespace qb
