@@ -57,7 +57,7 @@ QString parentFor(Place place) {
 class BenchContext : public FolderApplyContext {
 public:
     PageApplyState pageApplyState() const override { return {}; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         recentFolders = outcomes;
     }
     void showStatus(const QString& text, double) override { lastStatus = text; }

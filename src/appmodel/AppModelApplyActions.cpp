@@ -15,10 +15,7 @@ bool AppModel::handleDrop(const QList<QUrl>& droppedURLs) {
 }
 
 void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
-    // A drop runs with no payload: while the chooser holds one, the window takes no input.
-    m_applyContext.setBatchPayload(m_applyWorkflow.pendingPayload());
     m_applyWorkflow.handleFolderURLs(urls);
-    m_applyContext.setBatchPayload(std::nullopt);
 }
 
 QString AppModel::folderRefreshAdvice() const {

@@ -28,15 +28,9 @@ PageApplyState AppModelApplyContext::pageApplyState() const {
     return state;
 }
 
-void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) {
-    // A payload is put on whatever the mode; without one the page decides.
-    const FolderBatchLook look =
-        m_payloadLook ? *m_payloadLook : folderbatchlook::ofPage(kind, pageApplyState());
+void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind,
+                                            FolderBatchLook look) {
     m_model.workspace().setRecentFolders(outcomes, look);
-}
-
-void AppModelApplyContext::setBatchPayload(const std::optional<FolderApplyPayload>& payload) {
-    m_payloadLook = payload ? std::optional(folderbatchlook::ofPayload(*payload)) : std::nullopt;
 }
 
 void AppModelApplyContext::showStatus(const QString& text, double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appmodel/ApplyRecording.h"
+#include "appmodel/FolderBatchLook.h"
 #include "appmodel/PageApplyState.h"
 #include "appmodel/ProcessedFolder.h"
 
@@ -16,8 +17,9 @@ public:
 
     // What the current page shows, read when a batch starts.
     virtual PageApplyState pageApplyState() const = 0;
-    // Every batch that got to its folders replaces the list of outcomes whole.
-    virtual void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) = 0;
+    // Every batch that got to its folders replaces the list of outcomes whole; `look` is what it put on.
+    virtual void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
+                                  FolderBatchLook look) = 0;
     virtual void showStatus(const QString& text, double seconds) = 0;
     // Records a successful batch in the recent lists, step by step, each list stored at once.
     virtual void recordSuccessfulApply(const QList<applyrecording::Step>& steps) = 0;

@@ -109,7 +109,10 @@ void FolderApplyWorkflow::runBatch(const QList<QUrl>& urls) {
         }
         outcomes.append(outcome);
     }
-    m_context.setRecentFolders(outcomes, kind);
+    // A payload is put on whatever the mode; without one the page decides.
+    m_context.setRecentFolders(outcomes, kind,
+                               payload ? folderbatchlook::ofPayload(*payload)
+                                       : folderbatchlook::ofPage(kind, state));
 
     const QString failures = folderbatch::failureStatus(outcomes);
     if (!failures.isEmpty()) {

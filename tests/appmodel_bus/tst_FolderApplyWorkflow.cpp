@@ -39,7 +39,8 @@ public:
     int batches = 0;
 
     PageApplyState pageApplyState() const override { return state; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind) override {
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
+                          FolderBatchLook) override {
         recentFolders = outcomes;
         batchKind = kind;
         ++batches;

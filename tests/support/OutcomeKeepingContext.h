@@ -11,7 +11,7 @@ public:
     QList<ProcessedFolder> recentFolders;
 
     PageApplyState pageApplyState() const override { return state; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         recentFolders = outcomes;
     }
     void showStatus(const QString&, double) override {}

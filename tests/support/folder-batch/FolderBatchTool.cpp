@@ -29,7 +29,7 @@ class PrintingContext : public FolderApplyContext {
 public:
     PageApplyState state;
     PageApplyState pageApplyState() const override { return state; }
-    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind) override {
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         for (const ProcessedFolder& outcome : outcomes) {
             const QByteArray path = outcome.url.toLocalFile().toUtf8();
             if (outcome.succeeded()) {
