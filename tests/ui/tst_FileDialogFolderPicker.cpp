@@ -24,9 +24,10 @@ using qb::FolderPickerRequest;
 
 namespace {
 
-const FolderPickerRequest kRequest{QStringLiteral("Choose Folders to Batch Apply"),
-                                   QStringLiteral("Only the custom icon is changed."),
-                                   QStringLiteral("Batch Apply"), QString()};
+const FolderPickerRequest kRequest{
+    QStringLiteral("Choose Folders to Batch Apply"),
+    QStringLiteral("Only the custom icon is changed. Folder names, locations, and contents stay untouched."),
+    QStringLiteral("Batch Apply"), QString()};
 
 struct Answer {
     int count = 0;
