@@ -73,9 +73,10 @@ std::pair<QString, QString> folderAndName(const QString& path) {
     return {slash == 0 ? QStringLiteral("/") : path.left(slash), path.mid(slash + 1)};
 }
 
-bool isRegularFile(const QString& path) {
+bool isOwnRegularFile(const QString& path) {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_uid == ::geteuid();
 }
 
 } // namespace
@@ -193,11 +194,12 @@ std::optional<QJsonObject> UserDefaults::valuesOnDisk() {
 
 bool UserDefaults::moveAside(const QString& cause) {
     qCWarning(qbPlatform) << "settings file" << m_filePath << "is unreadable:" << cause;
-    // Keep the damaged file for the person to recover; start from an empty store. A regular file
-    // behind a symlink goes aside next to itself, so the link (kept with dotfiles, say) names the new
-    // file; a link to anything else, or in a loop, is itself moved, and what it names left alone.
+    // Keep the damaged file for the person to recover; start from an empty store. A regular file of
+    // the user's behind a symlink goes aside next to itself, so the link (kept with dotfiles, say)
+    // names the new file; a link to anything else (another account's file, a loop) is itself moved,
+    // and what it names left alone.
     const QString written = writtenFilePath(m_filePath);
-    const QString damaged = isRegularFile(written) ? written : m_filePath;
+    const QString damaged = isOwnRegularFile(written) ? written : m_filePath;
     const QString aside = settings_files::asidePath(damaged);
     if (QFile::rename(damaged, aside)) {
         m_movedAsidePath = aside;

@@ -1,5 +1,6 @@
 #include "appmodel/StoredWriting.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/FolderFixture.h"
 #include "support/LockHeldElsewhere.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
@@ -206,6 +207,7 @@ private Q_SLOTS:
         QTest::newRow("link to a folder") << "folder";
         QTest::newRow("links in a loop") << "loop";
         QTest::newRow("past the size limit") << "huge";
+        QTest::newRow("link to another account's damaged file") << "theirs";
     }
     void specialFileInPlaceIsMovedAside() {
         QFETCH(QString, kind);
@@ -221,6 +223,13 @@ private Q_SLOTS:
         } else if (kind == "loop") {
             QVERIFY(QFile::link(storePath() + ".other", storePath()));
             QVERIFY(QFile::link(storePath(), storePath() + ".other"));
+        } else if (kind == "theirs") {
+            if (::geteuid() != 0) {
+                QSKIP("giving a file to another account needs root");
+            }
+            QVERIFY(qb::test::writeFile(m_dir.filePath("theirs.json"), "not JSON"));
+            QVERIFY(::chown(QFile::encodeName(m_dir.filePath("theirs.json")).constData(), 65534, 65534) == 0);
+            QVERIFY(QFile::link(m_dir.filePath("theirs.json"), storePath()));
         } else {
             QFile file(storePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -237,6 +246,9 @@ private Q_SLOTS:
         QCOMPARE(UserDefaults(storePath()).string("fresh"), QStringLiteral("value"));
         if (kind == "folder") {
             QVERIFY(QDir(m_dir.filePath("a folder")).isEmpty());
+        }
+        if (kind == "theirs") {
+            QCOMPARE(qb::test::readFile(m_dir.filePath("theirs.json")), QByteArray("not JSON"));
         }
     }
 
