@@ -10,6 +10,7 @@
 #include "platform/desktop/ProcessHeap.h"
 #include "platform/desktop/SecretStore.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
@@ -46,6 +47,7 @@
 int main(int argc, char** argv) {
     // Before any thread starts and before the first large allocation; ended after the first frame.
     qb::processheap::prepareForStartUp();
+    qb::file_size_limit::makeWritesPastItFail();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();

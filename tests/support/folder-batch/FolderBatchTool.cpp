@@ -9,6 +9,7 @@
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
+#include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/folders/FolderBatchJournal.h"
@@ -49,6 +50,7 @@ public:
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    file_size_limit::makeWritesPastItFail();
     QGuiApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
     const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
