@@ -72,6 +72,8 @@ FolderIconError FolderBatchAction::failureOf(const FolderIconWriter::Result& res
         return FolderIconError::folderReplaced;
     case Failure::unanswered:
         return FolderIconError::metadataUnanswered;
+    case Failure::unreachable:
+        return FolderIconError::metadataUnreachable;
     case Failure::unwritten:
         break;
     }

@@ -30,6 +30,11 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
         return language.text(
             QStringLiteral("文件管理器的元数据服务没有响应，请稍后再试。"),
             QStringLiteral("The file manager's metadata service did not answer. Try again in a moment."));
+    case FolderIconError::metadataUnreachable:
+        return language.text(
+            QStringLiteral("无法连接文件管理器的元数据服务（没有桌面会话总线），没有做任何改动。"),
+            QStringLiteral("The file manager's metadata service cannot be reached (there is no desktop "
+                           "session bus). Nothing was changed."));
     }
     return {};
 }

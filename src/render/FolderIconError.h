@@ -13,9 +13,10 @@ enum class FolderIconError {
     notWritable,
     applyFailed,
     restoreFailed,
-    folderBusy,         // another program held the folder's lock for too long
-    folderReplaced,     // the path led elsewhere by the folder's turn: moved, or swapped for a link
-    metadataUnanswered, // the file manager's metadata service did not answer
+    folderBusy,          // another program held the folder's lock for too long
+    folderReplaced,      // the path led elsewhere by the folder's turn: moved, or swapped for a link
+    metadataUnanswered,  // the file manager's metadata service did not answer
+    metadataUnreachable, // no session bus reaches the file manager's metadata service
 };
 
 // The description in the language in force.

@@ -1,5 +1,6 @@
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
+#include "platform/files/FolderDescriptor.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
@@ -133,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(service != 0);
         GioMetadataWrites writes;
         QVERIFY(writes.serviceAnswers(folders.first()));
-        const auto first = writes.write(folders.first(), {{GioFileMetadata::customIconKey, "late.png"}});
+        const auto first =
+            writes.write(FolderDescriptor(folders.first()), {{GioFileMetadata::customIconKey, "late.png"}});
         {
             const StoppedProcess stopped(service);
             QCOMPARE(writes.takeAnswers(GioMetadataWrites::Wait::all),
@@ -142,7 +144,8 @@ private Q_SLOTS:
         }
         QTest::qWait(200);
         QVERIFY(writes.takeAnswers(GioMetadataWrites::Wait::no).isEmpty());
-        const auto second = writes.write(folders.last(), {{GioFileMetadata::customIconKey, "never.png"}});
+        const auto second =
+            writes.write(FolderDescriptor(folders.last()), {{GioFileMetadata::customIconKey, "never.png"}});
         QCOMPARE(writes.takeAnswers(GioMetadataWrites::Wait::no),
                  (QHash<GioMetadataWrites::WriteId, bool>{{second, false}}));
         QCOMPARE(GioFileMetadata::readString(folders.last(), GioFileMetadata::customIconKey), std::nullopt);

@@ -38,6 +38,11 @@ private Q_SLOTS:
             << FolderIconError::metadataUnanswered
             << QStringLiteral("文件管理器的元数据服务没有响应，请稍后再试。")
             << QStringLiteral("The file manager's metadata service did not answer. Try again in a moment.");
+        QTest::newRow("metadataUnreachable")
+            << FolderIconError::metadataUnreachable
+            << QStringLiteral("无法连接文件管理器的元数据服务（没有桌面会话总线），没有做任何改动。")
+            << QStringLiteral("The file manager's metadata service cannot be reached (there is no desktop "
+                              "session bus). Nothing was changed.");
     }
     void describesEachCaseInTheLanguageInForce() {
         QFETCH(FolderIconError, error);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <sys/resource.h>
 
 namespace qb::test {
 
@@ -10,11 +13,26 @@ namespace qb::test {
 // session bus and home.
 class FolderBatchRun {
 public:
+    // How the copy is started, where a test changes it.
+    struct Setting {
+        std::optional<QProcessEnvironment> environment;
+        std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets it
+    };
+
     // "apply" with a colour, "restore", or "start".
-    explicit FolderBatchRun(const QStringList& arguments) {
+    explicit FolderBatchRun(const QStringList& arguments, const Setting& setting = {}) {
         m_process.setProgram(QStringLiteral(QB_FOLDER_BATCH_TOOL));
         m_process.setArguments(arguments);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (setting.environment) {
+            m_process.setProcessEnvironment(*setting.environment);
+        }
+        if (const auto bytes = setting.fileSizeLimit) {
+            m_process.setChildProcessModifier([bytes] {
+                const rlimit limit{*bytes, *bytes};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         m_process.start();
     }
     static QStringList apply(const QString& colour, const QStringList& folders) {
@@ -45,6 +63,11 @@ public:
         QStringList lines = QString::fromUtf8(m_output).split('\n', Qt::SkipEmptyParts);
         lines.removeAll(QStringLiteral("batch"));
         return lines;
+    }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // True once it has ended on its own, not by a signal.
+    bool exitedNormally() const {
+        return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit;
     }
     void kill() {
         m_process.kill();

@@ -37,10 +37,10 @@ std::optional<QDBusConnection> connection() {
     return bus;
 }
 
-bool canReach(const QString& serviceName) {
+Reach reach(const QString& serviceName) {
     const auto bus = connection();
     if (!bus) {
-        return false;
+        return Reach::busUnreachable;
     }
     QDBusMessage hasOwner = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
@@ -48,7 +48,7 @@ bool canReach(const QString& serviceName) {
     hasOwner << serviceName;
     const QDBusReply<bool> owned = bus->call(hasOwner, QDBus::Block, kQueryTimeoutMs);
     if (owned.isValid() && owned.value()) {
-        return true;
+        return Reach::reachable;
     }
     if (!owned.isValid()) {
         qCWarning(qbPlatform) << "NameHasOwner for" << serviceName << "failed:" << owned.error().message();
@@ -59,9 +59,9 @@ bool canReach(const QString& serviceName) {
     const QDBusReply<QStringList> activatable = bus->call(listActivatable, QDBus::Block, kQueryTimeoutMs);
     if (!activatable.isValid()) {
         qCWarning(qbPlatform) << "ListActivatableNames failed:" << activatable.error().message();
-        return false;
+        return Reach::busUnreachable;
     }
-    return activatable.value().contains(serviceName);
+    return activatable.value().contains(serviceName) ? Reach::reachable : Reach::notProvided;
 }
 
 } // namespace qb::SessionBus

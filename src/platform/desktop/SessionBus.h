@@ -17,8 +17,15 @@ namespace SessionBus {
 bool addressKnown();
 // The connected session bus, or nothing.
 std::optional<QDBusConnection> connection();
-// True when the bus has an owner for the name or can start one (a .service file names it).
-bool canReach(const QString& serviceName);
+enum class Reach {
+    reachable,      // the bus has an owner for the name or can start one (a .service file names it)
+    notProvided,    // the bus answers, and neither has nor can start one
+    busUnreachable, // no session bus, or it does not answer
+};
+Reach reach(const QString& serviceName);
+inline bool canReach(const QString& serviceName) {
+    return reach(serviceName) == Reach::reachable;
+}
 
 } // namespace SessionBus
 } // namespace qb

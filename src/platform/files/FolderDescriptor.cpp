@@ -147,11 +147,11 @@ std::optional<FileIdentity> FolderDescriptor::identity() const {
     return isOpen() ? std::optional(m_identity) : std::nullopt;
 }
 
-bool FolderDescriptor::isStillAtPath() const {
-    if (!isOpen()) {
+bool FolderDescriptor::isAt(const QString& path) const {
+    if (!isOpen() || !path.startsWith(QLatin1Char('/'))) {
         return false;
     }
-    const int fd = openWithoutFollowing(m_path, kPassageFlags);
+    const int fd = openWithoutFollowing(path, kPassageFlags);
     if (fd < 0) {
         return false;
     }
@@ -159,6 +159,22 @@ bool FolderDescriptor::isStillAtPath() const {
     const bool same = ::fstat(fd, &atPath) == 0 && FileIdentity::of(atPath) == m_identity;
     ::close(fd);
     return same;
+}
+
+FolderDescriptor FolderDescriptor::duplicate() const {
+    FolderDescriptor copy;
+    if (!isOpen()) {
+        return copy;
+    }
+    const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        return copy;
+    }
+    copy.m_fd = fd;
+    copy.m_opening = m_opening;
+    copy.m_path = m_path;
+    copy.m_identity = m_identity;
+    return copy;
 }
 
 void FolderDescriptor::close() {

@@ -41,7 +41,12 @@ public:
     // Which folder is open; none when none is.
     std::optional<FileIdentity> identity() const;
     // True while path() still leads to this very folder without passing a symlink.
-    bool isStillAtPath() const;
+    bool isStillAtPath() const { return isAt(m_path); }
+    // True while `path` leads to this very folder without passing a symlink.
+    bool isAt(const QString& path) const;
+    // Another descriptor of the same folder, owned by whoever takes it (work finished on another
+    // thread, say).
+    FolderDescriptor duplicate() const;
 
 private:
     void adopt(int fd, const QString& path);

@@ -63,6 +63,21 @@ std::optional<QByteArray> readAt(int folderFd, const QString& name) {
     return std::nullopt;
 }
 
+bool isOwnFileWith(int folderFd, const QString& name, QByteArrayView bytes) {
+    const int fd = ::openat(folderFd, QFile::encodeName(name).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // Owner and bytes of the one file opened: a check by name could be answered by another file.
+    struct stat status {};
+    const bool candidate = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                           status.st_uid == ::geteuid() && status.st_size == bytes.size();
+    const auto file = candidate ? regular_file::readFrom(fd, bytes.size()) : regular_file::ReadResult{};
+    ::close(fd);
+    return file.status == regular_file::ReadStatus::read && file.bytes == bytes;
+}
+
 std::optional<QByteArray> read(const QString& path) {
     return readAt(AT_FDCWD, path);
 }

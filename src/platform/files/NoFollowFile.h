@@ -26,6 +26,11 @@ std::optional<QByteArray> readAt(int folderFd, const QString& name);
 // The same in full: absent, read, or unreadable (telling a regular file from anything else).
 regular_file::ReadResult readEntryAt(int folderFd, const QString& name);
 
+// True when `name` in the folder is a regular file (no symlink) of the user running this process
+// holding exactly `bytes`: a file that may be used again as one of ours. In a folder others can write
+// to, a file under our name may be anyone's, and its size says nothing of what it holds.
+bool isOwnFileWith(int folderFd, const QString& name, QByteArrayView bytes);
+
 // Writes the bytes to a new file next to the path and renames it over the path, so readers see the
 // old or the new content and a symlink at the path is replaced, not followed. A regular file that
 // is replaced keeps its permission bits; a new one gets 0666 less the umask. False, with nothing

@@ -74,8 +74,36 @@ QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
     return entries;
 }
 
-// A journal far larger than any batch writes is read as empty.
-constexpr qint64 kJournalSizeLimit = qint64(64) * 1024 * 1024;
+// A journal far larger than any batch writes is read as empty: some hundred thousand folders.
+constexpr qint64 kJournalSizeLimit = qint64(16) * 1024 * 1024;
+// What one start makes whole of one journal; the rest wait in it for the next start, so a huge
+// journal cannot hold a start up for long.
+constexpr qsizetype kEntriesPerStart = 10000;
+
+bool isJournalName(const QString& name) {
+    return name.endsWith(kJournalSuffix) ||
+           (name.startsWith(QLatin1Char('.')) && name.endsWith(kBeginningSuffix));
+}
+
+// Only regular files of ours belong in the folder of journals: anything else under a journal's name
+// (a symlink, a folder, a FIFO) was put there by something else and is cleared away.
+void removeWhatIsNoJournal(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        struct stat status {};
+        if (!isJournalName(name) || ::lstat(QFile::encodeName(path).constData(), &status) != 0 ||
+            S_ISREG(status.st_mode)) {
+            continue;
+        }
+        const bool removed = S_ISDIR(status.st_mode) ? QDir(path).removeRecursively()
+                                                     : ::unlink(QFile::encodeName(path).constData()) == 0;
+        qCWarning(qbPlatform) << (removed ? "removed" : "could not remove")
+                              << "what is no batch journal:" << path;
+    }
+}
 
 void removeAbandonedBeginnings(const QString& folder) {
     const QDir dir(folder);
@@ -156,6 +184,7 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
     if (folder.isEmpty()) {
         return claimed;
     }
+    removeWhatIsNoJournal(folder);
     removeAbandonedBeginnings(folder);
     QStringList paths;
     for (const QString& name : QDir(folder).entryList({QLatin1Char('*') + kJournalSuffix}, QDir::Files)) {
@@ -175,19 +204,30 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
             ::close(fd);
             continue;
         }
+        if (status.st_size > kJournalSizeLimit) {
+            qCWarning(qbPlatform) << "a batch journal is far larger than any batch writes; it is dropped:"
+                                  << path;
+        }
         const QByteArray json = status.st_size > kJournalSizeLimit
                                     ? QByteArray()
                                     : regular_file::readFrom(fd, kJournalSizeLimit).bytes;
-        claimed.push_back(
-            std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, fromJson(json))));
+        QList<Entry> entries = fromJson(json);
+        QList<Entry> later =
+            entries.size() > kEntriesPerStart ? entries.mid(kEntriesPerStart) : QList<Entry>();
+        entries.resize(qMin(entries.size(), kEntriesPerStart));
+        auto journal =
+            std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, std::move(entries)));
+        journal->m_later = std::move(later);
+        claimed.push_back(std::move(journal));
     }
     return claimed;
 }
 
-void FolderBatchJournal::end(const QList<Entry>& unfinished) {
+void FolderBatchJournal::end(const QList<Entry>& unfinishedNow) {
     if (m_fd < 0) {
         return;
     }
+    const QList<Entry> unfinished = unfinishedNow + std::exchange(m_later, {});
     if (!unfinished.isEmpty()) {
         // Left whole when it cannot be rewritten: finishing a finished folder again does no harm.
         if (NoFollowFile::replace(m_path, toJson(unfinished))) {

@@ -32,8 +32,9 @@ public:
     // not be written.
     static std::unique_ptr<FolderBatchJournal> begin(const QString& folder, const QList<Entry>& entries);
     // Journals in `folder` (and the single one an earlier version kept beside it) that no running
-    // batch holds, each locked by the caller from now on. What a batch killed while beginning its
-    // journal left goes.
+    // batch holds, each locked by the caller from now on, with at most some thousand of their
+    // folders each: the rest wait in them for a later start. What a batch killed while beginning its
+    // journal left goes, and so does anything under a journal's name that is no regular file.
     static std::vector<std::unique_ptr<FolderBatchJournal>> claimUnfinished(const QString& folder);
 
     ~FolderBatchJournal();
@@ -42,8 +43,9 @@ public:
 
     const QList<Entry>& entries() const { return m_entries; }
     QString path() const { return m_path; }
-    // Keeps only `unfinished` for a later start (all of its folders when it cannot be rewritten), or
-    // removes the journal when there are none; lets go of it either way.
+    // Keeps only `unfinished` for a later start (all of its folders when it cannot be rewritten),
+    // with the folders that wait for a later start anyway, or removes the journal when there are
+    // none; lets go of it either way.
     void end(const QList<Entry>& unfinished = {});
 
 private:
@@ -52,6 +54,7 @@ private:
     QString m_path;
     int m_fd = -1; // holds the lock
     QList<Entry> m_entries;
+    QList<Entry> m_later; // read, and left for a later start
 };
 
 } // namespace qb

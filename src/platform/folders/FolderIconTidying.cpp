@@ -14,6 +14,12 @@ QStringList prepareAtStart(const QString& journalFolder) {
         return {};
     }
     Environment environment = Environment::current();
+    if (environment.metadataUnreachable) {
+        // Their files may name another look than their metadata: they wait for a start that can
+        // write both.
+        qCWarning(qbPlatform) << "unfinished batches wait for a start with a session bus";
+        return {};
+    }
     // Whoever holds a folder now is working on it; it stays for a later start.
     environment.lockWaits =
         std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
@@ -28,13 +34,14 @@ QStringList prepareAtStart(const QString& journalFolder) {
     QHash<QString, Result> results;
     for (const auto& journal : journals) {
         for (const auto& entry : journal->entries()) {
-            // Never through a symlink, and only the folder the batch was changing.
+            // Never through a symlink, and only the folder the batch was changing, where that is known.
             FolderDescriptor folder = FolderDescriptor::openExactly(entry.path, entry.identity);
             if (!folder.isOpen()) {
                 continue;
             }
             results.insert(entry.path, finishUnfinished(std::move(folder), environment,
-                                                        entry.change == FolderBatchJournal::Change::restore));
+                                                        entry.change == FolderBatchJournal::Change::restore,
+                                                        entry.identity ? Proof::pinned : Proof::pathOnly));
         }
     }
     results.insert(finishMetadataWrites(environment));

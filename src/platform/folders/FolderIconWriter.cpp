@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <unistd.h>
 #include <variant>
 
 namespace qb::FolderIconWriter {
@@ -112,10 +113,13 @@ std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environ
     return std::make_unique<AdvisoryLock>(folder.fd());
 }
 
-// The folder's lock for a change, or why the change cannot start: the metadata service gave up
-// earlier, or another writer holds the folder past the wait.
+// The folder's lock for a change, or why the change cannot start: no session bus reaches the
+// metadata service, it gave up earlier, or another writer holds the folder past the wait.
 std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDescriptor& folder,
                                                                 Environment& environment) {
+    if (environment.metadataUnreachable) {
+        return failed(Result::Failure::unreachable);
+    }
     if (metadataIsSilent(environment)) {
         return failed(Result::Failure::unanswered);
     }
@@ -127,21 +131,31 @@ std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDesc
     return lock;
 }
 
-FolderIconMetadata currentMetadata(const FolderDescriptor& folder, const Environment& environment) {
-    if (!environment.metadata || !folder.isStillAtPath()) {
-        return {};
+// The folder's icon metadata; nothing read where gvfs is not there or the service did not answer.
+// None when the folder left its path: metadata is kept by path, so it could be neither told nor
+// written.
+std::optional<FolderIconMetadata> currentMetadata(const FolderDescriptor& folder,
+                                                  const Environment& environment) {
+    if (!environment.metadata || !environment.metadataWrites) {
+        return FolderIconMetadata{};
+    }
+    if (!folder.isStillAtPath()) {
+        qCWarning(qbPlatform) << "folder icon: the folder left its path:" << folder.path();
+        return std::nullopt;
     }
     if (environment.metadataAhead) {
         if (const auto values = environment.metadataAhead->take(folder.path(), folder.fd())) {
-            return {true, values->at(0), values->at(1)};
+            return FolderIconMetadata{true, values->at(0), values->at(1)};
         }
-    }
-    if (!environment.metadataWrites) {
-        const auto values = GioFileMetadata::readStrings(folder.path(), kIconKeys);
-        return {true, values[0], values[1]};
     }
     environment.metadataWrites->settle(folder.path());
     const auto values = environment.metadataWrites->read(folder.path(), kIconKeys);
+    // GIO looks the path up itself: what it read is the folder's only while the path still leads there.
+    if (!folder.isStillAtPath()) {
+        qCWarning(qbPlatform) << "folder icon: the folder left its path while its metadata was read:"
+                              << folder.path();
+        return std::nullopt;
+    }
     return values ? FolderIconMetadata{true, values->at(0), values->at(1)} : FolderIconMetadata{};
 }
 
@@ -171,14 +185,11 @@ Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> loc
         }
         return {std::nullopt, iconFileName, true};
     }
-    bool landed = false;
-    if (environment.metadataWrites) {
-        environment.metadataWrites->write(folder.path(), changes);
-        landed = environment.metadataWrites->finish().isEmpty();
-    } else {
-        landed = GioFileMetadata::write(folder.path(), changes);
+    if (!environment.metadataWrites) {
+        return failed(Result::Failure::unanswered);
     }
-    if (!landed) {
+    environment.metadataWrites->write(folder, changes);
+    if (!environment.metadataWrites->finish().isEmpty()) {
         return failed(Result::Failure::unanswered);
     }
     return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : kUnwritten;
@@ -237,16 +248,14 @@ bool isInOwnHome(const QString& folderPath) {
 // Puts the PNG into the folder, sharing the theme icon's file where it can. The `.directory`
 // entry that names it is the result.
 std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QString& temporary,
-                                        const QString& name, const std::optional<struct stat>& existing,
-                                        QByteArrayView png, const Environment& environment) {
+                                        const QString& name, QByteArrayView png,
+                                        const Environment& environment) {
     using Placement = ThemeIconFolder::Placement;
     const Placement placement =
         environment.themeIcons
             ? environment.themeIcons->place(folder.fd(), folder.path(), name, png, temporary)
             : Placement::failed;
-    // Named after its content: a file of ours of the right size is the right picture.
-    const bool present = existing && S_ISREG(existing->st_mode) && existing->st_size == png.size();
-    if (placement != Placement::shared && !present &&
+    if (placement != Placement::shared && !NoFollowFile::isOwnFileWith(folder.fd(), name, png) &&
         !NoFollowFile::replaceAt(folder.fd(), name, png, temporary)) {
         return std::nullopt;
     }
@@ -295,12 +304,16 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
            NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
 }
 
-// The last step of a removal: our record and icon files go, and temporaries of ours.
-bool removeRecordAndIcons(const FolderDescriptor& folder, const AdvisoryLock& lock, bool recordIsOurs) {
+// The last step of a removal: our record and icon files go.
+bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs) {
     const bool recordRemoved =
         !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
-    return OwnFolderEntries::remove(folder.fd(), ourIconFilesClearingTemporaries(folder, lock)) &&
-           recordRemoved;
+    return OwnFolderEntries::remove(folder.fd(), iconFiles) && recordRemoved;
+}
+
+bool isOwnedByUser(const FolderDescriptor& folder) {
+    const auto status = fileStatus(folder.fd(), QStringLiteral("."));
+    return status && status->st_uid == ::geteuid();
 }
 
 // The metadata that puts back what the record holds, where ours is set now; none elsewhere.
@@ -326,6 +339,60 @@ Changes metadataNaming(const QString& name, const FolderIconMetadata& metadata) 
         changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
     }
     return changes;
+}
+
+// Removes what setIcon() wrote and puts back what was there before. A folder a batch knew only by
+// its path loses only what its own `.directory` and metadata name as ours, and its record only with
+// them; a pinned one loses every file of ours.
+Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof proof) {
+    if (!folder.isOpen()) {
+        return notOpen(folder);
+    }
+    auto start = startChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&start)) {
+        return *refusal;
+    }
+    auto lock = std::move(std::get<std::unique_ptr<AdvisoryLock>>(start));
+    const Found found = OriginalIconKeeping::find(folder);
+    if (found.state == Found::State::unreadable) {
+        // What it holds is what the folder goes back to: without it, nothing is changed.
+        qCWarning(qbPlatform) << "folder icon: left as it is, its record cannot be read:" << folder.path();
+        return kUnwritten;
+    }
+    const auto metadataNow = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    if (!metadataNow) {
+        return failed(Result::Failure::replaced);
+    }
+    const FolderIconMetadata& metadata = *metadataNow;
+    QStringList named;
+    bool namesOurs = isOurs(metadata, folder);
+    if (proof == Proof::pathOnly) {
+        const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+        const QByteArray content =
+            directoryFile.status == regular_file::ReadStatus::read ? directoryFile.bytes : QByteArray();
+        const auto entry = DirectoryFileEditor::icon(content);
+        named = namedIconFiles(folder, content, metadata);
+        namesOurs = namesOurs || (entry && OwnIconValues::isOurIconValue(*entry));
+    }
+    // The fixed temporary is ours only where the folder is proven to be the batch's.
+    const QString temporary = proof == Proof::pinned ? temporaryFor(*lock) : QString();
+    if (!clearDirectoryFile(folder, temporary, found.record)) {
+        return kUnwritten;
+    }
+    const bool recordIsOurs = found.isFile && (proof == Proof::pinned || namesOurs);
+    auto lastStep = [recordIsOurs, proof, named](const FolderDescriptor& opened, const AdvisoryLock& held) {
+        return removeRecordAndIcons(
+            opened, proof == Proof::pinned ? ourIconFilesClearingTemporaries(opened, held) : named,
+            recordIsOurs);
+    };
+    const Changes changes =
+        environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
+    // A folder that moved before its metadata was put back leaves the original values at its old
+    // path, which harm nothing there.
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, {});
 }
 
 } // namespace
@@ -357,7 +424,9 @@ std::optional<EncodedIcon> encode(const QImage& image) {
 
 Environment Environment::current() {
     Environment environment;
-    environment.metadata = GioFileMetadata::serviceRuns();
+    const GioFileMetadata::Availability availability = GioFileMetadata::availability();
+    environment.metadata = availability == GioFileMetadata::Availability::writes;
+    environment.metadataUnreachable = availability == GioFileMetadata::Availability::unreachable;
     environment.themeIcons = std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true);
     environment.journalFolder = FolderBatchJournal::defaultFolder();
     if (environment.metadata) {
@@ -437,10 +506,14 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     if (!temporary.isEmpty()) {
         OwnFolderEntries::remove(folder.fd(), {temporary}); // a write of ours that never finished
     }
-    const FolderIconMetadata metadata = currentMetadata(folder, environment);
+    const auto metadataNow = currentMetadata(folder, environment);
     if (metadataIsSilent(environment)) {
         return failed(Result::Failure::unanswered);
     }
+    if (!metadataNow) {
+        return failed(Result::Failure::replaced);
+    }
+    const FolderIconMetadata& metadata = *metadataNow;
     QStringList older = namedIconFiles(folder, content, metadata);
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
@@ -452,10 +525,17 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
         return kUnwritten;
     }
-    const QString name = freshName(folder, icon, metadata);
-    const auto existing = fileStatus(folder.fd(), name);
+    QString name = freshName(folder, icon, metadata);
+    auto existing = fileStatus(folder.fd(), name);
+    if (existing && existing->st_uid != ::geteuid()) {
+        // Another account's file under our name (a folder others write to) is never named: that
+        // account could change the picture later. Where it cannot be replaced, a new name does.
+        qCWarning(qbPlatform) << "folder icon: another account's file is under our name in" << folder.path();
+        name = OwnFileNames::freshIconFileName(icon.pngBytes);
+        existing = fileStatus(folder.fd(), name);
+    }
     const bool hadPng = existing && S_ISREG(existing->st_mode);
-    const auto entry = writeIconFile(folder, temporary, name, existing, icon.pngBytes, environment);
+    const auto entry = writeIconFile(folder, temporary, name, icon.pngBytes, environment);
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
         OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
@@ -489,41 +569,20 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
 }
 
 Result removeIcon(FolderDescriptor folder, Environment& environment) {
-    if (!folder.isOpen()) {
-        return notOpen(folder);
-    }
-    auto start = startChange(folder, environment);
-    if (const Result* refusal = std::get_if<Result>(&start)) {
-        return *refusal;
-    }
-    auto lock = std::move(std::get<std::unique_ptr<AdvisoryLock>>(start));
-    const Found found = OriginalIconKeeping::find(folder);
-    if (found.state == Found::State::unreadable) {
-        // What it holds is what the folder goes back to: without it, nothing is changed.
-        qCWarning(qbPlatform) << "folder icon: left as it is, its record cannot be read:" << folder.path();
-        return kUnwritten;
-    }
-    const FolderIconMetadata metadata = currentMetadata(folder, environment);
-    if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
-    }
-    if (!clearDirectoryFile(folder, temporaryFor(*lock), found.record)) {
-        return kUnwritten;
-    }
-    const bool recordIsOurs = found.isFile;
-    auto lastStep = [recordIsOurs](const FolderDescriptor& opened, const AdvisoryLock& held) {
-        return removeRecordAndIcons(opened, held, recordIsOurs);
-    };
-    const Changes changes =
-        environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
-    // A folder that moved before its metadata was put back leaves the original values at its old
-    // path, which harm nothing there.
-    return changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, {});
+    return removeIconAs(std::move(folder), environment, Proof::pinned);
 }
 
-Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving) {
+Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving, Proof proof) {
+    if (environment.metadataUnreachable) {
+        return failed(Result::Failure::unreachable);
+    }
+    if (proof == Proof::pathOnly && folder.isOpen() && !isOwnedByUser(folder)) {
+        qCWarning(qbPlatform) << "folder icon: a batch noted only the path of" << folder.path()
+                              << "and another account owns the folder there; it is left alone";
+        return failed(Result::Failure::replaced);
+    }
     if (wasRemoving || !folder.isOpen() || metadataIsSilent(environment)) {
-        return removeIcon(std::move(folder), environment);
+        return removeIconAs(std::move(folder), environment, proof);
     }
     auto lock = lockFolder(folder, environment);
     if (lock->state() == AdvisoryLock::State::busy) {
@@ -536,9 +595,16 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
     const QString shown = entry ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry)) : QString();
     if (shown.isEmpty() || !OwnFileNames::isIconFileName(shown) || !isRegularFile(folder, shown)) {
         lock.reset();
-        return removeIcon(std::move(folder), environment);
+        return removeIconAs(std::move(folder), environment, proof);
     }
-    QStringList older = ourIconFilesClearingTemporaries(folder, *lock);
+    const auto metadataNow = currentMetadata(folder, environment);
+    if (!metadataNow) {
+        return failed(Result::Failure::replaced);
+    }
+    const FolderIconMetadata& metadata = *metadataNow;
+    // A folder known by its path only loses nothing its own entries do not name as ours.
+    QStringList older = proof == Proof::pinned ? ourIconFilesClearingTemporaries(folder, *lock)
+                                               : namedIconFiles(folder, directoryFile.bytes, metadata);
     older.removeAll(shown);
     // A folder that cannot hold a link of its theme icon is noted, or the next trim may take it.
     if (environment.themeIcons) {
@@ -550,7 +616,6 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
         }
     }
     const auto lastStep = removingFiles(older);
-    const FolderIconMetadata metadata = currentMetadata(folder, environment);
     // Another tool's value set since is left to it; the record still has what to put back.
     const Found found = OriginalIconKeeping::find(folder);
     const bool unsetOrOurs = !metadata.customIcon || isOurs(metadata, folder);

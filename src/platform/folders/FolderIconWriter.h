@@ -45,7 +45,10 @@ std::optional<EncodedIcon> encode(const QImage& image);
 
 // What a batch finds out once and uses for all its folders.
 struct Environment {
-    bool metadata = false;                       // gvfs metadata can be written
+    bool metadata = false; // gvfs metadata can be written
+    // gvfs keeps metadata here, but no session bus reaches it (a TTY, a cron job, a bus that died):
+    // no folder is changed, since its files and metadata would name different looks.
+    bool metadataUnreachable = false;
     std::shared_ptr<ThemeIconFolder> themeIcons; // none: `./<name>` entries only
     QString journalFolder;                       // FolderBatchJournal; empty: none kept
     // Where the metadata writes go on meanwhile; none: each is written before the call returns.
@@ -63,10 +66,11 @@ struct Environment {
 
 struct Result {
     enum class Failure {
-        busy,       // another writer kept the folder locked past the batch's bound
-        unwritten,  // the files could not be written, or the folder moved meanwhile
-        replaced,   // the path no longer leads to the folder that was looked at: nothing written
-        unanswered, // the metadata service did not answer; the folder is left for the next start
+        busy,        // another writer kept the folder locked past the batch's bound
+        unwritten,   // the files could not be written, or the folder moved meanwhile
+        replaced,    // the path no longer leads to the folder that was looked at: nothing written
+        unanswered,  // the metadata service did not answer; the folder is left for the next start
+        unreachable, // no session bus reaches the metadata service; nothing written
     };
     std::optional<Failure> failure;
     QString iconFileName; // what the folder shows after a set
@@ -96,10 +100,18 @@ void prepareBatch(Environment& environment, const QStringList& folderPaths);
 // Waits for the metadata still on its way (one bound in all, however many folders) and finishes
 // those folders; the results of the folders that were pending, by path.
 QHash<QString, Result> finishMetadataWrites(Environment& environment);
+// How sure a start is that a folder is the one a batch changed.
+enum class Proof {
+    pinned,   // the very folder the batch held: same device and inode
+    pathOnly, // a journal of an earlier version named its path only
+};
 // Makes a folder that a batch left unfinished whole again. After a removal, it finishes the removal;
 // otherwise, where `.directory` names a picture of ours that is there, the metadata comes to name it
-// too and our other icon files go, and where it names none, ours is taken off (removeIcon()).
-Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving);
+// too and our other icon files go, and where it names none, ours is taken off (removeIcon()). A
+// folder known by its path only is touched only where the user owns it, and loses nothing that its
+// own `.directory` and metadata do not name as ours.
+Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving,
+                        Proof proof = Proof::pinned);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 

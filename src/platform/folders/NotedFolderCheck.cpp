@@ -1,7 +1,9 @@
 #include "platform/folders/NotedFolderCheck.h"
 
+#include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/OwnFileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,29 @@ Finding look(const UnlinkedFolderNote& note, QByteArrayView iconValue) {
         ::close(fd);
     }
     return finding;
+}
+
+std::optional<UnlinkedFolderNote> noteOf(const QString& folderPath, const QString& themeFolderPath) {
+    const FolderDescriptor folder = FolderDescriptor::openExactly(folderPath);
+    if (!folder.isOpen()) {
+        return std::nullopt;
+    }
+    const auto file = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
+    const auto icon =
+        file.status == regular_file::ReadStatus::read ? DirectoryFileEditor::icon(file.bytes) : std::nullopt;
+    const QString value = icon ? QString::fromUtf8(*icon) : QString();
+    const QString themePrefix = themeFolderPath + QLatin1Char('/');
+    QString iconFileName;
+    if (value.startsWith(themePrefix) && OwnFileNames::isThemeFileName(value.mid(themePrefix.size()))) {
+        iconFileName = value.mid(themePrefix.size()).chopped(4);
+    } else if (value.startsWith(QLatin1String("./")) && OwnFileNames::isIconFileName(value.mid(2))) {
+        iconFileName = value.mid(2);
+    }
+    if (iconFileName.isEmpty()) {
+        return std::nullopt;
+    }
+    const FileIdentity identity = *folder.identity();
+    return UnlinkedFolderNote{iconFileName, folderPath, identity.device, identity.inode};
 }
 
 } // namespace qb::NotedFolderCheck

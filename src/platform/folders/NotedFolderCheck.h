@@ -3,6 +3,8 @@
 #include "platform/folders/UnlinkedFolderNote.h"
 
 #include <QByteArrayView>
+#include <QString>
+#include <optional>
 
 namespace qb {
 
@@ -19,6 +21,11 @@ enum class Finding {
 // `iconValue`: the `Icon=` value that names the note's theme icon by path; `./<icon file name>`
 // names it too.
 Finding look(const UnlinkedFolderNote& note, QByteArrayView iconValue);
+
+// The note of the folder at exactly `folderPath` (no symlink followed), made from what its
+// `.directory` names now: a theme icon of ours in `themeFolderPath` by path, or `./<our icon file>`.
+// None where it names neither or cannot be looked at.
+std::optional<UnlinkedFolderNote> noteOf(const QString& folderPath, const QString& themeFolderPath);
 
 } // namespace NotedFolderCheck
 } // namespace qb

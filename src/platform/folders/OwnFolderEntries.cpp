@@ -31,7 +31,8 @@ Listing list(int folderFd, bool (*isIconName)(const QString&)) {
             continue;
         }
         const auto status = fileStatus(folderFd, name);
-        if (!status) {
+        // Another account's file is never ours, whatever its name (a folder others write to).
+        if (!status || status->st_uid != ::geteuid()) {
             continue;
         }
         if (icon && !S_ISDIR(status->st_mode)) {

@@ -5,8 +5,8 @@
 
 namespace qb {
 
-// Finds what we keep in a folder we work in, by name: our icon files, and the temporary files a
-// write of ours leaves behind when the app is killed halfway.
+// Finds what we keep in a folder we work in, by name and owner: our icon files, and the temporary
+// files a write of ours leaves behind when the app is killed halfway.
 namespace OwnFolderEntries {
 
 struct Listing {

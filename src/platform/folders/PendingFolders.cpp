@@ -23,7 +23,7 @@ PendingFolders::~PendingFolders() {
 void PendingFolders::hold(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock,
                           const QList<GioFileMetadata::Change>& changes,
                           const QList<GioFileMetadata::Change>& takeBack, LastStep lastStep) {
-    const auto write = m_writes->write(folder.path(), changes);
+    const auto write = m_writes->write(folder, changes);
     m_held.push_back(std::make_unique<Held>(
         Held{std::move(folder), std::move(lock), write, takeBack, std::move(lastStep)}));
 }
@@ -32,22 +32,26 @@ void PendingFolders::collect(GioMetadataWrites::Wait wait) {
     if (m_held.empty()) {
         return;
     }
-    const QHash<GioMetadataWrites::WriteId, bool> answers = m_writes->takeAnswers(wait);
+    const QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answer> answers =
+        m_writes->takeAnswersInFull(wait);
     std::erase_if(m_held, [&](const std::unique_ptr<Held>& held) {
         const auto answer = answers.constFind(held->write);
         if (answer == answers.cend()) {
             return false;
         }
+        using State = GioMetadataWrites::Answer::State;
         Outcome outcome{held->folder.path()};
-        if (!answer.value()) {
-            outcome.kind = Outcome::Kind::unanswered;
-        } else if (!held->folder.isStillAtPath()) {
-            qCWarning(qbPlatform) << "folder icon: the folder moved before its metadata landed:"
-                                  << held->folder.path();
+        if (answer->state == State::folderGone) {
             outcome.kind = Outcome::Kind::moved;
-            // Whatever is at the old path now is not what we changed.
+        } else if (answer->state == State::failed) {
+            outcome.kind = Outcome::Kind::unanswered;
+        } else if (!held->folder.isAt(answer->sentTo)) {
+            qCWarning(qbPlatform) << "folder icon: the folder moved before its metadata landed:"
+                                  << answer->sentTo;
+            outcome.kind = Outcome::Kind::moved;
+            // Whatever is at that path now is not what we changed; what it had there goes back.
             if (!held->takeBack.isEmpty()) {
-                m_writes->write(held->folder.path(), held->takeBack);
+                m_writes->putBackAt(answer->sentTo, held->folder.identity()->device, held->takeBack);
             }
         } else if (!held->lastStep(held->folder, *held->lock)) {
             outcome.kind = Outcome::Kind::unwritten;

@@ -96,15 +96,20 @@ QString ThemeIconFolder::filePath(const QString& iconFileName) const {
 }
 
 std::optional<struct stat> ThemeIconFolder::ensureThemeIcon(const QString& themeFile, QByteArrayView png) {
-    // Named after its content: one of the right size is the right picture.
-    const auto theme = fileStatus(m_fd, themeFile);
-    if (theme && S_ISREG(theme->st_mode) && theme->st_size == png.size()) {
-        return theme;
+    // Named after its content, and only the user writes here: one of ours with these bytes is the
+    // right picture. Checked once per object: a batch puts one picture on many folders.
+    if (m_checkedThemeFiles.contains(themeFile) || NoFollowFile::isOwnFileWith(m_fd, themeFile, png)) {
+        if (const auto theme = fileStatus(m_fd, themeFile); theme && S_ISREG(theme->st_mode)) {
+            m_checkedThemeFiles.insert(themeFile);
+            return theme;
+        }
+        m_checkedThemeFiles.remove(themeFile); // trimmed by another batch meanwhile
     }
     if (!NoFollowFile::replaceAt(m_fd, themeFile, png, {}, kThemeIconMode)) {
         qCWarning(qbPlatform) << "cannot write the theme icon" << themeFile;
         return std::nullopt;
     }
+    m_checkedThemeFiles.insert(themeFile);
     dropIconCache();
     return fileStatus(m_fd, themeFile);
 }
@@ -192,7 +197,10 @@ void ThemeIconFolder::trim() {
     // Temporaries are made under the lock we hold: any found now is left over.
     OwnFolderEntries::remove(m_fd, listing.temporaries);
     if (!named) {
-        qCWarning(qbPlatform) << "keeping every theme icon while the notes cannot be read, in" << m_path;
+        // Any icon may be a noted folder's this time; from the next trim on, the notes made anew say.
+        qCWarning(qbPlatform) << "keeping every theme icon: the notes cannot be read; they are made anew, in"
+                              << m_path;
+        rebuildNotes();
         return;
     }
     for (const QString& name : listing.iconFiles) {
@@ -256,10 +264,27 @@ void ThemeIconFolder::writePendingNotes() {
     }
     auto notes = UnlinkedFolderNotes::read(m_fd);
     if (!notes) {
+        rebuildNotes();
         return;
     }
     UnlinkedFolderNotes::merge(*notes, m_pendingNotes);
     if (UnlinkedFolderNotes::write(m_fd, *notes)) {
+        m_pendingNotes.clear();
+    }
+}
+
+void ThemeIconFolder::rebuildNotes() {
+    if (UnlinkedFolderNotes::isOfLaterVersion(m_fd)) {
+        return;
+    }
+    QList<UnlinkedFolderNote> notes;
+    for (const QString& folder : UnlinkedFolderNotes::setAside(m_fd)) {
+        if (const auto note = NotedFolderCheck::noteOf(folder, m_path)) {
+            notes << *note;
+        }
+    }
+    UnlinkedFolderNotes::merge(notes, m_pendingNotes);
+    if (UnlinkedFolderNotes::write(m_fd, notes)) {
         m_pendingNotes.clear();
     }
 }

@@ -21,7 +21,8 @@ class AdvisoryLock;
 // uses it. Copies of a folder (cp -a, a backup) name it too without holding a link, so an icon no
 // folder links to stays until the unused ones outgrow a budget; the oldest to lose its last folder
 // goes first. A folder on another file system cannot hold a link: it is noted instead
-// (UnlinkedFolderNotes), and its icon stays while it still names it. Changes are serialised
+// (UnlinkedFolderNotes), and its icon stays while it still names it. Notes that cannot be read keep
+// every icon once, and are made anew from the folders they still name. Changes are serialised
 // between processes by an advisory lock on a file private to the user. One object serves one batch
 // on one thread.
 class ThemeIconFolder {
@@ -80,6 +81,9 @@ private:
     std::optional<QSet<QString>> settleNotes();
     // Adds this object's notes to the theme folder's, unchecked, under the lock.
     void writePendingNotes();
+    // Under the lock: sets notes that cannot be read aside and makes them anew from what the folders
+    // they still name show in their `.directory`, with this object's own.
+    void rebuildNotes();
 
     int m_fd = -1;
     int m_lockFd = -1;
@@ -88,6 +92,7 @@ private:
     qint64 m_unusedBudgetBytes;
     bool m_lockWaitSpent = false;
     QList<UnlinkedFolderNote> m_pendingNotes;
+    QSet<QString> m_checkedThemeFiles; // theme icons found or written with their picture
 };
 
 } // namespace qb

@@ -5,9 +5,14 @@
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/OwnFileNames.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qb::UnlinkedFolderNotes {
 namespace {
@@ -17,6 +22,7 @@ const QString kNotesKey = QStringLiteral("notes");
 const QString kIconKey = QStringLiteral("icon");
 const QString kFolderKey = QStringLiteral("folder");
 constexpr int kVersion = 1;
+const QString kSetAsideSuffix = QStringLiteral(".damaged");
 
 std::optional<UnlinkedFolderNote> noteFromJson(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
@@ -83,6 +89,35 @@ bool write(int themeFolderFd, const QList<UnlinkedFolderNote>& notes) {
     // The theme lock keeps other writers of ours out: its one temporary will do.
     return NoFollowFile::replaceAt(themeFolderFd, OwnFileNames::themeNotesName, toJson(notes),
                                    OwnFileNames::lockedTemporaryName);
+}
+
+bool isOfLaterVersion(int themeFolderFd) {
+    const auto file = NoFollowFile::readEntryAt(themeFolderFd, OwnFileNames::themeNotesName);
+    return file.status == regular_file::ReadStatus::read &&
+           QJsonDocument::fromJson(file.bytes).object().value(kVersionKey).toInt() > kVersion;
+}
+
+QStringList setAside(int themeFolderFd) {
+    QStringList folders;
+    const auto file = NoFollowFile::readEntryAt(themeFolderFd, OwnFileNames::themeNotesName);
+    if (file.status == regular_file::ReadStatus::read) {
+        for (const QJsonValue& value :
+             QJsonDocument::fromJson(file.bytes).object().value(kNotesKey).toArray()) {
+            const QString folder = value.toObject().value(kFolderKey).toString();
+            if (folder.startsWith(QLatin1Char('/'))) {
+                folders << folder;
+            }
+        }
+    }
+    const QByteArray name = QFile::encodeName(OwnFileNames::themeNotesName);
+    const QByteArray aside = QFile::encodeName(OwnFileNames::themeNotesName + kSetAsideSuffix);
+    ::unlinkat(themeFolderFd, aside.constData(), 0);
+    ::unlinkat(themeFolderFd, aside.constData(), AT_REMOVEDIR);
+    if (::renameat(themeFolderFd, name.constData(), themeFolderFd, aside.constData()) != 0) {
+        qCWarning(qbPlatform) << "cannot set the damaged notes aside:" << std::strerror(errno);
+    }
+    folders.removeDuplicates();
+    return folders;
 }
 
 void merge(QList<UnlinkedFolderNote>& notes, const QList<UnlinkedFolderNote>& added) {

@@ -17,6 +17,12 @@ std::optional<QList<UnlinkedFolderNote>> read(int themeFolderFd);
 // Replaces the file at once (a reader sees the old notes or the new ones).
 bool write(int themeFolderFd, const QList<UnlinkedFolderNote>& notes);
 
+// True when the notes file is one a later version wrote: not ours to set aside.
+bool isOfLaterVersion(int themeFolderFd);
+// Moves a notes file that read() could not take aside (the one set aside before goes), so the notes
+// can be made anew; the folders it still names where it reads as JSON at all.
+QStringList setAside(int themeFolderFd);
+
 // `notes` with `added` in, each folder's newer note in place of its older one.
 void merge(QList<UnlinkedFolderNote>& notes, const QList<UnlinkedFolderNote>& added);
 

@@ -5,6 +5,8 @@
 #include "platform/metadata/GObjectPointer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <gio/gio.h>
 #include <memory>
 #include <mutex>
@@ -35,9 +37,25 @@ bool gioWritesMetadata(GFile* file) {
     return found;
 }
 
+// Whether GIO in this process keeps file-manager metadata through gvfs once a session bus is
+// there: gvfs's client module is where GIO loads its modules from, and GIO is not told to keep to
+// local files.
+bool gvfsKeepsMetadata() {
+    if (qgetenv("GIO_USE_VFS") == "local") {
+        return false;
+    }
+    const QByteArray moduleDir = qgetenv("GIO_MODULE_DIR");
+    QStringList folders{moduleDir.isEmpty() ? QStringLiteral(QB_GIO_MODULE_DIR)
+                                            : QFile::decodeName(moduleDir)};
+    folders << QFile::decodeName(qgetenv("GIO_EXTRA_MODULES")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return std::any_of(folders.cbegin(), folders.cend(), [](const QString& folder) {
+        return QFileInfo::exists(folder + QStringLiteral("/libgvfsdbus.so"));
+    });
+}
+
 } // namespace
 
-bool serviceRuns() {
+Availability availability() {
     // Once found on a bus, the service is taken to stay for the run: each batch asks, and the
     // answer costs round trips. A failed write later is logged where it happens.
     static std::mutex mutex;
@@ -45,18 +63,29 @@ bool serviceRuns() {
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const std::lock_guard lock(mutex);
     if (!foundOnBus.isNull() && foundOnBus == bus) {
-        return true;
+        return Availability::writes;
+    }
+    if (!gvfsKeepsMetadata()) {
+        return Availability::absent;
     }
     // The bus checks come first: GIO connects to the session bus the first time it is used.
-    if (!SessionBus::canReach(kMetadataService)) {
-        return false;
+    switch (SessionBus::reach(kMetadataService)) {
+    case SessionBus::Reach::busUnreachable:
+        qCWarning(qbPlatform) << "no session bus reaches the file manager's metadata service";
+        return Availability::unreachable;
+    case SessionBus::Reach::notProvided:
+        return Availability::absent;
+    case SessionBus::Reach::reachable:
+        break;
     }
     const auto root = fileFor(QStringLiteral("/"));
     if (!gioWritesMetadata(root.get())) {
-        return false;
+        // gvfs is there and so is its service, but GIO could not take it up (its own bus connection).
+        qCWarning(qbPlatform) << "GIO does not write file-manager metadata through gvfs here";
+        return Availability::unreachable;
     }
     foundOnBus = bus.isNull() ? QByteArray("") : bus;
-    return true;
+    return Availability::writes;
 }
 
 std::optional<QString> readString(const QString& path, const QString& attribute) {

@@ -15,7 +15,8 @@ namespace qb {
 
 // File-manager metadata (the `metadata::` attributes that gvfs keeps per path) of local files.
 // Every call is best effort: without a session bus, gvfs's metadata service or GIO's metadata
-// namespace it does nothing and says so, without waiting on D-Bus.
+// namespace it does nothing and says so, without waiting on D-Bus. Whether that is harmless
+// (availability()) depends on whether gvfs is there to keep metadata at all.
 namespace GioFileMetadata {
 
 inline const QString customIconKey = QStringLiteral("metadata::custom-icon");
@@ -24,9 +25,18 @@ inline const QString customIconNameKey = QStringLiteral("metadata::custom-icon-n
 // One attribute to write: a text, or nothing to remove the attribute.
 using Change = std::pair<QString, std::optional<QString>>;
 
-// True when metadata can be written for local files in this process now. Asks the bus until the
-// answer is yes, which then holds for the run while the session bus address stays.
-bool serviceRuns();
+enum class Availability {
+    writes,      // metadata can be written for local files in this process now
+    absent,      // gvfs is not installed, or not in use here: there is no metadata to keep
+    unreachable, // gvfs keeps metadata here, but no session bus reaches its service
+};
+// Asks the bus until the answer is `writes`, which then holds for the run while the session bus
+// address stays.
+Availability availability();
+// True when metadata can be written for local files in this process now.
+inline bool serviceRuns() {
+    return availability() == Availability::writes;
+}
 // The text stored under the attribute, or nothing (unset, unavailable or unreadable). Neither call
 // asks the bus: a caller knows serviceRuns().
 std::optional<QString> readString(const QString& path, const QString& attribute);

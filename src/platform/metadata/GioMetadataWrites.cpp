@@ -14,17 +14,29 @@ namespace qb {
 struct GioMetadataWrites::Write {
     GioMetadataWrites* owner;
     WriteId id;
-    QString path;
+    FolderDescriptor folder; // not open for a put-back, which goes to `sentTo` as it is
+    QString folderPath;      // the path the folder was opened at: what callers name it by
     QList<GioFileMetadata::Change> changes;
+    QString sentTo;
+    dev_t device = 0;               // of a put-back
     GVariant* directCall = nullptr; // the Set call's parameters; none: through GIO
     GCancellable* cancellable = g_cancellable_new();
 
+    Write(GioMetadataWrites* owner, WriteId id, FolderDescriptor folder, QString folderPath,
+          QList<GioFileMetadata::Change> changes)
+        : owner(owner)
+        , id(id)
+        , folder(std::move(folder))
+        , folderPath(std::move(folderPath))
+        , changes(std::move(changes)) {}
     ~Write() {
         if (directCall) {
             g_variant_unref(directCall);
         }
         g_object_unref(cancellable);
     }
+    Write(const Write&) = delete;
+    Write& operator=(const Write&) = delete;
 };
 
 namespace {
@@ -137,79 +149,114 @@ bool GioMetadataWrites::isSilent() const {
     return m_silent;
 }
 
-GioMetadataWrites::WriteId GioMetadataWrites::write(const QString& path,
+GioMetadataWrites::WriteId GioMetadataWrites::write(const FolderDescriptor& folder,
                                                     const QList<GioFileMetadata::Change>& changes) {
     const WriteId id = ++m_lastId;
-    if (isSilent() || path.isEmpty() || changes.isEmpty()) {
+    if (isSilent() || !folder.isOpen() || changes.isEmpty()) {
         const std::lock_guard lock(m_mutex);
-        answer(id, path, !m_silent && !path.isEmpty());
+        using State = Answer::State;
+        answer(id, folder.path(),
+               {m_silent           ? State::failed
+                : !folder.isOpen() ? State::folderGone
+                                   : State::landed,
+                {}});
         return id;
     }
-    settle(path);
-    m_queued << makeWrite(id, path, changes);
-    if (m_queued.size() >= kSentTogether) {
+    settle(folder.path());
+    m_queued.push_back(std::make_unique<Write>(this, id, folder.duplicate(), folder.path(), changes));
+    if (qsizetype(m_queued.size()) >= kSentTogether) {
         send();
     }
     return id;
 }
 
+GioMetadataWrites::WriteId GioMetadataWrites::putBackAt(const QString& path, dev_t device,
+                                                        const QList<GioFileMetadata::Change>& changes) {
+    const WriteId id = ++m_lastId;
+    if (isSilent() || changes.isEmpty()) {
+        const std::lock_guard lock(m_mutex);
+        answer(id, path, {m_silent ? Answer::State::failed : Answer::State::landed, {}});
+        return id;
+    }
+    auto write = std::make_unique<Write>(this, id, FolderDescriptor(), path, changes);
+    write->sentTo = path;
+    write->device = device;
+    sendByRoute(std::move(write));
+    return id;
+}
+
 void GioMetadataWrites::send() {
-    for (Write* write : std::exchange(m_queued, {})) {
-        sendByRoute(write);
+    for (auto& write : std::exchange(m_queued, {})) {
+        sendByRoute(std::move(write));
     }
 }
 
-GioMetadataWrites::Write* GioMetadataWrites::makeWrite(WriteId id, const QString& path,
-                                                       const QList<GioFileMetadata::Change>& changes) {
-    return new Write{this, id, path, changes};
+void GioMetadataWrites::answer(WriteId id, const QString& folderPath, Answer answer) {
+    m_answers.insert(id, {folderPath, std::move(answer)});
 }
 
-void GioMetadataWrites::answer(WriteId id, const QString& path, bool landed) {
-    m_answers.insert(id, {path, landed});
-}
-
-void GioMetadataWrites::sendByRoute(Write* write) {
+void GioMetadataWrites::sendByRoute(std::unique_ptr<Write> write) {
+    const bool puttingBack = !write->folder.isOpen();
+    if (!puttingBack) {
+        // Checked as it goes out: a folder on the way swapped for a symlink since the folder's files
+        // were written would send the metadata to another folder.
+        if (!write->folder.isStillAtPath()) {
+            qCWarning(qbPlatform) << "the folder left" << write->folderPath
+                                  << "; its metadata is not written";
+            const std::lock_guard lock(m_mutex);
+            answer(write->id, write->folderPath, {Answer::State::folderGone, {}});
+            return;
+        }
+        write->sentTo = write->folderPath;
+        write->device = write->folder.identity()->device;
+    }
     const bool allMetadata =
         std::all_of(write->changes.cbegin(), write->changes.cend(),
                     [](const auto& change) { return change.first.startsWith(kMetadataPrefix); });
-    const auto route = allMetadata ? m_routes->routeFor(write->path) : std::nullopt;
+    const auto route = allMetadata ? m_routes->routeFor(write->sentTo, write->device) : std::nullopt;
     const auto checked = route ? m_checkedRoutes.constFind(route->identity) : m_checkedRoutes.cend();
     if (!route || (checked != m_checkedRoutes.cend() && !checked.value())) {
-        sendWrite(write);
+        if (puttingBack) {
+            // GIO would look the path up, and it may lead elsewhere now.
+            qCWarning(qbPlatform) << "metadata at" << write->sentTo
+                                  << "is not put back: its tree is not known";
+            const std::lock_guard lock(m_mutex);
+            answer(write->id, write->folderPath, {Answer::State::failed, {}});
+            return;
+        }
+        sendWrite(std::move(write));
         return;
     }
     write->directCall = setCallParameters(*route, write->changes);
-    if (checked != m_checkedRoutes.cend()) {
-        sendWrite(write);
+    if (checked != m_checkedRoutes.cend() || puttingBack) {
+        sendWrite(std::move(write));
         return;
     }
     // The first of its kind goes alone, and must read back through GIO.
     const WriteId id = write->id;
-    const QString path = write->path;
+    const QString folderPath = write->folderPath;
     const QList<GioFileMetadata::Change> changes = write->changes;
-    sendWrite(write);
+    const QString sentTo = write->sentTo;
+    FolderDescriptor folder = write->folder.duplicate();
+    sendWrite(std::move(write));
     const bool landed = waitForAnswer(id);
     if (!landed && isSilent()) {
         return;
     }
-    QList<std::optional<QString>> wanted;
-    for (const auto& change : changes) {
-        wanted << change.second;
-    }
-    const bool holds = landed && read(path, attributesOf(changes)) == wanted;
-    if (!holds && isSilent()) {
+    const std::optional<bool> holds = landed ? readsBack(sentTo, changes, folder) : std::optional(false);
+    if (!holds || (!*holds && isSilent())) {
         return;
     }
-    m_checkedRoutes.insert(route->identity, holds);
-    if (holds) {
+    m_checkedRoutes.insert(route->identity, *holds);
+    if (*holds) {
         return;
     }
     qCInfo(qbPlatform) << "metadata of" << route->identity << "goes through GIO: it read back otherwise";
     if (const auto removal = removalOf(changes); !removal.isEmpty()) {
-        Write* takeBack = makeWrite(++m_lastId, path, removal);
+        auto takeBack = std::make_unique<Write>(this, ++m_lastId, FolderDescriptor(), folderPath, removal);
         takeBack->directCall = setCallParameters(*route, removal);
         const WriteId takeBackId = takeBack->id;
-        sendWrite(takeBack);
+        sendWrite(std::move(takeBack));
         waitForAnswer(takeBackId);
         const std::lock_guard lock(m_mutex);
         m_answers.remove(takeBackId);
@@ -219,26 +266,47 @@ void GioMetadataWrites::sendByRoute(Write* write) {
         const std::lock_guard lock(m_mutex);
         m_answers.remove(id);
     }
-    sendWrite(makeWrite(id, path, changes));
+    auto again = std::make_unique<Write>(this, id, std::move(folder), folderPath, changes);
+    again->sentTo = sentTo;
+    sendWrite(std::move(again));
+}
+
+std::optional<bool> GioMetadataWrites::readsBack(const QString& path,
+                                                 const QList<GioFileMetadata::Change>& changes,
+                                                 const FolderDescriptor& folder) {
+    QList<std::optional<QString>> wanted;
+    for (const auto& change : changes) {
+        wanted << change.second;
+    }
+    // GIO looks the path up: what it reads tells only while the path leads to the folder throughout.
+    if (!folder.isAt(path)) {
+        return std::nullopt;
+    }
+    const auto values = read(path, attributesOf(changes));
+    if (!folder.isAt(path)) {
+        return std::nullopt;
+    }
+    return values == wanted;
 }
 
 bool GioMetadataWrites::waitForAnswer(WriteId id) {
     std::unique_lock lock(m_mutex);
     waitUntil([&] { return !m_underWay.contains(id); }, lock);
-    return m_answers.value(id).landed;
+    return m_answers.value(id).answer.landed();
 }
 
-void GioMetadataWrites::sendWrite(Write* write) {
+void GioMetadataWrites::sendWrite(std::unique_ptr<Write> write) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_silent) {
-            answer(write->id, write->path, false);
-            delete write;
+            answer(write->id, write->folderPath, {Answer::State::failed, {}});
             return;
         }
-        m_underWay.insert(write->id, write);
+        m_underWay.insert(write->id, write.get());
     }
-    g_main_context_invoke(m_context, reinterpret_cast<GSourceFunc>(&GioMetadataWrites::start), write);
+    // Owned by its call from here: freed where its answer comes.
+    g_main_context_invoke(m_context, reinterpret_cast<GSourceFunc>(&GioMetadataWrites::start),
+                          write.release());
 }
 
 int GioMetadataWrites::start(void* data) {
@@ -251,8 +319,15 @@ int GioMetadataWrites::start(void* data) {
                                write);
         return G_SOURCE_REMOVE;
     }
+    // GIO looks the path up itself: it must lead to the folder when it is sent.
+    if (!write->folder.isAt(write->sentTo)) {
+        qCWarning(qbPlatform) << "the folder left" << write->sentTo << "before its metadata was sent";
+        write->owner->done(write->id, false);
+        delete write;
+        return G_SOURCE_REMOVE;
+    }
     const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
-    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(write->path).constData()));
+    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(write->sentTo).constData()));
     g_file_set_attributes_async(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT,
                                 write->cancellable,
                                 reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answered), write);
@@ -268,7 +343,7 @@ void GioMetadataWrites::answeredDirectly(void* source, void* result, void* data)
         g_variant_unref(reply);
     }
     if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-        qCWarning(qbPlatform) << "could not write metadata of" << write->path << ":" << error->message;
+        qCWarning(qbPlatform) << "could not write metadata of" << write->sentTo << ":" << error->message;
     }
     if (error) {
         g_error_free(error);
@@ -281,15 +356,19 @@ void GioMetadataWrites::answered(void* source, void* result, void* data) {
     auto* write = static_cast<Write*>(data);
     GFileInfo* unset = nullptr;
     GError* error = nullptr;
-    const bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
+    bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
     if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-        qCWarning(qbPlatform) << "could not write metadata of" << write->path << ":" << error->message;
+        qCWarning(qbPlatform) << "could not write metadata of" << write->sentTo << ":" << error->message;
     }
     if (error) {
         g_error_free(error);
     }
     if (unset) {
         g_object_unref(unset);
+    }
+    if (ok && !write->folder.isAt(write->sentTo)) {
+        qCWarning(qbPlatform) << "the folder left" << write->sentTo << "while its metadata was written";
+        ok = false;
     }
     write->owner->done(write->id, ok);
     delete write;
@@ -302,7 +381,8 @@ void GioMetadataWrites::done(WriteId id, bool ok) {
     if (underWay == m_underWay.end()) {
         return;
     }
-    answer(id, underWay.value()->path, ok);
+    const Write& write = *underWay.value();
+    answer(id, write.folderPath, {ok ? Answer::State::landed : Answer::State::failed, write.sentTo});
     m_underWay.erase(underWay);
     m_answered.notify_all();
 }
@@ -316,35 +396,35 @@ bool GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::uniqu
     m_silent = true;
     for (auto it = m_underWay.cbegin(); it != m_underWay.cend(); ++it) {
         g_cancellable_cancel(it.value()->cancellable);
-        answer(it.key(), it.value()->path, false);
+        answer(it.key(), it.value()->folderPath, {Answer::State::failed, it.value()->sentTo});
     }
     // Their answers, if any come, change nothing; each write is freed by its own answer.
     m_underWay.clear();
     return false;
 }
 
-bool GioMetadataWrites::isUnderWay(const QString& path) const {
+bool GioMetadataWrites::isUnderWay(const QString& folderPath) const {
     return std::any_of(m_underWay.cbegin(), m_underWay.cend(),
-                       [&](const Write* write) { return write->path == path; });
+                       [&](const Write* write) { return write->folderPath == folderPath; });
 }
 
-void GioMetadataWrites::settle(const QString& path) {
-    QList<Write*> forPath;
-    m_queued.removeIf([&](Write* write) {
-        if (write->path != path) {
+void GioMetadataWrites::settle(const QString& folderPath) {
+    std::vector<std::unique_ptr<Write>> forFolder;
+    std::erase_if(m_queued, [&](std::unique_ptr<Write>& write) {
+        if (write->folderPath != folderPath) {
             return false;
         }
-        forPath << write;
+        forFolder.push_back(std::move(write));
         return true;
     });
-    for (Write* write : forPath) {
-        sendByRoute(write);
+    for (auto& write : forFolder) {
+        sendByRoute(std::move(write));
     }
     std::unique_lock lock(m_mutex);
-    waitUntil([&] { return !isUnderWay(path); }, lock);
+    waitUntil([&] { return !isUnderWay(folderPath); }, lock);
 }
 
-QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answer>
+QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answered>
 GioMetadataWrites::takeAnsweredWrites(Wait wait) {
     if (wait == Wait::all) {
         send();
@@ -360,16 +440,25 @@ QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait
     QHash<WriteId, bool> answers;
     const auto answered = takeAnsweredWrites(wait);
     for (auto it = answered.cbegin(); it != answered.cend(); ++it) {
-        answers.insert(it.key(), it.value().landed);
+        answers.insert(it.key(), it.value().answer.landed());
+    }
+    return answers;
+}
+
+QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answer> GioMetadataWrites::takeAnswersInFull(Wait wait) {
+    QHash<WriteId, Answer> answers;
+    const auto answered = takeAnsweredWrites(wait);
+    for (auto it = answered.cbegin(); it != answered.cend(); ++it) {
+        answers.insert(it.key(), it.value().answer);
     }
     return answers;
 }
 
 QStringList GioMetadataWrites::finish() {
     QStringList failed;
-    for (const Answer& answered : takeAnsweredWrites(Wait::all)) {
-        if (!answered.landed) {
-            failed << answered.path;
+    for (const Answered& answered : takeAnsweredWrites(Wait::all)) {
+        if (!answered.answer.landed()) {
+            failed << answered.folderPath;
         }
     }
     failed.removeDuplicates();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/FolderDescriptor.h"
 #include "platform/metadata/GioFileMetadata.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 typedef struct _GDBusConnection GDBusConnection;
 typedef struct _GMainContext GMainContext;
@@ -27,10 +29,15 @@ class GvfsMetadataRoutes;
 // here, which go out in groups (kSentTogether, and the rest when asked for) on a thread of our own,
 // and collects their answers, each write telling whether it landed. A failed write is logged, as
 // GioFileMetadata::write() does.
+// A write goes to a folder the batch holds open, and only while the path it was opened at still
+// leads to it without a symlink, checked as the write goes out: metadata is kept by path, and a
+// folder on the way swapped for a symlink would otherwise send it to another folder. A folder that
+// left its path gets no metadata, and its write says so.
 // Where GvfsMetadataRoutes names a folder's tree, the writes go straight to the service's Set call,
-// all at once; the first of each kind is sent alone and read back through GIO, and where GIO reads
-// something else, that write is taken back and every write of its kind goes through GIO's own
-// asynchronous call.
+// keyed by the path's text, all at once; the first of each kind is sent alone and read back through
+// GIO, and where GIO reads something else, that write is taken back and every write of its kind goes
+// through GIO's own asynchronous call, which looks the path up itself: there the folder is checked
+// to be at the path just before and after.
 // A service that stops answering costs one bound: once a wait for an answer ran out, the service
 // counts as silent for the life of this object, the writes under way are given up (their answers,
 // if any come, are ignored) and later writes are not sent but fail at once.
@@ -46,6 +53,16 @@ public:
         no,   // only what has come in
         sent, // for every write sent so far
         all,  // for every write, the queued ones sent first
+    };
+    struct Answer {
+        enum class State {
+            landed,
+            failed,     // refused, or no answer in time
+            folderGone, // not sent: no path led to the folder any more
+        };
+        State state = State::failed;
+        QString sentTo; // the path it was written at; empty when it was not sent
+        bool landed() const { return state == State::landed; }
     };
 
     // `treeFolder`: where the metadata service keeps its trees (GvfsMetadataRoutes).
@@ -67,44 +84,53 @@ public:
     // Takes the service as silent from now on (a wait elsewhere ran out).
     void giveUp();
 
-    // Queues the changes to the path's metadata and returns without waiting for an answer. A write
-    // to a path with one still queued or under way is queued after that one has its answer, so the
-    // later one wins.
-    WriteId write(const QString& path, const QList<GioFileMetadata::Change>& changes);
+    // Queues the changes to the open folder's metadata and returns without waiting for an answer.
+    // A write to a folder (by the path it was opened at) with one still queued or under way is queued
+    // after that one has its answer, so the later one wins.
+    WriteId write(const FolderDescriptor& folder, const QList<GioFileMetadata::Change>& changes);
+    // Writes the changes under exactly `path` on `device`, where a write of ours landed before the
+    // folder left it: only straight to the service, which takes the path as it is. Not sent where
+    // the service's tree for the path is not known.
+    WriteId putBackAt(const QString& path, dev_t device, const QList<GioFileMetadata::Change>& changes);
     // Sends every queued write now.
     void send();
-    // Sends the path's queued write, and returns once none is under way (or the service counts as
-    // silent), so a read sees it.
+    // Sends the queued write of the folder opened at `path`, and returns once none is under way (or
+    // the service counts as silent), so a read sees it.
     void settle(const QString& path);
     // The writes answered since the last call, each true where it landed, after waiting (within the
     // bound) as asked.
     QHash<WriteId, bool> takeAnswers(Wait wait);
-    // Sends every queued write and waits for all answers; the paths whose write failed or got no
-    // answer in time, of the writes not yet taken.
+    // The same, telling where each write went.
+    QHash<WriteId, Answer> takeAnswersInFull(Wait wait);
+    // Sends every queued write and waits for all answers; the folders (by the path they were opened
+    // at) whose write failed or got no answer in time, of the writes not yet taken.
     QStringList finish();
 
 private:
     struct Write;
-    struct Answer {
-        QString path;
-        bool landed = false;
+    struct Answered {
+        QString folderPath;
+        Answer answer;
     };
     // The answers so far, after waiting as asked; each is taken once.
-    QHash<WriteId, Answer> takeAnsweredWrites(Wait wait);
-    Write* makeWrite(WriteId id, const QString& path, const QList<GioFileMetadata::Change>& changes);
+    QHash<WriteId, Answered> takeAnsweredWrites(Wait wait);
     // Call with m_mutex held.
-    void answer(WriteId id, const QString& path, bool landed);
-    void sendWrite(Write* write);
+    void answer(WriteId id, const QString& folderPath, Answer answer);
+    void sendWrite(std::unique_ptr<Write> write);
     // Sends it straight to the service where its kind has been checked, or checks it first.
-    void sendByRoute(Write* write);
+    void sendByRoute(std::unique_ptr<Write> write);
     bool waitForAnswer(WriteId id);
+    // Whether GIO reads back what the first write of a kind sent; none when the folder left the path
+    // meanwhile, which tells nothing.
+    std::optional<bool> readsBack(const QString& path, const QList<GioFileMetadata::Change>& changes,
+                                  const FolderDescriptor& folder);
     static int start(void* write);
     static void answered(void* source, void* result, void* write);
     static void answeredDirectly(void* source, void* result, void* write);
     void done(WriteId id, bool ok);
     // Call with m_mutex held; false when the wait ran out and the service is now taken as silent.
     bool waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock);
-    bool isUnderWay(const QString& path) const;
+    bool isUnderWay(const QString& folderPath) const;
 
     GDBusConnection* m_bus = nullptr;
     std::unique_ptr<GvfsMetadataRoutes> m_routes;
@@ -113,11 +139,11 @@ private:
     GMainLoop* m_loop = nullptr;
     std::thread m_thread;
     WriteId m_lastId = 0;
-    QList<Write*> m_queued; // not sent yet; only the caller's thread touches it
+    std::vector<std::unique_ptr<Write>> m_queued; // not sent yet; only the caller's thread touches it
     mutable std::mutex m_mutex;
     std::condition_variable m_answered;
-    QHash<WriteId, Write*> m_underWay; // sent and not answered yet
-    QHash<WriteId, Answer> m_answers;  // answered and not taken yet
+    QHash<WriteId, Write*> m_underWay;  // sent and not answered yet; each owned by its call
+    QHash<WriteId, Answered> m_answers; // answered and not taken yet
     bool m_silent = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gio/gio.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -14,8 +15,11 @@ namespace {
 // A question that is not answered in this time leaves the writes to GIO.
 constexpr int kTreeQuestionBoundMs = 1500;
 
+// As gvfs takes it: with the symlinks on the way resolved, as the paths of open folders come.
 QString homeFolder() {
-    return QDir::cleanPath(QFile::decodeName(g_get_home_dir()));
+    const QString home = QDir::cleanPath(QFile::decodeName(g_get_home_dir()));
+    const QString resolved = QFileInfo(home).canonicalFilePath();
+    return resolved.isEmpty() ? home : resolved;
 }
 
 QString defaultTreeFolder() {
@@ -33,19 +37,18 @@ bool GvfsMetadataRoutes::isInHomeTree(const QString& folderPath) {
     return home != QLatin1String("/") && folderPath.startsWith(home + QLatin1Char('/'));
 }
 
-std::optional<GvfsMetadataRoutes::Route> GvfsMetadataRoutes::routeFor(const QString& folderPath) {
-    struct stat status {};
-    if (!m_bus || !folderPath.startsWith(QLatin1Char('/')) ||
-        ::lstat(QFile::encodeName(folderPath).constData(), &status) != 0) {
+std::optional<GvfsMetadataRoutes::Route> GvfsMetadataRoutes::routeFor(const QString& folderPath,
+                                                                      dev_t folderDevice) {
+    if (!m_bus || !folderPath.startsWith(QLatin1Char('/'))) {
         return std::nullopt;
     }
-    const QString device = QString::number(quint64(status.st_dev));
+    const QString device = QString::number(quint64(folderDevice));
     if (isInHomeTree(folderPath)) {
         return Route{QFile::encodeName(m_treeFolder + QStringLiteral("/home")),
                      QFile::encodeName(folderPath.mid(homeFolder().size())),
                      QStringLiteral("home ") + device};
     }
-    const auto tree = treeOfDevice(status.st_dev);
+    const auto tree = treeOfDevice(folderDevice);
     if (!tree || !tree->isEmpty()) {
         return std::nullopt; // a tree of the device's own is keyed by the path within its mount
     }

@@ -28,8 +28,10 @@ public:
     // `treeFolder`: where the service keeps its trees; empty for gvfs's own place.
     explicit GvfsMetadataRoutes(GDBusConnection* bus, const QString& treeFolder = {});
 
-    // None where GIO should write: an unknown tree, a path that cannot be looked at, or no answer.
-    std::optional<Route> routeFor(const QString& folderPath);
+    // Where the metadata of the folder at `folderPath` (a path with no symlink on it, on `device`) is
+    // kept, by the text of the path alone: nothing is looked up on the way, so no symlink can send a
+    // write elsewhere. None where GIO should write: an unknown tree, or no answer.
+    std::optional<Route> routeFor(const QString& folderPath, dev_t device);
 
     enum class Service { answers, silent, absent };
     // Asks the service a question about the device of `folderPath` (which tree serves it), starting

@@ -10,11 +10,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Writer = qb::FolderIconWriter;
@@ -62,8 +66,8 @@ private:
 
 } // namespace
 
-// What a start does to the folders of batches that never ended, without a session bus (the metadata
-// is the bus tests' part): what is left of ours goes, and nothing that is not.
+// What a start does to the folders of batches that never ended, where gvfs keeps no metadata (the
+// metadata is the bus tests' part): what is left of ours goes, and nothing that is not.
 class FolderBatchStartTest : public QObject {
     Q_OBJECT
     qb::test::TemporaryFolders m_folders;
@@ -209,6 +213,147 @@ private Q_SLOTS:
         QCOMPARE(left.size(), size_t(1));
         QCOMPARE(left.front()->entries().size(), 1);
         QCOMPARE(left.front()->entries().first().path, folder);
+    }
+
+    // A journal of an earlier version, or any entry, that names a path only cannot prove the folder
+    // there is the one its batch changed: a start touches such a folder only where the user owns it,
+    // and takes from it only what its own `.directory` names as ours.
+    void aPathOnlyEntryTakesOnlyWhatTheFolderNamesAsOurs_data() {
+        QTest::addColumn<QString>("journal");   // "earlier": the earlier version's single journal
+        QTest::addColumn<bool>("otherAccount"); // the folder belongs to another account
+        QTest::addColumn<bool>("namedByDirectoryFile");
+        QTest::addColumn<bool>("finished"); // our entry, its picture and the record went
+        QTest::newRow("earlier journal, another account's folder") << "earlier" << true << true << false;
+        QTest::newRow("path-only entry, another account's folder") << "entry" << true << true << false;
+        QTest::newRow("path-only entry, own folder naming nothing of ours")
+            << "entry" << false << false << false;
+        QTest::newRow("path-only entry, own folder naming our picture") << "entry" << false << true << true;
+    }
+    void aPathOnlyEntryTakesOnlyWhatTheFolderNamesAsOurs() {
+        QFETCH(QString, journal);
+        QFETCH(bool, otherAccount);
+        QFETCH(bool, namedByDirectoryFile);
+        QFETCH(bool, finished);
+        if (otherAccount && ::geteuid() != 0) {
+            QSKIP("giving a folder to another account needs root");
+        }
+        const QString folder = m_folders.make("Known by its path");
+        const QByteArray own = "[Desktop Entry]\nIcon=folder-green\n";
+        const QString planted = QStringLiteral(".quenterbloom-icon-fedcba9876543210.png");
+        QVERIFY(
+            writeFile(QDir(folder).filePath(".directory"),
+                      namedByDirectoryFile ? "[Desktop Entry]\nIcon=./" + kIconFile.toUtf8() + "\n" : own));
+        QVERIFY(writeFile(QDir(folder).filePath(kIconFile), "png"));
+        QVERIFY(writeFile(QDir(folder).filePath(planted), "named by nothing"));
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-write.tmp"), "named by nothing"));
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-original.json"),
+                          qb::OriginalIconRecord{own, std::nullopt, std::nullopt}.toJson()));
+        QVERIFY(writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
+        if (otherAccount) {
+            const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden)
+                                      << QStringLiteral(".");
+            for (const QString& name : names) {
+                QVERIFY(::lchown(QFile::encodeName(QDir(folder).filePath(name)).constData(), 65534, 65534) ==
+                        0);
+            }
+        }
+        const QStringList before = folderSnapshot(folder);
+        QVERIFY(QDir().mkpath(m_journals));
+        const QString journalPath = journal == "earlier"
+                                        ? QDir(m_folders.root()).filePath("unfinished-batch.json")
+                                        : QDir(m_journals).filePath("1-0badcafe.batch.json");
+        QVERIFY(writeFile(journalPath, journal == "earlier" ? R"({"folders":[")" + folder.toUtf8() + R"("]})"
+                                                            : R"({"folders":[{"path":")" + folder.toUtf8() +
+                                                                  R"(","change":"restore"}]})"));
+
+        Writer::prepareAtStart(m_journals);
+        if (!finished) {
+            QCOMPARE(folderSnapshot(folder), before);
+        } else {
+            QCOMPARE(qb::test::readFile(QDir(folder).filePath(".directory")), own);
+            for (const QString& gone : {kIconFile, QStringLiteral(".quenterbloom-original.json")}) {
+                QVERIFY2(!QFileInfo::exists(QDir(folder).filePath(gone)), qPrintable(gone));
+            }
+            for (const QString& kept : {planted, QStringLiteral(".quenterbloom-write.tmp")}) {
+                QVERIFY2(QFileInfo::exists(QDir(folder).filePath(kept)), qPrintable(kept));
+            }
+        }
+        QVERIFY(!QFileInfo::exists(journalPath));
+        QDir(folder).removeRecursively();
+    }
+
+    // A start makes whole some thousand folders of a journal; the rest wait in it for the next
+    // start, so a huge journal never holds one start up for long.
+    void aHugeJournalIsTakenInParts() {
+        QList<FolderBatchJournal::Entry> entries;
+        for (int i = 0; i < 25000; ++i) {
+            entries << FolderBatchJournal::Entry{m_folders.path(QStringLiteral("gone %1").arg(i)),
+                                                 qb::FileIdentity{dev_t(1), ino_t(i + 1)}};
+        }
+        const auto journal = FolderBatchJournal::begin(m_journals, entries);
+        QVERIFY(journal);
+        const QString path = journal->path();
+        journal->end(entries);
+        const auto left = [&] {
+            const QJsonDocument document = QJsonDocument::fromJson(qb::test::readFile(path));
+            return document.object().value("folders").toArray().size();
+        };
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(left(), 15000);
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(left(), 5000);
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Only regular files of ours are journals: anything else under a journal's name goes, and what
+    // a symlink there names is left alone.
+    void whatIsNoJournalIsCleared() {
+        QVERIFY(QDir().mkpath(QDir(m_journals).filePath("folder.batch.json/inside")));
+        const QString named = m_folders.path("named by a link");
+        QVERIFY(writeFile(named, "not ours"));
+        QVERIFY(QFile::link(named, QDir(m_journals).filePath("link.batch.json")));
+        QVERIFY(::mkfifo(QFile::encodeName(QDir(m_journals).filePath("fifo.batch.json")).constData(), 0600) ==
+                0);
+        QVERIFY(QFile::link("/nowhere", QDir(m_journals).filePath(".1-0badf00d.tmp")));
+
+        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+        QCOMPARE(
+            QDir(m_journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+        QCOMPARE(qb::test::readFile(named), QByteArray("not ours"));
+    }
+
+    // Where gvfs keeps metadata but no session bus reaches it, a start cannot make a folder's files
+    // and metadata agree: it changes nothing and keeps the journal for a start that can.
+    void withoutABusTheFoldersWaitForALaterStart() {
+        const QString folder = m_folders.make("Waiting for a bus");
+        const QByteArray own = "[Desktop Entry]\nIcon=folder-green\n";
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"),
+                          "[Desktop Entry]\nIcon=./" + kIconFile.toUtf8() + "\n"));
+        QVERIFY(writeFile(QDir(folder).filePath(kIconFile), "png"));
+        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-original.json"),
+                          qb::OriginalIconRecord{own, std::nullopt, std::nullopt}.toJson()));
+        const QStringList before = folderSnapshot(folder);
+        QList<FolderBatchJournal::Entry> entries{
+            {folder, qb::FolderDescriptor(folder).identity(), FolderBatchJournal::Change::restore}};
+        const auto journal = FolderBatchJournal::begin(m_journals, entries);
+        QVERIFY(journal);
+        const QString path = journal->path();
+        journal->end(entries);
+        {
+            // gvfs as installed on this machine, and no bus.
+            const QByteArray modules = qgetenv("GIO_MODULE_DIR");
+            qunsetenv("GIO_MODULE_DIR");
+            QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+            qputenv("GIO_MODULE_DIR", modules);
+        }
+        QCOMPARE(folderSnapshot(folder), before);
+        QVERIFY(QFileInfo::exists(path));
+        // Where gvfs keeps nothing, the files alone say it all.
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(qb::test::readFile(QDir(folder).filePath(".directory")), own);
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 

@@ -57,7 +57,8 @@ bool age(const QString& path, int seconds) {
 
 } // namespace
 
-// Without a session bus: the metadata step is skipped and the rest still works.
+// Where gvfs keeps no metadata (the tests without a bus run so): the metadata step is skipped and the
+// rest still works.
 class FolderIconWriterTest : public QObject {
     Q_OBJECT
     qb::test::TemporaryFolders m_folders;

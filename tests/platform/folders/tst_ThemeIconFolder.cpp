@@ -219,28 +219,92 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(themeIconOf(*icon)), kept);
     }
 
-    // Notes we cannot read may name any icon: every one stays, and the file is left as it is.
-    void unreadableNotesKeepEveryIcon_data() {
-        QTest::addColumn<QByteArray>("notes");
-        QTest::newRow("not JSON") << QByteArray("{\"version\":1,\"notes\":[{\"icon\":");
+    // Notes we cannot read may name any icon: every one stays through that trim. Then they are set
+    // aside and made anew from what the folders they still name show, so later trims hold the budget
+    // again; notes of a later version are left as they are, and keep every icon.
+    void unreadableNotesKeepEveryIconOnce_data() {
+        QTest::addColumn<QByteArray>("notes"); // "%1": a folder elsewhere naming the kept icon
+        QTest::addColumn<bool>("madeAnew");
+        QTest::addColumn<bool>("folderFound"); // the notes made anew keep that folder's icon
+        QTest::newRow("not JSON") << QByteArray(R"({"version":1,"notes":[{"icon":)") << true << false;
         QTest::newRow("a note not ours") << QByteArray(R"({"version":1,"notes":[{"icon":"x","folder":"/a",)"
-                                                       R"("device":"1","inode":"2"}]})");
-        QTest::newRow("a later version") << QByteArray(R"({"version":2,"notes":[]})");
-        QTest::newRow("too large") << QByteArray(9 * 1024 * 1024, ' ');
+                                                       R"("device":"1","inode":"2"}]})")
+                                         << true << false;
+        QTest::newRow("a damaged note beside a folder's")
+            << QByteArray(R"({"version":1,"notes":[{"icon":"bad"},{"icon":"x","folder":"%1"}]})") << true
+            << true;
+        QTest::newRow("too large") << QByteArray(9 * 1024 * 1024, ' ') << true << false;
+        QTest::newRow("a later version")
+            << QByteArray(R"({"version":2,"notes":[{"folder":"%1"}]})") << false << false;
     }
-    void unreadableNotesKeepEveryIcon() {
+    void unreadableNotesKeepEveryIconOnce() {
         QFETCH(QByteArray, notes);
-        const auto icon = unusedThemeIcon(Qt::darkMagenta);
-        QVERIFY(icon);
-        QVERIFY(writeFile(notesPath(), notes));
-        {
-            ThemeIconFolder theme(ThemeIconFolder::defaultThemePath(), true, 0);
-            const QString folder = m_folders.make(QStringLiteral("Elsewhere"));
-            theme.noteNamedWithoutLink(icon->fileName, folder, *statusOf(folder));
-            theme.trim();
+        QFETCH(bool, madeAnew);
+        QFETCH(bool, folderFound);
+        if (!hasSecondFileSystem()) {
+            QSKIP("no second file system here");
         }
-        QVERIFY(QFileInfo::exists(themeIconOf(*icon)));
-        QCOMPARE(readFile(notesPath()), notes);
+        const auto unused = unusedThemeIcon(Qt::darkMagenta);
+        const auto named = unusedThemeIcon(Qt::darkCyan);
+        QVERIFY(unused && named);
+        const QString drive = makeFolderElsewhere();
+        QVERIFY(!drive.isEmpty());
+        QVERIFY(writeFile(QDir(drive).filePath(".directory"),
+                          "[Desktop Entry]\nIcon=" + themeIconOf(*named).toUtf8() + "\n"));
+        notes.replace("%1", drive.toUtf8());
+        QVERIFY(writeFile(notesPath(), notes));
+        const auto trim = [] { ThemeIconFolder(ThemeIconFolder::defaultThemePath(), true, 0).trim(); };
+
+        trim();
+        QVERIFY(QFileInfo::exists(themeIconOf(*unused)));
+        QVERIFY(QFileInfo::exists(themeIconOf(*named)));
+        QCOMPARE(readFile(notesPath() + (madeAnew ? ".damaged" : "")), notes);
+        trim();
+        QCOMPARE(QFileInfo::exists(themeIconOf(*unused)), !madeAnew);
+        QCOMPARE(QFileInfo::exists(themeIconOf(*named)), !madeAnew || folderFound);
+        QDir(drive).removeRecursively();
+    }
+
+    // Where the folder's picture cannot be a link of the theme icon (another file system), a file
+    // under its name may be anyone's: one another account put there, or one holding other bytes of
+    // the same size, is never named as ours.
+    void aFileUnderOurNameIsOursOnlyWithOurPicture_data() {
+        QTest::addColumn<bool>("otherAccount");
+        QTest::newRow("another account's, of the same size") << true;
+        QTest::newRow("own, of the same size with other bytes") << false;
+    }
+    void aFileUnderOurNameIsOursOnlyWithOurPicture() {
+        QFETCH(bool, otherAccount);
+        if (!hasSecondFileSystem()) {
+            QSKIP("no second file system here");
+        }
+        if (otherAccount && ::geteuid() != 0) {
+            QSKIP("giving a file to another account needs root");
+        }
+        const QString drive = makeFolderElsewhere();
+        QVERIFY(!drive.isEmpty());
+        const auto icon = Writer::encode(solidImage(Qt::darkYellow));
+        const QString planted = QDir(drive).filePath(icon->fileName);
+        const QByteArray plantedBytes(icon->pngBytes.size(), 'x');
+        QVERIFY(writeFile(planted, plantedBytes));
+        if (otherAccount) {
+            QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+            QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0666) == 0);
+        }
+        Writer::Environment batch = batchKeepingNoUnusedIcons();
+        QVERIFY(Writer::setIcon(*icon, qb::FolderDescriptor(drive), batch));
+
+        const auto entry = directoryIcon(drive);
+        QVERIFY(entry && entry->startsWith("./"));
+        const QString shown = QDir(drive).filePath(QString::fromUtf8(entry->mid(2)));
+        QCOMPARE(readFile(shown), icon->pngBytes);
+        QCOMPARE(statusOf(shown)->st_uid, ::geteuid());
+        // Another account's file is left to it, under a name nothing of ours gives.
+        QCOMPARE(shown == planted, !otherAccount);
+        if (otherAccount) {
+            QCOMPARE(readFile(planted), plantedBytes);
+        }
+        QDir(drive).removeRecursively();
     }
 
     // Once a wait for the theme lock ran out, the batch only tries it: a later call that waited

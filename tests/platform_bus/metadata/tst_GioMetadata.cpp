@@ -1,3 +1,4 @@
+#include "platform/files/FolderDescriptor.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
@@ -69,20 +70,24 @@ private Q_SLOTS:
     }
 
     // A batch's writes go on together: when they are collected every folder holds its own value,
-    // a path written twice holds the later one, and a write that failed is named.
+    // a folder written twice holds the later one, and a write that found no path to its folder (it
+    // was removed) is named.
     void writesGoingOnTogetherAllLand() {
         QStringList folders;
         for (int i = 0; i < 24; ++i) {
             folders << makeFolder(QStringLiteral("Together %1").arg(i));
         }
-        const QString missing = m_folders.path("never made");
+        const QString missing = makeFolder("removed after it was opened");
+        const qb::FolderDescriptor removed(missing);
+        QVERIFY(removed.isOpen() && QDir(missing).removeRecursively());
         qb::GioMetadataWrites writes;
         for (const QString& folder : folders) {
-            writes.write(folder, {{Metadata::customIconKey, "first " + QFileInfo(folder).fileName()}});
+            writes.write(qb::FolderDescriptor(folder),
+                         {{Metadata::customIconKey, "first " + QFileInfo(folder).fileName()}});
         }
-        writes.write(folders.first(),
+        writes.write(qb::FolderDescriptor(folders.first()),
                      {{Metadata::customIconKey, "later"}, {Metadata::customIconNameKey, "x"}});
-        writes.write(missing, {{Metadata::customIconKey, "nowhere"}});
+        writes.write(removed, {{Metadata::customIconKey, "nowhere"}});
         // Queued until a group is full or the batch ends; a look at one path sends its write first.
         writes.settle(folders[1]);
         QCOMPARE(gioValue(folders[1], Metadata::customIconKey),
@@ -122,8 +127,8 @@ private Q_SLOTS:
             return QString::fromUtf8(QTest::currentDataTag()) + " " + QFileInfo(folder).fileName();
         };
         for (const QString& folder : folders) {
-            writes.write(folder, {{Metadata::customIconKey, valueFor(folder)},
-                                  {Metadata::customIconNameKey, std::nullopt}});
+            writes.write(qb::FolderDescriptor(folder), {{Metadata::customIconKey, valueFor(folder)},
+                                                        {Metadata::customIconNameKey, std::nullopt}});
         }
         QCOMPARE(writes.finish(), QStringList());
         for (const QString& folder : folders) {

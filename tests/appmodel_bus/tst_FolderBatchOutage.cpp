@@ -1,0 +1,115 @@
+#include "platform/folders/OwnFileNames.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+
+struct FolderState {
+    QStringList snapshot;
+    QList<std::optional<QString>> metadata;
+    bool operator==(const FolderState&) const = default;
+};
+
+QList<FolderState> statesOf(const QStringList& folders) {
+    QList<FolderState> states;
+    for (const QString& folder : folders) {
+        states << FolderState{test::folderSnapshot(folder), GioFileMetadata::readStrings(folder, kIconKeys)};
+    }
+    return states;
+}
+
+// This process's environment without a session bus, as a TTY or a cron job has it.
+QProcessEnvironment withoutABus() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    return environment;
+}
+
+QStringList failuresWith(const QStringList& folders, const QString& message) {
+    QStringList lines;
+    for (const QString& folder : folders) {
+        lines << QStringLiteral("failed %1: %2").arg(folder, message);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Batches that cannot finish what they start: no session bus reaches the metadata service, or a
+// file-size limit stops a write. Each folder is reported, and left as it was.
+class FolderBatchOutageTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_home;
+    test::TemporaryFolders m_elsewhere{test::TemporaryFolders::Place::elsewhere};
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::metadataAvailable(m_home.root())); }
+
+    // Without a bus a restore would take the record of another tool's icon away while the metadata
+    // still named our picture, and an apply would leave files and metadata on different looks. So
+    // nothing is done, and once the bus is back a start and a restore give the other tool's icon back.
+    void withoutABusNothingIsDone() {
+        const QString otherTools = m_home.make("Another tool's icon");
+        const QString ownEntry = m_elsewhere.make("Its own entry");
+        QVERIFY(test::setMetadataString(otherTools, GioFileMetadata::customIconKey, "other-tool.png"));
+        QVERIFY(
+            test::writeFile(QDir(ownEntry).filePath(".directory"), "[Desktop Entry]\nIcon=folder-blue\n"));
+        QVERIFY(test::setMetadataString(ownEntry, GioFileMetadata::customIconNameKey, "folder-music"));
+        const QStringList folders{otherTools, ownEntry};
+        const QList<FolderState> original = statesOf(folders);
+
+        QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#336699", folders)).finish(),
+                 QStringList({"ok " + otherTools, "ok " + ownEntry}));
+        const QList<FolderState> styled = statesOf(folders);
+        const QString message = QStringLiteral("The file manager's metadata service cannot be reached (there "
+                                               "is no desktop session bus). Nothing was changed.");
+        const FolderBatchRun::Setting noBus{withoutABus(), std::nullopt};
+        QCOMPARE(FolderBatchRun(FolderBatchRun::restore(folders), noBus).finish(),
+                 failuresWith(folders, message));
+        QCOMPARE(statesOf(folders), styled);
+        QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#993366", folders), noBus).finish(),
+                 failuresWith(folders, message));
+        QCOMPARE(statesOf(folders), styled);
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}, noBus).finish().isEmpty());
+        QCOMPARE(statesOf(folders), styled);
+
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        QCOMPARE(FolderBatchRun(FolderBatchRun::restore(folders)).finish(),
+                 QStringList({"ok " + otherTools, "ok " + ownEntry}));
+        QCOMPARE(statesOf(folders), original);
+    }
+
+    // A write past the file-size limit (`ulimit -f 8`) fails as on a full disk: the folder is
+    // reported and left as it was, and the copy ends on its own, not by SIGXFSZ.
+    void aFileSizeLimitFailsTheWrite() {
+        const QString folder = m_elsewhere.make("Under a file-size limit");
+        QVERIFY(test::writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
+        const QStringList before = test::folderSnapshot(folder);
+        FolderBatchRun batch(FolderBatchRun::apply("#55aa77", {folder}), {std::nullopt, 8 * 1024});
+        QCOMPARE(batch.finish(),
+                 failuresWith({folder}, QStringLiteral("The system failed to write the custom icon.")));
+        QVERIFY(batch.exitedNormally());
+        QCOMPARE(test::folderSnapshot(folder), before);
+        const QStringList themeFiles =
+            QDir(test::themeIconFolderPath()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : themeFiles) {
+            QVERIFY2(!OwnFileNames::isTemporaryName(name), qPrintable(name));
+        }
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchOutageTest);
+#include "tst_FolderBatchOutage.moc"

@@ -1,0 +1,151 @@
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/TestRegistry.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+
+constexpr int kFoldersPerPlace = 5;
+constexpr int kRounds = 120;
+const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+
+// A parent of picked folders, and a decoy holding folders of the same names that nobody picked.
+struct Place {
+    QString parent;
+    QString away; // where the parent is renamed to while a symlink to the decoy stands in its place
+    QString decoy;
+    QStringList picked;
+    QStringList decoys;
+};
+
+struct DecoyState {
+    QStringList snapshot;
+    QList<std::optional<QString>> metadata;
+    bool operator==(const DecoyState&) const = default;
+};
+
+DecoyState stateOf(const QString& folder) {
+    return {test::folderSnapshot(folder), GioFileMetadata::readStrings(folder, kIconKeys)};
+}
+
+} // namespace
+
+// While a batch runs, the picked folders' parent is renamed away and a symlink to another folder
+// put in its place, at a random moment: the batch writes nothing, files or metadata, into that other
+// folder's same-named folders, whether it applies a look or puts back what a folder had.
+class FolderBatchParentSwapTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_home;
+    test::TemporaryFolders m_elsewhere{test::TemporaryFolders::Place::elsewhere};
+    QList<Place> m_places;
+    QStringList m_picked;
+    QHash<QString, DecoyState> m_decoysBefore;
+    qint64 m_batchMicroseconds = 0;
+
+    bool swapParents() {
+        for (const Place& place : std::as_const(m_places)) {
+            if (!QDir().rename(place.parent, place.away) || !QFile::link(place.decoy, place.parent)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool putParentsBack() {
+        for (const Place& place : std::as_const(m_places)) {
+            if (QFileInfo(place.parent).isSymLink() && !QFile::remove(place.parent)) {
+                return false;
+            }
+            if (QFileInfo::exists(place.away) && !QDir().rename(place.away, place.parent)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    QStringList changedDecoys() const {
+        QStringList changed;
+        for (auto it = m_decoysBefore.cbegin(); it != m_decoysBefore.cend(); ++it) {
+            if (stateOf(it.key()) != it.value()) {
+                changed << it.key();
+            }
+        }
+        return changed;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(test::metadataAvailable(m_home.root()));
+        for (const test::TemporaryFolders* folders : {&m_home, &m_elsewhere}) {
+            Place place{folders->make("Shared"), folders->path("Shared away"), folders->make("Decoy")};
+            place.picked = test::makeFoldersIn(place.parent, test::numberedFolderNames(kFoldersPerPlace));
+            place.decoys = test::makeFoldersIn(place.decoy, test::numberedFolderNames(kFoldersPerPlace));
+            QCOMPARE(place.picked.size(), kFoldersPerPlace);
+            QCOMPARE(place.decoys.size(), kFoldersPerPlace);
+            for (int i = 0; i < kFoldersPerPlace; ++i) {
+                QVERIFY(test::setMetadataString(place.picked[i], GioFileMetadata::customIconKey,
+                                                QStringLiteral("picked-own-%1.png").arg(i)));
+                QVERIFY(test::writeFile(QDir(place.decoys[i]).filePath("theirs.txt"), "theirs"));
+                QVERIFY(test::setMetadataString(place.decoys[i], GioFileMetadata::customIconKey,
+                                                QStringLiteral("decoy-%1.png").arg(i)));
+                m_decoysBefore.insert(place.decoys[i], stateOf(place.decoys[i]));
+            }
+            m_picked << place.picked;
+            m_places << place;
+        }
+        FolderBatchRun calibration(FolderBatchRun::apply("#808080", m_picked));
+        QVERIFY(calibration.waitUntilBegun());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(calibration.finish().size(), m_picked.size());
+        m_batchMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
+    }
+
+    void nothingLandsInTheFolderBehindTheSwappedParent() {
+        int swappedMidBatch = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            const bool restoring = round % 2 == 1;
+            const QString colour = QColor::fromHsv(round * 29 % 360, 180, 200).name();
+            FolderBatchRun batch(restoring ? FolderBatchRun::restore(m_picked)
+                                           : FolderBatchRun::apply(colour, m_picked));
+            QVERIFY(batch.waitUntilBegun());
+            // A path that leads elsewhere when the batch takes its folders is what was picked: the
+            // swap comes once they are pinned, which their journal shows.
+            while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
+                QThread::usleep(100);
+            }
+            QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
+            QVERIFY(swapParents());
+            const QStringList lines = batch.finish();
+            QCOMPARE(lines.size(), m_picked.size());
+            swappedMidBatch += lines.filter("failed ").isEmpty() ? 0 : 1;
+            const QStringList changed = changedDecoys();
+            QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("round %1 (%2) wrote into: %3")
+                                                       .arg(round)
+                                                       .arg(restoring ? "restore" : "apply")
+                                                       .arg(changed.join(", "))));
+            QVERIFY(putParentsBack());
+            // The next restore has something to put back.
+            if (!restoring) {
+                continue;
+            }
+            FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
+            QCOMPARE(apply.finish().size(), m_picked.size());
+        }
+        qInfo() << "batches that reported a folder moved or replaced:" << swappedMidBatch << "of" << kRounds;
+    }
+
+    void cleanupTestCase() { putParentsBack(); }
+};
+
+QB_REGISTER_TEST(FolderBatchParentSwapTest);
+#include "tst_FolderBatchParentSwap.moc"
