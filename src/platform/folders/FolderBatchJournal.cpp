@@ -41,6 +41,11 @@ const QString kEarlierJournalName = QStringLiteral("unfinished-batch.json");
 QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries) {
     QJsonArray folders;
     for (const auto& entry : entries) {
+        // As an earlier version wrote it: a journal kept for later starts never grows.
+        if (!entry.identity && entry.change == FolderBatchJournal::Change::apply) {
+            folders.append(entry.path);
+            continue;
+        }
         QJsonObject folder{
             {kPathKey, entry.path},
             {kChangeKey, entry.change == FolderBatchJournal::Change::restore ? kRestore : kApply}};
