@@ -159,6 +159,20 @@ std::optional<FolderIconMetadata> currentMetadata(const FolderDescriptor& folder
     return values ? FolderIconMetadata{true, values->at(0), values->at(1)} : FolderIconMetadata{};
 }
 
+// The metadata a change starts from, or why it cannot go on: the service stopped answering, or the
+// folder left its path.
+std::variant<FolderIconMetadata, Result> metadataForChange(const FolderDescriptor& folder,
+                                                           const Environment& environment) {
+    const auto metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return failed(Result::Failure::unanswered);
+    }
+    if (!metadata) {
+        return failed(Result::Failure::replaced);
+    }
+    return *metadata;
+}
+
 bool isOurs(const FolderIconMetadata& metadata, const FolderDescriptor& folder) {
     return metadata.customIcon && OwnIconValues::isOurMetadataValue(*metadata.customIcon, folder.path());
 }
@@ -359,14 +373,11 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         qCWarning(qbPlatform) << "folder icon: left as it is, its record cannot be read:" << folder.path();
         return kUnwritten;
     }
-    const auto metadataNow = currentMetadata(folder, environment);
-    if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
+    const auto metadataNow = metadataForChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&metadataNow)) {
+        return *refusal;
     }
-    if (!metadataNow) {
-        return failed(Result::Failure::replaced);
-    }
-    const FolderIconMetadata& metadata = *metadataNow;
+    const FolderIconMetadata& metadata = std::get<FolderIconMetadata>(metadataNow);
     QStringList named;
     bool namesOurs = isOurs(metadata, folder);
     if (proof == Proof::pathOnly) {
@@ -506,14 +517,11 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     if (!temporary.isEmpty()) {
         OwnFolderEntries::remove(folder.fd(), {temporary}); // a write of ours that never finished
     }
-    const auto metadataNow = currentMetadata(folder, environment);
-    if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
+    const auto metadataNow = metadataForChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&metadataNow)) {
+        return *refusal;
     }
-    if (!metadataNow) {
-        return failed(Result::Failure::replaced);
-    }
-    const FolderIconMetadata& metadata = *metadataNow;
+    const FolderIconMetadata& metadata = std::get<FolderIconMetadata>(metadataNow);
     QStringList older = namedIconFiles(folder, content, metadata);
     if (older.isEmpty()) {
         // Nothing of ours is named here: left-overs of an earlier version or a killed write can
@@ -597,11 +605,11 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
         lock.reset();
         return removeIconAs(std::move(folder), environment, proof);
     }
-    const auto metadataNow = currentMetadata(folder, environment);
-    if (!metadataNow) {
-        return failed(Result::Failure::replaced);
+    const auto metadataNow = metadataForChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&metadataNow)) {
+        return *refusal;
     }
-    const FolderIconMetadata& metadata = *metadataNow;
+    const FolderIconMetadata& metadata = std::get<FolderIconMetadata>(metadataNow);
     // A folder known by its path only loses nothing its own entries do not name as ours.
     QStringList older = proof == Proof::pinned ? ourIconFilesClearingTemporaries(folder, *lock)
                                                : namedIconFiles(folder, directoryFile.bytes, metadata);
