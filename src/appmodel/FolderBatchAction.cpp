@@ -64,20 +64,7 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
 }
 
 FolderIconError FolderBatchAction::failureOf(const FolderIconWriter::Result& result) const {
-    using Failure = FolderIconWriter::Result::Failure;
-    switch (*result.failure) {
-    case Failure::busy:
-        return FolderIconError::folderBusy;
-    case Failure::replaced:
-        return FolderIconError::folderReplaced;
-    case Failure::unanswered:
-        return FolderIconError::metadataUnanswered;
-    case Failure::unreachable:
-        return FolderIconError::metadataUnreachable;
-    case Failure::unwritten:
-        break;
-    }
-    return m_makeImage ? FolderIconError::applyFailed : FolderIconError::restoreFailed;
+    return folderIconError(*result.failure, !m_makeImage);
 }
 
 std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
@@ -146,7 +133,7 @@ QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
         }
         failures.insert(*url, failureOf(it.value()));
         m_noticePaths.removeIf([&](const auto& notice) { return notice.first == it.key(); });
-        if (it.value().failure == FolderIconWriter::Result::Failure::unanswered) {
+        if (it.value().failure == FolderChangeFailure::unanswered) {
             m_unfinishedPaths << it.key();
         }
     }

@@ -4,6 +4,26 @@
 
 namespace qb {
 
+FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
+    switch (failure) {
+    case FolderChangeFailure::missingFolder:
+        return FolderIconError::missingFolder;
+    case FolderChangeFailure::notWritable:
+        return FolderIconError::notWritable;
+    case FolderChangeFailure::busy:
+        return FolderIconError::folderBusy;
+    case FolderChangeFailure::replaced:
+        return FolderIconError::folderReplaced;
+    case FolderChangeFailure::unanswered:
+        return FolderIconError::metadataUnanswered;
+    case FolderChangeFailure::unreachable:
+        return FolderIconError::metadataUnreachable;
+    case FolderChangeFailure::unwritten:
+        break;
+    }
+    return restoring ? FolderIconError::restoreFailed : FolderIconError::applyFailed;
+}
+
 QString localizedDescription(FolderIconError error, const AppLanguage& language) {
     switch (error) {
     case FolderIconError::missingFolder:

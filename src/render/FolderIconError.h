@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folders/FolderChangeFailure.h"
+
 #include <QString>
 
 namespace qb {
@@ -18,6 +20,10 @@ enum class FolderIconError {
     metadataUnanswered,  // the file manager's metadata service did not answer
     metadataUnreachable, // no session bus reaches the file manager's metadata service
 };
+
+// What the interface says of a folder that could not be changed: the one place a folder change's
+// failure becomes one of these. `restoring`: the change took our icon off.
+FolderIconError folderIconError(FolderChangeFailure failure, bool restoring);
 
 // The description in the language in force.
 QString localizedDescription(FolderIconError error, const AppLanguage& language);

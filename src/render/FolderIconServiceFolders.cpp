@@ -8,16 +8,7 @@ namespace qb {
 
 std::optional<FolderIconError> FolderIconService::validate(const QUrl& folderURL) {
     const auto problem = FolderValidation::problemWith(folderURL);
-    if (!problem) {
-        return std::nullopt;
-    }
-    switch (*problem) {
-    case FolderValidation::Problem::missingFolder:
-        return FolderIconError::missingFolder;
-    case FolderValidation::Problem::notWritable:
-        return FolderIconError::notWritable;
-    }
-    return FolderIconError::missingFolder;
+    return problem ? std::optional(folderIconError(*problem, false)) : std::nullopt;
 }
 
 void FolderIconService::refreshFinderDisplay(const QUrl& folderURL) {

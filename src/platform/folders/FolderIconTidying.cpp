@@ -54,11 +54,12 @@ QStringList prepareAtStart(const QString& journalFolder) {
             if (result == results.cend()) {
                 continue;
             }
-            if (result->failure == Result::Failure::busy || result->failure == Result::Failure::unanswered) {
+            if (result->failure == FolderChangeFailure::busy ||
+                result->failure == FolderChangeFailure::unanswered) {
                 unfinished << entry;
             }
             // Whoever holds a busy folder tells of it when done.
-            if (result->failure != Result::Failure::busy) {
+            if (result->failure != FolderChangeFailure::busy) {
                 notices << FileManagerNotice::paths(entry.path, result->iconFileName);
             }
         }

@@ -34,7 +34,7 @@ using Found = OriginalIconKeeping::FoundRecord;
 using Changes = QList<GioFileMetadata::Change>;
 
 const QString kDirectoryFileName = QStringLiteral(".directory");
-const Result kUnwritten{Result::Failure::unwritten, {}};
+const Result kUnwritten{FolderChangeFailure::unwritten, {}};
 const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
 // Folders held locked while their metadata is on its way: past this many, the batch waits for the
 // answers of the writes already sent. Each holds a descriptor.
@@ -78,13 +78,13 @@ PendingFolders::LastStep removingFiles(const QStringList& names) {
     };
 }
 
-Result failed(Result::Failure failure) {
+Result failed(FolderChangeFailure failure) {
     return {failure, {}};
 }
 
 Result notOpen(const FolderDescriptor& folder) {
-    return failed(folder.opening() == FolderDescriptor::Opening::replaced ? Result::Failure::replaced
-                                                                          : Result::Failure::unwritten);
+    return failed(folder.opening() == FolderDescriptor::Opening::replaced ? FolderChangeFailure::replaced
+                                                                          : FolderChangeFailure::unwritten);
 }
 
 bool metadataIsSilent(const Environment& environment) {
@@ -118,15 +118,15 @@ std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environ
 std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDescriptor& folder,
                                                                 Environment& environment) {
     if (environment.metadataUnreachable) {
-        return failed(Result::Failure::unreachable);
+        return failed(FolderChangeFailure::unreachable);
     }
     if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
+        return failed(FolderChangeFailure::unanswered);
     }
     auto lock = lockFolder(folder, environment);
     if (lock->state() == AdvisoryLock::State::busy) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
-        return failed(Result::Failure::busy);
+        return failed(FolderChangeFailure::busy);
     }
     return lock;
 }
@@ -165,10 +165,10 @@ std::variant<FolderIconMetadata, Result> metadataForChange(const FolderDescripto
                                                            const Environment& environment) {
     const auto metadata = currentMetadata(folder, environment);
     if (metadataIsSilent(environment)) {
-        return failed(Result::Failure::unanswered);
+        return failed(FolderChangeFailure::unanswered);
     }
     if (!metadata) {
-        return failed(Result::Failure::replaced);
+        return failed(FolderChangeFailure::replaced);
     }
     return *metadata;
 }
@@ -200,11 +200,11 @@ Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> loc
         return {std::nullopt, iconFileName, true};
     }
     if (!environment.metadataWrites) {
-        return failed(Result::Failure::unanswered);
+        return failed(FolderChangeFailure::unanswered);
     }
     environment.metadataWrites->write(folder, changes);
     if (!environment.metadataWrites->finish().isEmpty()) {
-        return failed(Result::Failure::unanswered);
+        return failed(FolderChangeFailure::unanswered);
     }
     return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : kUnwritten;
 }
@@ -475,19 +475,7 @@ QHash<QString, Result> finishMetadataWrites(Environment& environment) {
     }
     environment.pending->collect(GioMetadataWrites::Wait::all);
     for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
-        using Kind = PendingFolders::Outcome::Kind;
-        switch (outcome.kind) {
-        case Kind::finished:
-            results.insert(outcome.path, Result{});
-            break;
-        case Kind::unwritten:
-        case Kind::moved:
-            results.insert(outcome.path, kUnwritten);
-            break;
-        case Kind::unanswered:
-            results.insert(outcome.path, failed(Result::Failure::unanswered));
-            break;
-        }
+        results.insert(outcome.path, Result{outcome.failure, {}});
     }
     return results;
 }
@@ -566,7 +554,7 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
             OwnFolderEntries::remove(folder.fd(), {name});
         }
         OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
-        return directoryWritten ? failed(Result::Failure::replaced) : kUnwritten;
+        return directoryWritten ? failed(FolderChangeFailure::replaced) : kUnwritten;
     }
     older.removeAll(name);
     // Older files go once nothing names them: the metadata may name one until the new value lands.
@@ -582,19 +570,19 @@ Result removeIcon(FolderDescriptor folder, Environment& environment) {
 
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving, Proof proof) {
     if (environment.metadataUnreachable) {
-        return failed(Result::Failure::unreachable);
+        return failed(FolderChangeFailure::unreachable);
     }
     if (proof == Proof::pathOnly && folder.isOpen() && !isOwnedByUser(folder)) {
         qCWarning(qbPlatform) << "folder icon: a batch noted only the path of" << folder.path()
                               << "and another account owns the folder there; it is left alone";
-        return failed(Result::Failure::replaced);
+        return failed(FolderChangeFailure::replaced);
     }
     if (wasRemoving || !folder.isOpen() || metadataIsSilent(environment)) {
         return removeIconAs(std::move(folder), environment, proof);
     }
     auto lock = lockFolder(folder, environment);
     if (lock->state() == AdvisoryLock::State::busy) {
-        return failed(Result::Failure::busy);
+        return failed(FolderChangeFailure::busy);
     }
     const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), kDirectoryFileName);
     const auto entry = directoryFile.status == regular_file::ReadStatus::read

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FolderChangeFailure.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -65,14 +66,7 @@ struct Environment {
 };
 
 struct Result {
-    enum class Failure {
-        busy,        // another writer kept the folder locked past the batch's bound
-        unwritten,   // the files could not be written, or the folder moved meanwhile
-        replaced,    // the path no longer leads to the folder that was looked at: nothing written
-        unanswered,  // the metadata service did not answer; the folder is left for the next start
-        unreachable, // no session bus reaches the metadata service; nothing written
-    };
-    std::optional<Failure> failure;
+    std::optional<FolderChangeFailure> failure;
     QString iconFileName; // what the folder shows after a set
     bool pending = false; // its metadata is still on its way (Environment::pending)
 

@@ -9,15 +9,15 @@
 
 namespace qb::FolderValidation {
 
-std::optional<Problem> problemWith(const QUrl& folderURL) {
+std::optional<FolderChangeFailure> problemWith(const QUrl& folderURL) {
     const QString path = folderURL.isLocalFile() ? folderURL.toLocalFile() : QString();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || !info.isDir()) {
-        return Problem::missingFolder;
+        return FolderChangeFailure::missingFolder;
     }
     // Asked for the identity that will write; creating files in a folder needs search permission too.
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
-        return Problem::notWritable;
+        return FolderChangeFailure::notWritable;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/FileIdentity.h"
+#include "platform/folders/FolderChangeFailure.h"
 
 #include <QString>
 #include <QUrl>
@@ -11,13 +12,8 @@ namespace qb {
 // Whether a folder can take a custom icon from this process.
 namespace FolderValidation {
 
-enum class Problem {
-    missingFolder, // not a local path, missing, or not a folder (a symlink to a folder is one)
-    notWritable,   // no permission to create files in it
-};
-
-// Nothing when the folder can take an icon.
-std::optional<Problem> problemWith(const QUrl& folderURL);
+// Nothing when the folder can take an icon; else FolderChangeFailure::missingFolder or notWritable.
+std::optional<FolderChangeFailure> problemWith(const QUrl& folderURL);
 
 // A folder as a batch found it when it began: its path with the symlinks on the way there resolved
 // (the folder itself is never a symlink), and which folder was there. Later writes go to this very

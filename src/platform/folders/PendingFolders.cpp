@@ -42,19 +42,19 @@ void PendingFolders::collect(GioMetadataWrites::Wait wait) {
         using State = GioMetadataWrites::Answer::State;
         Outcome outcome{held->folder.path()};
         if (answer->state == State::folderGone) {
-            outcome.kind = Outcome::Kind::moved;
+            outcome.failure = FolderChangeFailure::unwritten;
         } else if (answer->state == State::failed) {
-            outcome.kind = Outcome::Kind::unanswered;
+            outcome.failure = FolderChangeFailure::unanswered;
         } else if (!held->folder.isAt(answer->sentTo)) {
             qCWarning(qbPlatform) << "folder icon: the folder moved before its metadata landed:"
                                   << answer->sentTo;
-            outcome.kind = Outcome::Kind::moved;
+            outcome.failure = FolderChangeFailure::unwritten;
             // Whatever is at that path now is not what we changed; what it had there goes back.
             if (!held->takeBack.isEmpty()) {
                 m_writes->putBackAt(answer->sentTo, held->folder.identity()->device, held->takeBack);
             }
         } else if (!held->lastStep(held->folder, *held->lock)) {
-            outcome.kind = Outcome::Kind::unwritten;
+            outcome.failure = FolderChangeFailure::unwritten;
         }
         m_outcomes << outcome;
         return true;

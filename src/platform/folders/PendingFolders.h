@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FolderChangeFailure.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
@@ -25,15 +26,11 @@ public:
     // when the folder was finished.
     using LastStep = std::function<bool(const FolderDescriptor& folder, const AdvisoryLock& lock)>;
 
+    // A folder finished, or why not: unwritten where its last step failed or it left its path
+    // before its metadata, which goes by path, landed; unanswered where the service did not answer.
     struct Outcome {
-        enum class Kind {
-            finished,
-            unwritten,  // the last step failed
-            moved,      // the folder left its path before the metadata, which goes by path, landed
-            unanswered, // the metadata service did not answer in time
-        };
         QString path;
-        Kind kind = Kind::finished;
+        std::optional<FolderChangeFailure> failure;
     };
 
     explicit PendingFolders(std::shared_ptr<GioMetadataWrites> writes);

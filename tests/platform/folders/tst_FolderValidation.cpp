@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-using Problem = qb::FolderValidation::Problem;
+using Problem = qb::FolderChangeFailure;
 
 namespace {
 constexpr uid_t kNobody = 65534;
