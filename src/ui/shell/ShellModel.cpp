@@ -211,6 +211,8 @@ void ShellModel::presentAbout() {
 }
 
 void ShellModel::quit() {
+    // With "the app ends", the log shows how long the quit took.
+    qCInfo(qbUi) << "quit asked for";
     Q_EMIT quitRequested();
 }
 
