@@ -64,8 +64,9 @@ QString AccountServiceError::errorDescription(const AppLanguage& language) const
         return pick(language, "账号操作失败，请稍后再试。",
                     "The account request failed. Please try again later.");
     case Kind::serviceUnavailable:
-        return pick(language, "验证码服务暂时不可用，请稍后再试。",
-                    "The verification service is temporarily unavailable. Please try again later.");
+        // Nothing is down and nothing will come back later: this copy was built without a server.
+        return pick(language, "当前安装的 Quenterbloom 没有设置账号服务器。",
+                    "This copy of Quenterbloom has no account server set up.");
     case Kind::serviceNotOnline:
         return pick(language, "账号服务暂时不可用，请稍后再试。",
                     "The account service is temporarily unavailable. Please try again later.");

@@ -12,7 +12,7 @@ class AccountServiceError {
 public:
     enum class Kind {
         message,
-        serviceUnavailable,
+        serviceUnavailable, // no account server address is configured
         serviceNotOnline,
         invalidEmail,
         weakPassword,

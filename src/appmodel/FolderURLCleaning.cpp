@@ -13,16 +13,23 @@ QList<QUrl> uniqueDirectoryURLs(const QList<QUrl>& urls) {
         if (!url.isLocalFile()) {
             continue;
         }
-        const QString path = QDir::cleanPath(url.toLocalFile());
-        const QFileInfo info(path);
-        // A symlink is not a folder itself; the file manager drags the folder when that is meant.
-        if (!info.isAbsolute() || info.isSymLink() || !info.isDir()) {
+        QString path = QDir::cleanPath(url.toLocalFile());
+        QFileInfo info(path);
+        if (!info.isAbsolute() || !info.isDir()) {
             continue;
         }
-        if (seen.contains(path)) {
+        // The icon goes on the folder itself: the writer never follows a link.
+        const QString canonical = info.canonicalFilePath();
+        if (canonical.isEmpty()) {
             continue;
         }
-        seen.insert(path);
+        if (info.isSymLink()) {
+            path = canonical;
+        }
+        if (seen.contains(canonical)) {
+            continue;
+        }
+        seen.insert(canonical);
         folders.append(QUrl::fromLocalFile(path));
     }
     return folders;

@@ -14,11 +14,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("unavailable")
-            << int(Kind::serviceUnavailable) << ""
-            << ""
-            << "验证码服务暂时不可用，请稍后再试。"
-            << "The verification service is temporarily unavailable. Please try again later.";
+        QTest::newRow("no server set up") << int(Kind::serviceUnavailable) << ""
+                                          << ""
+                                          << "当前安装的 Quenterbloom 没有设置账号服务器。"
+                                          << "This copy of Quenterbloom has no account server set up.";
         QTest::newRow("not online")
             << int(Kind::serviceNotOnline) << ""
             << ""

@@ -307,15 +307,47 @@ private Q_SLOTS:
         QCOMPARE(f.model->storeCountryCode(), QStringLiteral("US"));
     }
 
-    void noServerReadsAsAClearMessage() {
-        SheetFixture f(UserAccountSheetMode::signIn, false);
-        f.fill(QStringLiteral("a@b.cn"), QStringLiteral("pw"));
-        f.sheet->submitAccount();
+    void noServerSaysSo_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("sendsCode");
+        QTest::addColumn<bool>("chinese");
+        const QString rows[][2] = {
+            {"signIn", "sign in"}, {"register", "register"}, {"forgotPassword", "reset password"}};
+        for (const auto& [mode, name] : rows) {
+            for (const bool chinese : {false, true}) {
+                const char* language = chinese ? ", zh" : ", en";
+                QTest::newRow(qPrintable(name + language)) << mode << false << chinese;
+                if (mode != QLatin1String("signIn")) {
+                    QTest::newRow(qPrintable(name + ", code" + language)) << mode << true << chinese;
+                }
+            }
+        }
+    }
+    // A copy built without an account server says that, in every request, rather than blaming an
+    // outage; nothing is stored and another try is allowed.
+    void noServerSaysSo() {
+        QFETCH(QString, mode);
+        QFETCH(bool, sendsCode);
+        QFETCH(bool, chinese);
+        SheetFixture f(*fromRawValue<UserAccountSheetMode>(mode), false);
+        f.language.setPreference(chinese ? AppLanguagePreference::chinese : AppLanguagePreference::english);
+        f.fill(QStringLiteral("a@b.cn"), QStringLiteral("hunter22"), QStringLiteral("hunter22"),
+               QStringLiteral("123456"));
+        if (sendsCode) {
+            QVERIFY(f.sheet->canSendCode());
+            f.sheet->requestVerificationCode();
+        } else {
+            QVERIFY(f.sheet->canSubmit());
+            f.sheet->submitAccount();
+        }
         QVERIFY(f.awaitIdle());
-        QCOMPARE(
-            f.sheet->feedbackMessage(),
-            QStringLiteral("The verification service is temporarily unavailable. Please try again later."));
+        QCOMPARE(f.sheet->feedbackMessage(),
+                 chinese ? QStringLiteral("当前安装的 Quenterbloom 没有设置账号服务器。")
+                         : QStringLiteral("This copy of Quenterbloom has no account "
+                                          "server set up."));
         QCOMPARE(f.sheet->feedbackTone(), AccountFeedbackTone::error);
+        QVERIFY(f.sheet->canSubmit());
+        QVERIFY(!f.defaults.contains(AccountSessionStore::kEmailKey));
     }
 
     void codeCooldown_data() {

@@ -27,11 +27,15 @@ class AppQuitTest : public QObject {
 private Q_SLOTS:
     void quittingEndsTheProcess_data() {
         QTest::addColumn<bool>("settingsLockKeptElsewhere");
-        QTest::newRow("settings free") << false;
-        QTest::newRow("settings lock kept elsewhere") << true;
+        QTest::addColumn<bool>("accountDialogOpen");
+        QTest::newRow("settings free") << false << false;
+        QTest::newRow("settings lock kept elsewhere") << true << false;
+        // With a server set up the sign-in dialog opens over the first frame, so the quit finds it open.
+        QTest::newRow("sign-in dialog open") << false << true;
     }
     void quittingEndsTheProcess() {
         QFETCH(bool, settingsLockKeptElsewhere);
+        QFETCH(bool, accountDialogOpen);
         QTemporaryDir runtime;
         QTemporaryDir config;
         QVERIFY(
@@ -50,6 +54,11 @@ private Q_SLOTS:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_LOGGING_RULES", "qb.ui.info=true;qb.platform.info=true");
         environment.insert("QUENTERBLOOM_QUIT_PROBE", "1");
+        environment.remove("QUENTERBLOOM_ACCOUNT_SERVICE_URL");
+        if (accountDialogOpen) {
+            // Nothing is sent: the dialog only opens.
+            environment.insert("QUENTERBLOOM_ACCOUNT_SERVICE_URL", "http://127.0.0.1:9");
+        }
         QProcess app;
         app.setProcessEnvironment(environment);
         app.start(QStringLiteral(QB_APP_EXECUTABLE), {});
@@ -58,7 +67,9 @@ private Q_SLOTS:
         const QByteArray log = app.readAllStandardError();
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY2(app.exitCode() == 0, log.constData());
-        QVERIFY2(log.contains("first frame is shown") && log.contains("the app ends"), log.constData());
+        QVERIFY2(log.contains("first frame is shown") && log.indexOf("quit asked for") >= 0 &&
+                     log.indexOf("quit asked for") < log.indexOf("the app ends"),
+                 log.constData());
 
         QFile settings(QDir(settingsFolder).filePath(QStringLiteral("defaults.json")));
         const QJsonObject written = settings.open(QIODevice::ReadOnly)

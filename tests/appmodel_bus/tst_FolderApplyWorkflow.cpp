@@ -190,6 +190,37 @@ private Q_SLOTS:
         QCOMPARE(m_context.seconds.last(), 3.0);
     }
 
+    void aLinkToAFolderColoursTheFolder_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("dropped") << true;
+        QTest::newRow("chosen in the folder chooser") << false;
+    }
+    // Dropped or chosen, a symlink to a folder puts the icon on the folder it leads to, which the file
+    // managers show through the link too; the link stays a link.
+    void aLinkToAFolderColoursTheFolder() {
+        QFETCH(bool, dropped);
+        const QUrl folder = folderURL("Linked");
+        const QString link = m_folders.path("shortcut to Linked");
+        QFile::remove(link);
+        QVERIFY(QFile::link(folder.toLocalFile(), link));
+
+        if (dropped) {
+            QMimeData drop;
+            drop.setUrls({QUrl::fromLocalFile(link)});
+            QVERIFY(m_workflow->handleDrop(drop.urls()));
+            QTRY_COMPARE(m_context.batches, 1);
+        } else {
+            m_workflow->handleFolderURLs({QUrl::fromLocalFile(link)});
+        }
+        QCOMPARE(m_context.batches, 1);
+        QCOMPARE(m_context.recentFolders.size(), 1);
+        QCOMPARE(m_context.recentFolders.first().url, folder);
+        QVERIFY(m_context.recentFolders.first().succeeded());
+        QVERIFY(!verifiedIconFile(folder.toLocalFile()).isEmpty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(m_context.recorded.size(), 1);
+    }
+
     void eachPayloadPutsItsIconOnTheFolders_data() {
         QTest::addColumn<FolderApplyPayload>("payload");
         QTest::addColumn<QString>("english");

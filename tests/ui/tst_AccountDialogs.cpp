@@ -38,6 +38,7 @@ private Q_SLOTS:
     void firstSignInPromptOncePerWindow() {
         InterfaceFixture::Options options;
         options.promptsForAccount = true;
+        options.accountServiceURL = QUrl(QStringLiteral("http://127.0.0.1:9"));
         {
             InterfaceFixture stored(options);
             stored.defaults().setString(AccountSessionStore::kEmailKey, QStringLiteral(" "));
@@ -63,6 +64,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui.isShown(QStringLiteral("accountLayer")));
         ui.shell().windowContentAppeared();
         QVERIFY(!ui.shell().isUserAccountSheetPresented());
+    }
+
+    void noServerNoPromptButTheButtonOpens_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("en") << false
+                            << QStringLiteral("This copy of Quenterbloom has no account server set up.");
+        QTest::newRow("zh") << true << QStringLiteral("当前安装的 Quenterbloom 没有设置账号服务器。");
+    }
+    // A copy with no account server set up opens no dialog by itself; the header's account button
+    // does, and Sign In, clicked, says that no server is set up.
+    void noServerNoPromptButTheButtonOpens() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, message);
+        InterfaceFixture::Options options;
+        options.promptsForAccount = true;
+        options.chinese = chinese;
+        InterfaceFixture ui(options);
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.shell().hasWindowContentAppeared());
+        QVERIFY(!ui.shell().isUserAccountSheetPresented());
+        QVERIFY(!ui.isShown(QStringLiteral("accountLayer")));
+
+        ui.click(QStringLiteral("accountButton"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        ui.click(QStringLiteral("accountEmailField"));
+        typeText(ui.window(), QStringLiteral("reader@example.com"));
+        ui.click(QStringLiteral("accountPasswordField.password"));
+        typeText(ui.window(), QStringLiteral("hunter22"));
+        ui.click(QStringLiteral("accountPrimaryButton"));
+        QTRY_COMPARE(ui.item(QStringLiteral("accountFeedbackText"))->property("text").toString(), message);
+        QVERIFY(ui.isShown(QStringLiteral("accountFeedbackText")));
+        QVERIFY(!ui.defaults().contains(AccountSessionStore::kEmailKey));
     }
 
     // The eye button shows the characters and keeps the text and the focus; while focused the field

@@ -4,12 +4,13 @@
 #include "ui/shell/AppEnding.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
-#include <QWindow>
 #include <atomic>
 #include <optional>
 
@@ -39,6 +40,20 @@ private:
     QSemaphore m_started;
     QSemaphore m_letGo;
     std::atomic<bool> m_finished = false;
+};
+
+// Counts the events of some types that reach a window.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QObject& watched) { watched.installEventFilter(this); }
+    int of(QEvent::Type type) const { return m_counts.value(type); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        ++m_counts[event->type()];
+        return false;
+    }
+
+private:
+    QHash<QEvent::Type, int> m_counts;
 };
 
 // What the process looked like when the ending ended it.
@@ -79,9 +94,10 @@ private Q_SLOTS:
             holder.release();
         }
 
-        QWindow window;
+        QQuickWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const EventCount events(window);
         const RunningTask task;
         QStringList steps;
         EndSeen seen;
@@ -94,6 +110,8 @@ private Q_SLOTS:
 
         QCOMPARE(seen.exitCode, 3);
         QCOMPARE(steps, (QStringList{"first", "second"}));
+        // Off the screen, without Qt Quick's hide, which waits for the frame its render thread draws.
+        QCOMPARE(events.of(QEvent::Hide), 0);
         QVERIFY(!seen.taskFinished);
         QCOMPARE(seen.lockHeldElsewhere, !lockFreeAtEnd);
         holder.release();

@@ -3,6 +3,7 @@
 #include "platform/settings/UserDefaults.h"
 #include "ui/UiLogging.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <cstdio>
@@ -18,8 +19,22 @@ void AppEnding::addFinishingStep(std::function<void()> step) {
     m_finishingSteps.push_back(std::move(step));
 }
 
+namespace {
+
+// Qt Quick answers a window's hide by waiting for its render thread to finish the frame it draws
+// and to let the window go. The process ends right after, so the window system is only told to
+// take the window away, and Qt Quick is not.
+class QuickHideSkipping : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Hide; }
+};
+
+} // namespace
+
 void AppEnding::end(int exitCode) {
+    QuickHideSkipping skipping;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        window->installEventFilter(&skipping);
         window->hide();
     }
     m_defaults.setLockBound(kSettingsLockBound);

@@ -31,8 +31,8 @@ public:
     // half-done download), run in the order added. Each is short and bounded.
     void addFinishingStep(std::function<void()> step);
 
-    // Hides every window, runs the finishing steps, writes the settings changes still waiting for
-    // their lock, and ends the process with the exit code.
+    // Takes every window off the screen, runs the finishing steps, writes the settings changes
+    // still waiting for their lock, and ends the process with the exit code.
     void end(int exitCode);
 
 private:

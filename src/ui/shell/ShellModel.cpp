@@ -1,5 +1,6 @@
 #include "ui/shell/ShellModel.h"
 
+#include "account/AccountService.h"
 #include "appmodel/AppModel.h"
 #include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/SoftwareUpdateService.h"
@@ -171,11 +172,16 @@ void ShellModel::windowContentAppeared() {
         m_hasWindowContentAppeared = true;
         Q_EMIT windowContentAppearedChanged();
     }
-    if (m_didPresentInitialAccountPrompt || !accountEmail().isEmpty()) {
+    if (m_didPresentInitialAccountPrompt || !accountEmail().isEmpty() || !hasAccountServer()) {
         return;
     }
     m_didPresentInitialAccountPrompt = true;
     openAccount();
+}
+
+bool ShellModel::hasAccountServer() const {
+    const AccountService* service = m_model.context().accountService;
+    return service && service->configuration().baseURL.has_value();
 }
 
 bool ShellModel::pipShowsGradient() const {
@@ -205,6 +211,8 @@ void ShellModel::presentAbout() {
 }
 
 void ShellModel::quit() {
+    // With "the app ends", the log shows how long the quit took.
+    qCInfo(qbUi) << "quit asked for";
     Q_EMIT quitRequested();
 }
 

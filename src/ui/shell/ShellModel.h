@@ -116,8 +116,9 @@ public Q_SLOTS:
     // Ctrl+Q or the menu's Quit item; the application ends on quitRequested.
     Q_INVOKABLE void quit();
     void dismissAbout();
-    // The window's first frame was shown: with no account e-mail stored (not trimmed), the sign-in
-    // dialog opens, once in this window's life.
+    // The window's first frame was shown: with an account server configured and no account e-mail
+    // stored (not trimmed), the sign-in dialog opens, once in this window's life. Without a server
+    // it would only say so at every start; the account button still opens it.
     void windowContentAppeared();
 
 Q_SIGNALS:
@@ -132,6 +133,7 @@ Q_SIGNALS:
 
 private:
     void navigate(WorkspacePage page);
+    bool hasAccountServer() const;
     QString text(const QString& chinese, const QString& english) const;
 
     AppModel& m_model;
