@@ -16,7 +16,6 @@
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/PngEncoding.h"
 #include "platform/folders/ThemeIconFolder.h"
-#include "platform/metadata/BoundedCall.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
@@ -97,20 +96,8 @@ void finishPending(Environment& environment, GioMetadataWrites::Wait wait) {
     }
 }
 
-// The folder's lock. Where another writer holds it, the folders of ours waiting for their metadata
-// are finished first (that writer may be waiting for one of them), then it waits what the batch
-// allows.
 std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environment& environment) {
-    auto lock = std::make_unique<AdvisoryLock>(folder.fd(), std::chrono::milliseconds(0));
-    if (lock->state() != AdvisoryLock::State::busy) {
-        return lock;
-    }
-    lock.reset();
-    finishPending(environment, GioMetadataWrites::Wait::all);
-    if (environment.lockWaits) {
-        return std::make_unique<AdvisoryLock>(folder.fd(), *environment.lockWaits);
-    }
-    return std::make_unique<AdvisoryLock>(folder.fd());
+    return PendingFolders::lockForChange(environment.pending.get(), folder, environment.lockWaits.get());
 }
 
 // The folder's lock for a change, or why the change cannot start: no session bus reaches the
@@ -449,23 +436,18 @@ Environment Environment::current() {
 }
 
 void prepareBatch(Environment& environment, const QStringList& folderPaths) {
-    if (!environment.metadata || folderPaths.isEmpty()) {
+    if (!environment.metadata || !environment.metadataWrites || folderPaths.isEmpty()) {
         return;
     }
-    if (environment.metadataWrites && !environment.metadataWrites->serviceAnswers(folderPaths.first())) {
+    if (!environment.metadataWrites->serviceAnswers(folderPaths.first())) {
         qCWarning(qbPlatform) << "folder icon: the metadata service does not answer; no folder is changed";
         return;
     }
-    // The listing asks the service too, with GIO's own long wait.
-    auto ahead =
-        callWithin<std::shared_ptr<GioMetadataPrefetch>>(GioMetadataWrites::kAnswerBound, [folderPaths] {
-            return std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys);
-        });
-    if (!ahead && environment.metadataWrites) {
+    environment.metadataAhead =
+        std::make_shared<GioMetadataPrefetch>(folderPaths, kIconKeys, *environment.metadataWrites);
+    if (environment.metadataWrites->isSilent()) {
         qCWarning(qbPlatform) << "folder icon: the metadata service stopped answering; no folder is changed";
-        environment.metadataWrites->giveUp();
     }
-    environment.metadataAhead = ahead.value_or(nullptr);
 }
 
 QHash<QString, Result> finishMetadataWrites(Environment& environment) {

@@ -61,6 +61,20 @@ void PendingFolders::collect(GioMetadataWrites::Wait wait) {
     });
 }
 
+std::unique_ptr<AdvisoryLock>
+PendingFolders::lockForChange(PendingFolders* held, const FolderDescriptor& folder, WaitBudget* budget) {
+    auto lock = std::make_unique<AdvisoryLock>(folder.fd(), std::chrono::milliseconds(0));
+    if (lock->state() != AdvisoryLock::State::busy) {
+        return lock;
+    }
+    lock.reset();
+    if (held) {
+        held->collect(GioMetadataWrites::Wait::all);
+    }
+    return budget ? std::make_unique<AdvisoryLock>(folder.fd(), *budget)
+                  : std::make_unique<AdvisoryLock>(folder.fd());
+}
+
 QList<PendingFolders::Outcome> PendingFolders::takeOutcomes() {
     return std::exchange(m_outcomes, {});
 }

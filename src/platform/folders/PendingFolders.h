@@ -13,6 +13,7 @@
 namespace qb {
 
 class AdvisoryLock;
+class WaitBudget;
 
 // Folders whose files a batch has changed and whose icon metadata is still on its way to the
 // metadata service. Each stays open and locked until the service has answered, so another writer
@@ -44,6 +45,12 @@ public:
     void hold(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock,
               const QList<GioFileMetadata::Change>& changes, const QList<GioFileMetadata::Change>& takeBack,
               LastStep lastStep);
+    // A folder's lock for a change: the one way a batch takes one. Where another writer holds it,
+    // every folder `held` keeps is finished first (that writer may be waiting for one of them), and
+    // only then is the lock waited for, what `budget` allows (none: the default bound). So no change
+    // ever waits for a lock while it keeps one another writer may wait for.
+    static std::unique_ptr<AdvisoryLock> lockForChange(PendingFolders* held, const FolderDescriptor& folder,
+                                                       WaitBudget* budget);
     // Finishes the folders whose answers have come, after waiting as asked.
     void collect(GioMetadataWrites::Wait wait);
     qsizetype size() const { return m_held.size(); }

@@ -3,6 +3,7 @@
 #include "platform/PlatformLogging.h"
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioFileMetadata.h"
+#include "platform/metadata/GioMetadataWrites.h"
 #include "platform/metadata/GvfsMetadataRoutes.h"
 
 #include <QDir>
@@ -13,7 +14,8 @@
 
 namespace qb {
 
-GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes)
+GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes,
+                                         GioMetadataWrites& lister)
     : m_attributes(attributes) {
     QHash<QString, QStringList> namesByParent;
     for (const QString& path : folderPaths) {
@@ -22,35 +24,27 @@ GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const Q
             namesByParent[info.path()] << info.fileName();
         }
     }
-    for (auto it = namesByParent.cbegin(); it != namesByParent.cend(); ++it) {
+    for (auto it = namesByParent.cbegin(); it != namesByParent.cend() && !lister.isSilent(); ++it) {
         // A single folder is read on its own: no listing can be cheaper than one read.
         if (it.value().size() > 1) {
-            listParent(it.key(), it.value());
+            listParent(it.key(), it.value(), lister);
         }
     }
 }
 
-void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& names) {
+void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& names,
+                                     GioMetadataWrites& lister) {
     QHash<QByteArray, QString> wanted;
     for (const QString& name : names) {
         wanted.insert(QFile::encodeName(name), name);
     }
     const QByteArray query = "standard::name,unix::device,unix::inode,time::changed,time::changed-usec," +
                              m_attributes.join(QLatin1Char(',')).toUtf8();
-    const GObjectPtr<GFile> directory(g_file_new_for_path(QFile::encodeName(parent).constData()));
-    GError* error = nullptr;
-    const GObjectPtr<GFileEnumerator> entries(g_file_enumerate_children(
-        directory.get(), query.constData(), G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, &error));
+    const auto entries = lister.list(parent, query, int(kEntriesPerFolder * names.size()));
     if (!entries) {
-        qCInfo(qbPlatform) << "could not list" << parent << "for its folders' metadata:" << error->message;
-        g_error_free(error);
         return;
     }
-    for (qsizetype listed = 0; !wanted.isEmpty() && listed < kEntriesPerFolder * names.size(); ++listed) {
-        const GObjectPtr<GFileInfo> info(g_file_enumerator_next_file(entries.get(), nullptr, nullptr));
-        if (!info) {
-            break;
-        }
+    for (const GObjectPtr<GFileInfo>& info : *entries) {
         const auto found = wanted.constFind(QByteArray(g_file_info_get_name(info.get())));
         if (found == wanted.cend()) {
             continue;

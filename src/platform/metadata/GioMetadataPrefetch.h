@@ -8,6 +8,8 @@
 
 namespace qb {
 
+class GioMetadataWrites;
+
 // Metadata attributes of a batch's folders, read before the batch changes any of them. Outside the
 // home folder, every single read makes GIO ask the metadata service which of its stores holds the
 // path, a D-Bus round trip each time; a listing of the parent asks once for all its entries. So a
@@ -20,7 +22,10 @@ public:
     // single read outside the home folder.
     static constexpr int kEntriesPerFolder = 32;
 
-    GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes);
+    // The listings go through `lister`, each within its bound; once it counts the service as silent,
+    // the rest are left out.
+    GioMetadataPrefetch(const QStringList& folderPaths, const QStringList& attributes,
+                        GioMetadataWrites& lister);
 
     // The attributes of a folder, in the order asked, and forgets them; none when the listing did not
     // reach it. With the folder open as `folderFd`, only while it is the folder that was listed and
@@ -36,7 +41,7 @@ private:
         quint64 changedSeconds = 0;
         quint32 changedMicroseconds = 0;
     };
-    void listParent(const QString& parent, const QStringList& names);
+    void listParent(const QString& parent, const QStringList& names, GioMetadataWrites& lister);
 
     QStringList m_attributes;
     QHash<QString, Listed> m_values;

@@ -1,8 +1,9 @@
 #include "platform/metadata/GioMetadataWrites.h"
 
 #include "platform/PlatformLogging.h"
-#include "platform/metadata/BoundedCall.h"
 #include "platform/metadata/GObjectPointer.h"
+#include "platform/metadata/GioMetadataReads.h"
+#include "platform/metadata/GioMetadataThread.h"
 #include "platform/metadata/GvfsMetadataRoutes.h"
 
 #include <QFile>
@@ -83,28 +84,12 @@ QStringList attributesOf(const QList<GioFileMetadata::Change>& changes) {
 GioMetadataWrites::GioMetadataWrites(const QString& treeFolder)
     : m_bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
     , m_routes(std::make_unique<GvfsMetadataRoutes>(m_bus, treeFolder))
-    , m_context(g_main_context_new())
-    , m_loop(g_main_loop_new(m_context, FALSE)) {
-    m_thread = std::thread([this] {
-        // The answers of the asynchronous calls made here come back to this context.
-        g_main_context_push_thread_default(m_context);
-        g_main_loop_run(m_loop);
-        g_main_context_pop_thread_default(m_context);
-    });
-}
+    , m_thread(std::make_unique<GioMetadataThread>()) {}
 
 GioMetadataWrites::~GioMetadataWrites() {
     finish();
-    g_main_context_invoke(
-        m_context,
-        [](gpointer loop) {
-            g_main_loop_quit(static_cast<GMainLoop*>(loop));
-            return G_SOURCE_REMOVE;
-        },
-        m_loop);
-    m_thread.join();
-    g_main_loop_unref(m_loop);
-    g_main_context_unref(m_context);
+    // The thread goes before the bus it calls on.
+    m_thread.reset();
     if (m_bus) {
         g_object_unref(m_bus);
     }
@@ -127,16 +112,29 @@ std::optional<QList<std::optional<QString>>> GioMetadataWrites::read(const QStri
     if (isSilent()) {
         return std::nullopt;
     }
+    // The home tree needs no question to the service: read here at once.
     if (GvfsMetadataRoutes::isInHomeTree(path)) {
         return GioFileMetadata::readStrings(path, attributes);
     }
-    auto values = callWithin<QList<std::optional<QString>>>(
-        kAnswerBound, [path, attributes] { return GioFileMetadata::readStrings(path, attributes); });
+    auto values = GioMetadataReads::read(*m_thread, path, attributes, kAnswerBound);
     if (!values) {
         qCWarning(qbPlatform) << "the metadata service did not answer a read of" << path;
         giveUp();
     }
     return values;
+}
+
+std::optional<std::vector<GObjectPtr<GFileInfo>>> GioMetadataWrites::list(const QString& folder,
+                                                                          const QByteArray& query, int most) {
+    if (isSilent()) {
+        return std::nullopt;
+    }
+    auto entries = GioMetadataReads::list(*m_thread, folder, query, most, kAnswerBound);
+    if (!entries) {
+        qCWarning(qbPlatform) << "the metadata service did not answer a listing of" << folder;
+        giveUp();
+    }
+    return entries;
 }
 
 void GioMetadataWrites::giveUp() {
@@ -163,7 +161,7 @@ GioMetadataWrites::WriteId GioMetadataWrites::write(const FolderDescriptor& fold
         return id;
     }
     settle(folder.path());
-    m_queued.push_back(std::make_unique<Write>(this, id, folder.duplicate(), folder.path(), changes));
+    m_queued.push_back(std::make_shared<Write>(this, id, folder.duplicate(), folder.path(), changes));
     if (qsizetype(m_queued.size()) >= kSentTogether) {
         send();
     }
@@ -178,7 +176,7 @@ GioMetadataWrites::WriteId GioMetadataWrites::putBackAt(const QString& path, dev
         answer(id, path, {m_silent ? Answer::State::failed : Answer::State::landed, {}});
         return id;
     }
-    auto write = std::make_unique<Write>(this, id, FolderDescriptor(), path, changes);
+    auto write = std::make_shared<Write>(this, id, FolderDescriptor(), path, changes);
     write->sentTo = path;
     write->device = device;
     sendByRoute(std::move(write));
@@ -195,7 +193,7 @@ void GioMetadataWrites::answer(WriteId id, const QString& folderPath, Answer ans
     m_answers.insert(id, {folderPath, std::move(answer)});
 }
 
-void GioMetadataWrites::sendByRoute(std::unique_ptr<Write> write) {
+void GioMetadataWrites::sendByRoute(std::shared_ptr<Write> write) {
     const bool puttingBack = !write->folder.isOpen();
     if (!puttingBack) {
         // Checked as it goes out: a folder on the way swapped for a symlink since the folder's files
@@ -253,7 +251,7 @@ void GioMetadataWrites::sendByRoute(std::unique_ptr<Write> write) {
     }
     qCInfo(qbPlatform) << "metadata of" << route->identity << "goes through GIO: it read back otherwise";
     if (const auto removal = removalOf(changes); !removal.isEmpty()) {
-        auto takeBack = std::make_unique<Write>(this, ++m_lastId, FolderDescriptor(), folderPath, removal);
+        auto takeBack = std::make_shared<Write>(this, ++m_lastId, FolderDescriptor(), folderPath, removal);
         takeBack->directCall = setCallParameters(*route, removal);
         const WriteId takeBackId = takeBack->id;
         sendWrite(std::move(takeBack));
@@ -266,7 +264,7 @@ void GioMetadataWrites::sendByRoute(std::unique_ptr<Write> write) {
         const std::lock_guard lock(m_mutex);
         m_answers.remove(id);
     }
-    auto again = std::make_unique<Write>(this, id, std::move(folder), folderPath, changes);
+    auto again = std::make_shared<Write>(this, id, std::move(folder), folderPath, changes);
     again->sentTo = sentTo;
     sendWrite(std::move(again));
 }
@@ -295,47 +293,55 @@ bool GioMetadataWrites::waitForAnswer(WriteId id) {
     return m_answers.value(id).answer.landed();
 }
 
-void GioMetadataWrites::sendWrite(std::unique_ptr<Write> write) {
+void GioMetadataWrites::sendWrite(std::shared_ptr<Write> write) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_silent) {
             answer(write->id, write->folderPath, {Answer::State::failed, {}});
             return;
         }
-        m_underWay.insert(write->id, write.get());
+        m_underWay.insert(write->id, write);
     }
-    // Owned by its call from here: freed where its answer comes.
-    g_main_context_invoke(m_context, reinterpret_cast<GSourceFunc>(&GioMetadataWrites::start),
-                          write.release());
+    m_thread->run([write] { start(write); });
 }
 
-int GioMetadataWrites::start(void* data) {
-    auto* write = static_cast<Write*>(data);
+namespace {
+
+// What a call's callback owns: a share of its write, released where its answer comes.
+template <typename Write> gpointer heldBy(const std::shared_ptr<Write>& write) {
+    return new std::shared_ptr<Write>(write);
+}
+template <typename Write> std::shared_ptr<Write> takenFrom(gpointer data) {
+    const std::unique_ptr<std::shared_ptr<Write>> held(static_cast<std::shared_ptr<Write>*>(data));
+    return *held;
+}
+
+} // namespace
+
+void GioMetadataWrites::start(const std::shared_ptr<Write>& write) {
     if (write->directCall) {
         g_dbus_connection_call(write->owner->m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata",
                                "org.gtk.vfs.Metadata", "Set", write->directCall, nullptr,
                                G_DBUS_CALL_FLAGS_NO_AUTO_START, int(kAnswerBound.count()), write->cancellable,
                                reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answeredDirectly),
-                               write);
-        return G_SOURCE_REMOVE;
+                               heldBy(write));
+        return;
     }
     // GIO looks the path up itself: it must lead to the folder when it is sent.
     if (!write->folder.isAt(write->sentTo)) {
         qCWarning(qbPlatform) << "the folder left" << write->sentTo << "before its metadata was sent";
         write->owner->done(write->id, false);
-        delete write;
-        return G_SOURCE_REMOVE;
+        return;
     }
     const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
     const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(write->sentTo).constData()));
-    g_file_set_attributes_async(file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT,
-                                write->cancellable,
-                                reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answered), write);
-    return G_SOURCE_REMOVE;
+    g_file_set_attributes_async(
+        file.get(), info.get(), G_FILE_QUERY_INFO_NONE, G_PRIORITY_DEFAULT, write->cancellable,
+        reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answered), heldBy(write));
 }
 
 void GioMetadataWrites::answeredDirectly(void* source, void* result, void* data) {
-    auto* write = static_cast<Write*>(data);
+    const std::shared_ptr<Write> write = takenFrom<Write>(data);
     GError* error = nullptr;
     GVariant* reply =
         g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), G_ASYNC_RESULT(result), &error);
@@ -349,11 +355,10 @@ void GioMetadataWrites::answeredDirectly(void* source, void* result, void* data)
         g_error_free(error);
     }
     write->owner->done(write->id, reply != nullptr);
-    delete write;
 }
 
 void GioMetadataWrites::answered(void* source, void* result, void* data) {
-    auto* write = static_cast<Write*>(data);
+    const std::shared_ptr<Write> write = takenFrom<Write>(data);
     GFileInfo* unset = nullptr;
     GError* error = nullptr;
     bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
@@ -371,7 +376,6 @@ void GioMetadataWrites::answered(void* source, void* result, void* data) {
         ok = false;
     }
     write->owner->done(write->id, ok);
-    delete write;
 }
 
 void GioMetadataWrites::done(WriteId id, bool ok) {
@@ -405,12 +409,12 @@ bool GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::uniqu
 
 bool GioMetadataWrites::isUnderWay(const QString& folderPath) const {
     return std::any_of(m_underWay.cbegin(), m_underWay.cend(),
-                       [&](const Write* write) { return write->folderPath == folderPath; });
+                       [&](const std::shared_ptr<Write>& write) { return write->folderPath == folderPath; });
 }
 
 void GioMetadataWrites::settle(const QString& folderPath) {
-    std::vector<std::unique_ptr<Write>> forFolder;
-    std::erase_if(m_queued, [&](std::unique_ptr<Write>& write) {
+    std::vector<std::shared_ptr<Write>> forFolder;
+    std::erase_if(m_queued, [&](std::shared_ptr<Write>& write) {
         if (write->folderPath != folderPath) {
             return false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"
+#include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioFileMetadata.h"
 
 #include <QHash>
@@ -12,15 +13,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 typedef struct _GDBusConnection GDBusConnection;
-typedef struct _GMainContext GMainContext;
-typedef struct _GMainLoop GMainLoop;
+typedef struct _GFileInfo GFileInfo;
 
 namespace qb {
 
+class GioMetadataThread;
 class GvfsMetadataRoutes;
 
 // Metadata writes that do not hold up the file work of a batch: each answer from the metadata
@@ -81,6 +81,10 @@ public:
     // tree holds the path, so the read waits at most the bound; none when it ran out (the service
     // then counts as silent) or the service is silent already.
     std::optional<QList<std::optional<QString>>> read(const QString& path, const QStringList& attributes);
+    // Up to `most` entries of the folder with the attributes of `query`, listed within the bound;
+    // none when it ran out (the service then counts as silent) or the service is silent already.
+    std::optional<std::vector<GObjectPtr<GFileInfo>>> list(const QString& folder, const QByteArray& query,
+                                                           int most);
     // Takes the service as silent from now on (a wait elsewhere ran out).
     void giveUp();
 
@@ -116,15 +120,15 @@ private:
     QHash<WriteId, Answered> takeAnsweredWrites(Wait wait);
     // Call with m_mutex held.
     void answer(WriteId id, const QString& folderPath, Answer answer);
-    void sendWrite(std::unique_ptr<Write> write);
+    void sendWrite(std::shared_ptr<Write> write);
     // Sends it straight to the service where its kind has been checked, or checks it first.
-    void sendByRoute(std::unique_ptr<Write> write);
+    void sendByRoute(std::shared_ptr<Write> write);
     bool waitForAnswer(WriteId id);
     // Whether GIO reads back what the first write of a kind sent; none when the folder left the path
     // meanwhile, which tells nothing.
     std::optional<bool> readsBack(const QString& path, const QList<GioFileMetadata::Change>& changes,
                                   const FolderDescriptor& folder);
-    static int start(void* write);
+    static void start(const std::shared_ptr<Write>& write);
     static void answered(void* source, void* result, void* write);
     static void answeredDirectly(void* source, void* result, void* write);
     void done(WriteId id, bool ok);
@@ -134,16 +138,14 @@ private:
 
     GDBusConnection* m_bus = nullptr;
     std::unique_ptr<GvfsMetadataRoutes> m_routes;
-    QHash<QString, bool> m_checkedRoutes; // Route::identity: true when GIO reads what was sent
-    GMainContext* m_context = nullptr;
-    GMainLoop* m_loop = nullptr;
-    std::thread m_thread;
+    QHash<QString, bool> m_checkedRoutes;        // Route::identity: true when GIO reads what was sent
+    std::unique_ptr<GioMetadataThread> m_thread; // where every call is made and answered
     WriteId m_lastId = 0;
-    std::vector<std::unique_ptr<Write>> m_queued; // not sent yet; only the caller's thread touches it
+    std::vector<std::shared_ptr<Write>> m_queued; // not sent yet; only the caller's thread touches it
     mutable std::mutex m_mutex;
     std::condition_variable m_answered;
-    QHash<WriteId, Write*> m_underWay;  // sent and not answered yet; each owned by its call
-    QHash<WriteId, Answered> m_answers; // answered and not taken yet
+    QHash<WriteId, std::shared_ptr<Write>> m_underWay; // sent and not answered yet
+    QHash<WriteId, Answered> m_answers;                // answered and not taken yet
     bool m_silent = false;
 };
 

@@ -55,7 +55,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(atHomeToo));
         const QStringList keys{Metadata::customIconKey, Metadata::customIconNameKey};
 
-        qb::GioMetadataPrefetch ahead(folders + QStringList{alone, atHome, atHomeToo}, keys);
+        qb::GioMetadataWrites lister;
+        qb::GioMetadataPrefetch ahead(folders + QStringList{alone, atHome, atHomeToo}, keys, lister);
         QCOMPARE(ahead.size(), folders.size());
         for (const QString& folder : folders) {
             const auto values = ahead.take(folder);
