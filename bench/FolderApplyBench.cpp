@@ -3,7 +3,8 @@
 // scripts/with-session-bus); against writing the same PNG and `.directory` into every folder
 // durably (write, fsync, rename) in the same place. And one folder of 10,000 entries against an
 // empty one, which should cost the same. The time is the batch itself (handleFolderURLs); the
-// redraw notices it schedules for later are sent between iterations, untimed. The disk measured is
+// redraw notices it schedules for later are sent between iterations, untimed. The batch runs off the
+// GUI thread; it is timed from asking for it until it has been reported. The disk measured is
 // the one TMPDIR is on: scripts/with-session-bus makes the temporary home there too.
 
 #include "RatioReporter.h"
@@ -135,13 +136,21 @@ void oneColourBatch(benchmark::State& state, Place place, int folderCount) {
     const int noticesPerBatch =
         (2 * folderCount + 1) * (1 + int(std::size(FileManagerNotice::repeatDelaysMs)));
     int notices = 0;
-    QObject::connect(&notifier, &FileSystemNotifier::noticed, [&notices] { ++notices; });
+    // Counted on this thread: the batch tells of its folders from its own.
+    QObject::connect(&notifier, &FileSystemNotifier::noticed, &workflow, [&notices] { ++notices; });
+    int reports = 0;
+    QObject::connect(&workflow, &FolderApplyWorkflow::batchReported, [&reports] { ++reports; });
     const auto batch = [&](int colour) {
         notices = 0;
         workflow.setPendingPayload(FolderApplyPayload{swatchNumber(colour % 40)});
+        const int reportsBefore = reports;
         QElapsedTimer timer;
         timer.start();
         workflow.handleFolderURLs(folders.urls);
+        while (reports == reportsBefore) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::usleep(200);
+        }
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         while (notices < noticesPerBatch) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);

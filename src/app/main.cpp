@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
     placement.showAsLeft(*window);
     qb::AppEnding ending(defaults, [](int exitCode) { std::_Exit(exitCode); });
     ending.addFinishingStep([&placement] { placement.save(); });
+    // The batch under way finishes: no folder is left half changed.
+    ending.addFinishingStep([&model] { model.finishFolderBatches(); });
     // A half-done download leaves no partial file behind.
     ending.addFinishingStep([&updates] {
         if (qb::Updater* updater = updates.updater()) {

@@ -370,12 +370,17 @@ public:
     void prepareStyleDraftFromHome();
     StyleKitActions& styleKitActions() { return m_styleKitActions; }
     PreviewWarmUp& previewWarmUp() { return m_previewWarmUp; }
+    FolderApplyWorkflow& applyWorkflow() { return m_applyWorkflow; }
 
     // Folders (AppModelApplyActions.cpp). A drop hands its URLs in drop order; false (with a status
-    // text) when none is a local file. The batch runs on a later turn of the event loop.
+    // text) when none is a local file. Each batch runs off the GUI thread, after those asked for
+    // before it, and is reported when it is done.
     Q_INVOKABLE bool handleDrop(const QList<QUrl>& droppedURLs);
-    // One batch to the end: the pending payload, or what the current page shows, or a restore.
+    // One batch: the pending payload, or what the current page shows, or a restore.
     void handleFolderURLs(const QList<QUrl>& urls);
+    // Lets the batch under way finish and starts no other, so the app never ends with a folder half
+    // changed.
+    void finishFolderBatches();
     // Stores the payload (none clears it), then opens the folder chooser; confirming runs the batch with
     // it and cancelling drops it. Nothing happens while a chooser is already open.
     void presentFolderPicker(const std::optional<FolderApplyPayload>& payload);

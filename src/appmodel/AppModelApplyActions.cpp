@@ -18,6 +18,10 @@ void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
     m_applyWorkflow.handleFolderURLs(urls);
 }
 
+void AppModel::finishFolderBatches() {
+    m_applyWorkflow.finishBatches();
+}
+
 QString AppModel::folderRefreshAdvice() const {
     return folderbatch::refreshAdvice(m_context.language);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "appmodel/EncodedIconCache.h"
 #include "appmodel/FolderApplyPayload.h"
-#include "render/FolderIconError.h"
+#include "appmodel/FolderBatchJobs.h"
 
 #include <QList>
 #include <QObject>
@@ -16,7 +15,8 @@ class FolderApplyContext;
 class FolderIconService;
 
 // Puts icons on folders, or takes them off: folders dropped on the window or chosen in the folder
-// picker are cleaned, processed one by one, and reported. Runs on the GUI thread.
+// picker become one batch each, which runs off the GUI thread (FolderBatchJobs) and is reported
+// here, on the GUI thread, in the order they were asked for.
 class FolderApplyWorkflow : public QObject {
     Q_OBJECT
 
@@ -25,29 +25,29 @@ public:
                         const AppLanguage& language, QObject* parent = nullptr);
 
     // The URLs of a drop, in drop order. False (with a status text) when none is a local file;
-    // otherwise the batch runs from the event loop once the drop has been answered.
+    // otherwise they become a batch.
     bool handleDrop(const QList<QUrl>& droppedURLs);
-    // One batch, to the end: takes the pending payload, processes every folder and reports. The
-    // folders are changed on a thread of their own while the window goes on painting; a batch asked
-    // for meanwhile runs after this one.
+    // One batch: takes the pending payload and what the page shows now, and returns at once; the
+    // folders are changed off the GUI thread, after the batches asked for before, and reported.
     void handleFolderURLs(const QList<QUrl>& urls);
-    // Puts the payload's icon on one folder; nothing on success.
-    std::optional<FolderIconError> apply(const FolderApplyPayload& payload, const QUrl& folderURL);
+    // Lets the batch under way finish, and starts no other: for the app's end.
+    void finishBatches();
 
     // The payload the next batch applies instead of what the page shows.
     const std::optional<FolderApplyPayload>& pendingPayload() const { return m_pendingPayload; }
     void setPendingPayload(std::optional<FolderApplyPayload> payload);
 
-private:
-    void runBatch(const QList<QUrl>& urls);
+Q_SIGNALS:
+    // After each batch has been reported (its outcomes, recents and status line).
+    void batchReported();
 
-    FolderIconService& m_iconService;
+private:
+    void report(const FolderBatchReport& report);
+
     FolderApplyContext& m_context;
     const AppLanguage& m_language;
     std::optional<FolderApplyPayload> m_pendingPayload;
-    EncodedIconCache m_encodedIcons;
-    bool m_batchRunning = false;
-    QList<QList<QUrl>> m_waitingBatches;
+    FolderBatchJobs m_jobs;
 };
 
 } // namespace qb

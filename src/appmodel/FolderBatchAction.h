@@ -24,7 +24,7 @@ class FolderIconService;
 // the folders' metadata is read ahead, and the file managers hear of all changed folders together
 // when the batch is done. Each folder is pinned when the batch begins: a path that leads elsewhere
 // by its turn (moved, or swapped for a symlink) is not written through.
-// begin() and announce() run on the GUI thread; runAll() may run on another.
+// All of it runs on the thread of folder batches (FolderBatchJobs), with an icon service of its own.
 class FolderBatchAction {
 public:
     using ImageMaker = std::function<std::optional<QImage>()>;

@@ -44,6 +44,19 @@ FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier
     : m_images(images)
     , m_notifier(notifier) {}
 
+FolderIconService::FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier,
+                                     qsizetype cacheLimit)
+    : m_images(images)
+    , m_notifier(notifier)
+    , m_cache(cacheLimit)
+    , m_emojiCanvasCache(cacheLimit) {}
+
+std::unique_ptr<FolderIconService> FolderIconService::sibling() const {
+    constexpr qsizetype kSiblingCacheLimit = 2;
+    return std::unique_ptr<FolderIconService>(
+        new FolderIconService(m_images, m_notifier, kSiblingCacheLimit));
+}
+
 const QImage& FolderIconService::baseFolderIcon() {
     if (!m_baseFolderIcon) {
         m_baseFolderIcon = makeBaseFolderIcon();

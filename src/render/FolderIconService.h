@@ -38,6 +38,10 @@ public:
     // Sticker pictures are read through `images`; folder changes are announced through `notifier`.
     FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier);
     FolderIconService(const FolderIconService&) = delete;
+    // A service of its own for another thread (the folder batches): the same sticker pictures and
+    // file manager notices, and caches of its own kept to a few entries, since it makes one icon a
+    // batch. Make it on the thread that uses it.
+    std::unique_ptr<FolderIconService> sibling() const;
     FolderIconService& operator=(const FolderIconService&) = delete;
 
     // The shadow colour shared by sticker shadows, label plates, shape drawers and paper sheets.
@@ -114,6 +118,7 @@ public:
     void refreshFinderDisplay(const QStringList& changedPaths);
 
 private:
+    FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier, qsizetype cacheLimit);
     void setPreviewCache(const QImage& image, const QString& key);
     QImage makeSystemGradientIcon(const HomeGradientConfiguration& sanitizedGradient, int pixelSize);
     QImage withStyleLayers(const QImage& icon, const FolderStyleConfiguration& style);

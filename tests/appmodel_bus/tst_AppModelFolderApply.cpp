@@ -1,5 +1,6 @@
 #include "platform/folders/FolderIconWriter.h"
 #include "support/AppModelFixture.h"
+#include "support/BatchWaiting.h"
 #include "support/FolderFixture.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
@@ -78,14 +79,14 @@ private Q_SLOTS:
 
     void restoreModeTakesTheIconOffAgain() {
         const QUrl target = folder(QStringLiteral("Target"));
-        model().handleFolderURLs({target});
+        QVERIFY(test::afterBatch(model().applyWorkflow(), [&] { model().handleFolderURLs({target}); }));
         QVERIFY(hasOurIcon(target));
 
         model().toggleMode();
         QCOMPARE(model().workspace().mode(), ActionMode::restore);
         QCOMPARE(model().statusMessage(),
                  QStringLiteral("Switched to restore mode. Dropped folders will remove custom icons."));
-        model().handleFolderURLs({target});
+        QVERIFY(test::afterBatch(model().applyWorkflow(), [&] { model().handleFolderURLs({target}); }));
         QVERIFY(!hasOurIcon(target));
         QVERIFY(model().statusMessage().startsWith(
             QStringLiteral("Restored the original icon for 1 folder in a batch.")));
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(std::get<ColorSwatch>(model().pendingApplyPayload()->value), saved);
 
         const QUrl chosen = folder(QStringLiteral("Chosen"));
-        m_fixture->folderPicker.choose({chosen});
+        QVERIFY(test::afterBatch(model().applyWorkflow(), [&] { m_fixture->folderPicker.choose({chosen}); }));
         QVERIFY(hasOurIcon(chosen));
         QVERIFY(!model().pendingApplyPayload().has_value());
         QCOMPARE(model().collections().recentAppliedSwatches().value(0), saved);
@@ -128,7 +129,9 @@ private Q_SLOTS:
         model().home().setHomeGradientConfiguration(gradient);
         model().useHomeGradientMode(false);
 
-        model().handleFolderURLs({folder(QStringLiteral("One")), folder(QStringLiteral("Two"))});
+        QVERIFY(test::afterBatch(model().applyWorkflow(), [&] {
+            model().handleFolderURLs({folder(QStringLiteral("One")), folder(QStringLiteral("Two"))});
+        }));
         const QStringList abc{QStringLiteral("#AA0000"), QStringLiteral("#00BB00"),
                               QStringLiteral("#0000CC")};
         QCOMPARE(swatchHexes(model().collections().recentUsedSwatches(), 3), abc);
@@ -139,7 +142,8 @@ private Q_SLOTS:
             QStringLiteral("Applied the current gradient to 2 folders in a batch.")));
 
         // The same gradient again stays one record.
-        model().handleFolderURLs({folder(QStringLiteral("Three"))});
+        QVERIFY(test::afterBatch(model().applyWorkflow(),
+                                 [&] { model().handleFolderURLs({folder(QStringLiteral("Three"))}); }));
         QCOMPARE(model().collections().recentGradientRecords().size(), 1);
     }
 
@@ -153,7 +157,8 @@ private Q_SLOTS:
         m_fixture->clock().advance(60000);
 
         model().batchApplySavedGradient(presets[1].id.toString());
-        m_fixture->folderPicker.choose({folder(QStringLiteral("G"))});
+        QVERIFY(test::afterBatch(model().applyWorkflow(),
+                                 [&] { m_fixture->folderPicker.choose({folder(QStringLiteral("G"))}); }));
         QCOMPARE(model().collections().savedGradientPresets().value(0).id, presets[1].id);
         QCOMPARE(model().collections().recentGradientRecords().value(0).name, presets[1].name);
     }

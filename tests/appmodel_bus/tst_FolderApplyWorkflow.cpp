@@ -1,6 +1,8 @@
 #include "appmodel/ApplyImage.h"
+#include "appmodel/EncodedIconCache.h"
 #include "appmodel/FolderApplyContext.h"
 #include "appmodel/FolderApplyWorkflow.h"
+#include "appmodel/FolderBatchAction.h"
 #include "model/AppLanguage.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -8,6 +10,7 @@
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/settings/UserDefaults.h"
 #include "render/FolderIconService.h"
+#include "support/BatchWaiting.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qb;
@@ -37,6 +41,7 @@ public:
     QList<ProcessedFolder> recentFolders;
     std::optional<FolderBatchKind> batchKind;
     int batches = 0;
+    QList<QList<QUrl>> batchFolders; // each batch's, in the order they were reported
 
     PageApplyState pageApplyState() const override { return state; }
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
@@ -44,6 +49,11 @@ public:
         recentFolders = outcomes;
         batchKind = kind;
         ++batches;
+        QList<QUrl> folders;
+        for (const ProcessedFolder& outcome : outcomes) {
+            folders << outcome.url;
+        }
+        batchFolders << folders;
     }
     void showStatus(const QString& text, double duration) override {
         statuses << text;
@@ -144,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
         {
             const test::ScopedFilePermissionChecks permissionChecks;
-            m_workflow->handleFolderURLs({first, second});
+            QVERIFY(test::runBatch(*m_workflow, {first, second}));
         }
         const QString line = QStringLiteral("：There is no permission to write to this folder.");
         QCOMPARE(m_context.statuses.last(), "First" + line + "  Second" + line);
@@ -210,7 +220,7 @@ private Q_SLOTS:
             QVERIFY(m_workflow->handleDrop(drop.urls()));
             QTRY_COMPARE(m_context.batches, 1);
         } else {
-            m_workflow->handleFolderURLs({QUrl::fromLocalFile(link)});
+            QVERIFY(test::runBatch(*m_workflow, {QUrl::fromLocalFile(link)}));
         }
         QCOMPARE(m_context.batches, 1);
         QCOMPARE(m_context.recentFolders.size(), 1);
@@ -251,7 +261,7 @@ private Q_SLOTS:
         m_language.setPreference(AppLanguagePreference::english);
         m_context.state.mode = ActionMode::restore; // a payload is applied whatever the mode
         m_workflow->setPendingPayload(payload);
-        m_workflow->handleFolderURLs(folders);
+        QVERIFY(test::runBatch(*m_workflow, folders));
 
         QCOMPARE(m_context.statuses,
                  QStringList{english + " If the desktop still has not updated, click the folder icon once."});
@@ -271,14 +281,19 @@ private Q_SLOTS:
     void aFolderThatIsGoneFailsTheCheck() {
         const QUrl gone = folderURL("Gone");
         QVERIFY(QDir(gone.toLocalFile()).removeRecursively());
-        QCOMPARE(m_workflow->apply(FolderApplyPayload{ColorSwatch{"x", "#123456"}}, gone),
-                 std::optional(FolderIconError::missingFolder));
+        EncodedIconCache encodings;
+        auto action = FolderBatchAction::applying(
+            m_service, encodings, [] { return std::optional(test::solidImage(Qt::darkBlue)); });
+        action.begin({gone});
+        QCOMPARE(action.runAll({gone}),
+                 QList<std::optional<FolderIconError>>{FolderIconError::missingFolder});
+        action.announce();
     }
 
     void anUnreadableColourBecomesBlue() {
         const QUrl folder = folderURL("Blue");
         m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"Broken", "not a colour"}});
-        m_workflow->handleFolderURLs({folder});
+        QVERIFY(test::runBatch(*m_workflow, {folder}));
         QVERIFY(m_context.recentFolders.first().succeeded());
         QCOMPARE(verifiedIconFile(folder.toLocalFile()),
                  expectedIconFile(m_service.previewSystemIcon(Color::systemBlue())));
@@ -294,7 +309,7 @@ private Q_SLOTS:
         holder.start("flock", {"--exclusive", locked.toLocalFile(), "sh", "-c", "echo held; sleep 30"});
         QVERIFY(holder.waitForReadyRead(5000));
         m_context.state.homeSwatch = {QStringLiteral("Held"), QStringLiteral("#2468AC")};
-        m_workflow->handleFolderURLs({locked, free});
+        QVERIFY(test::runBatch(*m_workflow, {locked, free}));
         holder.kill();
         holder.waitForFinished();
         QCOMPARE(m_context.recentFolders.size(), 2);
@@ -304,6 +319,25 @@ private Q_SLOTS:
         QCOMPARE(test::folderSnapshot(locked.toLocalFile()), before);
     }
 
+    // Batches run off the GUI thread: asking for one returns at once, and one asked for while another
+    // runs (its folder held by another program) is done after it.
+    void aBatchAskedForWhileOneRunsIsDoneAfterIt() {
+        const QUrl held = folderURL("Held while the first batch runs");
+        const QUrl later = folderURL("Asked for later");
+        QProcess holder;
+        holder.start("flock", {"--exclusive", held.toLocalFile(), "sh", "-c", "echo held; sleep 30"});
+        QVERIFY(holder.waitForReadyRead(5000));
+        QSignalSpy reported(m_workflow.get(), &FolderApplyWorkflow::batchReported);
+        m_workflow->handleFolderURLs({held});
+        m_workflow->handleFolderURLs({later});
+        QVERIFY(reported.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 30000);
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(m_context.batchFolders, (QList<QList<QUrl>>{{held}, {later}}));
+        QVERIFY(!verifiedIconFile(later.toLocalFile()).isEmpty());
+    }
+
     void aPictureThatIsGoneFailsAndLeavesTheFolderAlone() {
         const QUrl folder = folderURL("Untouched");
         QVERIFY(
@@ -311,7 +345,7 @@ private Q_SLOTS:
         const QStringList before = test::folderSnapshot(folder.toLocalFile());
         m_workflow->setPendingPayload(
             FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Gone", m_folders.path("gone.png"), {}}});
-        m_workflow->handleFolderURLs({folder});
+        QVERIFY(test::runBatch(*m_workflow, {folder}));
         QCOMPARE(m_context.recentFolders.first().failureMessage,
                  std::optional<QString>(QStringLiteral("系统没有成功写入自定义图标。")));
         QCOMPARE(test::folderSnapshot(folder.toLocalFile()), before);
@@ -325,7 +359,7 @@ private Q_SLOTS:
         const QStringList beforeIcon = test::folderSnapshot(withIcon.toLocalFile());
         const QStringList beforePlain = test::folderSnapshot(plain.toLocalFile());
         m_context.state.homeSwatch = {QStringLiteral("Only here"), QStringLiteral("#13579B")};
-        m_workflow->handleFolderURLs({withIcon});
+        QVERIFY(test::runBatch(*m_workflow, {withIcon}));
         const QString icon = verifiedIconFile(withIcon.toLocalFile());
         QVERIFY(!icon.isEmpty());
         QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::colouring));
@@ -333,7 +367,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(themeIcon));
 
         m_context.state.mode = ActionMode::restore;
-        m_workflow->handleFolderURLs({withIcon, plain});
+        QVERIFY(test::runBatch(*m_workflow, {withIcon, plain}));
         QCOMPARE(m_context.recentFolders.size(), 2);
         QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::restoring));
         QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());

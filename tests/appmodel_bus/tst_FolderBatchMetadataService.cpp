@@ -4,6 +4,7 @@
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/BatchWaiting.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
         }
         workflow.setPendingPayload(
             FolderApplyPayload{ColorSwatch{QStringLiteral("x"), QStringLiteral("#3366AA")}});
-        workflow.handleFolderURLs(urls);
+        QVERIFY(test::runBatch(workflow, urls));
         QCOMPARE(context.recentFolders.size(), folders.size());
         for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {
             QVERIFY(outcome.succeeded());

@@ -1,6 +1,7 @@
 #include "appmodel/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/BatchWaiting.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
         FolderApplyWorkflow workflow(m_service, context, m_language);
         workflow.setPendingPayload(
             FolderApplyPayload{ColorSwatch{QStringLiteral("x"), QStringLiteral("#228844")}});
-        workflow.handleFolderURLs({QUrl::fromLocalFile(waiting), QUrl::fromLocalFile(picked)});
+        QVERIFY(test::runBatch(workflow, {QUrl::fromLocalFile(waiting), QUrl::fromLocalFile(picked)}));
 
         QCOMPARE(context.recentFolders.size(), 2);
         QVERIFY(context.recentFolders[0].succeeded());

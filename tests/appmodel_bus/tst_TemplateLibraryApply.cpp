@@ -1,6 +1,7 @@
 #include "catalog/EmojiThemeCatalog.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "support/AppModelFixture.h"
+#include "support/BatchWaiting.h"
 #include "support/FolderFixture.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
@@ -56,7 +57,9 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->folderPicker.requests().size(), 1);
         const QUrl first = folder(QStringLiteral("First"));
         const QUrl second = folder(QStringLiteral("Second folder"));
-        m_fixture->folderPicker.choose({first, second});
+        QVERIFY(test::afterBatch(model().applyWorkflow(), [&] {
+            m_fixture->folderPicker.choose({first, second});
+        }));
         QTRY_VERIFY(hasOurIcon(first) && hasOurIcon(second));
         QCOMPARE(model().favorites().recentEmojiIconIDs().value(0), icon);
     }

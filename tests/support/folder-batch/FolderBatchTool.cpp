@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     }
     std::printf("batch\n");
     std::fflush(stdout);
+    QObject::connect(&workflow, &FolderApplyWorkflow::batchReported, &application, &QCoreApplication::quit);
     workflow.handleFolderURLs(folders);
-    return 0;
+    return application.exec() == 0 ? 0 : 1;
 }
