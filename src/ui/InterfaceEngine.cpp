@@ -1,5 +1,6 @@
 #include "ui/InterfaceEngine.h"
 
+#include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
 #include "ui/controls/ControlNames.h"
@@ -113,7 +114,9 @@ QObject* create(QQmlEngine& engine, const QString& typeName, const QVariantMap& 
         qCWarning(qbUi) << "interface: cannot load" << typeName << component.errorString();
         return nullptr;
     }
+    startuptrace::mark("qml-compiled");
     QObject* object = component.createWithInitialProperties(properties);
+    startuptrace::mark("qml-created");
     if (!object) {
         qCWarning(qbUi) << "interface: cannot create" << typeName << component.errorString();
     }
