@@ -14,6 +14,7 @@
 #include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
 #include "platform/text/SystemLocale.h"
+#include "platform/text/WebFontFilter.h"
 #include "platform/updates/Updater.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
+    qb::webfonts::leaveOut();
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
