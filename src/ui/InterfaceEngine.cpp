@@ -23,6 +23,7 @@
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/RenderedImageItem.h"
 #include "ui/images/ThumbnailImageProvider.h"
+#include "ui/shell/RingGlow.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
 #include "ui/studio/StudioGestureMath.h"
@@ -89,6 +90,7 @@ void registerNativeTypes() {
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
         qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
         qmlRegisterType<PaintedShape>(kNativeUri, 1, 0, "PaintedShape");
+        qmlRegisterType<RingGlow>(kNativeUri, 1, 0, "RingGlow");
         qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
         registerHelper<HomeGradientSessions>("HomeGradientSessions");
         registerHelper<BloomSliderGeometry>("BloomSliderGeometry");
