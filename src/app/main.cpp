@@ -162,12 +162,7 @@ int main(int argc, char** argv) {
         &runningCopy, &qb::SingleInstance::activationRequested, window,
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
-    QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [] { qb::startuptrace::mark("frame-sync"); },
-        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
-    QObject::connect(
-        window, &QQuickWindow::afterRendering, window, [] { qb::startuptrace::mark("frame-rendered"); },
-        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    qb::startuptrace::markFirstFrame(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {

@@ -1,5 +1,6 @@
 #include "ui/StartUpTrace.h"
 
+#include <QQuickWindow>
 #include <QtGlobal>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +17,14 @@ void mark(const char* step) {
     std::printf("startup-trace %s %lld\n", step,
                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
+}
+
+void markFirstFrame(QQuickWindow& window) {
+    constexpr auto once = Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection);
+    QObject::connect(
+        &window, &QQuickWindow::beforeSynchronizing, &window, [] { mark("frame-sync"); }, once);
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window, [] { mark("frame-rendered"); }, once);
 }
 
 } // namespace qb::startuptrace

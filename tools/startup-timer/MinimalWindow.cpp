@@ -23,12 +23,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qb::startuptrace::mark("window-shown");
-    QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [] { qb::startuptrace::mark("frame-sync"); },
-        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
-    QObject::connect(
-        window, &QQuickWindow::afterRendering, window, [] { qb::startuptrace::mark("frame-rendered"); },
-        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+    qb::startuptrace::markFirstFrame(*window);
     // frameSwapped may come from the render thread; the report is made on the GUI thread.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
