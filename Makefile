@@ -12,7 +12,7 @@ PREFIX ?= $(HOME)/.local
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test test-asan test-tsan run bench install uninstall clean
+.PHONY: deps configure build test test-asan test-tsan run bench startup-time install uninstall clean
 
 deps:
 	./scripts/install-deps
@@ -56,6 +56,10 @@ run: build
 
 bench: build
 	./scripts/with-session-bus $(BUILD_DIR)/bench/qb_bench
+
+# Exec to first frame against a bare Qt Quick window, software and OpenGL; add --trace for the steps.
+startup-time: build
+	./scripts/time-startup $(BUILD_DIR) --rounds 9
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

@@ -15,12 +15,14 @@
 #include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
 #include "platform/text/SystemLocale.h"
+#include "platform/text/WebFontFilter.h"
 #include "platform/updates/Updater.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/ImageFileDecoder.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
+#include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/adapters/AppWindowHiding.h"
 #include "ui/adapters/DialogColorPanel.h"
@@ -45,18 +47,21 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    qb::startuptrace::mark("main");
     // Before any thread starts and before the first large allocation; ended after the first frame.
     qb::processheap::prepareForStartUp();
     qb::file_size_limit::makeWritesPastItFail();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
+    qb::webfonts::leaveOut();
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
     QApplication::setDesktopFileName(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     QApplication::setApplicationVersion(qb::AppBundle::shortVersion());
+    qb::startuptrace::mark("application");
     // One running copy per graphical session: a later start brings the running one's window to the
     // front and ends. When that copy does not answer (hung or stopped), this start opens a window of
     // its own; settings writes merge, so two copies are safe. The start-up timer's runs may share the
@@ -70,6 +75,7 @@ int main(int argc, char** argv) {
         }
         qCWarning(qb::qbUi) << "the running copy did not answer; this start opens a window of its own";
     }
+    qb::startuptrace::mark("single-instance");
 
     // The composition root: every service is made here once and handed down.
     qb::UserDefaults& defaults = qb::UserDefaults::standard();
@@ -79,6 +85,7 @@ int main(int argc, char** argv) {
     qb::QtTranslations qtTranslations([&language] { return language.usesChinese(); });
     QObject::connect(&language, &qb::AppLanguage::changed, &qtTranslations,
                      &qb::QtTranslations::languageChanged);
+    qb::startuptrace::mark("settings-language");
     qb::SystemClock clock;
     qb::EmojiAssetStore imageStore;
     qb::FileSystemNotifier notifier;
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
     iconService.prepareReferenceInBackground();
     qb::FileManagerRevealer revealer;
     const qb::UpdateTextLanguage updateLanguage([&language] { return language.usesChinese(); });
+    qb::startuptrace::mark("icon-service");
 
     // The update service exists before the window and its model, so its quiet check starts first.
     qb::SoftwareUpdateService updates(qb::AppBundle::infoDictionary(),
@@ -96,11 +104,13 @@ int main(int argc, char** argv) {
                      &qb::SoftwareUpdateService::languageChanged);
     QObject::connect(&language, &qb::AppLanguage::changed, &updateDialog,
                      &qb::UpdateCheckDialog::languageChanged);
+    qb::startuptrace::mark("update-service");
 
     // The session token lives in the Secret Service (in memory only when none answers).
     qb::SecretStore secrets(QString::fromLatin1(qb::AppBundle::bundleIdentifier));
     qb::AccountSessionStore accountSession(defaults, secrets);
     qb::AccountService accountService(qb::AccountServiceConfiguration::current(defaults));
+    qb::startuptrace::mark("account-service");
 
     qb::FileDialogImagePicker imagePicker;
     qb::FileDialogFolderPicker folderPicker;
@@ -124,13 +134,16 @@ int main(int argc, char** argv) {
         .accountService = &accountService,
         .accountSession = &accountSession};
     qb::AppModel model(context);
+    qb::startuptrace::mark("app-model");
     qb::ShellModel shell(model, updates);
+    qb::startuptrace::mark("shell-model");
     // Queued: the key or menu item that asked finishes before the windows close.
     QObject::connect(&shell, &qb::ShellModel::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
     QQmlEngine engine;
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
+    qb::startuptrace::mark("qml-engine");
     std::unique_ptr<QObject> root(qb::interfaceengine::create(
         engine, QStringLiteral("MainWindow"),
         {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(&model)},
@@ -151,6 +164,7 @@ int main(int argc, char** argv) {
         &runningCopy, &qb::SingleInstance::activationRequested, window,
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
+    qb::startuptrace::markFirstFrame(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {
@@ -175,6 +189,7 @@ int main(int argc, char** argv) {
     imagePicker.setParentWindow(window);
     qb::WindowPlacement placement(defaults);
     placement.showAsLeft(*window);
+    qb::startuptrace::mark("window-shown");
     qb::AppEnding ending(defaults, [](int exitCode) { std::_Exit(exitCode); });
     ending.addFinishingStep([&placement] { placement.save(); });
     // The batch under way finishes: no folder is left half changed.

@@ -1,5 +1,6 @@
 #include "ui/InterfaceEngine.h"
 
+#include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
 #include "ui/controls/ControlNames.h"
@@ -22,6 +23,7 @@
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/RenderedImageItem.h"
 #include "ui/images/ThumbnailImageProvider.h"
+#include "ui/shell/RingGlow.h"
 #include "ui/shell/ShellGeometry.h"
 #include "ui/shell/WindowButtonActions.h"
 #include "ui/studio/StudioGestureMath.h"
@@ -88,6 +90,7 @@ void registerNativeTypes() {
         qmlRegisterType<StudioLayerPresenter>(kNativeUri, 1, 0, "StudioLayerPresenter");
         qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
         qmlRegisterType<PaintedShape>(kNativeUri, 1, 0, "PaintedShape");
+        qmlRegisterType<RingGlow>(kNativeUri, 1, 0, "RingGlow");
         qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
         registerHelper<HomeGradientSessions>("HomeGradientSessions");
         registerHelper<BloomSliderGeometry>("BloomSliderGeometry");
@@ -113,7 +116,9 @@ QObject* create(QQmlEngine& engine, const QString& typeName, const QVariantMap& 
         qCWarning(qbUi) << "interface: cannot load" << typeName << component.errorString();
         return nullptr;
     }
+    startuptrace::mark("qml-compiled");
     QObject* object = component.createWithInitialProperties(properties);
+    startuptrace::mark("qml-created");
     if (!object) {
         qCWarning(qbUi) << "interface: cannot create" << typeName << component.errorString();
     }

@@ -1,9 +1,11 @@
 // Starts the app and a minimal Qt Quick window by turns, each in a fresh home, and times exec → the
 // line "first-frame-shown" that both print once their first frame is shown (the app does so when
 // QUENTERBLOOM_STARTUP_PROBE is set, and then exits at once). Prints each round, the medians with their
-// spread, and the ratio app / minimal window.
+// spread, and the ratio app / minimal window for each scene graph backend: the software one and
+// OpenGL (llvmpipe under Xvfb). With --trace both also mark their steps on the way (see
+// src/ui/StartUpTrace.h), and the medians of those steps follow.
 //
-//   qb_startup_timer [--rounds N] [--backend software|opengl] [--app PATH] [--minimal PATH]
+//   qb_startup_timer [--rounds N] [--backend software|opengl|both] [--trace] [--app PATH] [--minimal PATH]
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,13 +24,27 @@ namespace {
 
 constexpr int kTimeoutMs = 120000;
 constexpr char kMarker[] = "first-frame-shown";
+constexpr char kTraceMarker[] = "startup-trace ";
 
 struct Run {
     QString program;
     QString backend;
+    bool trace = false;
 };
 
-QProcessEnvironment environmentFor(const QString& backend, const QTemporaryDir& home) {
+// One start: exec → first frame, and the trace's steps in the order they came, each in ms after exec.
+struct Timing {
+    double firstFrame = 0;
+    std::vector<std::pair<QString, double>> steps;
+};
+
+qint64 monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+QProcessEnvironment environmentFor(const Run& run, const QTemporaryDir& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
@@ -40,9 +58,13 @@ QProcessEnvironment environmentFor(const QString& backend, const QTemporaryDir& 
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     }
     env.insert(QStringLiteral("QUENTERBLOOM_STARTUP_PROBE"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QUENTERBLOOM_STARTUP_TRACE"));
+    if (run.trace) {
+        env.insert(QStringLiteral("QUENTERBLOOM_STARTUP_TRACE"), QStringLiteral("1"));
+    }
     env.remove(QStringLiteral("QT_QUICK_BACKEND"));
     env.remove(QStringLiteral("QSG_RHI_BACKEND"));
-    if (backend == QLatin1String("software")) {
+    if (run.backend == QLatin1String("software")) {
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     } else {
         env.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
@@ -50,24 +72,35 @@ QProcessEnvironment environmentFor(const QString& backend, const QTemporaryDir& 
     return env;
 }
 
-// Milliseconds from exec to the marker line; none when the program failed or timed out.
-std::optional<double> timeFirstFrame(const Run& run) {
+// Exec → the marker line; none when the program failed or timed out.
+std::optional<Timing> timeFirstFrame(const Run& run) {
     QTemporaryDir home;
     QProcess process;
-    process.setProcessEnvironment(environmentFor(run.backend, home));
+    process.setProcessEnvironment(environmentFor(run, home));
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
+    const qint64 started = monotonicNanoseconds();
     process.start(run.program, {});
-    std::optional<double> elapsed;
-    while (!elapsed && clock.elapsed() < kTimeoutMs) {
+    Timing timing;
+    bool shown = false;
+    while (!shown && clock.elapsed() < kTimeoutMs) {
         if (!process.canReadLine() && !process.waitForReadyRead(kTimeoutMs - int(clock.elapsed()))) {
             break;
         }
         while (process.canReadLine()) {
-            if (process.readLine().trimmed() == kMarker) {
-                elapsed = double(clock.nsecsElapsed()) / 1e6;
+            const QByteArray line = process.readLine().trimmed();
+            if (line == kMarker) {
+                timing.firstFrame = double(clock.nsecsElapsed()) / 1e6;
+                shown = true;
                 break;
+            }
+            if (line.startsWith(kTraceMarker)) {
+                const QList<QByteArray> fields = line.split(' ');
+                if (fields.size() == 3) {
+                    timing.steps.emplace_back(QString::fromUtf8(fields[1]),
+                                              double(fields[2].toLongLong() - started) / 1e6);
+                }
             }
         }
     }
@@ -75,7 +108,11 @@ std::optional<double> timeFirstFrame(const Run& run) {
         process.kill();
         process.waitForFinished();
     }
-    return elapsed;
+    if (!shown) {
+        return std::nullopt;
+    }
+    timing.steps.emplace_back(QString::fromLatin1(kMarker), timing.firstFrame);
+    return timing;
 }
 
 double median(std::vector<double> values) {
@@ -86,7 +123,54 @@ double median(std::vector<double> values) {
 
 void printSummary(const char* name, const std::vector<double>& values, const char* unit) {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    std::printf("%-16s median %8.2f %s   min %8.2f   max %8.2f\n", name, median(values), unit, *low, *high);
+    std::printf("  %-16s median %8.2f %s   min %8.2f   max %8.2f\n", name, median(values), unit, *low, *high);
+}
+
+// Per step, in the order of the first run: the median time after exec at which it was reached and the
+// median time it took since the step before it.
+void printTrace(const char* name, const std::vector<Timing>& timings) {
+    if (timings.empty()) {
+        return;
+    }
+    std::map<QString, std::vector<double>> reached;
+    std::map<QString, std::vector<double>> took;
+    for (const Timing& timing : timings) {
+        double before = 0;
+        for (const auto& [step, at] : timing.steps) {
+            reached[step].push_back(at);
+            took[step].push_back(at - before);
+            before = at;
+        }
+    }
+    std::printf("  %s steps (medians, ms)       reached     took\n", name);
+    for (const auto& [step, at] : timings.front().steps) {
+        std::printf("    %-26s %8.1f %8.1f\n", qPrintable(step), median(reached[step]), median(took[step]));
+    }
+}
+
+struct BackendResults {
+    QString backend;
+    std::vector<Timing> app;
+    std::vector<Timing> minimal;
+};
+
+std::vector<double> firstFrames(const std::vector<Timing>& timings) {
+    std::vector<double> values;
+    for (const Timing& timing : timings) {
+        values.push_back(timing.firstFrame);
+    }
+    return values;
+}
+
+// Load average over the last minute, as the kernel reports it; negative when unknown.
+double loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    bool ok = false;
+    const double load = file.readLine().split(' ').value(0).toDouble(&ok);
+    return ok ? load : -1;
 }
 
 } // namespace
@@ -98,50 +182,79 @@ int main(int argc, char** argv) {
     const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Rounds (default 10)."),
                                     QStringLiteral("n"), QStringLiteral("10"));
     const QCommandLineOption backend(QStringLiteral("backend"),
-                                     QStringLiteral("software or opengl (default software)."),
-                                     QStringLiteral("name"), QStringLiteral("software"));
+                                     QStringLiteral("software, opengl or both (default both)."),
+                                     QStringLiteral("name"), QStringLiteral("both"));
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Also time the steps both programs mark on the way."));
     const QCommandLineOption appPath(QStringLiteral("app"), QStringLiteral("The app to time."),
                                      QStringLiteral("path"), QStringLiteral(QB_APP_PATH));
     const QCommandLineOption minimalPath(QStringLiteral("minimal"), QStringLiteral("The baseline window."),
                                          QStringLiteral("path"), QStringLiteral(QB_MINIMAL_WINDOW_PATH));
-    parser.addOptions({rounds, backend, appPath, minimalPath});
+    parser.addOptions({rounds, backend, trace, appPath, minimalPath});
     parser.process(app);
 
     const int roundCount = std::max(1, parser.value(rounds).toInt());
     const QString backendName = parser.value(backend);
-    if (backendName != QLatin1String("software") && backendName != QLatin1String("opengl")) {
+    QStringList backends;
+    if (backendName == QLatin1String("both")) {
+        backends = {QStringLiteral("software"), QStringLiteral("opengl")};
+    } else if (backendName == QLatin1String("software") || backendName == QLatin1String("opengl")) {
+        backends = {backendName};
+    } else {
         std::fprintf(stderr, "unknown backend %s\n", qPrintable(backendName));
         return 2;
     }
-    const Run appRun{parser.value(appPath), backendName};
-    const Run minimalRun{parser.value(minimalPath), backendName};
+    const bool tracing = parser.isSet(trace);
 
-    std::vector<double> appTimes;
-    std::vector<double> minimalTimes;
-    std::vector<double> ratios;
-    std::printf("backend %s, %d rounds\n", qPrintable(backendName), roundCount);
-    for (int round = 0; round < roundCount; ++round) {
-        // Alternate which goes first, so a drift in the machine's load falls on both alike.
-        const bool appFirst = round % 2 == 0;
-        const auto first = timeFirstFrame(appFirst ? appRun : minimalRun);
-        const auto second = timeFirstFrame(appFirst ? minimalRun : appRun);
-        const auto appTime = appFirst ? first : second;
-        const auto minimalTime = appFirst ? second : first;
-        if (!appTime || !minimalTime) {
-            std::fprintf(stderr, "round %d: %s showed no first frame\n", round + 1,
-                         appTime ? "the minimal window" : "the app");
-            return 1;
-        }
-        appTimes.push_back(*appTime);
-        minimalTimes.push_back(*minimalTime);
-        ratios.push_back(*appTime / *minimalTime);
-        std::printf("round %2d   app %8.2f ms   minimal %8.2f ms   ratio %5.2f\n", round + 1, *appTime,
-                    *minimalTime, ratios.back());
-        std::fflush(stdout);
+    std::vector<BackendResults> results;
+    for (const QString& name : backends) {
+        results.push_back({name, {}, {}});
     }
-    printSummary("app", appTimes, "ms");
-    printSummary("minimal window", minimalTimes, "ms");
-    printSummary("ratio", ratios, "x ");
-    std::printf("ratio of medians %.2f\n", median(appTimes) / median(minimalTimes));
+    std::printf("backends %s, %d rounds, load average %.2f at the start\n", qPrintable(backends.join(' ')),
+                roundCount, loadAverage());
+    for (int round = 0; round < roundCount; ++round) {
+        for (BackendResults& result : results) {
+            const Run appRun{parser.value(appPath), result.backend, tracing};
+            const Run minimalRun{parser.value(minimalPath), result.backend, tracing};
+            // Alternate which goes first, so a drift in the machine's load falls on both alike.
+            const bool appFirst = round % 2 == 0;
+            const auto first = timeFirstFrame(appFirst ? appRun : minimalRun);
+            const auto second = timeFirstFrame(appFirst ? minimalRun : appRun);
+            const auto appTime = appFirst ? first : second;
+            const auto minimalTime = appFirst ? second : first;
+            if (!appTime || !minimalTime) {
+                std::fprintf(stderr, "round %d, %s: %s showed no first frame\n", round + 1,
+                             qPrintable(result.backend), appTime ? "the minimal window" : "the app");
+                return 1;
+            }
+            result.app.push_back(*appTime);
+            result.minimal.push_back(*minimalTime);
+            std::printf("round %2d  %-8s  app %8.2f ms   minimal %8.2f ms   ratio %5.2f\n", round + 1,
+                        qPrintable(result.backend), appTime->firstFrame, minimalTime->firstFrame,
+                        appTime->firstFrame / minimalTime->firstFrame);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("load average %.2f at the end\n", loadAverage());
+    for (const BackendResults& result : results) {
+        const std::vector<double> appTimes = firstFrames(result.app);
+        const std::vector<double> minimalTimes = firstFrames(result.minimal);
+        std::vector<double> ratios;
+        for (size_t i = 0; i < appTimes.size(); ++i) {
+            ratios.push_back(appTimes[i] / minimalTimes[i]);
+        }
+        std::printf("%s\n", qPrintable(result.backend));
+        printSummary("app", appTimes, "ms");
+        printSummary("minimal window", minimalTimes, "ms");
+        printSummary("ratio", ratios, "x ");
+        if (tracing) {
+            printTrace("app", result.app);
+            printTrace("minimal window", result.minimal);
+        }
+    }
+    for (const BackendResults& result : results) {
+        std::printf("ratio of medians, %-8s %.2f\n", qPrintable(result.backend),
+                    median(firstFrames(result.app)) / median(firstFrames(result.minimal)));
+    }
     return 0;
 }

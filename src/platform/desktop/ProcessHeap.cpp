@@ -1,7 +1,10 @@
 #include "platform/desktop/ProcessHeap.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -26,10 +29,35 @@ constexpr int kDefaultMapThreshold = 128 * 1024;
 constexpr int kDefaultTrimThreshold = 128 * 1024;
 constexpr int kDefaultTopPad = 128 * 1024;
 
+// About what start-up fills before its first frame; the rest of the step is faulted in when used.
+constexpr std::uintptr_t kPopulated = std::uintptr_t{40} << 20;
+
+std::atomic<bool> populating{false};
+
+// Has a thread of its own fault the region in, a huge page at a time from its start, where the
+// allocator hands memory out first: a fresh page is zeroed (and on a virtual machine first handed
+// over by the host) by whichever thread touches it first, so the GUI thread finds its pages ready.
+// MADV_POPULATE_WRITE maps pages without writing to them, so pages already in use are left alone.
+void populateInBackground(std::uintptr_t first, std::uintptr_t last) {
+    populating = true;
+    std::thread([first, last] {
+        for (std::uintptr_t page = first; page < last && populating; page += kHugePage) {
+            // A kernel without the advice (before Linux 5.14) refuses it: then nothing is done.
+            if (madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE) != 0) {
+                break;
+            }
+        }
+    }).detach();
+}
+
 bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
     const std::uintptr_t first = (from + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = to & ~(kHugePage - 1);
-    return last > first && madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) == 0;
+    if (last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) {
+        return false;
+    }
+    populateInBackground(first, std::min(last, first + kPopulated));
+    return true;
 }
 
 } // namespace
@@ -55,6 +83,7 @@ bool prepareForStartUp() {
 }
 
 void finishStartUp() {
+    populating = false;
     mallopt(M_TOP_PAD, kDefaultTopPad);
     mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
     mallopt(M_MMAP_THRESHOLD, kDefaultMapThreshold);

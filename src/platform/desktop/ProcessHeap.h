@@ -7,14 +7,16 @@ namespace qb::processheap {
 // of the first frame. prepareForStartUp() has the C library's allocator grow its heap in large
 // steps, serve pictures from it instead of mapping each afresh, keep what is freed, and asks the
 // kernel to back that heap with huge pages where it offers them (transparent huge pages in
-// "madvise" or "always" mode). Call it first in main, before any thread starts. Returns whether a
-// heap region was advised; without glibc, or under a sanitizer's allocator, it does nothing and
-// returns false.
+// "madvise" or "always" mode). A thread of its own then faults that region in ahead of use, so the
+// GUI thread seldom waits for a fresh page. Call it first in main, before any other thread starts.
+// Returns whether a heap region was advised; without glibc, or under a sanitizer's allocator, it
+// does nothing and returns false.
 bool prepareForStartUp();
 
 // Ends that tuning once the first frame is shown: the allocator's default thresholds are back
 // (glibc no longer slides its mapping threshold once one was set, so it stays at the default),
-// the start-up peak at the heap's top goes back to the system, and later growth is not advised.
+// faulting in ahead stops, the start-up peak at the heap's top goes back to the system, and later
+// growth is not advised.
 void finishStartUp();
 
 } // namespace qb::processheap

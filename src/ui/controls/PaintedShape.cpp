@@ -57,7 +57,7 @@ QPainterPath roundedRectangle(const QRectF& rect, double radius, bool roundsTop)
 } // namespace
 
 PaintedShape::PaintedShape(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : ScenePaintedItem(parent) {
     setAntialiasing(true);
 }
 

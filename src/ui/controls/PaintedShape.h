@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ui/controls/ScenePaintedItem.h"
 #include <QColor>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
 #include <QVariantList>
 
 namespace qb {
@@ -12,7 +12,7 @@ namespace qb {
 // renderer draws without any clip once they lie wholly outside a clipping parent (content scrolled
 // out of a Flickable then paints over the rest of the window); a painted item is clipped like any
 // other.
-class PaintedShape : public QQuickPaintedItem {
+class PaintedShape : public ScenePaintedItem {
     Q_OBJECT
     // An ellipse instead of a rounded rectangle.
     Q_PROPERTY(bool ellipse MEMBER m_ellipse WRITE setEllipse NOTIFY shapeChanged)

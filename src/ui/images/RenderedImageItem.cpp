@@ -6,7 +6,7 @@
 namespace qb {
 
 RenderedImageItem::RenderedImageItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : ScenePaintedItem(parent) {
     setAntialiasing(true);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/controls/ScenePaintedItem.h"
 #include <QImage>
-#include <QQuickPaintedItem>
 
 namespace qb {
 
 // Draws an image C++ rendered (a folder preview), fitted into the item and centred, so QML can
 // show a QImage without going through an image provider's cache.
-class RenderedImageItem : public QQuickPaintedItem {
+class RenderedImageItem : public ScenePaintedItem {
     Q_OBJECT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)

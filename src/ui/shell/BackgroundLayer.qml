@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // The painted window backdrop: paper gradient, two soft glows and a veil.
 Item {
@@ -12,29 +13,27 @@ Item {
         }
     }
     // Soft circles stand in for the blurred glows: rings of falling opacity around the core.
-    Repeater {
-        model: 6
-        Rectangle {
-            readonly property real size: 300 + index * 24
-            x: -68 + (300 - size) / 2
-            y: -96 + (300 - size) / 2
-            width: size
-            height: size
-            radius: size / 2
-            color: Theme.faded(Theme.mist, 0.24 / 6 * (1 - index / 8))
-        }
+    RingGlow {
+        coreSize: 300
+        ringStep: 24
+        ringCount: 6
+        width: coreSize + (ringCount - 1) * ringStep
+        height: width
+        x: -68 + (coreSize - width) / 2
+        y: -96 + (coreSize - height) / 2
+        color: Theme.mist
+        strength: 0.24
     }
-    Repeater {
-        model: 6
-        Rectangle {
-            readonly property real size: 320 + index * 26
-            x: parent.width - 320 + 92 + (320 - size) / 2
-            y: -88 + (320 - size) / 2
-            width: size
-            height: size
-            radius: size / 2
-            color: Theme.faded(Theme.blushSoft, 0.18 / 6 * (1 - index / 8))
-        }
+    RingGlow {
+        coreSize: 320
+        ringStep: 26
+        ringCount: 6
+        width: coreSize + (ringCount - 1) * ringStep
+        height: width
+        x: parent.width - 320 + 92 + (coreSize - width) / 2
+        y: -88 + (coreSize - height) / 2
+        color: Theme.blushSoft
+        strength: 0.18
     }
     Rectangle {
         anchors.fill: parent

@@ -10,6 +10,8 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -69,6 +71,16 @@ std::optional<Mapping> mappingAt(const void* address) {
     return found;
 }
 
+#if defined(__GLIBC__)
+// Whether the page that holds `address` is in memory, without touching it.
+bool resident(const void* address) {
+    const auto pageSize = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    void* page = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(address) & ~(pageSize - 1));
+    unsigned char state = 0;
+    return mincore(page, pageSize, &state) == 0 && (state & 1);
+}
+#endif
+
 } // namespace
 
 class ProcessHeapTest : public QObject {
@@ -84,8 +96,9 @@ private Q_SLOTS:
     }
 
     // During start-up a picture-sized allocation comes from the heap, in the region advised for huge
-    // pages; once start-up is over, the heap's free top has gone back and a large picture is mapped
-    // on its own, as glibc does by default.
+    // pages, and the heap beyond it is faulted in before anything touches it; once start-up is over,
+    // the heap's free top has gone back and a large picture is mapped on its own, as glibc does by
+    // default.
     void tuningHoldsForStartUpOnly() {
         QVERIFY(qb::processheap::prepareForStartUp());
         {
@@ -97,6 +110,10 @@ private Q_SLOTS:
             QVERIFY2(mapping, "the allocation is in no mapping the kernel lists");
             QVERIFY(mapping->isHeap);
             QVERIFY2(mapping->flags.contains("hg"), mapping->flags.join(' ').constData());
+            // Free heap this test never writes to, well inside what start-up fills.
+            const char* ahead = picture.get() + 4 * kPictureBytes;
+            QCOMPARE(mappingAt(ahead)->isHeap, true);
+            QTRY_VERIFY_WITH_TIMEOUT(resident(ahead), 10000);
         }
         QVERIFY(mallinfo2().keepcost >= std::size_t{32} << 20);
 

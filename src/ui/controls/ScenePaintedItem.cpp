@@ -1,0 +1,53 @@
+#include "ui/controls/ScenePaintedItem.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+
+namespace qb {
+
+ScenePaintedItem::ScenePaintedItem(QQuickItem* parent)
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+QSGNode* ScenePaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    QQuickWindow* shownIn = window();
+    if (width() <= 0 || height() <= 0 || !shownIn) {
+        delete node;
+        return nullptr;
+    }
+    auto* imageNode = static_cast<QSGImageNode*>(node);
+    if (!imageNode) {
+        imageNode = shownIn->createImageNode();
+        imageNode->setOwnsTexture(true);
+        imageNode->setFiltering(QSGTexture::Linear);
+    }
+    const qreal ratio = shownIn->effectiveDevicePixelRatio();
+    QImage picture(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        paint(&painter);
+    }
+    // The software renderer's texture shares the picture's pixels; other renderers upload them.
+    imageNode->setTexture(shownIn->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
+    // Pixel for pixel: a fractional size is rounded up, not stretched over.
+    imageNode->setRect(QRectF(0, 0, picture.width() / ratio, picture.height() / ratio));
+    return imageNode;
+}
+
+void ScenePaintedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        update();
+    }
+}
+
+} // namespace qb

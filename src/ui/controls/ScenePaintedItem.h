@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QQuickItem>
+
+class QPainter;
+
+namespace qb {
+
+// An item that draws itself with QPainter, for shapes and pictures Qt Quick has no item for. Like
+// QQuickPaintedItem it paints one picture per change and shows it as a texture, but without
+// QQuickPaintedItem's second copy of every picture under the software renderer: a large panel costs
+// its pixels once. Call update() when what paint() draws changes; a change of size repaints.
+class ScenePaintedItem : public QQuickItem {
+    Q_OBJECT
+public:
+    explicit ScenePaintedItem(QQuickItem* parent = nullptr);
+
+    // Draws in the item's coordinates, (0, 0) to (width, height), on a clear picture.
+    virtual void paint(QPainter* painter) = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+};
+
+} // namespace qb
