@@ -32,22 +32,42 @@ constexpr int kDefaultTopPad = 128 * 1024;
 // About what start-up fills before its first frame; the rest of the step is faulted in when used.
 constexpr std::uintptr_t kPopulated = std::uintptr_t{40} << 20;
 
-std::atomic<bool> populating{false};
-
 // Has a thread of its own fault the region in, a huge page at a time from its start, where the
 // allocator hands memory out first: a fresh page is zeroed (and on a virtual machine first handed
 // over by the host) by whichever thread touches it first, so the GUI thread finds its pages ready.
 // MADV_POPULATE_WRITE maps pages without writing to them, so pages already in use are left alone.
-void populateInBackground(std::uintptr_t first, std::uintptr_t last) {
-    populating = true;
-    std::thread([first, last] {
-        for (std::uintptr_t page = first; page < last && populating; page += kHugePage) {
-            // A kernel without the advice (before Linux 5.14) refuses it: then nothing is done.
-            if (madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE) != 0) {
-                break;
+// The thread stops at the end of start-up, after the page it is at; it never outlives the process's
+// own end either.
+class Populating {
+public:
+    ~Populating() { stop(); }
+    void start(std::uintptr_t first, std::uintptr_t last) {
+        stop();
+        m_going = true;
+        m_thread = std::thread([this, first, last] {
+            for (std::uintptr_t page = first; page < last && m_going; page += kHugePage) {
+                // A kernel without the advice (before Linux 5.14) refuses it: then nothing is done.
+                if (madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE) != 0) {
+                    break;
+                }
             }
+        });
+    }
+    void stop() {
+        m_going = false;
+        if (m_thread.joinable()) {
+            m_thread.join();
         }
-    }).detach();
+    }
+
+private:
+    std::atomic<bool> m_going{false};
+    std::thread m_thread;
+};
+
+Populating& populating() {
+    static Populating populating;
+    return populating;
 }
 
 bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
@@ -56,7 +76,7 @@ bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
     if (last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) {
         return false;
     }
-    populateInBackground(first, std::min(last, first + kPopulated));
+    populating().start(first, std::min(last, first + kPopulated));
     return true;
 }
 
@@ -83,7 +103,7 @@ bool prepareForStartUp() {
 }
 
 void finishStartUp() {
-    populating = false;
+    populating().stop();
     mallopt(M_TOP_PAD, kDefaultTopPad);
     mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
     mallopt(M_MMAP_THRESHOLD, kDefaultMapThreshold);
