@@ -86,7 +86,8 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(test::metadataAvailable(m_home.root()));
         for (const test::TemporaryFolders* folders : {&m_home, &m_elsewhere}) {
-            Place place{folders->make("Shared"), folders->path("Shared away"), folders->make("Decoy")};
+            Place place{
+                folders->make("Shared"), folders->path("Shared away"), folders->make("Decoy"), {}, {}};
             place.picked = test::makeFoldersIn(place.parent, test::numberedFolderNames(kFoldersPerPlace));
             place.decoys = test::makeFoldersIn(place.decoy, test::numberedFolderNames(kFoldersPerPlace));
             QCOMPARE(place.picked.size(), kFoldersPerPlace);

@@ -40,7 +40,7 @@ void PendingFolders::collect(GioMetadataWrites::Wait wait) {
             return false;
         }
         using State = GioMetadataWrites::Answer::State;
-        Outcome outcome{held->folder.path()};
+        Outcome outcome{held->folder.path(), std::nullopt};
         if (answer->state == State::folderGone) {
             outcome.failure = FolderChangeFailure::unwritten;
         } else if (answer->state == State::failed) {
