@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 class QQuickItem;
@@ -12,10 +13,16 @@ namespace qb::test {
 // Scrolling as a person does it, and the scroll positions of a window's views.
 namespace scrolling {
 
+// The part of the item in sight: inside the window and every clipping item around it.
+QRectF shownRect(const QQuickItem* item);
 // Every view under `root` that can scroll, outer ones first.
 QList<QQuickItem*> scrollableViews(QQuickItem* root);
-// Turns the mouse wheel `notches` notches down over the middle of each scrollable view under `root`,
-// and waits until they stand still.
+// Turns the mouse wheel `notches` notches over the middle of the part of the view in sight, down
+// (or sideways towards the end) for a positive count and back for a negative one, and waits after
+// each notch until the view stands still. Nothing happens to a view out of sight.
+void wheel(QQuickWindow* window, QQuickItem* view, int notches);
+// Turns the mouse wheel `notches` notches down over each scrollable view under `root`, outer ones
+// first.
 void wheelDown(QQuickWindow* window, QQuickItem* root, int notches);
 // Scrolls the views around the item just far enough that it is in sight, as a person would before
 // clicking it.
