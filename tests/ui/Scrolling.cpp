@@ -46,7 +46,6 @@ bool canScroll(const QQuickItem* view) {
            view->property("contentWidth").toReal() > view->width() + 1;
 }
 
-// Wheel notches get times of their own, far enough apart that each is a notch of its own.
 quint64 s_wheelTime = 0;
 
 } // namespace
@@ -70,24 +69,29 @@ QList<QQuickItem*> scrollableViews(QQuickItem* root) {
     return views;
 }
 
+void turnWheel(QQuickWindow* window, QPointF point, QPoint angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(point, window->mapToGlobal(point), QPoint(), angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(++s_wheelTime * 400);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void waitUntilStill(QQuickItem* view) {
+    if (!QTest::qWaitFor([view] { return !view->property("moving").toBool(); })) {
+        qWarning("scrolling: a view still moves");
+    }
+}
+
 void wheel(QQuickWindow* window, QQuickItem* view, int notches) {
     const QRectF shown = shownRect(view);
     if (shown.isEmpty()) {
         return;
     }
-    const QPointF point = shown.center();
     const bool sideways = view->property("contentHeight").toReal() <= view->height() + 1;
     const int step = notches < 0 ? 120 : -120;
     for (int notch = 0; notch < std::abs(notches); ++notch) {
-        QWheelEvent event(point, window->mapToGlobal(point), QPoint(),
-                          sideways ? QPoint(step, 0) : QPoint(0, step), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        // Flickable reads the time between notches; events without one count as the same instant.
-        event.setTimestamp(++s_wheelTime * 400);
-        QCoreApplication::sendEvent(window, &event);
-        if (!QTest::qWaitFor([view] { return !view->property("moving").toBool(); })) {
-            qWarning("scrolling: a view still moves");
-        }
+        turnWheel(window, shown.center(), sideways ? QPoint(step, 0) : QPoint(0, step));
+        waitUntilStill(view);
     }
 }
 
