@@ -8,6 +8,7 @@
 #include "ui/controls/FocusReveal.h"
 #include "ui/controls/GradientFillItem.h"
 #include "ui/controls/PaintedShape.h"
+#include "ui/controls/SidewaysWheel.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
 #include "ui/favorites/AdaptiveGrid.h"
@@ -68,6 +69,7 @@ void registerNativeTypes() {
         registerHelper<TemplateLibraryGeometry>("TemplateLibraryGeometry");
         registerHelper<WindowButtonActions>("WindowButtonActions");
         registerHelper<FocusReveal>("FocusReveal");
+        registerHelper<SidewaysWheel>("SidewaysWheel");
         registerHelper<FocusKeeper>("FocusKeeper");
         registerHelper<ControlNames>("ControlNames");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QUrl>
@@ -107,6 +109,25 @@ inline QStringList foreignTexts(const QFileDialog& dialog, bool chinese) {
         }
     }
     return foreign;
+}
+
+// The file types whose text does not fit the type box, so it would run past the box's edge.
+inline QStringList cutFileTypes(const QFileDialog& dialog) {
+    QStringList cut;
+    const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!types) {
+        return cut;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(types);
+    const QRect field =
+        types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
+    for (int row = 0; row < types->count(); ++row) {
+        if (types->fontMetrics().horizontalAdvance(types->itemText(row)) > field.width()) {
+            cut << types->itemText(row);
+        }
+    }
+    return cut;
 }
 
 // The side bar's places not shown whole, and a note when it scrolls sideways.

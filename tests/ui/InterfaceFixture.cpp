@@ -24,8 +24,12 @@ TestFolderIconService& sharedIconService() {
 
 InterfaceFixture::InterfaceFixture(Options options)
     : m_pageFile(options.pageFile) {
+    // QB_UI_TEST_OPENGL=1 leaves the scene graph to the platform, to run the tests on OpenGL (under
+    // Xvfb with QT_QPA_PLATFORM=xcb) as well as on the software renderer.
     static const bool softwareRenderer = [] {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (!qEnvironmentVariableIsSet("QB_UI_TEST_OPENGL")) {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        }
         return true;
     }();
     Q_UNUSED(softwareRenderer);

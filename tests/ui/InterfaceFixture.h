@@ -28,7 +28,8 @@
 namespace qb::test {
 
 // The main window as the app builds it, on a real application model over a settings file in a
-// temporary home, drawn offscreen by Qt Quick's software renderer. Items are found by objectName.
+// temporary home, drawn by Qt Quick's software renderer (on OpenGL with QB_UI_TEST_OPENGL set). Items are
+// found by objectName.
 class InterfaceFixture {
 public:
     struct Options {

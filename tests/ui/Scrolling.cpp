@@ -14,28 +14,29 @@ bool isView(const QQuickItem* item) {
     return item->inherits("QQuickFlickable");
 }
 
-bool isShown(const QQuickItem* item) {
+// A faded item (opacity 0) is there all the same; it only does not show.
+bool isShown(const QQuickItem* item, bool countsFaded) {
     for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0) {
+        if (!item->isVisible() || (!countsFaded && item->opacity() <= 0)) {
             return false;
         }
     }
     return true;
 }
 
-void collectViews(QQuickItem* item, QList<QQuickItem*>& views) {
-    if (isView(item) && isShown(item)) {
+void collectViews(QQuickItem* item, bool countsFaded, QList<QQuickItem*>& views) {
+    if (isView(item) && isShown(item, countsFaded)) {
         views << item;
     }
     for (QQuickItem* child : item->childItems()) {
-        collectViews(child, views);
+        collectViews(child, countsFaded, views);
     }
 }
 
-QList<QQuickItem*> viewsUnder(QQuickItem* root) {
+QList<QQuickItem*> viewsUnder(QQuickItem* root, bool countsFaded = false) {
     QList<QQuickItem*> views;
     if (root) {
-        collectViews(root, views);
+        collectViews(root, countsFaded, views);
     }
     return views;
 }
@@ -45,7 +46,22 @@ bool canScroll(const QQuickItem* view) {
            view->property("contentWidth").toReal() > view->width() + 1;
 }
 
+quint64 s_wheelTime = 0;
+
 } // namespace
+
+QRectF shownRect(const QQuickItem* item) {
+    QRectF shown = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->clip()) {
+            shown = shown.intersected(parent->mapRectToScene(parent->boundingRect()));
+        }
+    }
+    if (item->window()) {
+        shown = shown.intersected(QRectF(QPointF(0, 0), item->window()->size()));
+    }
+    return shown;
+}
 
 QList<QQuickItem*> scrollableViews(QQuickItem* root) {
     QList<QQuickItem*> views = viewsUnder(root);
@@ -53,30 +69,36 @@ QList<QQuickItem*> scrollableViews(QQuickItem* root) {
     return views;
 }
 
-void wheelDown(QQuickWindow* window, QQuickItem* root, int notches) {
-    const QList<QQuickItem*> views = scrollableViews(root);
-    for (QQuickItem* view : views) {
-        const QRectF shown =
-            view->mapRectToScene(view->boundingRect()).intersected(QRectF(QPointF(0, 0), window->size()));
-        if (shown.isEmpty()) {
-            continue;
-        }
-        const QPointF point = shown.center();
-        const bool sideways = view->property("contentHeight").toReal() <= view->height() + 1;
-        for (int notch = 0; notch < notches; ++notch) {
-            QWheelEvent wheel(point, window->mapToGlobal(point), QPoint(),
-                              sideways ? QPoint(-120, 0) : QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(window, &wheel);
-            QTest::qWait(20);
-        }
+void turnWheel(QQuickWindow* window, QPointF point, QPoint angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(point, window->mapToGlobal(point), QPoint(), angle, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(++s_wheelTime * 400);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void waitUntilStill(QQuickItem* view) {
+    if (!QTest::qWaitFor([view] { return !view->property("moving").toBool(); })) {
+        qWarning("scrolling: a view still moves");
     }
-    const bool still = QTest::qWaitFor([&] {
-        return std::none_of(views.begin(), views.end(),
-                            [](const QQuickItem* view) { return view->property("moving").toBool(); });
-    });
-    if (!still) {
-        qWarning("scrolling: the views still move");
+}
+
+void wheel(QQuickWindow* window, QQuickItem* view, int notches) {
+    const QRectF shown = shownRect(view);
+    if (shown.isEmpty()) {
+        return;
+    }
+    const bool sideways = view->property("contentHeight").toReal() <= view->height() + 1;
+    const int step = notches < 0 ? 120 : -120;
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        turnWheel(window, shown.center(), sideways ? QPoint(step, 0) : QPoint(0, step));
+        waitUntilStill(view);
+    }
+}
+
+void wheelDown(QQuickWindow* window, QQuickItem* root, int notches) {
+    // Outer views first, each standing still before the next is looked for in sight.
+    for (QQuickItem* view : scrollableViews(root)) {
+        wheel(window, view, notches);
     }
 }
 
@@ -92,13 +114,12 @@ void reveal(QQuickItem* item) {
             view->setProperty("contentY", top.y() - 8);
             QCoreApplication::processEvents();
         }
-        return;
     }
 }
 
 QList<QPointF> positions(QQuickWindow* window) {
     QList<QPointF> result;
-    for (const QQuickItem* view : viewsUnder(window->contentItem())) {
+    for (const QQuickItem* view : viewsUnder(window->contentItem(), true)) {
         result << QPointF(view->property("contentX").toReal(), view->property("contentY").toReal());
     }
     return result;
@@ -106,7 +127,7 @@ QList<QPointF> positions(QQuickWindow* window) {
 
 QStringList beyondTheirContent(QQuickWindow* window) {
     QStringList views;
-    for (const QQuickItem* view : viewsUnder(window->contentItem())) {
+    for (const QQuickItem* view : viewsUnder(window->contentItem(), true)) {
         for (const bool vertical : {true, false}) {
             const qreal position = view->property(vertical ? "contentY" : "contentX").toReal();
             const qreal origin = view->property(vertical ? "originY" : "originX").toReal();
@@ -125,7 +146,7 @@ QStringList beyondTheirContent(QQuickWindow* window) {
 }
 
 bool restore(QQuickWindow* window, const QList<QPointF>& positions) {
-    const QList<QQuickItem*> views = viewsUnder(window->contentItem());
+    const QList<QQuickItem*> views = viewsUnder(window->contentItem(), true);
     if (views.size() != positions.size()) {
         return false;
     }

@@ -117,6 +117,7 @@ private Q_SLOTS:
         QCOMPARE(qb::test::foreignTexts(*dialog, chinese).join(QStringLiteral(" | ")), QString());
         QCOMPARE(qb::test::cutButtonTexts(*dialog), QStringList());
         QCOMPARE(qb::test::cutPlaces(*dialog).join(QStringLiteral(" | ")), QString());
+        QCOMPARE(qb::test::cutFileTypes(*dialog), QStringList());
         qb::test::saveArtifact(
             dialog->grab().toImage(),
             QStringLiteral("ui/image-picker-%1.png").arg(QLatin1String(QTest::currentDataTag())));

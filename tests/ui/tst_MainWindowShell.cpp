@@ -1,5 +1,6 @@
 #include "InterfaceFixture.h"
 #include "appmodel/HomeWorkbenchState.h"
+#include "platform/desktop/AppBundle.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRegistry.h"
 #include "support/UpdateFeedFixture.h"
@@ -291,7 +292,8 @@ private Q_SLOTS:
     }
 
     void menuOffersUpdatesOnlyWhenConfigured() {
-        InterfaceFixture plain;
+        // The build's own version keys, without an update configuration.
+        InterfaceFixture plain({.info = qb::AppBundle::infoDictionary()});
         QVERIFY(plain.show());
         plain.click(QStringLiteral("menuButton"));
         QTRY_VERIFY(plain.isShown(QStringLiteral("menu.about")));
@@ -299,8 +301,11 @@ private Q_SLOTS:
         plain.click(QStringLiteral("menu.about"));
         QTRY_VERIFY(plain.isShown(QStringLiteral("aboutDialog")));
         QVERIFY(!plain.isShown(QStringLiteral("menu.about")));
-        QCOMPARE(textOf(plain, QStringLiteral("aboutVersion")),
-                 QStringLiteral("Version ") + plain.updates().currentVersionText());
+        // One "v", as the profile's version badge shows it.
+        QCOMPARE(textOf(plain, QStringLiteral("aboutVersion")), plain.updates().currentVersionText());
+        QCOMPARE(
+            textOf(plain, QStringLiteral("aboutVersion")),
+            QStringLiteral("v%1 (%2)").arg(qb::AppBundle::shortVersion(), qb::AppBundle::buildVersion()));
         plain.grab(QStringLiteral("about-en-1600x1020"));
         plain.click(QStringLiteral("light.close"));
         QTRY_VERIFY(!plain.isShown(QStringLiteral("aboutDialog")));

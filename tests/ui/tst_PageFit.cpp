@@ -1,5 +1,9 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
+#include "appmodel/HomeWorkbenchState.h"
+#include "model/BuiltInPalettes.h"
+#include "model/DiffuseGradientTemplates.h"
+#include "model/LinearGradientTemplates.h"
 #include "support/TestRegistry.h"
 
 #include <QQuickItem>
@@ -20,25 +24,11 @@ bool scrollsSideways(const QQuickItem* item) {
     return item->inherits("QQuickFlickable") && item->property("contentWidth").toReal() > item->width() + 1;
 }
 
-// A name cut short under a tile reads whole in the tooltip the tile shows while hovered.
-bool tooltipReadsWhole(const QQuickItem* text) {
-    const QString shown = text->property("text").toString();
-    const QQuickItem* ancestor = text->parentItem();
-    for (int level = 0; ancestor && level < 3; ++level, ancestor = ancestor->parentItem()) {
-        for (const QQuickItem* child : ancestor->childItems()) {
-            if (QString::fromLatin1(child->metaObject()->className()).startsWith(u"HoverToolTip") &&
-                child->property("text").toString().contains(shown)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Why the text does not read whole, or nothing: it is cut short with an ellipsis, or its letters run
-// past a clipping item or the page area at either side.
+// Why the text does not read whole, or nothing: it is cut short with an ellipsis (a tooltip that
+// reads whole does not make up for it), or its letters run past a clipping item or the page area at
+// either side.
 QString cut(const QQuickItem* text, const QRectF& pageArea) {
-    if (text->property("truncated").toBool() && !tooltipReadsWhole(text)) {
+    if (text->property("truncated").toBool()) {
         return QStringLiteral("ends in an ellipsis");
     }
     const QRectF painted = text->mapRectToScene(text->boundingRect());
@@ -81,6 +71,58 @@ void collectCutTexts(const QQuickItem* item, const QRectF& pageArea, QStringList
     }
 }
 
+// The longest of the texts, by characters.
+template <typename T, typename Text> const T& longest(const QList<T>& items, Text text) {
+    return *std::max_element(items.begin(), items.end(),
+                             [&](const T& a, const T& b) { return text(a).size() < text(b).size(); });
+}
+
+// Puts the home page into a state of the test rows: "solid" as it starts, "gradient", "diffuse",
+// "restore", or the built-in palette, colour or gradient with the longest name in force.
+void putHomeInState(InterfaceFixture& ui, const QString& state) {
+    qb::AppModel& model = ui.model();
+    qb::HomeWorkbenchState& workbench = *model.homeWorkbench();
+    const qb::AppLanguage& language = ui.language();
+    const auto focus = [&](const qb::HomeRecommendedPaletteTemplate& palette) {
+        workbench.selectPaletteCategory(qb::rawValue(palette.category));
+        workbench.focusPalette(palette.id);
+    };
+    const QList<qb::HomeRecommendedPaletteTemplate> palettes = qb::builtinpalettes::all(language);
+    if (state == u"gradient" || state == u"diffuse" || state == u"longest-linear" ||
+        state == u"longest-diffuse") {
+        model.useHomeGradientMode(false);
+    }
+    if (state == u"diffuse" || state == u"longest-diffuse") {
+        model.updateHomeGradientStyle(QStringLiteral("diffuse"));
+    }
+    if (state == u"restore") {
+        model.toggleMode();
+    } else if (state == u"longest-palette") {
+        focus(longest(palettes, [](const auto& palette) { return palette.title; }));
+    } else if (state == u"longest-colour") {
+        const auto& palette = longest(palettes, [&](const auto& p) {
+            return language.localizedSwatchName(longest(p.swatches, [&](const auto& s) {
+                                                    return language.localizedSwatchName(s.name);
+                                                }).name);
+        });
+        focus(palette);
+        const auto& swatch =
+            longest(palette.swatches, [&](const auto& s) { return language.localizedSwatchName(s.name); });
+        workbench.applySwatch(
+            QVariantMap{{QStringLiteral("name"), swatch.name}, {QStringLiteral("hex"), swatch.hex}});
+    } else if (state == u"longest-linear") {
+        const auto rows = qb::lineargradienttemplates::all(language);
+        const auto& row = longest(rows, [](const auto& t) { return t.title; });
+        workbench.selectLinearCategory(qb::rawValue(row.category));
+        workbench.applyLinearTemplate(row.id);
+    } else if (state == u"longest-diffuse") {
+        const auto rows = qb::diffusegradienttemplates::all(language);
+        const auto& row = longest(rows, [](const auto& t) { return t.title; });
+        workbench.selectDiffuseCategory(qb::rawValue(row.category));
+        workbench.applyDiffuseTemplate(row.id);
+    }
+}
+
 QStringList cutTexts(InterfaceFixture& ui, const QString& page) {
     QStringList problems;
     collectCutTexts(ui.item(QStringLiteral("page.") + page), ui.sceneRect(QStringLiteral("pageArea")),
@@ -119,6 +161,74 @@ private Q_SLOTS:
                              .arg(size.width())
                              .arg(size.height()));
         const QStringList problems = cutTexts(filled.ui(), page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+
+    // Home in each of its modes and with the longest built-in names in force, in both languages and at
+    // the three sizes: its texts read whole while the action's status line shows, and after it is gone.
+    void everyHomeStateReadsWhole_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(kMinimumWidth, kMinimumHeight), QSize(1100, 760), QSize(1600, 1020)}) {
+            for (const char* state : {"gradient", "diffuse", "restore", "longest-palette", "longest-colour",
+                                      "longest-linear", "longest-diffuse"}) {
+                for (const bool chinese : {false, true}) {
+                    QTest::addRow("%s-%s-%dx%d", state, chinese ? "zh" : "en", size.width(), size.height())
+                        << QString::fromLatin1(state) << chinese << size;
+                }
+            }
+        }
+    }
+    void everyHomeStateReadsWhole() {
+        QFETCH(QString, state);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("home"), size.width(), size.height()));
+        putHomeInState(ui, state);
+        FilledWindow::settle(ui.window());
+        const QString name = QStringLiteral("page-fit/home-%1-%2-%3x%4")
+                                 .arg(state, chinese ? "zh" : "en")
+                                 .arg(size.width())
+                                 .arg(size.height());
+        ui.grab(name + QStringLiteral("-status"));
+        QStringList problems = cutTexts(ui, QStringLiteral("home"));
+        ui.model().statusLine().clearNow();
+        FilledWindow::settle(ui.window());
+        ui.grab(name);
+        problems << cutTexts(ui, QStringLiteral("home"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+
+    // The template library with its longest theme title, in both languages at the three sizes.
+    void longestThemeReadsWhole_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(kMinimumWidth, kMinimumHeight), QSize(1100, 760), QSize(1600, 1020)}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%dx%d", chinese ? "zh" : "en", size.width(), size.height())
+                    << chinese << size;
+            }
+        }
+    }
+    void longestThemeReadsWhole() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("templates"), size.width(), size.height()));
+        const QList<qb::EmojiThemeCategory> themes = ui.model().themes().emojiThemes();
+        QVERIFY(!themes.isEmpty());
+        ui.model().selectEmojiTheme(
+            longest(themes, [](const qb::EmojiThemeCategory& theme) { return theme.title; }));
+        FilledWindow::settle(ui.window());
+        ui.grab(QStringLiteral("page-fit/templates-longest-theme-%1-%2x%3")
+                    .arg(chinese ? "zh" : "en")
+                    .arg(size.width())
+                    .arg(size.height()));
+        const QStringList problems = cutTexts(ui, QStringLiteral("templates"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
 

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 using qb::test::FilledWindow;
 using qb::test::InterfaceFixture;
@@ -22,37 +23,108 @@ struct Difference {
     QImage map;      // the differing pixels in red over a faint copy of the first picture
 };
 
-Difference compare(const QImage& first, const QImage& second) {
+// A glyph of a text laid out again at the same place may land in another sub-pixel step of the font
+// cache: a spot of differing pixels no larger than a glyph, inside a text. It is no stale paint.
+constexpr int kGlyphSpot = 16;
+// One or two levels of a channel are the rounding of a fractional position, not a different paint.
+constexpr int kRounding = 2;
+
+bool isGlyphSpot(const QRect& spot, const QList<QRectF>& texts) {
+    return spot.width() <= kGlyphSpot && spot.height() <= kGlyphSpot &&
+           std::any_of(texts.begin(), texts.end(),
+                       [&](const QRectF& text) { return text.adjusted(-2, -2, 2, 2).contains(spot); });
+}
+
+// The rectangles of every text shown in the window.
+QList<QRectF> textRects(QQuickItem* item) {
+    QList<QRectF> rects;
+    if (!item->isVisible() || item->opacity() <= 0) {
+        return rects;
+    }
+    if (item->inherits("QQuickText")) {
+        rects << item->mapRectToScene(item->boundingRect());
+    }
+    for (QQuickItem* child : item->childItems()) {
+        rects << textRects(child);
+    }
+    return rects;
+}
+
+// The pixels that differ, less glyph spots inside the texts.
+Difference compare(const QImage& first, const QImage& second, const QList<QRectF>& texts) {
     const QImage a = first.convertToFormat(QImage::Format_ARGB32);
     const QImage b = second.convertToFormat(QImage::Format_ARGB32);
-    Difference difference;
-    difference.map = a.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    QImage channels(a.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < a.height(); ++y) {
         const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        auto* mapLine = reinterpret_cast<QRgb*>(difference.map.scanLine(y));
+        uchar* line = channels.scanLine(y);
         for (int x = 0; x < a.width(); ++x) {
-            const int channel = std::max(
+            line[x] = std::max(
                 {std::abs(qRed(lineA[x]) - qRed(lineB[x])), std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
                  std::abs(qBlue(lineA[x]) - qBlue(lineB[x])), std::abs(qAlpha(lineA[x]) - qAlpha(lineB[x]))});
-            mapLine[x] = channel > 0 ? qRgb(255, 0, 0)
-                                     : qRgba(qRed(mapLine[x]), qRed(mapLine[x]), qRed(mapLine[x]), 60);
-            if (channel > 0) {
-                ++difference.pixels;
-                difference.largest = std::max(difference.largest, channel);
+        }
+    }
+    Difference difference;
+    difference.map = a.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        auto* mapLine = reinterpret_cast<QRgb*>(difference.map.scanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            mapLine[x] = qRgba(qRed(mapLine[x]), qRed(mapLine[x]), qRed(mapLine[x]), 60);
+        }
+    }
+    // Each spot of touching differing pixels, found from its first pixel.
+    QImage seen(a.size(), QImage::Format_Grayscale8);
+    seen.fill(0);
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (channels.constScanLine(y)[x] <= kRounding || seen.constScanLine(y)[x]) {
+                continue;
             }
+            QList<QPoint> spot{QPoint(x, y)};
+            seen.scanLine(y)[x] = 1;
+            QRect bounds(x, y, 1, 1);
+            for (qsizetype next = 0; next < spot.size(); ++next) {
+                const QPoint point = spot[next];
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint near = point + QPoint(dx, dy);
+                        if (a.rect().contains(near) &&
+                            channels.constScanLine(near.y())[near.x()] > kRounding &&
+                            !seen.constScanLine(near.y())[near.x()]) {
+                            seen.scanLine(near.y())[near.x()] = 1;
+                            spot << near;
+                            bounds |= QRect(near, QSize(1, 1));
+                        }
+                    }
+                }
+            }
+            if (isGlyphSpot(bounds, texts)) {
+                continue;
+            }
+            for (const QPoint& point : spot) {
+                reinterpret_cast<QRgb*>(difference.map.scanLine(point.y()))[point.x()] = qRgb(255, 0, 0);
+                difference.largest =
+                    std::max<int>(difference.largest, channels.constScanLine(point.y())[point.x()]);
+            }
+            difference.pixels += spot.size();
         }
     }
     return difference;
 }
 
-// The settled scene painted anew in every pixel. A window shows partial repaints; to paint all of it
-// without any item changing, the window content is held at its size while the window is widened by
-// a pixel and narrowed again, each of which repaints the whole window.
+// The settled scene painted anew in every pixel and from the top of the scene graph down. A window
+// shows partial repaints; to paint all of it without any item changing, the window content is held
+// at its size while the window is widened by a pixel and narrowed again, each of which repaints the
+// whole window. The content's opacity is moved and put back first, so the renderer takes every node's
+// clip and opacity again from the top rather than keeping what it worked out for a part on its own.
 QImage repaintedInFull(QQuickWindow* window, QQuickItem* content) {
     const QSize size = window->size();
     QQmlProperty::write(content, QStringLiteral("width"), size.width());
     QQmlProperty::write(content, QStringLiteral("height"), size.height());
+    content->setOpacity(0.99);
+    FilledWindow::settle(window);
+    content->setOpacity(1);
     FilledWindow::resize(window, size.width() + 1, size.height());
     FilledWindow::resize(window, size.width(), size.height());
     return window->grabWindow();
@@ -70,6 +142,7 @@ void expectSameAsFromScratch(FilledWindow& filled, const QString& page, const QS
     FilledWindow::settle(window);
     const QImage shown = window->grabWindow();
     const QList<QPointF> positions = scrolling::positions(window);
+    const QList<QRectF> texts = textRects(window->contentItem());
     qb::test::saveArtifact(shown, QStringLiteral("ui/repaint/%1-shown.png").arg(name));
     const QStringList beyond = scrolling::beyondTheirContent(window);
     QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(u'\n')));
@@ -83,7 +156,7 @@ void expectSameAsFromScratch(FilledWindow& filled, const QString& page, const QS
     QTest::mouseMove(fresh, QPoint(1, 1));
     const QImage scratch = repaintedInFull(fresh, filled.ui().item(QStringLiteral("windowContent")));
 
-    const Difference difference = compare(shown, scratch);
+    const Difference difference = compare(shown, scratch, texts);
     qb::test::saveArtifact(scratch, QStringLiteral("ui/repaint/%1-from-scratch.png").arg(name));
     if (difference.pixels > 0) {
         qb::test::saveArtifact(difference.map, QStringLiteral("ui/repaint/%1-difference.png").arg(name));
@@ -203,6 +276,50 @@ private Q_SLOTS:
         }
         expectSameAsFromScratch(filled, page,
                                 QStringLiteral("%1-%2-after-chooser").arg(page, chinese ? "zh" : "en"));
+    }
+
+    // Scrolled at the window's minimum size, made larger, then the page's mode switched: the part the
+    // switch builds anew comes up inside a view that is already scrolled.
+    void afterAModeSwitch_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("clicks");
+        for (const bool chinese : {false, true}) {
+            const char* language = chinese ? "zh" : "en";
+            QTest::addRow("home-gradient-%s", language)
+                << "home" << chinese << QStringList{"modeTile.gradient"};
+            QTest::addRow("home-diffuse-%s", language)
+                << "home" << chinese << QStringList{"modeTile.gradient", "styleDiffuse"};
+            QTest::addRow("home-restore-%s", language)
+                << "home" << chinese << QStringList{"modeToggleButton"};
+            QTest::addRow("studio-emoji-%s", language)
+                << "styleStudio" << chinese << QStringList{"studioEmojiTile"};
+        }
+    }
+    void afterAModeSwitch() {
+        QFETCH(QString, page);
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, clicks);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(page, 900, 680));
+        QQuickWindow* window = filled.ui().window();
+        scrolling::wheelDown(window, filled.page(page), 7);
+        FilledWindow::settle(window);
+        QVERIFY(FilledWindow::resize(window, 1000, 720));
+        // Back up to the switch, with the views inside the page left scrolled.
+        scrolling::wheel(window, scrolling::scrollableViews(filled.page(page)).first(), -7);
+        for (const QString& name : clicks) {
+            QQuickItem* control = findShown(filled.page(page), name);
+            QVERIFY2(control, qPrintable(name));
+            scrolling::reveal(control);
+            FilledWindow::settle(window);
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              control->mapToScene(control->boundingRect().center()).toPoint());
+            FilledWindow::settle(window);
+        }
+        expectSameAsFromScratch(
+            filled, page,
+            QStringLiteral("%1-%2-%3-switched").arg(page, chinese ? "zh" : "en", clicks.last()));
     }
 };
 

@@ -28,6 +28,8 @@ void FileDialogImagePicker::pickImages(const ImagePickerRequest& request, Comple
     filechooser::chooseImplementation(*dialog);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilter(imageNameFilter(request.filterName));
+    // The type box names the filter; its list of a dozen patterns would run past the box.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setWindowTitle(request.title);
     dialog->setLabelText(QFileDialog::Accept, request.confirmText);
     if (!request.startFolder.isEmpty()) {

@@ -45,9 +45,8 @@ Column {
             width: parent.width
             height: Math.max(implicitHeight, panel.c ? 32 : 42)
             text: panel.appModel.subtitle
+            // Every line: the subtitle is also where an action's outcome is reported.
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             font: Theme.typography.body
             lineHeightMode: Text.FixedHeight
             lineHeight: 16 + (panel.c ? 4 : 5)

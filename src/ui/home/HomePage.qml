@@ -45,6 +45,8 @@ Item {
                 presenter: presenter
                 isCompact: page.isCompact
                 sidePanelWidth: page.sidePanelWidth
+                // Faded out while wholly scrolled out of sight: see isInSight.
+                opacity: presenter.isInSight(y, height, scroller.contentY, scroller.height) ? 1 : 0
             }
             HomePaletteCard {
                 objectName: "homePaletteCard"
@@ -56,6 +58,7 @@ Item {
                 isCompact: page.isCompact
                 sidePanelWidth: page.sidePanelWidth
                 buildsOutOfSight: page.shell.hasWindowContentAppeared
+                opacity: presenter.isInSight(y, height, scroller.contentY, scroller.height) ? 1 : 0
             }
         }
     }

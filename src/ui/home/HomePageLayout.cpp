@@ -16,4 +16,8 @@ double cardGap(double width) {
     return isCompact(width) ? 10 : 12;
 }
 
+bool isInSight(double top, double height, double viewTop, double viewHeight) {
+    return top + height > viewTop && top < viewTop + viewHeight;
+}
+
 } // namespace qb::homepagelayout

@@ -47,6 +47,10 @@ double HomePagePresenter::cardGap(double width) {
     return homepagelayout::cardGap(width);
 }
 
+bool HomePagePresenter::isInSight(double top, double height, double viewTop, double viewHeight) {
+    return homepagelayout::isInSight(top, height, viewTop, viewHeight);
+}
+
 bool HomePagePresenter::isRestore() const {
     return m_model && m_model->workspace().mode() == ActionMode::restore;
 }

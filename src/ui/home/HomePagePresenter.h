@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE static bool isCompact(double width);
     Q_INVOKABLE static double sidePanelWidth(double width);
     Q_INVOKABLE static double cardGap(double width);
+    Q_INVOKABLE static bool isInSight(double top, double height, double viewTop, double viewHeight);
 
     QString stageTitle() const;
     QString stageHint() const;

@@ -233,8 +233,9 @@ QString ShellModel::quitMenuTitle() const {
     return text(QStringLiteral("退出 Quenterbloom"), QStringLiteral("Quit Quenterbloom"));
 }
 
+// The version as the profile's update panel shows it ("v1.2 (34)"), which already says what it is.
 QString ShellModel::aboutDetail() const {
-    return text(QStringLiteral("版本 "), QStringLiteral("Version ")) + m_updates.currentVersionText();
+    return m_updates.currentVersionText();
 }
 
 QString ShellModel::artworkNotice() const {

@@ -14,6 +14,9 @@ Item {
     readonly property real horizontalInset: ShellGeometry.horizontalInset(width)
     readonly property real verticalInset: ShellGeometry.verticalInset(height)
 
+    // Shift with the wheel scrolls whatever scrolls sideways under the pointer.
+    Component.onCompleted: SidewaysWheel.install(Window.window)
+
     BackgroundLayer {
         anchors.fill: parent
     }

@@ -128,4 +128,12 @@ Item {
         cornerRadius: 26
         flickable: scroller
     }
+
+    ViewScrollBar {
+        objectName: "studio.editorScrollBar"
+        view: scroller
+        x: parent.width - width - 3
+        y: 16
+        height: parent.height - 32
+    }
 }

@@ -73,6 +73,7 @@ Item {
         selectionColor: Theme.faded(Theme.shadowBase, 0.4)
         cursorVisible: activeFocus
         onTextEdited: plate.edited(text)
+        onActiveFocusChanged: if (activeFocus) FocusReveal.reveal(plate)
     }
     DashedOutline {
         visible: plate.editable

@@ -32,4 +32,12 @@ Item {
             availableHeight: panel.pageHeight
         }
     }
+
+    ViewScrollBar {
+        objectName: "studio.previewScrollBar"
+        view: scroller
+        x: parent.width - width - 3
+        y: 16
+        height: parent.height - 32
+    }
 }

@@ -3,7 +3,8 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The Style Studio: the scrolling editor column on the left, the live preview on the right. The row
-// scrolls sideways when the page is too narrow for the preview's minimum width.
+// scrolls sideways when the page is too narrow for the preview's minimum width, with a scroll bar in
+// the page's bottom padding.
 Item {
     id: page
     required property QtObject appModel
@@ -43,5 +44,14 @@ Item {
             presenter: presenter
             pageHeight: page.height
         }
+    }
+
+    ViewScrollBar {
+        objectName: "studio.rowScrollBar"
+        view: row
+        orientation: Qt.Horizontal
+        x: row.x
+        width: row.width
+        y: row.y + row.height + (page.padding - height) / 2
     }
 }

@@ -77,4 +77,12 @@ Item {
         anchors.fill: parent
         cornerRadius: 28
     }
+
+    ViewScrollBar {
+        objectName: "templateApplyScrollBar"
+        view: scroller
+        x: parent.width - width - 3
+        y: 16
+        height: parent.height - 32
+    }
 }

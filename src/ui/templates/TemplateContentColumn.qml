@@ -73,27 +73,19 @@ Item {
             color: Theme.inkSoft
         }
 
-        Flickable {
+        // The chips wrap onto a second line where the column is too narrow for one.
+        Flow {
             objectName: "templateHeaderChips"
             width: parent.width
-            height: chipRow.height + 2
-            contentWidth: chipRow.width
-            contentHeight: height
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            interactive: contentWidth > width
-            Row {
-                id: chipRow
-                y: 1
-                spacing: 8
-                Repeater {
-                    model: column.presenter.headerChips
-                    TemplateHeaderChip {
-                        required property var modelData
-                        symbol: modelData.symbol
-                        title: modelData.title
-                    }
+            topPadding: 1
+            bottomPadding: 1
+            spacing: 8
+            Repeater {
+                model: column.presenter.headerChips
+                TemplateHeaderChip {
+                    required property var modelData
+                    symbol: modelData.symbol
+                    title: modelData.title
                 }
             }
         }

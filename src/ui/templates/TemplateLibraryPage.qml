@@ -4,7 +4,8 @@ import Quenterbloom.Native
 
 // The template library: themes on the left, the selected theme's icons in the middle, the preview
 // and apply panel on the right. The filter and preview start afresh each time the page is made. The
-// row scrolls sideways when the page is too narrow for the middle column's minimum width.
+// row scrolls sideways when the page is too narrow for the middle column's minimum width, with a
+// scroll bar in the page's bottom padding.
 Item {
     id: page
     required property QtObject appModel
@@ -72,5 +73,14 @@ Item {
             presenter: presenter
             appModel: page.appModel
         }
+    }
+
+    ViewScrollBar {
+        objectName: "templateRowScrollBar"
+        view: columns
+        orientation: Qt.Horizontal
+        x: columns.x
+        width: columns.width
+        y: columns.y + columns.height + (TemplateLibraryGeometry.padding() - height) / 2
     }
 }

@@ -36,9 +36,12 @@ Item {
                 font: Theme.typography.body
                 color: Theme.inkSoft
             }
+            // A paragraph of its own, set apart from the subtitle above it.
             Text {
                 textFormat: Text.PlainText
+                objectName: "templateLibraryDescription"
                 width: parent.width
+                topPadding: 6
                 text: sidebar.presenter.libraryDescription
                 wrapMode: Text.Wrap
                 font: Theme.typography.detail

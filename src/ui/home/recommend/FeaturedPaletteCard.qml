@@ -120,7 +120,8 @@ Item {
                             textFormat: Text.PlainText
                             width: parent.width
                             text: tile.modelData.displayName
-                            elide: Text.ElideRight
+                            // A name wider than its tile takes more lines rather than being cut.
+                            wrapMode: Text.WordWrap
                             font.family: Theme.fontFamily
                             font.pixelSize: 11
                             font.weight: Font.DemiBold

@@ -92,12 +92,16 @@ Item {
             }
         }
         Item {
+            id: dotsRow
             width: parent.width
-            height: Math.max(dots.implicitHeight, caption.implicitHeight)
+            readonly property bool captionBeside: RecommendationLook.captionFitsBesideDots(width, dots.implicitWidth,
+                                                                                          caption.implicitWidth)
+            height: captionBeside ? Math.max(dots.implicitHeight, caption.implicitHeight)
+                                  : dots.implicitHeight + 6 + caption.implicitHeight
             Row {
                 id: dots
                 spacing: 6
-                anchors.verticalCenter: parent.verticalCenter
+                y: dotsRow.captionBeside ? (parent.height - implicitHeight) / 2 : 0
                 Repeater {
                     model: card.look.dots || []
                     Rectangle {
@@ -114,11 +118,12 @@ Item {
             Item {
                 id: caption
                 objectName: "templateCaption"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                // Beside the dots at the right end, or below them where it does not fit there.
+                x: dotsRow.captionBeside ? parent.width - width : 0
+                y: dotsRow.captionBeside ? (parent.height - height) / 2 : dots.implicitHeight + 6
                 implicitWidth: captionText.implicitWidth + 16
                 implicitHeight: captionText.implicitHeight + 10
-                width: Math.min(implicitWidth, parent.width - dots.width - 6)
+                width: Math.min(implicitWidth, parent.width)
                 height: implicitHeight
                 Rectangle {
                     anchors.fill: parent

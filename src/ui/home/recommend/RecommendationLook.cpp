@@ -81,4 +81,8 @@ QVariantMap RecommendationLook::templateCard(QObject* appModel, const QVariantMa
             {QStringLiteral("accent"), gradient->averageColor().toQColor()}};
 }
 
+bool RecommendationLook::captionFitsBesideDots(double rowWidth, double dotsWidth, double captionWidth) {
+    return dotsWidth + 6 + captionWidth <= rowWidth;
+}
+
 } // namespace qb

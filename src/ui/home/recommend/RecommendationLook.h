@@ -28,6 +28,9 @@ public:
     // most three), `caption` (linear: the direction; diffuse: the badge with the number of colours)
     // and `accent` (the gradient's average colour).
     Q_INVOKABLE static QVariantMap templateCard(QObject* appModel, const QVariantMap& configuration);
+    // Whether a template card's caption fits beside its dots (6 apart) in a row that wide; else it
+    // goes on a line of its own below them, so it reads whole.
+    Q_INVOKABLE static bool captionFitsBesideDots(double rowWidth, double dotsWidth, double captionWidth);
 };
 
 } // namespace qb

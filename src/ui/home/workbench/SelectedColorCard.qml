@@ -91,8 +91,10 @@ Item {
                 objectName: "selectedCardValue"
                 width: parent.width
                 text: presenter.selectedCardValue
+                // A long colour name wraps within the card rather than being cut.
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold

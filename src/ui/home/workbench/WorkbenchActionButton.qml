@@ -81,8 +81,10 @@ Item {
                 objectName: "actionDetail"
                 width: parent.width
                 text: button.detail
+                // A detail longer than the button wraps rather than being cut.
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 font.weight: Font.Medium

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quenterbloom
+import Quenterbloom.Native
 
 // The system emoji field: it shows what the model keeps and hands every edit to the model at once, so
 // a third character or surrounding spaces disappear as soon as they are typed. Return adds nothing.
@@ -15,6 +16,8 @@ TextField {
     }
 
     Component.onCompleted: showStored()
+    // Tabbed into while scrolled out of sight, the field comes into view like every control.
+    onActiveFocusChanged: if (activeFocus) FocusReveal.reveal(field)
     onTextEdited: {
         appModel.setStyleSystemEmoji(text)
         showStored()

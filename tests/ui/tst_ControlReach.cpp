@@ -1,0 +1,222 @@
+#include "FilledWindow.h"
+#include "InterfaceFixture.h"
+#include "KeyboardDriver.h"
+#include "MouseReach.h"
+#include "Scrolling.h"
+#include "support/TestRegistry.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <cmath>
+
+using qb::test::FilledWindow;
+using qb::test::InterfaceFixture;
+using qb::test::KeyboardDriver;
+namespace mousereach = qb::test::mousereach;
+namespace scrolling = qb::test::scrolling;
+
+namespace {
+
+// The controls of the page a person works: shown, enabled and taking the keyboard focus.
+void collectControls(QQuickItem* item, QList<QQuickItem*>& controls) {
+    if (!item->isVisible() || !item->isEnabled()) {
+        return;
+    }
+    if (item->activeFocusOnTab()) {
+        controls << item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectControls(child, controls);
+    }
+}
+
+QString described(QQuickItem* control) {
+    return KeyboardDriver::controlName(control) + QLatin1Char('/') +
+           QString::fromLatin1(control->metaObject()->className()).section(u'_', 0, 0);
+}
+
+QString sizeName(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+class ControlReachTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // With the pointer alone at the window's smallest size: the page's scroll bar dragged to its end
+    // (and, where the button is below, the wheel turned over its panel) brings the button into sight,
+    // and a click on it opens the folder chooser.
+    void pointerReachesTheApplyButtons_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<bool>("chinese");
+        for (const bool chinese : {false, true}) {
+            const char* language = chinese ? "zh" : "en";
+            QTest::addRow("templates-%s", language) << "templates"
+                                                    << "templateApplyButton"
+                                                    << "templateRowScrollBar" << chinese;
+            QTest::addRow("studio-%s", language) << "styleStudio"
+                                                 << "studio.batchApply"
+                                                 << "studio.rowScrollBar" << chinese;
+        }
+    }
+    void pointerReachesTheApplyButtons() {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QString, bar);
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(page, 900, 680));
+        QQuickWindow* window = ui.window();
+        QQuickItem* control = ui.item(button);
+        QQuickItem* scrollBar = ui.item(bar);
+        QVERIFY(control && scrollBar);
+        QVERIFY2(!mousereach::isInSight(control), "the button already shows at the start");
+        QVERIFY(mousereach::isInSight(scrollBar));
+
+        QQuickItem* row = scrollBar->property("view").value<QQuickItem*>();
+        // The handle dragged to the end of its track.
+        mousereach::dragScrollBar(window, scrollBar, row->property("contentWidth").toDouble() - row->width());
+        QCOMPARE(row->property("contentX").toDouble(),
+                 row->property("contentWidth").toDouble() - row->width());
+        // Below the panel's fold, the wheel over the panel brings it up.
+        const QString why = mousereach::bringIntoSight(window, control);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(row->property("contentX").toDouble(),
+                 row->property("contentWidth").toDouble() - row->width());
+        FilledWindow::settle(window);
+        ui.grab(QStringLiteral("reach/%1-%2-900x680-scrolled").arg(page, chinese ? "zh" : "en"));
+
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          control->mapToScene(control->boundingRect().center()).toPoint());
+        QTRY_VERIFY(ui.folderPicker().isOpen());
+    }
+
+    // Shift with the wheel scrolls the row sideways wherever the pointer is over it, also over a view
+    // that scrolls up and down, which keeps its place; the plain wheel there still scrolls that view.
+    void shiftWheelScrollsSideways() {
+        FilledWindow filled(false);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("templates"), 900, 680));
+        QQuickWindow* window = ui.window();
+        QQuickItem* row = ui.item(QStringLiteral("templateRow"));
+        QQuickItem* grid = ui.item(QStringLiteral("templateIconGrid"));
+        const double end = row->property("contentWidth").toDouble() - row->width();
+        QVERIFY(end > 100);
+
+        const double gridTop = grid->property("contentY").toDouble();
+        const QPointF overGrid = scrolling::shownRect(grid).center();
+        scrolling::turnWheel(window, overGrid, QPoint(0, -120), Qt::ShiftModifier);
+        scrolling::waitUntilStill(row);
+        const double afterOne = row->property("contentX").toDouble();
+        QVERIFY(afterOne > 0);
+        QCOMPARE(grid->property("contentY").toDouble(), gridTop);
+
+        const QPointF overHeader =
+            scrolling::shownRect(ui.item(QStringLiteral("templateLibraryHeader"))).center();
+        for (int notch = 0; notch < 10; ++notch) {
+            scrolling::turnWheel(window, overHeader, QPoint(0, -120), Qt::ShiftModifier);
+            scrolling::waitUntilStill(row);
+        }
+        QVERIFY(std::abs(row->property("contentX").toDouble() - end) < 1);
+        QVERIFY(mousereach::isInSight(ui.item(QStringLiteral("templateApplyButton"))));
+
+        scrolling::turnWheel(window, scrolling::shownRect(grid).center(), QPoint(0, -120));
+        scrolling::waitUntilStill(grid);
+        QVERIFY(grid->property("contentY").toDouble() > gridTop);
+        QVERIFY(std::abs(row->property("contentX").toDouble() - end) < 1);
+
+        for (int notch = 0; notch < 10; ++notch) {
+            scrolling::turnWheel(window, scrolling::shownRect(grid).center(), QPoint(0, 120),
+                                 Qt::ShiftModifier);
+            scrolling::waitUntilStill(row);
+        }
+        QCOMPARE(row->property("contentX").toDouble(), 0.0);
+    }
+
+    // Every control of every page, in both languages, at the two small sizes: a round of Tab meets it
+    // and shows it when it has the focus; the mouse alone (scroll bars, dragging, the plain wheel)
+    // brings it into sight, and a press in its middle goes to it.
+    void everyControlIsReachable_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(900, 680), QSize(1100, 760)}) {
+            for (const QString& page : FilledWindow::pageNames()) {
+                for (const bool chinese : {false, true}) {
+                    QTest::addRow("%s-%s-%s", qPrintable(page), chinese ? "zh" : "en",
+                                  qPrintable(sizeName(size)))
+                        << page << chinese << size;
+                }
+            }
+        }
+    }
+    void everyControlIsReachable() {
+        QFETCH(QString, page);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(page, size.width(), size.height()));
+        QQuickWindow* window = filled.ui().window();
+        QQuickItem* pageItem = filled.page(page);
+        QList<QQuickItem*> found;
+        collectControls(pageItem, found);
+        QVERIFY(!found.isEmpty());
+        const QList<QPointer<QQuickItem>> controls(found.begin(), found.end());
+
+        KeyboardDriver keys{window};
+        QStringList problems;
+        // Held weakly: a list may let go of a row and make a new one at the same address.
+        QList<QPointer<QQuickItem>> visited;
+        QList<QPointer<QQuickItem>> met;
+        for (int step = 0; step < 400; ++step) {
+            keys.press(Qt::Key_Tab);
+            QQuickItem* focused = keys.focused();
+            if (!focused || visited.contains(QPointer<QQuickItem>(focused))) {
+                break;
+            }
+            visited << focused;
+            if (!KeyboardDriver::isInside(focused, pageItem)) {
+                continue;
+            }
+            met << focused;
+            if (!mousereach::isInSight(focused)) {
+                problems << QStringLiteral("out of sight with the focus: ") + described(focused);
+            }
+        }
+        for (const QPointer<QQuickItem>& control : controls) {
+            if (control && !met.contains(control)) {
+                problems << QStringLiteral("Tab never meets ") + described(control);
+            }
+        }
+        filled.ui().grab(
+            QStringLiteral("reach/%1-%2-%3-keyboard").arg(page, chinese ? "zh" : "en", sizeName(size)));
+
+        // A click elsewhere takes the focus from the controls, so no view follows it any more.
+        window->contentItem()->forceActiveFocus();
+        // A list lets go of the rows it scrolls away and makes new ones when they come back.
+        for (const QPointer<QQuickItem>& control : met) {
+            if (!control) {
+                continue;
+            }
+            const QString why = mousereach::bringIntoSight(window, control);
+            if (!why.isEmpty()) {
+                problems << QStringLiteral("the mouse cannot bring ") + described(control) +
+                                QStringLiteral(" into sight: ") + why;
+            } else if (!mousereach::pressReaches(window, control)) {
+                problems << QStringLiteral("a press in the middle misses ") + described(control);
+            }
+        }
+        filled.ui().grab(
+            QStringLiteral("reach/%1-%2-%3-mouse").arg(page, chinese ? "zh" : "en", sizeName(size)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+};
+
+QB_REGISTER_TEST(ControlReachTest);
+#include "tst_ControlReach.moc"
