@@ -4,8 +4,8 @@
 #include "appmodel/FolderBatchLook.h"
 #include "appmodel/PresetSwatches.h"
 #include "appmodel/PreviewIcons.h"
-#include "appmodel/RecordRoles.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/RecordRoles.h"
+#include "appmodel/records/StoredKeys.h"
 #include "model/AppLanguage.h"
 
 #include <QSet>

@@ -42,7 +42,6 @@
 #include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/PreviewWarmUp.h"
-#include "appmodel/RecordList.h"
 #include "appmodel/SavedCollections.h"
 #include "appmodel/SavedGradientActions.h"
 #include "appmodel/StatusLine.h"
@@ -52,6 +51,7 @@
 #include "appmodel/StyleStickerActions.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/WorkspaceState.h"
+#include "appmodel/records/RecordList.h"
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>

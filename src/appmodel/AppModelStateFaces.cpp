@@ -2,7 +2,7 @@
 // that take them back.
 #include "appmodel/AppModel.h"
 
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/AppLanguage.h"
 
 #include <QSet>

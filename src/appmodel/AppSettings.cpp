@@ -2,7 +2,7 @@
 
 #include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/StatusLine.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/StoredKeys.h"
 #include "model/StoreCountry.h"
 
 namespace qb {

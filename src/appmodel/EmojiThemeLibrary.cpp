@@ -1,7 +1,7 @@
 #include "appmodel/EmojiThemeLibrary.h"
 
-#include "appmodel/RecordRoles.h"
 #include "appmodel/StyleDraft.h"
+#include "appmodel/records/RecordRoles.h"
 
 namespace qb {
 namespace {

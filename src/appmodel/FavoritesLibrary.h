@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/RecordList.h"
+#include "appmodel/records/RecordList.h"
 #include "model/FolderStyleOptions.h"
 #include "model/StoredRecords.h"
 #include "platform/settings/UserDefaults.h"

@@ -1,8 +1,8 @@
 #include "appmodel/HomeColorWorkbench.h"
 
 #include "appmodel/PresetSwatches.h"
-#include "appmodel/StoredKeys.h"
-#include "appmodel/StoredWriting.h"
+#include "appmodel/records/StoredKeys.h"
+#include "appmodel/records/StoredWriting.h"
 #include "model/HomeGradientMigration.h"
 #include "model/StoredCollections.h"
 

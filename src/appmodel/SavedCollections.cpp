@@ -1,10 +1,10 @@
 #include "appmodel/SavedCollections.h"
 
 #include "appmodel/PresetSwatches.h"
-#include "appmodel/RecentListRule.h"
-#include "appmodel/RecordRoles.h"
-#include "appmodel/StoredKeys.h"
-#include "appmodel/StoredWriting.h"
+#include "appmodel/records/RecentListRule.h"
+#include "appmodel/records/RecordRoles.h"
+#include "appmodel/records/StoredKeys.h"
+#include "appmodel/records/StoredWriting.h"
 #include "model/StoredCollections.h"
 
 namespace qb {

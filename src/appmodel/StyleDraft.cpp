@@ -1,7 +1,7 @@
 #include "appmodel/StyleDraft.h"
 
 #include "appmodel/PresetSwatches.h"
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/Color.h"
 
 namespace qb {

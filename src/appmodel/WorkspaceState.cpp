@@ -1,6 +1,6 @@
 #include "appmodel/WorkspaceState.h"
 
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "appmodel/FolderBatchLook.h"
 #include "appmodel/ProcessedFolder.h"
-#include "appmodel/RecordList.h"
+#include "appmodel/records/RecordList.h"
 #include "model/WorkspaceEnums.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
-#include "support/AppModelFixture.h"
 #include "appmodel/PresetSwatches.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
+#include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

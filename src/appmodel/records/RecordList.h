@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/RecordListModel.h"
+#include "appmodel/records/RecordListModel.h"
 
 #include <QList>
 #include <QVariant>

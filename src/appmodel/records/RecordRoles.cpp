@@ -1,4 +1,4 @@
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 
 #include "model/AppLanguage.h"
 #include "model/FolderStyleOptions.h"

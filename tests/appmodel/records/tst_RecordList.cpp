@@ -1,4 +1,4 @@
-#include "appmodel/RecordList.h"
+#include "appmodel/records/RecordList.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>
