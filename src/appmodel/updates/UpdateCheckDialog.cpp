@@ -1,6 +1,6 @@
-#include "appmodel/UpdateCheckDialog.h"
+#include "appmodel/updates/UpdateCheckDialog.h"
 
-#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/updates/SoftwareUpdateService.h"
 #include "platform/desktop/FileRevealer.h"
 
 #include <QFileInfo>

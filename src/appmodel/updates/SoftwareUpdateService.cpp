@@ -1,4 +1,4 @@
-#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/updates/SoftwareUpdateService.h"
 
 #include "appmodel/AppModelLogging.h"
 #include "platform/updates/UpdateConfiguration.h"

@@ -1,5 +1,5 @@
-#include "appmodel/SoftwareUpdateService.h"
-#include "appmodel/UpdateCheckDialog.h"
+#include "appmodel/updates/SoftwareUpdateService.h"
+#include "appmodel/updates/UpdateCheckDialog.h"
 #include "platform/desktop/FileRevealer.h"
 #include "platform/updates/Updater.h"
 #include "support/LoopbackHttpServer.h"

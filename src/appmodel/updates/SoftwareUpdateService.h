@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/UpdateTextLanguage.h"
+#include "appmodel/updates/UpdateTextLanguage.h"
 #include "platform/updates/AppcastItem.h"
 
 #include <QJsonObject>
