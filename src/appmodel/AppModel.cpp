@@ -2,8 +2,8 @@
 
 #include "appmodel/DerivedTexts.h"
 #include "appmodel/FolderBatchLook.h"
-#include "appmodel/PresetSwatches.h"
 #include "appmodel/PreviewIcons.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/RecordRoles.h"
 #include "appmodel/records/StoredKeys.h"
 #include "model/AppLanguage.h"

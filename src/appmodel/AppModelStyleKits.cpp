@@ -1,6 +1,6 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/ImportedAssetTitle.h"
+#include "appmodel/library/ImportedAssetTitle.h"
 #include "appmodel/records/RecordLookup.h"
 
 #include <QUuid>

@@ -2,10 +2,10 @@
 
 #include "appmodel/HomeColorTexts.h"
 #include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/PresetSwatches.h"
-#include "appmodel/SavedCollections.h"
 #include "appmodel/StatusLine.h"
 #include "appmodel/WorkspaceState.h"
+#include "appmodel/library/PresetSwatches.h"
+#include "appmodel/library/SavedCollections.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 

@@ -1,6 +1,6 @@
 #include "appmodel/HomeColorWorkbench.h"
 
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/StoredKeys.h"
 #include "appmodel/records/StoredWriting.h"
 #include "model/HomeGradientMigration.h"

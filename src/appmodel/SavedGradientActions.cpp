@@ -2,10 +2,10 @@
 
 #include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/PresetSwatches.h"
-#include "appmodel/SavedCollections.h"
 #include "appmodel/SavedGradientPresetList.h"
 #include "appmodel/StatusLine.h"
+#include "appmodel/library/PresetSwatches.h"
+#include "appmodel/library/SavedCollections.h"
 #include "model/AppLanguage.h"
 #include "platform/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "appmodel/StyleDraft.h"
 
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/RecordRoles.h"
 #include "model/Color.h"
 

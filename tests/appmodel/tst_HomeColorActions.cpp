@@ -1,4 +1,4 @@
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "support/AppModelFixture.h"

@@ -1,6 +1,6 @@
-#include "appmodel/SavedCollections.h"
+#include "appmodel/library/SavedCollections.h"
 
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/RecentListRule.h"
 #include "appmodel/records/RecordRoles.h"
 #include "appmodel/records/StoredKeys.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/DeletionConfirmation.h"
+#include "appmodel/library/DeletionConfirmation.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "appmodel/ImportedAssetTitle.h"
+#include "appmodel/library/ImportedAssetTitle.h"
 
 #include "platform/text/PerceivedCharacters.h"
 

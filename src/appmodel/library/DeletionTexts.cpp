@@ -1,4 +1,4 @@
-#include "appmodel/DeletionTexts.h"
+#include "appmodel/library/DeletionTexts.h"
 
 #include "model/AppLanguage.h"
 

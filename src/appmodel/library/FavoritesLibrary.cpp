@@ -1,6 +1,6 @@
-#include "appmodel/FavoritesLibrary.h"
+#include "appmodel/library/FavoritesLibrary.h"
 
-#include "appmodel/ImportedAssetTitle.h"
+#include "appmodel/library/ImportedAssetTitle.h"
 #include "appmodel/records/RecentListRule.h"
 #include "appmodel/records/RecordRoles.h"
 #include "appmodel/records/StoredKeys.h"

@@ -1,4 +1,4 @@
-#include "appmodel/DeletionRequests.h"
+#include "appmodel/library/DeletionRequests.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 
 namespace qb::presetswatches {
 
