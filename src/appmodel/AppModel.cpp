@@ -1,8 +1,8 @@
 #include "appmodel/AppModel.h"
 
 #include "appmodel/DerivedTexts.h"
-#include "appmodel/FolderBatchLook.h"
 #include "appmodel/PreviewIcons.h"
+#include "appmodel/folders/FolderBatchLook.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/RecordRoles.h"
 #include "appmodel/records/StoredKeys.h"

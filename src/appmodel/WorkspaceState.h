@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appmodel/FolderBatchLook.h"
-#include "appmodel/ProcessedFolder.h"
+#include "appmodel/folders/FolderBatchLook.h"
+#include "appmodel/folders/ProcessedFolder.h"
 #include "appmodel/records/RecordList.h"
 #include "model/WorkspaceEnums.h"
 
