@@ -1,11 +1,11 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/DerivedTexts.h"
 #include "appmodel/PreviewIcons.h"
 #include "appmodel/folders/FolderBatchLook.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/RecordRoles.h"
 #include "appmodel/records/StoredKeys.h"
+#include "appmodel/workspace/DerivedTexts.h"
 #include "model/AppLanguage.h"
 
 #include <QSet>

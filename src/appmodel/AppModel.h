@@ -38,13 +38,11 @@
 #include "appmodel/HomeWorkbenchState.h"
 #include "appmodel/PreviewWarmUp.h"
 #include "appmodel/SavedGradientActions.h"
-#include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
 #include "appmodel/StyleDraftActions.h"
 #include "appmodel/StyleKitActions.h"
 #include "appmodel/StyleStickerActions.h"
 #include "appmodel/StyleUndoHistory.h"
-#include "appmodel/WorkspaceState.h"
 #include "appmodel/folders/FolderApplyPayload.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "appmodel/folders/FolderIconPreparation.h"
@@ -52,6 +50,8 @@
 #include "appmodel/library/FavoritesLibrary.h"
 #include "appmodel/library/SavedCollections.h"
 #include "appmodel/records/RecordList.h"
+#include "appmodel/workspace/StatusLine.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>

@@ -1,8 +1,8 @@
 #include "appmodel/AppSettings.h"
 
 #include "appmodel/EmojiThemeLibrary.h"
-#include "appmodel/StatusLine.h"
 #include "appmodel/records/StoredKeys.h"
+#include "appmodel/workspace/StatusLine.h"
 #include "model/StoreCountry.h"
 
 namespace qb {

@@ -1,10 +1,10 @@
 #include "appmodel/ColorTools.h"
 
 #include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
-#include "appmodel/WorkspaceState.h"
 #include "appmodel/library/SavedCollections.h"
+#include "appmodel/workspace/StatusLine.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "platform/desktop/ColorPanel.h"

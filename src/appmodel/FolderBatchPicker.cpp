@@ -1,7 +1,7 @@
 #include "appmodel/FolderBatchPicker.h"
 
-#include "appmodel/WorkspaceState.h"
 #include "appmodel/records/StoredKeys.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "platform/desktop/FolderPicker.h"
 

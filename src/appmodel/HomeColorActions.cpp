@@ -2,10 +2,10 @@
 
 #include "appmodel/HomeColorTexts.h"
 #include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/StatusLine.h"
-#include "appmodel/WorkspaceState.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/library/SavedCollections.h"
+#include "appmodel/workspace/StatusLine.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 

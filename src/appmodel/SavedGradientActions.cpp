@@ -3,9 +3,9 @@
 #include "appmodel/HomeColorActions.h"
 #include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/SavedGradientPresetList.h"
-#include "appmodel/StatusLine.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/library/SavedCollections.h"
+#include "appmodel/workspace/StatusLine.h"
 #include "model/AppLanguage.h"
 #include "platform/Clock.h"
 

@@ -2,11 +2,11 @@
 
 #include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
 #include "appmodel/StyleDraftGeometry.h"
 #include "appmodel/StyleUndoHistory.h"
 #include "appmodel/library/SavedCollections.h"
+#include "appmodel/workspace/StatusLine.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "platform/text/PerceivedCharacters.h"

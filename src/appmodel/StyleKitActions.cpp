@@ -2,11 +2,11 @@
 
 #include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
 #include "appmodel/StyleUndoHistory.h"
-#include "appmodel/WorkspaceState.h"
 #include "appmodel/library/SavedCollections.h"
+#include "appmodel/workspace/StatusLine.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 

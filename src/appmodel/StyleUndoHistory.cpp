@@ -1,7 +1,7 @@
 #include "appmodel/StyleUndoHistory.h"
 
-#include "appmodel/StatusLine.h"
 #include "appmodel/StyleDraft.h"
+#include "appmodel/workspace/StatusLine.h"
 #include "model/AppLanguage.h"
 
 namespace qb {

@@ -1,4 +1,4 @@
-#include "appmodel/DerivedTexts.h"
+#include "appmodel/workspace/DerivedTexts.h"
 
 #include "model/AppLanguage.h"
 #include "model/EnglishCount.h"

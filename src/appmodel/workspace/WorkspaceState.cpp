@@ -1,4 +1,4 @@
-#include "appmodel/WorkspaceState.h"
+#include "appmodel/workspace/WorkspaceState.h"
 
 #include "appmodel/records/RecordRoles.h"
 

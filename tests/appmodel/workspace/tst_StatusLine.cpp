@@ -1,4 +1,4 @@
-#include "appmodel/StatusLine.h"
+#include "appmodel/workspace/StatusLine.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

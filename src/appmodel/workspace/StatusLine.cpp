@@ -1,4 +1,4 @@
-#include "appmodel/StatusLine.h"
+#include "appmodel/workspace/StatusLine.h"
 
 #include <cmath>
 
