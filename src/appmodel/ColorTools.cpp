@@ -1,7 +1,7 @@
 #include "appmodel/ColorTools.h"
 
-#include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/StyleDraft.h"
+#include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/library/SavedCollections.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "appmodel/workspace/WorkspaceState.h"

@@ -1,10 +1,10 @@
 #include "appmodel/StyleDraftActions.h"
 
 #include "appmodel/EmojiThemeLibrary.h"
-#include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/StyleDraft.h"
 #include "appmodel/StyleDraftGeometry.h"
 #include "appmodel/StyleUndoHistory.h"
+#include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/library/SavedCollections.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "model/AppLanguage.h"

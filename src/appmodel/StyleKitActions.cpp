@@ -1,9 +1,9 @@
 #include "appmodel/StyleKitActions.h"
 
 #include "appmodel/EmojiThemeLibrary.h"
-#include "appmodel/HomeColorWorkbench.h"
 #include "appmodel/StyleDraft.h"
 #include "appmodel/StyleUndoHistory.h"
+#include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/library/SavedCollections.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "appmodel/workspace/WorkspaceState.h"

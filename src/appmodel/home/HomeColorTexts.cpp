@@ -1,4 +1,4 @@
-#include "appmodel/HomeColorTexts.h"
+#include "appmodel/home/HomeColorTexts.h"
 
 namespace qb::homecolortexts {
 

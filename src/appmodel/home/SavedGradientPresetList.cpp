@@ -1,4 +1,4 @@
-#include "appmodel/SavedGradientPresetList.h"
+#include "appmodel/home/SavedGradientPresetList.h"
 
 namespace qb::savedgradientpresets {
 

@@ -1,8 +1,8 @@
-#include "appmodel/SavedGradientActions.h"
+#include "appmodel/home/SavedGradientActions.h"
 
-#include "appmodel/HomeColorActions.h"
-#include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/SavedGradientPresetList.h"
+#include "appmodel/home/HomeColorActions.h"
+#include "appmodel/home/HomeColorWorkbench.h"
+#include "appmodel/home/SavedGradientPresetList.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/library/SavedCollections.h"
 #include "appmodel/workspace/StatusLine.h"

@@ -1,4 +1,4 @@
-#include "appmodel/HomeWorkbenchState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 
 #include "appmodel/AppModel.h"
 #include "model/AppLanguage.h"

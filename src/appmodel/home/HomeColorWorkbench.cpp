@@ -1,4 +1,4 @@
-#include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/home/HomeColorWorkbench.h"
 
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/StoredKeys.h"

@@ -1,7 +1,7 @@
-#include "appmodel/HomeColorActions.h"
+#include "appmodel/home/HomeColorActions.h"
 
-#include "appmodel/HomeColorTexts.h"
-#include "appmodel/HomeColorWorkbench.h"
+#include "appmodel/home/HomeColorTexts.h"
+#include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/library/SavedCollections.h"
 #include "appmodel/workspace/StatusLine.h"
