@@ -1,7 +1,7 @@
 #include "appmodel/AppSettings.h"
 
-#include "appmodel/EmojiThemeLibrary.h"
 #include "appmodel/records/StoredKeys.h"
+#include "appmodel/studio/EmojiThemeLibrary.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "model/StoreCountry.h"
 

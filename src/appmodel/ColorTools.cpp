@@ -1,8 +1,8 @@
 #include "appmodel/ColorTools.h"
 
-#include "appmodel/StyleDraft.h"
 #include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/library/SavedCollections.h"
+#include "appmodel/studio/StyleDraft.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "appmodel/workspace/WorkspaceState.h"
 #include "model/AppLanguage.h"

@@ -1,6 +1,6 @@
 #include "appmodel/PreviewIcons.h"
 
-#include "appmodel/StyleDraft.h"
+#include "appmodel/studio/StyleDraft.h"
 #include "render/FolderIconService.h"
 
 namespace qb::previewicons {

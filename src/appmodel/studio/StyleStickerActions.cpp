@@ -1,8 +1,8 @@
-#include "appmodel/StyleStickerActions.h"
+#include "appmodel/studio/StyleStickerActions.h"
 
-#include "appmodel/StyleDraft.h"
-#include "appmodel/StyleDraftGeometry.h"
-#include "appmodel/StyleUndoHistory.h"
+#include "appmodel/studio/StyleDraft.h"
+#include "appmodel/studio/StyleDraftGeometry.h"
+#include "appmodel/studio/StyleUndoHistory.h"
 #include "catalog/EmojiThemeCategory.h"
 #include "platform/text/PerceivedCharacters.h"
 

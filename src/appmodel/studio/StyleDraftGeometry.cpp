@@ -1,4 +1,4 @@
-#include "appmodel/StyleDraftGeometry.h"
+#include "appmodel/studio/StyleDraftGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "appmodel/StyleDraft.h"
+#include "appmodel/studio/StyleDraft.h"
 
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/RecordRoles.h"

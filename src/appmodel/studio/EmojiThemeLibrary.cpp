@@ -1,7 +1,7 @@
-#include "appmodel/EmojiThemeLibrary.h"
+#include "appmodel/studio/EmojiThemeLibrary.h"
 
-#include "appmodel/StyleDraft.h"
 #include "appmodel/records/RecordRoles.h"
+#include "appmodel/studio/StyleDraft.h"
 
 namespace qb {
 namespace {

@@ -1,6 +1,6 @@
-#include "appmodel/StyleUndoHistory.h"
+#include "appmodel/studio/StyleUndoHistory.h"
 
-#include "appmodel/StyleDraft.h"
+#include "appmodel/studio/StyleDraft.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "model/AppLanguage.h"
 
