@@ -1,8 +1,8 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/PreviewIcons.h"
 #include "appmodel/folders/FolderBatchLook.h"
 #include "appmodel/library/PresetSwatches.h"
+#include "appmodel/previews/PreviewIcons.h"
 #include "appmodel/records/RecordRoles.h"
 #include "appmodel/records/StoredKeys.h"
 #include "appmodel/workspace/DerivedTexts.h"

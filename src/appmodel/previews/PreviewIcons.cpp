@@ -1,4 +1,4 @@
-#include "appmodel/PreviewIcons.h"
+#include "appmodel/previews/PreviewIcons.h"
 
 #include "appmodel/studio/StyleDraft.h"
 #include "render/FolderIconService.h"

@@ -1,4 +1,4 @@
-#include "appmodel/PreviewWarmUp.h"
+#include "appmodel/previews/PreviewWarmUp.h"
 #include "model/Color.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
