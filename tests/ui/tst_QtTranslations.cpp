@@ -1,4 +1,4 @@
-#include "appmodel/FolderBatchPicker.h"
+#include "appmodel/pickers/FolderBatchPicker.h"
 #include "appmodel/workspace/WorkspaceState.h"
 #include "platform/text/QtTranslations.h"
 #include "support/LanguageFixture.h"

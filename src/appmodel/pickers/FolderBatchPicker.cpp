@@ -1,4 +1,4 @@
-#include "appmodel/FolderBatchPicker.h"
+#include "appmodel/pickers/FolderBatchPicker.h"
 
 #include "appmodel/records/StoredKeys.h"
 #include "appmodel/workspace/WorkspaceState.h"

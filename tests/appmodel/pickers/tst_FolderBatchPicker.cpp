@@ -1,4 +1,4 @@
-#include "appmodel/FolderBatchPicker.h"
+#include "appmodel/pickers/FolderBatchPicker.h"
 #include "support/AppModelFixture.h"
 #include "support/FakeFolderPicker.h"
 #include "support/TestRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/ChooserStartFolder.h"
+#include "appmodel/pickers/ChooserStartFolder.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,5 +1,5 @@
+#include "appmodel/pickers/ColorTools.h"
 #include "support/AppModelFixture.h"
-#include "appmodel/ColorTools.h"
 #include "support/FakeColorPanel.h"
 #include "support/FakeScreenColorSampler.h"
 #include "support/TestRegistry.h"

@@ -1,4 +1,4 @@
-#include "appmodel/ColorTools.h"
+#include "appmodel/pickers/ColorTools.h"
 
 #include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/library/SavedCollections.h"

@@ -1,4 +1,4 @@
-#include "appmodel/ChooserStartFolder.h"
+#include "appmodel/pickers/ChooserStartFolder.h"
 
 #include "platform/settings/UserDefaults.h"
 
