@@ -28,7 +28,6 @@
 
 #include "appmodel/AppModelApplyContext.h"
 #include "appmodel/AppModelContext.h"
-#include "appmodel/AppSettings.h"
 #include "appmodel/folders/FolderApplyPayload.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "appmodel/folders/FolderIconPreparation.h"
@@ -44,6 +43,7 @@
 #include "appmodel/pickers/FolderBatchPicker.h"
 #include "appmodel/previews/PreviewWarmUp.h"
 #include "appmodel/records/RecordList.h"
+#include "appmodel/settings/AppSettings.h"
 #include "appmodel/studio/EmojiThemeLibrary.h"
 #include "appmodel/studio/StyleDraft.h"
 #include "appmodel/studio/StyleDraftActions.h"

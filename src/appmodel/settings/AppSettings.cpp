@@ -1,4 +1,4 @@
-#include "appmodel/AppSettings.h"
+#include "appmodel/settings/AppSettings.h"
 
 #include "appmodel/records/StoredKeys.h"
 #include "appmodel/studio/EmojiThemeLibrary.h"
