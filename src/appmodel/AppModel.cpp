@@ -89,7 +89,7 @@ void AppModel::connectParts() {
     });
 
     // Any change that a derived value reads makes every derived value stale.
-    const auto derived = [this] { touchDerivedState(); };
+    const auto derived = [this] { Q_EMIT derivedStateChanged(); };
     for (auto signal : {&AppModel::homeSwatchChanged, &AppModel::homeColorApplicationModeChanged,
                         &AppModel::homeGradientConfigurationChanged, &AppModel::styleDraftChanged,
                         &AppModel::emojiFavoritesChanged, &AppModel::modeChanged,
@@ -104,11 +104,6 @@ void AppModel::connectParts() {
           &SavedCollections::recentStyleRecordsChanged}) {
         connect(&m_collections, signal, this, derived);
     }
-}
-
-void AppModel::touchDerivedState() {
-    ++m_stateRevision;
-    Q_EMIT derivedStateChanged();
 }
 
 void AppModel::warmHomePreviewCache() {
