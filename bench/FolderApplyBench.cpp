@@ -9,8 +9,8 @@
 
 #include "RatioReporter.h"
 
-#include "appmodel/FolderApplyContext.h"
-#include "appmodel/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderApplyContext.h"
+#include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"

@@ -6,8 +6,8 @@
 
 #include "RatioReporter.h"
 
-#include "appmodel/FolderApplyContext.h"
-#include "appmodel/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderApplyContext.h"
+#include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/metadata/GioFileMetadata.h"

@@ -1,11 +1,11 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/DerivedTexts.h"
-#include "appmodel/FolderBatchLook.h"
-#include "appmodel/PresetSwatches.h"
-#include "appmodel/PreviewIcons.h"
-#include "appmodel/RecordRoles.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/folders/FolderBatchLook.h"
+#include "appmodel/library/PresetSwatches.h"
+#include "appmodel/previews/PreviewIcons.h"
+#include "appmodel/records/RecordRoles.h"
+#include "appmodel/records/StoredKeys.h"
+#include "appmodel/workspace/DerivedTexts.h"
 #include "model/AppLanguage.h"
 
 #include <QSet>
@@ -89,7 +89,7 @@ void AppModel::connectParts() {
     });
 
     // Any change that a derived value reads makes every derived value stale.
-    const auto derived = [this] { touchDerivedState(); };
+    const auto derived = [this] { Q_EMIT derivedStateChanged(); };
     for (auto signal : {&AppModel::homeSwatchChanged, &AppModel::homeColorApplicationModeChanged,
                         &AppModel::homeGradientConfigurationChanged, &AppModel::styleDraftChanged,
                         &AppModel::emojiFavoritesChanged, &AppModel::modeChanged,
@@ -104,11 +104,6 @@ void AppModel::connectParts() {
           &SavedCollections::recentStyleRecordsChanged}) {
         connect(&m_collections, signal, this, derived);
     }
-}
-
-void AppModel::touchDerivedState() {
-    ++m_stateRevision;
-    Q_EMIT derivedStateChanged();
 }
 
 void AppModel::warmHomePreviewCache() {

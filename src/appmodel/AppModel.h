@@ -28,30 +28,30 @@
 
 #include "appmodel/AppModelApplyContext.h"
 #include "appmodel/AppModelContext.h"
-#include "appmodel/AppSettings.h"
-#include "appmodel/ChooserStartFolder.h"
-#include "appmodel/ColorTools.h"
-#include "appmodel/DeletionRequests.h"
-#include "appmodel/EmojiThemeLibrary.h"
-#include "appmodel/FavoritesLibrary.h"
-#include "appmodel/FolderApplyPayload.h"
-#include "appmodel/FolderApplyWorkflow.h"
-#include "appmodel/FolderBatchPicker.h"
-#include "appmodel/FolderIconPreparation.h"
-#include "appmodel/HomeColorActions.h"
-#include "appmodel/HomeColorWorkbench.h"
-#include "appmodel/HomeWorkbenchState.h"
-#include "appmodel/PreviewWarmUp.h"
-#include "appmodel/RecordList.h"
-#include "appmodel/SavedCollections.h"
-#include "appmodel/SavedGradientActions.h"
-#include "appmodel/StatusLine.h"
-#include "appmodel/StyleDraft.h"
-#include "appmodel/StyleDraftActions.h"
-#include "appmodel/StyleKitActions.h"
-#include "appmodel/StyleStickerActions.h"
-#include "appmodel/StyleUndoHistory.h"
-#include "appmodel/WorkspaceState.h"
+#include "appmodel/folders/FolderApplyPayload.h"
+#include "appmodel/folders/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderIconPreparation.h"
+#include "appmodel/home/HomeColorActions.h"
+#include "appmodel/home/HomeColorWorkbench.h"
+#include "appmodel/home/HomeWorkbenchState.h"
+#include "appmodel/home/SavedGradientActions.h"
+#include "appmodel/library/DeletionRequests.h"
+#include "appmodel/library/FavoritesLibrary.h"
+#include "appmodel/library/SavedCollections.h"
+#include "appmodel/pickers/ChooserStartFolder.h"
+#include "appmodel/pickers/ColorTools.h"
+#include "appmodel/pickers/FolderBatchPicker.h"
+#include "appmodel/previews/PreviewWarmUp.h"
+#include "appmodel/records/RecordList.h"
+#include "appmodel/settings/AppSettings.h"
+#include "appmodel/studio/EmojiThemeLibrary.h"
+#include "appmodel/studio/StyleDraft.h"
+#include "appmodel/studio/StyleDraftActions.h"
+#include "appmodel/studio/StyleKitActions.h"
+#include "appmodel/studio/StyleStickerActions.h"
+#include "appmodel/studio/StyleUndoHistory.h"
+#include "appmodel/workspace/StatusLine.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>
@@ -77,14 +77,11 @@ class AppModel : public QObject {
 
     // Style Studio draft.
     Q_PROPERTY(QVariantMap styleDraftSwatch READ styleDraftSwatchValue NOTIFY styleDraftChanged)
-    Q_PROPERTY(bool hasStyleDraftGradient READ hasStyleDraftGradient NOTIFY styleDraftChanged)
     Q_PROPERTY(QString selectedShape READ selectedShapeText WRITE pickShape NOTIFY styleDraftChanged)
     Q_PROPERTY(QString selectedMaterial READ selectedMaterialText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString selectedBorder READ selectedBorderText NOTIFY styleDraftChanged)
-    Q_PROPERTY(
-        QString selectedDecoration READ selectedDecorationText WRITE pickDecoration NOTIFY styleDraftChanged)
-    Q_PROPERTY(QString styleStickerSource READ styleStickerSourceText WRITE pickStickerSource NOTIFY
-                   styleDraftChanged)
+    Q_PROPERTY(QString selectedDecoration READ selectedDecorationText NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString styleStickerSource READ styleStickerSourceText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString styleEmojiThemeID READ styleEmojiThemeIDText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString styleEmojiAssetPath READ styleEmojiAssetPathText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString styleSystemEmoji READ styleSystemEmoji NOTIFY styleDraftChanged)
@@ -107,18 +104,15 @@ class AppModel : public QObject {
     Q_PROPERTY(QStringList favoriteEmojiThemeIDs READ favoriteEmojiThemeIDList NOTIFY emojiFavoritesChanged)
     Q_PROPERTY(QStringList favoriteEmojiIconIDs READ favoriteEmojiIconIDList NOTIFY emojiFavoritesChanged)
     Q_PROPERTY(QStringList recentEmojiIconIDs READ recentEmojiIconIDs NOTIFY emojiFavoritesChanged)
-    Q_PROPERTY(QString selectedCustomAssetID READ selectedCustomAssetIDText WRITE setSelectedCustomAssetIDText
-                   NOTIFY selectedCustomAssetIDChanged)
+    Q_PROPERTY(
+        QString selectedCustomAssetID READ selectedCustomAssetIDText NOTIFY selectedCustomAssetIDChanged)
     Q_PROPERTY(QString selectedFavoritesSection READ selectedFavoritesSectionText WRITE
                    setSelectedFavoritesSectionText NOTIFY selectedFavoritesSectionChanged)
 
     // Emoji themes.
     Q_PROPERTY(qb::RecordListModel* emojiThemes READ emojiThemeList CONSTANT)
-    Q_PROPERTY(qb::RecordListModel* selectedThemeIcons READ selectedThemeIconList CONSTANT)
-    Q_PROPERTY(QString selectedEmojiThemeID READ selectedEmojiThemeIDText WRITE setSelectedEmojiThemeIDText
-                   NOTIFY emojiSelectionChanged)
-    Q_PROPERTY(QString selectedEmojiIconID READ selectedEmojiIconIDText WRITE setSelectedEmojiIconIDText
-                   NOTIFY emojiSelectionChanged)
+    Q_PROPERTY(QString selectedEmojiThemeID READ selectedEmojiThemeIDText NOTIFY emojiSelectionChanged)
+    Q_PROPERTY(QString selectedEmojiIconID READ selectedEmojiIconIDText NOTIFY emojiSelectionChanged)
 
     // Workspace.
     Q_PROPERTY(QString currentPage READ currentPageText NOTIFY currentPageChanged)
@@ -158,8 +152,6 @@ class AppModel : public QObject {
     Q_PROPERTY(int favoriteColorCollectionCount READ favoriteColorCollectionCount NOTIFY derivedStateChanged)
     Q_PROPERTY(int recentUsageCount READ recentUsageCount NOTIFY derivedStateChanged)
     Q_PROPERTY(QString folderRefreshAdvice READ folderRefreshAdvice NOTIFY languageChanged)
-    // Counts every change that can alter a preview, so image sources can ask again.
-    Q_PROPERTY(int stateRevision READ stateRevision NOTIFY derivedStateChanged)
 
 public:
     // Reads every stored setting and collection once. The only write is the home gradient, when the
@@ -268,7 +260,6 @@ public:
     int favoriteColorCollectionCount() const;
     int recentUsageCount() const;
     QString folderRefreshAdvice() const;
-    int stateRevision() const { return m_stateRevision; }
 
     QImage previewIcon();
     // The home preview for a gradient being edited (the home gradient when none is given).
@@ -355,9 +346,7 @@ public:
     Q_INVOKABLE void clearSelectedStyleSticker();
     Q_INVOKABLE void resetStyleDraft();
 
-    HomeColorActions& homeActions() { return m_homeActions; }
     SavedGradientActions& savedGradientActions() { return m_savedGradientActions; }
-    StyleStickerActions& stickerActions() { return m_stickerActions; }
     // The folder chooser of a batch apply: the apply workflow stores its payload, then presents it.
     FolderBatchPicker& folderBatchPicker() { return m_folderBatchPicker; }
     // Style kits and the hand-over to the Style Studio (StyleKitActions).
@@ -368,7 +357,6 @@ public:
     void loadStyleKit(const StyleKitPreset& kit);
     Q_INVOKABLE void announceStyleStudio();
     void prepareStyleDraftFromHome();
-    StyleKitActions& styleKitActions() { return m_styleKitActions; }
     PreviewWarmUp& previewWarmUp() { return m_previewWarmUp; }
     FolderApplyWorkflow& applyWorkflow() { return m_applyWorkflow; }
 
@@ -442,7 +430,6 @@ Q_SIGNALS:
 
 private:
     void connectParts();
-    void touchDerivedState();
 
     // QML faces of the state (AppModelStateFaces.cpp).
     QVariantMap swatchValue(const ColorSwatch& swatch) const;
@@ -450,7 +437,6 @@ private:
     QString homeColorApplicationModeText() const;
     QVariantMap homeGradientValue() const;
     QVariantMap styleDraftSwatchValue() const { return swatchValue(m_draft.swatch()); }
-    bool hasStyleDraftGradient() const { return m_draft.gradientConfiguration().has_value(); }
     QString selectedShapeText() const;
     QString selectedMaterialText() const;
     QString selectedBorderText() const;
@@ -461,10 +447,8 @@ private:
     QString styleSystemEmoji() const { return m_draft.systemEmoji(); }
     QString selectedStyleStickerIDText() const;
     QString selectedStyleTextIDText() const;
-    // The Style Studio's pickers record a step before they change the draft.
+    // The Style Studio's shape picker records a step before it changes the draft.
     void pickShape(const QString& raw);
-    void pickDecoration(const QString& raw);
-    void pickStickerSource(const QString& raw);
 
     RecordListModel* presetSwatchList() { return &m_presetSwatches; }
     RecordListModel* styleStickerList() { return &m_draft.stickerList(); }
@@ -478,20 +462,16 @@ private:
     RecordListModel* savedStyleKitList() { return &m_collections.savedStyleKitList(); }
     RecordListModel* customAssetList() { return &m_favorites.customAssetList(); }
     RecordListModel* emojiThemeList() { return &m_themes.themeList(); }
-    RecordListModel* selectedThemeIconList() { return &m_themes.selectedThemeIconList(); }
     RecordListModel* recentFolderList() { return &m_workspace.recentFolderList(); }
 
     QStringList favoriteEmojiThemeIDList() const;
     QStringList favoriteEmojiIconIDList() const;
     QStringList recentEmojiIconIDs() const { return m_favorites.recentEmojiIconIDs(); }
     QString selectedCustomAssetIDText() const;
-    void setSelectedCustomAssetIDText(const QString& id);
     QString selectedFavoritesSectionText() const;
     void setSelectedFavoritesSectionText(const QString& raw);
     QString selectedEmojiThemeIDText() const { return m_themes.selectedEmojiThemeID().value_or(QString()); }
-    void setSelectedEmojiThemeIDText(const QString& id);
     QString selectedEmojiIconIDText() const { return m_themes.selectedEmojiIconID().value_or(QString()); }
-    void setSelectedEmojiIconIDText(const QString& id);
 
     QString currentPageText() const;
     QString modeText() const;
@@ -514,7 +494,6 @@ private:
     AppSettings m_settings;
     WorkspaceState m_workspace;
     DeletionRequests m_deletions;
-    int m_stateRevision = 0;
 
     // The actions over the parts above, declared after them because they hold references to them.
     HomeColorActions m_homeActions;

@@ -1,9 +1,9 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/FolderBatchTexts.h"
-#include "appmodel/RecordLookup.h"
-#include "appmodel/StylePayloads.h"
-#include "appmodel/ThemeIconPayloads.h"
+#include "appmodel/folders/FolderBatchTexts.h"
+#include "appmodel/folders/StylePayloads.h"
+#include "appmodel/folders/ThemeIconPayloads.h"
+#include "appmodel/records/RecordLookup.h"
 #include "model/AppLanguage.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "appmodel/AppModelApplyContext.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/RecentApplicationLists.h"
+#include "appmodel/folders/RecentApplicationLists.h"
 #include "platform/Clock.h"
 #include "platform/settings/UserDefaults.h"
 

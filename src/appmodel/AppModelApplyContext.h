@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appmodel/FolderApplyContext.h"
-#include "appmodel/FolderBatchLook.h"
+#include "appmodel/folders/FolderApplyContext.h"
+#include "appmodel/folders/FolderBatchLook.h"
 
 #include <optional>
 

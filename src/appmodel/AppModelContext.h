@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/ColorTools.h"
+#include "appmodel/pickers/ColorTools.h"
 #include "catalog/EmojiThemeCategory.h"
 #include "platform/text/SystemLocale.h"
 

@@ -1,5 +1,5 @@
 #include "appmodel/AppModel.h"
-#include "appmodel/DeletionTexts.h"
+#include "appmodel/library/DeletionTexts.h"
 
 // Removals that the user confirms first.
 namespace qb {

@@ -1,6 +1,6 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/RecordLookup.h"
+#include "appmodel/records/RecordLookup.h"
 
 #include <QJsonObject>
 

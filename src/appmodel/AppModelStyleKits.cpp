@@ -1,7 +1,7 @@
 #include "appmodel/AppModel.h"
 
-#include "appmodel/ImportedAssetTitle.h"
-#include "appmodel/RecordLookup.h"
+#include "appmodel/library/ImportedAssetTitle.h"
+#include "appmodel/records/RecordLookup.h"
 
 #include <QUuid>
 

@@ -1,6 +1,6 @@
-#include "support/AppModelFixture.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
+#include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>

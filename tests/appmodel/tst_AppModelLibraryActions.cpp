@@ -1,4 +1,4 @@
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"

@@ -1,5 +1,5 @@
-#include "appmodel/PresetSwatches.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/library/PresetSwatches.h"
+#include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "model/StoredCollectionReading.h"
 #include "platform/files/FolderDescriptor.h"

@@ -1,5 +1,5 @@
-#include "appmodel/ApplyRecording.h"
-#include "appmodel/DerivedTexts.h"
+#include "appmodel/folders/ApplyRecording.h"
+#include "appmodel/workspace/DerivedTexts.h"
 #include "model/AppLanguage.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"

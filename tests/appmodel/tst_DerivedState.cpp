@@ -1,4 +1,4 @@
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "support/AppModelFixture.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderApplyWorkflow.h"
 
 #include <QList>
 #include <QSignalSpy>

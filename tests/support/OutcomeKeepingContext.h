@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/FolderApplyContext.h"
+#include "appmodel/folders/FolderApplyContext.h"
 
 namespace qb::test {
 

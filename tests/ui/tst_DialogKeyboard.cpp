@@ -1,7 +1,7 @@
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
 #include "SignInServer.h"
-#include "appmodel/SavedCollections.h"
+#include "appmodel/library/SavedCollections.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRegistry.h"
 #include "support/UpdateFeedFixture.h"

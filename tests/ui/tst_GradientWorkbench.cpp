@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/StoredKeys.h"
 #include "support/TestRegistry.h"
 #include "ui/home/gradient/HomeGradientSession.h"
 

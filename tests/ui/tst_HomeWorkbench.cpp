@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "appmodel/HomeWorkbenchState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "support/FolderFixture.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"

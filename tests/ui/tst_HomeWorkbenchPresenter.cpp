@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "appmodel/HomeWorkbenchState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "support/TestRegistry.h"
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 #include "ui/home/workbench/WorkbenchGeometry.h"

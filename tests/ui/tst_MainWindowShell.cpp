@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "appmodel/HomeWorkbenchState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "platform/desktop/AppBundle.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRegistry.h"

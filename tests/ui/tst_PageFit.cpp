@@ -1,6 +1,6 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
-#include "appmodel/HomeWorkbenchState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "model/BuiltInPalettes.h"
 #include "model/DiffuseGradientTemplates.h"
 #include "model/LinearGradientTemplates.h"

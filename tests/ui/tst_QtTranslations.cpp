@@ -1,5 +1,5 @@
-#include "appmodel/FolderBatchPicker.h"
-#include "appmodel/WorkspaceState.h"
+#include "appmodel/pickers/FolderBatchPicker.h"
+#include "appmodel/workspace/WorkspaceState.h"
 #include "platform/text/QtTranslations.h"
 #include "support/LanguageFixture.h"
 #include "support/TestArtifacts.h"

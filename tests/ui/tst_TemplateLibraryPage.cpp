@@ -1,5 +1,5 @@
 #include "InterfaceFixture.h"
-#include "appmodel/StoredKeys.h"
+#include "appmodel/records/StoredKeys.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/FeaturedIconFiles.h"
 #include "render/FolderIconService.h"

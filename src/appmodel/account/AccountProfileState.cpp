@@ -2,7 +2,7 @@
 
 #include "account/AccountSessionStore.h"
 #include "appmodel/AppModel.h"
-#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/updates/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
 #include "platform/settings/UserDefaults.h"
 

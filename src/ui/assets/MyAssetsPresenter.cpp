@@ -1,7 +1,7 @@
 #include "ui/assets/MyAssetsPresenter.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/AppLanguage.h"
 #include "model/EnglishCount.h"
 #include "ui/favorites/FavoritesTexts.h"

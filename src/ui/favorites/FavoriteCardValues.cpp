@@ -1,6 +1,6 @@
 #include "ui/favorites/FavoriteCardValues.h"
 
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "model/EnglishCount.h"

@@ -1,5 +1,5 @@
 #include "appmodel/AppModel.h"
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "ui/favorites/FavoritesLayout.h"
 #include "ui/favorites/FavoritesPresenter.h"
 

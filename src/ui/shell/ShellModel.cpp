@@ -2,8 +2,8 @@
 
 #include "account/AccountService.h"
 #include "appmodel/AppModel.h"
-#include "appmodel/HomeWorkbenchState.h"
-#include "appmodel/SoftwareUpdateService.h"
+#include "appmodel/home/HomeWorkbenchState.h"
+#include "appmodel/updates/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
 #include "platform/settings/UserDefaults.h"
 #include "ui/UiLogging.h"

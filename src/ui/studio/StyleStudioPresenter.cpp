@@ -1,7 +1,7 @@
 #include "ui/studio/StyleStudioPresenter.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/FolderStyleOptions.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"

@@ -1,7 +1,7 @@
 #include "ui/templates/TemplateLibraryPresenter.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/FolderBatchTexts.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "render/FolderIconService.h"

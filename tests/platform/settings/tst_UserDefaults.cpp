@@ -1,4 +1,4 @@
-#include "appmodel/StoredWriting.h"
+#include "appmodel/records/StoredWriting.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/FolderFixture.h"
 #include "support/LockHeldElsewhere.h"

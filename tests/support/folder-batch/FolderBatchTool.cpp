@@ -6,8 +6,8 @@
 // It prints "batch" just before the batch begins, then one line per folder ("ok <path>" or
 // "failed <path>: <message>"), and exits 0 when the batch ran.
 
-#include "appmodel/FolderApplyContext.h"
-#include "appmodel/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderApplyContext.h"
+#include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileManagerNotice.h"

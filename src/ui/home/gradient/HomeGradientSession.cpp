@@ -1,7 +1,7 @@
 #include "ui/home/gradient/HomeGradientSession.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/PresetSwatches.h"
+#include "appmodel/library/PresetSwatches.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
 #include "model/LinearGradientTemplates.h"

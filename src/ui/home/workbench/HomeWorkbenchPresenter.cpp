@@ -1,7 +1,7 @@
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/HomeWorkbenchState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "model/AppLanguage.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/home/workbench/HomeWorkbenchTexts.h"

@@ -1,7 +1,7 @@
 #include "ui/studio/sections/StudioColorPresenter.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "ui/controls/SwatchLook.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ui/studio/sections/StudioLayerPresenter.h"
 
 #include "appmodel/AppModel.h"
-#include "appmodel/RecordRoles.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/FolderStyleOptions.h"
 #include "model/RawEnum.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/RecordList.h"
+#include "appmodel/records/RecordList.h"
 #include "catalog/EmojiThemeCategory.h"
 #include "model/FolderStyleConfiguration.h"
 #include "ui/studio/sections/StudioSectionPresenter.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "appmodel/folders/ApplyRecording.h"
+#include "appmodel/folders/FolderBatchLook.h"
+#include "appmodel/folders/PageApplyState.h"
+#include "appmodel/folders/ProcessedFolder.h"
+
+#include <QList>
+#include <QString>
+
+namespace qb {
+
+// What the folder apply workflow needs from the rest of the application model.
+class FolderApplyContext {
+public:
+    virtual ~FolderApplyContext() = default;
+
+    // What the current page shows, read when a batch starts.
+    virtual PageApplyState pageApplyState() const = 0;
+    // Every batch that got to its folders replaces the list of outcomes whole; `look` is what it put on.
+    virtual void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
+                                  FolderBatchLook look) = 0;
+    virtual void showStatus(const QString& text, double seconds) = 0;
+    // Records a successful batch in the recent lists, step by step, each list stored at once.
+    virtual void recordSuccessfulApply(const QList<applyrecording::Step>& steps) = 0;
+};
+
+} // namespace qb

@@ -1,0 +1,94 @@
+#include "appmodel/folders/FolderApplyWorkflow.h"
+
+#include "appmodel/folders/ApplyRecording.h"
+#include "appmodel/folders/FolderApplyContext.h"
+#include "appmodel/folders/FolderBatchTexts.h"
+#include "model/URLCollector.h"
+
+namespace qb {
+
+FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
+                                         const AppLanguage& language, QObject* parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_language(language)
+    , m_jobs(iconService) {
+    connect(&m_jobs, &FolderBatchJobs::reported, this, &FolderApplyWorkflow::report);
+}
+
+void FolderApplyWorkflow::setPendingPayload(std::optional<FolderApplyPayload> payload) {
+    m_pendingPayload = std::move(payload);
+}
+
+bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
+    URLCollector collector;
+    for (const QUrl& url : droppedURLs) {
+        if (url.isLocalFile()) {
+            collector.append(url);
+        }
+    }
+    if (collector.urls().isEmpty()) {
+        m_context.showStatus(folderbatch::noDroppedFilesText(m_language), folderbatch::kShortStatusSeconds);
+        return false;
+    }
+    handleFolderURLs(collector.urls());
+    return true;
+}
+
+void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
+    FolderBatchRequest request;
+    request.urls = urls;
+    request.payload = std::exchange(m_pendingPayload, std::nullopt);
+    request.state = m_context.pageApplyState();
+    // A payload is always put on, whatever the mode.
+    request.kind = !request.payload && request.state.mode == ActionMode::restore ? FolderBatchKind::restoring
+                                                                                 : FolderBatchKind::colouring;
+    m_jobs.start(std::move(request));
+}
+
+void FolderApplyWorkflow::finishBatches() {
+    m_jobs.finish();
+}
+
+void FolderApplyWorkflow::report(const FolderBatchReport& report) {
+    const FolderBatchRequest& request = report.request;
+    if (report.folders.isEmpty()) {
+        m_context.showStatus(folderbatch::noFoldersText(m_language), folderbatch::kShortStatusSeconds);
+        Q_EMIT batchReported();
+        return;
+    }
+    QList<ProcessedFolder> outcomes;
+    for (qsizetype i = 0; i < report.folders.size(); ++i) {
+        ProcessedFolder outcome;
+        outcome.url = report.folders[i];
+        if (report.errors[i]) {
+            outcome.failureMessage = localizedDescription(*report.errors[i], m_language);
+        }
+        outcomes.append(outcome);
+    }
+    // A payload is put on whatever the mode; without one the page decided.
+    m_context.setRecentFolders(outcomes, request.kind,
+                               request.payload ? folderbatchlook::ofPayload(*request.payload)
+                                               : folderbatchlook::ofPage(request.kind, request.state));
+
+    const QString failures = folderbatch::failureStatus(outcomes);
+    if (!failures.isEmpty()) {
+        m_context.showStatus(failures, folderbatch::kShortStatusSeconds);
+        Q_EMIT batchReported();
+        return;
+    }
+    const int count = int(outcomes.size());
+    QString message;
+    if (request.payload) {
+        m_context.recordSuccessfulApply(
+            applyrecording::forPayload(*request.payload, count, request.state.presetSwatches));
+        message = applyrecording::successMessage(*request.payload, count, m_language);
+    } else {
+        m_context.recordSuccessfulApply(applyrecording::forPage(request.state));
+        message = applyrecording::pageSuccessMessage(request.state, count, m_language);
+    }
+    m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
+    Q_EMIT batchReported();
+}
+
+} // namespace qb

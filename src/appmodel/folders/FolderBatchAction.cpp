@@ -1,0 +1,163 @@
+#include "appmodel/folders/FolderBatchAction.h"
+
+#include "appmodel/AppModelLogging.h"
+#include "appmodel/folders/EncodedIconCache.h"
+#include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FileManagerNotice.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "render/FolderIconService.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qb {
+
+FolderBatchAction::FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings,
+                                     ImageMaker makeImage)
+    : m_service(service)
+    , m_encodings(encodings)
+    , m_makeImage(std::move(makeImage))
+    , m_environment(FolderIconWriter::Environment::current()) {}
+
+FolderBatchAction::FolderBatchAction(FolderBatchAction&&) noexcept = default;
+FolderBatchAction::~FolderBatchAction() = default;
+
+FolderBatchAction FolderBatchAction::restoring(FolderIconService& service) {
+    return FolderBatchAction(service, nullptr, ImageMaker());
+}
+
+FolderBatchAction FolderBatchAction::applying(FolderIconService& service, EncodedIconCache& encodings,
+                                              ImageMaker makeImage) {
+    Q_ASSERT(makeImage);
+    return FolderBatchAction(service, &encodings, std::move(makeImage));
+}
+
+void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
+    QList<FolderBatchJournal::Entry> entries;
+    const auto change = m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore;
+    for (const QUrl& url : folderURLs) {
+        const FolderValidation::PinnedFolder pinned = FolderValidation::pin(url.toLocalFile());
+        m_pinned.insert(url, pinned);
+        if (pinned.identity) {
+            entries << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
+        }
+    }
+    m_journal = FolderBatchJournal::begin(m_environment.journalFolder, entries);
+    if (!m_journal && !m_environment.journalFolder.isEmpty()) {
+        qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder;
+    }
+    if (!m_makeImage) {
+        return;
+    }
+    const bool anyFolderTakesIt = std::any_of(folderURLs.cbegin(), folderURLs.cend(), [](const QUrl& url) {
+        return !FolderIconService::validate(url);
+    });
+    if (!anyFolderTakesIt) {
+        return;
+    }
+    const std::optional<QImage> image = m_makeImage();
+    m_encodedIcon = image ? m_encodings->encoded(*image) : std::nullopt;
+    if (!m_encodedIcon) {
+        qCWarning(qbAppModel) << "no folder icon could be made for this batch"
+                              << (image ? "(PNG encoding failed)" : "(the image is missing or unreadable)");
+    }
+}
+
+FolderIconError FolderBatchAction::failureOf(const FolderIconWriter::Result& result) const {
+    return folderIconError(*result.failure, !m_makeImage);
+}
+
+std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
+    if (const auto invalid = FolderIconService::validate(folderURL)) {
+        qCInfo(qbAppModel) << "folder rejected:" << folderURL.toLocalFile() << int(*invalid);
+        return invalid;
+    }
+    if (m_makeImage && !m_encodedIcon) {
+        return FolderIconError::applyFailed;
+    }
+    const auto pinned = m_pinned.constFind(folderURL);
+    FolderDescriptor folder = pinned != m_pinned.cend() && pinned->identity
+                                  ? FolderDescriptor::openExactly(pinned->path, pinned->identity)
+                                  : FolderDescriptor();
+    if (!folder.isOpen()) {
+        qCWarning(qbAppModel) << "the folder left its path before its turn:" << folderURL.toLocalFile();
+        return FolderIconError::folderReplaced;
+    }
+    const QString path = folder.path();
+    const auto result = m_makeImage
+                            ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment)
+                            : FolderIconWriter::removeIcon(std::move(folder), m_environment);
+    if (!result) {
+        qCWarning(qbAppModel) << "could not" << (m_makeImage ? "write" : "remove") << "the custom icon of"
+                              << path;
+        return failureOf(result);
+    }
+    m_noticePaths.append({path, FileManagerNotice::paths(folderURL.toLocalFile(), result.iconFileName)});
+    if (result.pending) {
+        m_pendingByPath.insert(path, folderURL);
+    }
+    return std::nullopt;
+}
+
+QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs) {
+    // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
+    QStringList paths;
+    for (const FolderValidation::PinnedFolder& pinned : std::as_const(m_pinned)) {
+        if (pinned.identity) {
+            paths << pinned.path;
+        }
+    }
+    FolderIconWriter::prepareBatch(m_environment, paths);
+    QList<std::optional<FolderIconError>> errors;
+    errors.reserve(folderURLs.size());
+    for (const QUrl& url : folderURLs) {
+        errors << run(url);
+    }
+    const QHash<QUrl, FolderIconError> late = finishFolders();
+    for (qsizetype i = 0; i < folderURLs.size(); ++i) {
+        if (!errors[i] && late.contains(folderURLs[i])) {
+            errors[i] = late.value(folderURLs[i]);
+        }
+    }
+    return errors;
+}
+
+QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
+    QHash<QUrl, FolderIconError> failures;
+    const QHash<QString, FolderIconWriter::Result> results =
+        FolderIconWriter::finishMetadataWrites(m_environment);
+    for (auto it = results.cbegin(); it != results.cend(); ++it) {
+        const auto url = m_pendingByPath.constFind(it.key());
+        if (url == m_pendingByPath.cend() || it.value()) {
+            continue;
+        }
+        failures.insert(*url, failureOf(it.value()));
+        m_noticePaths.removeIf([&](const auto& notice) { return notice.first == it.key(); });
+        if (it.value().failure == FolderChangeFailure::unanswered) {
+            m_unfinishedPaths << it.key();
+        }
+    }
+    return failures;
+}
+
+void FolderBatchAction::announce() {
+    QStringList changed;
+    for (const auto& [path, notices] : std::as_const(m_noticePaths)) {
+        changed << notices;
+    }
+    m_service.refreshFinderDisplay(changed);
+    m_noticePaths.clear();
+    FolderIconWriter::removeUnusedThemeIcons(m_environment);
+    if (m_journal) {
+        QList<FolderBatchJournal::Entry> unfinished;
+        for (const auto& entry : m_journal->entries()) {
+            if (m_unfinishedPaths.contains(entry.path)) {
+                unfinished << entry;
+            }
+        }
+        m_journal->end(unfinished);
+        m_journal.reset();
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,82 @@
+#include "appmodel/folders/FolderBatchTexts.h"
+
+#include "model/AppLanguage.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace qb::folderbatch {
+
+QString failureStatus(const QList<ProcessedFolder>& outcomes) {
+    QStringList lines;
+    for (const ProcessedFolder& outcome : outcomes) {
+        if (outcome.failureMessage) {
+            const QString path = outcome.url.toLocalFile();
+            const QString name = QFileInfo(path).fileName();
+            lines << (name.isEmpty() ? path : name) + QChar(0xFF1A) + *outcome.failureMessage;
+        }
+    }
+    return lines.join(QStringLiteral("  "));
+}
+
+QString applyStatus(const QString& successMessage, const AppLanguage& language) {
+    return successMessage + QLatin1Char(' ') +
+           language.text(QStringLiteral("若桌面仍未更新，请点选对应文件夹图标一次。"),
+                         QStringLiteral("If the desktop still has not updated, click the folder icon once."));
+}
+
+QString refreshAdvice(const AppLanguage& language) {
+    return language.text(
+        QStringLiteral(
+            "若桌面文件夹未即时刷新，请在桌面点选对应文件夹图标一次，文件管理器通常会完成显示更新。"),
+        QStringLiteral(
+            "If a folder on the desktop does not refresh immediately, click the folder icon once and "
+            "the file manager will usually update the display."));
+}
+
+QString noDroppedFilesText(const AppLanguage& language) {
+    return language.text(
+        QStringLiteral("没有识别到可处理的文件夹，请直接从文件管理器拖入文件夹。"),
+        QStringLiteral(
+            "No valid folders were recognized. Please drag folders directly from the file manager."));
+}
+
+QString noFoldersText(const AppLanguage& language) {
+    return language.text(QStringLiteral("没有找到可处理的文件夹，请确认你拖进来的是文件管理器里的文件夹。"),
+                         QStringLiteral("No valid folders were found. Please make sure you dragged "
+                                        "actual folders from the file manager."));
+}
+
+QString modeSwitchedText(ActionMode newMode, HomeColorApplicationMode homeColorMode,
+                         const AppLanguage& language) {
+    if (newMode == ActionMode::restore) {
+        return language.text(
+            QStringLiteral("已切到恢复模式，接下来拖入文件夹会移除自定义图标。"),
+            QStringLiteral("Switched to restore mode. Dropped folders will remove custom icons."));
+    }
+    if (homeColorMode == HomeColorApplicationMode::gradient) {
+        return language.text(
+            QStringLiteral("已切到上色模式，接下来拖入文件夹就会应用当前渐变。"),
+            QStringLiteral("Switched to color mode. Dropped folders will now use the current gradient."));
+    }
+    return language.text(
+        QStringLiteral("已切到上色模式，接下来拖入文件夹就会应用当前颜色。"),
+        QStringLiteral("Switched to color mode. Dropped folders will now use the current color."));
+}
+
+QString noCustomAssetSelectedText(const AppLanguage& language) {
+    return language.text(QStringLiteral("请先选中一个素材，再应用到文件夹。"),
+                         QStringLiteral("Select one asset before applying it to folders."));
+}
+
+QString themeWithoutCoverIconText(const AppLanguage& language) {
+    return language.text(QStringLiteral("当前主题还没有可直接应用的封面图标。"),
+                         QStringLiteral("This theme does not yet have a cover icon ready to apply."));
+}
+
+QString coverIconName(const QString& themeTitle, const AppLanguage& language) {
+    return themeTitle + QLatin1Char(' ') +
+           language.text(QStringLiteral("封面图标"), QStringLiteral("Cover Icon"));
+}
+
+} // namespace qb::folderbatch

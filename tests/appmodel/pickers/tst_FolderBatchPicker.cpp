@@ -1,0 +1,154 @@
+#include "appmodel/pickers/FolderBatchPicker.h"
+#include "support/AppModelFixture.h"
+#include "support/FakeFolderPicker.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qb;
+
+namespace {
+
+// Stands in for the batch apply: what it is to apply, stored before the chooser opens, taken when
+// the user confirms and dropped when they cancel.
+struct Batch {
+    std::optional<QString> pendingPayload;
+    QList<QUrl> receivedFolders;
+    std::optional<QString> appliedPayload;
+    int answers = 0;
+
+    bool present(FolderBatchPicker& picker, std::optional<QString> payload) {
+        if (!picker.canPresent()) {
+            return false;
+        }
+        pendingPayload = payload;
+        return picker.present(
+            payload.has_value(),
+            [this](const QList<QUrl>& folders) {
+                ++answers;
+                receivedFolders = folders;
+                appliedPayload = std::exchange(pendingPayload, std::nullopt);
+            },
+            [this] {
+                ++answers;
+                pendingPayload.reset();
+            });
+    }
+};
+
+} // namespace
+
+class FolderBatchPickerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void asksInTheLanguageInForceWithThePromptOfTheMode_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<bool>("restoring");
+        QTest::addColumn<bool>("hasPayload");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("confirm");
+        const QString zhTitle = QStringLiteral("选择要批量应用的文件夹");
+        const QString enTitle = QStringLiteral("Choose Folders to Batch Apply");
+        const QString zhMessage = QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。");
+        const QString enMessage = QStringLiteral(
+            "Only the custom icon is changed. Folder names, locations, and contents stay untouched.");
+        QTest::newRow("colouring") << false << false << false << enTitle << enMessage
+                                   << QStringLiteral("Batch Apply");
+        QTest::newRow("restoring") << false << true << false << enTitle << enMessage
+                                   << QStringLiteral("Batch Restore");
+        QTest::newRow("payload while restoring")
+            << false << true << true << enTitle << enMessage << QStringLiteral("Batch Apply");
+        QTest::newRow("Chinese colouring")
+            << true << false << false << zhTitle << zhMessage << QStringLiteral("批量应用");
+        QTest::newRow("Chinese restoring")
+            << true << true << false << zhTitle << zhMessage << QStringLiteral("批量恢复");
+    }
+    void asksInTheLanguageInForceWithThePromptOfTheMode() {
+        QFETCH(bool, chinese);
+        QFETCH(bool, restoring);
+        QFETCH(bool, hasPayload);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        QFETCH(QString, confirm);
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        fixture.language().setPreference(chinese ? AppLanguagePreference::chinese
+                                                 : AppLanguagePreference::english);
+        model.workspace().setMode(restoring ? ActionMode::restore : ActionMode::colorize);
+        Batch batch;
+        QVERIFY(batch.present(model.folderBatchPicker(),
+                              hasPayload ? std::optional(QStringLiteral("kit")) : std::nullopt));
+        QCOMPARE(fixture.folderPicker.requests().size(), 1);
+        QCOMPARE(fixture.folderPicker.lastRequest(),
+                 (FolderPickerRequest{title, message, confirm, QDir::homePath()}));
+    }
+
+    // Home the first time; then where folders were last chosen, after a restart too, unless that
+    // folder has gone.
+    void opensWhereFoldersWereLastChosen() {
+        test::AppModelFixture fixture;
+        QTemporaryDir place;
+        QVERIFY(QDir(place.path()).mkpath(QStringLiteral("Projects/Alpha")));
+        QCOMPARE(fixture.model().folderBatchPicker().startFolder(), QDir::homePath());
+        Batch batch;
+        QVERIFY(batch.present(fixture.model().folderBatchPicker(), std::nullopt));
+        fixture.folderPicker.choose({QUrl::fromLocalFile(place.filePath(QStringLiteral("Projects/Alpha")))});
+
+        fixture.restart();
+        Batch next;
+        QVERIFY(next.present(fixture.model().folderBatchPicker(), std::nullopt));
+        QCOMPARE(fixture.folderPicker.lastRequest().startFolder, place.filePath(QStringLiteral("Projects")));
+        fixture.folderPicker.cancel();
+        QCOMPARE(fixture.model().folderBatchPicker().startFolder(),
+                 place.filePath(QStringLiteral("Projects")));
+
+        QVERIFY(QDir(place.filePath(QStringLiteral("Projects"))).removeRecursively());
+        QCOMPARE(fixture.model().folderBatchPicker().startFolder(), QDir::homePath());
+    }
+
+    void confirmingHandsTheFoldersAndThePayloadToTheBatch() {
+        test::AppModelFixture fixture;
+        Batch batch;
+        QVERIFY(batch.present(fixture.model().folderBatchPicker(), QStringLiteral("kit")));
+        QCOMPARE(batch.pendingPayload, QStringLiteral("kit"));
+        const QList<QUrl> folders{QUrl::fromLocalFile(QStringLiteral("/tmp/a")),
+                                  QUrl::fromLocalFile(QStringLiteral("/tmp/b"))};
+        fixture.folderPicker.choose(folders);
+        QCOMPARE(batch.answers, 1);
+        QCOMPARE(batch.receivedFolders, folders);
+        QCOMPARE(batch.appliedPayload, QStringLiteral("kit"));
+        QVERIFY(!batch.pendingPayload);
+    }
+
+    // A later drop must apply what the page shows, not the cancelled batch.
+    void cancellingLeavesNoPayloadBehind() {
+        test::AppModelFixture fixture;
+        Batch batch;
+        QVERIFY(batch.present(fixture.model().folderBatchPicker(), QStringLiteral("kit")));
+        fixture.folderPicker.cancel();
+        QCOMPARE(batch.answers, 1);
+        QVERIFY(!batch.pendingPayload);
+        QVERIFY(batch.receivedFolders.isEmpty());
+    }
+
+    void aSecondRequestWhileOpenLeavesTheFirstAlone() {
+        test::AppModelFixture fixture;
+        FolderBatchPicker& picker = fixture.model().folderBatchPicker();
+        Batch first;
+        Batch second;
+        QVERIFY(first.present(picker, QStringLiteral("first")));
+        QVERIFY(!second.present(picker, QStringLiteral("second")));
+        QVERIFY(!second.pendingPayload);
+        fixture.folderPicker.choose({QUrl::fromLocalFile(QStringLiteral("/tmp/a"))});
+        QCOMPARE(first.appliedPayload, QStringLiteral("first"));
+        QCOMPARE(second.answers, 0);
+        QCOMPARE(fixture.folderPicker.requests().size(), 1);
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchPickerTest);
+#include "tst_FolderBatchPicker.moc"

@@ -1,0 +1,49 @@
+#include "appmodel/workspace/StatusLine.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace qb;
+
+class StatusLineTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Only the newest message's clear fires: the first short one is cancelled by the second.
+    void secondMessageCancelsTheFirstClear() {
+        StatusLine status;
+        status.show(QStringLiteral("first"), 0.01);
+        status.show(QStringLiteral("second"), 60);
+        QTest::qWait(100);
+        QCOMPARE(status.message(), QStringLiteral("second"));
+        QVERIFY(status.isClearPending());
+    }
+
+    void zeroDurationClearsOnTheNextTurn() {
+        StatusLine status;
+        status.show(QStringLiteral("brief"), 0);
+        QCOMPARE(status.message(), QStringLiteral("brief"));
+        QTRY_VERIFY(status.message().isEmpty());
+    }
+
+    // Emptying the line directly leaves the pending clear, which later empties whatever is shown.
+    void clearNowKeepsThePendingClear() {
+        StatusLine status;
+        status.show(QStringLiteral("shown"), 0.01);
+        status.clearNow();
+        QVERIFY(status.message().isEmpty());
+        QVERIFY(status.isClearPending());
+        QTRY_VERIFY(!status.isClearPending());
+    }
+
+    void badDurationsStillClear() {
+        StatusLine status;
+        status.show(QStringLiteral("nan"), std::numeric_limits<double>::quiet_NaN());
+        QTRY_VERIFY(status.message().isEmpty());
+        status.show(QStringLiteral("negative"), -5);
+        QTRY_VERIFY(status.message().isEmpty());
+    }
+};
+
+QB_REGISTER_TEST(StatusLineTest);
+#include "tst_StatusLine.moc"

@@ -1,0 +1,386 @@
+#include "appmodel/folders/ApplyImage.h"
+#include "appmodel/folders/EncodedIconCache.h"
+#include "appmodel/folders/FolderApplyContext.h"
+#include "appmodel/folders/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderBatchAction.h"
+#include "model/AppLanguage.h"
+#include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/ThemeIconFolder.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "platform/settings/UserDefaults.h"
+#include "render/FolderIconService.h"
+#include "support/BatchWaiting.h"
+#include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/ScopedFilePermissionChecks.h"
+#include "support/TestFolderIconService.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qb;
+
+namespace {
+
+// The rest of the model as the workflow sees it: the page state a test sets, the status line and
+// the recording calls it receives.
+class RecordingContext : public FolderApplyContext {
+public:
+    PageApplyState state;
+    QStringList statuses;
+    QList<double> seconds;
+    QList<QList<applyrecording::Step>> recorded;
+    QList<ProcessedFolder> recentFolders;
+    std::optional<FolderBatchKind> batchKind;
+    int batches = 0;
+    QList<QList<QUrl>> batchFolders; // each batch's, in the order they were reported
+
+    PageApplyState pageApplyState() const override { return state; }
+    void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
+                          FolderBatchLook) override {
+        recentFolders = outcomes;
+        batchKind = kind;
+        ++batches;
+        QList<QUrl> folders;
+        for (const ProcessedFolder& outcome : outcomes) {
+            folders << outcome.url;
+        }
+        batchFolders << folders;
+    }
+    void showStatus(const QString& text, double duration) override {
+        statuses << text;
+        seconds << duration;
+    }
+    void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override { recorded << steps; }
+};
+
+// The icon our writer put there: its PNG, the `.directory` entry and the file-manager metadata.
+QString verifiedIconFile(const QString& folder) {
+    const QString iconPath = FolderIconWriter::iconFilePath(folder);
+    if (iconPath.isEmpty()) {
+        return {};
+    }
+    const QString name = QFileInfo(iconPath).fileName();
+    const auto entry = DirectoryFileEditor::icon(test::readFile(QDir(folder).filePath(".directory")));
+    if (entry !=
+        std::optional<QByteArray>(QDir(test::themeIconFolderPath()).filePath(name + ".png").toUtf8())) {
+        return {};
+    }
+    if (test::metadataString(folder, GioFileMetadata::customIconKey) != name) {
+        return {};
+    }
+    return name;
+}
+
+QString expectedIconFile(const QImage& image) {
+    return FolderIconWriter::encode(image)->fileName;
+}
+
+HomeGradientConfiguration threeColours() {
+    HomeGradientConfiguration gradient = HomeGradientConfiguration::defaultConfiguration();
+    gradient.swatches = {{"A", "#AA0000"}, {"B", "#00BB00"}, {"C", "#0000CC"}};
+    gradient.segmentWeights = {1, 1, 1};
+    return gradient;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(qb::FolderApplyPayload)
+
+// On real folders under the private session bus, so the file-manager metadata is written too.
+class FolderApplyWorkflowTest : public QObject {
+    Q_OBJECT
+    UserDefaults m_defaults;
+    AppLanguage m_language{m_defaults, {{"en-US"}, "en_US", QStringLiteral("US")}};
+    test::TemporaryFolders m_folders;
+    test::TestFolderIconService m_service;
+    RecordingContext m_context;
+    std::unique_ptr<FolderApplyWorkflow> m_workflow;
+
+    QUrl folderURL(const QString& name) { return QUrl::fromLocalFile(m_folders.make(name)); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::metadataAvailable(m_folders.root())); }
+    void init() {
+        m_context = RecordingContext();
+        m_context.state.homeSwatch = {QStringLiteral("玫瑰灰"), QStringLiteral("#B67A94")};
+        m_workflow = std::make_unique<FolderApplyWorkflow>(m_service, m_context, m_language);
+        m_language.setPreference(AppLanguagePreference::chinese);
+    }
+
+    void aDropReportsEachFolderAndRecordsNothingAfterAFailure() {
+        const QList<QUrl> folders{folderURL("Alpha"), folderURL("Beta"), folderURL("Gamma")};
+        const QString readOnly = folders[1].toLocalFile();
+        const QStringList before = test::folderSnapshot(readOnly);
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+        const test::ScopedFilePermissionChecks permissionChecks;
+
+        QMimeData drop;
+        drop.setUrls(folders);
+        QVERIFY(m_workflow->handleDrop(drop.urls()));
+        QCOMPARE(m_context.batches, 0); // the batch runs from the event loop
+        QTRY_COMPARE(m_context.batches, 1);
+
+        const QList<ProcessedFolder>& outcomes = m_context.recentFolders;
+        QCOMPARE(outcomes.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(outcomes[i].url, folders[i]);
+            QCOMPARE(outcomes[i].succeeded(), i != 1);
+        }
+        const QString icon = expectedIconFile(m_service.previewSystemIcon(*Color::fromHex(u"#B67A94")));
+        QCOMPARE(verifiedIconFile(folders[0].toLocalFile()), icon);
+        QCOMPARE(verifiedIconFile(folders[2].toLocalFile()), icon);
+        QCOMPARE(test::folderSnapshot(readOnly), before);
+        QCOMPARE(m_context.statuses, QStringList{QStringLiteral("Beta：没有写入这个文件夹的权限。")});
+        QCOMPARE(m_context.seconds, QList<double>{3.0});
+        QVERIFY(m_context.recorded.isEmpty());
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void twoFailuresAreJoinedInFolderOrder() {
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
+        m_language.setPreference(AppLanguagePreference::english);
+        const QUrl first = folderURL("First");
+        const QUrl second = folderURL("Second");
+        QVERIFY(QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            const test::ScopedFilePermissionChecks permissionChecks;
+            QVERIFY(test::runBatch(*m_workflow, {first, second}));
+        }
+        const QString line = QStringLiteral("：There is no permission to write to this folder.");
+        QCOMPARE(m_context.statuses.last(), "First" + line + "  Second" + line);
+        QVERIFY(!m_workflow->pendingPayload()); // taken by the batch
+        QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void dropsAreCleanedBeforeTheBatch() {
+        const QUrl folder = folderURL("Only");
+        QVERIFY(test::writeFile(m_folders.path("file.txt"), "text"));
+        QFile::remove(m_folders.path("link"));
+        QVERIFY(QFile::link(m_folders.path("Only"), m_folders.path("link")));
+
+        QMimeData drop;
+        drop.setUrls({QUrl::fromLocalFile(m_folders.path("file.txt")), folder,
+                      QUrl::fromLocalFile(m_folders.path("Only/.")),
+                      QUrl::fromLocalFile(m_folders.path("link"))});
+        QVERIFY(m_workflow->handleDrop(drop.urls()));
+        QTRY_COMPARE(m_context.batches, 1);
+        QCOMPARE(m_context.recentFolders.size(), 1);
+        QCOMPARE(m_context.recentFolders.first().url, folder);
+        QVERIFY(!verifiedIconFile(folder.toLocalFile()).isEmpty());
+
+        // Only files: the previous batch stays, and the pending payload is used up all the same.
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
+        drop.setUrls({QUrl::fromLocalFile(m_folders.path("file.txt"))});
+        QVERIFY(m_workflow->handleDrop(drop.urls()));
+        QTRY_COMPARE(m_context.statuses.size(), 2);
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("没有找到可处理的文件夹，请确认你拖进来的是文件管理器里的文件夹。"));
+        QCOMPARE(m_context.recentFolders.first().url, folder);
+        QVERIFY(!m_workflow->pendingPayload());
+
+        // No file at all: refused at once.
+        QMimeData text;
+        text.setText("Beta");
+        m_language.setPreference(AppLanguagePreference::english);
+        QVERIFY(!m_workflow->handleDrop(text.urls()));
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("No valid folders were recognized. Please drag folders "
+                                "directly from the file manager."));
+        QCOMPARE(m_context.seconds.last(), 3.0);
+    }
+
+    void aLinkToAFolderColoursTheFolder_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("dropped") << true;
+        QTest::newRow("chosen in the folder chooser") << false;
+    }
+    // Dropped or chosen, a symlink to a folder puts the icon on the folder it leads to, which the file
+    // managers show through the link too; the link stays a link.
+    void aLinkToAFolderColoursTheFolder() {
+        QFETCH(bool, dropped);
+        const QUrl folder = folderURL("Linked");
+        const QString link = m_folders.path("shortcut to Linked");
+        QFile::remove(link);
+        QVERIFY(QFile::link(folder.toLocalFile(), link));
+
+        if (dropped) {
+            QMimeData drop;
+            drop.setUrls({QUrl::fromLocalFile(link)});
+            QVERIFY(m_workflow->handleDrop(drop.urls()));
+            QTRY_COMPARE(m_context.batches, 1);
+        } else {
+            QVERIFY(test::runBatch(*m_workflow, {QUrl::fromLocalFile(link)}));
+        }
+        QCOMPARE(m_context.batches, 1);
+        QCOMPARE(m_context.recentFolders.size(), 1);
+        QCOMPARE(m_context.recentFolders.first().url, folder);
+        QVERIFY(m_context.recentFolders.first().succeeded());
+        QVERIFY(!verifiedIconFile(folder.toLocalFile()).isEmpty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(m_context.recorded.size(), 1);
+    }
+
+    void eachPayloadPutsItsIconOnTheFolders_data() {
+        QTest::addColumn<FolderApplyPayload>("payload");
+        QTest::addColumn<QString>("english");
+
+        QTest::newRow("swatch") << FolderApplyPayload{ColorSwatch{QStringLiteral("玫瑰灰"), "#B67A94"}}
+                                << "Applied Rose Ash to 2 folders in a batch.";
+        QTest::newRow("gradient") << FolderApplyPayload{FolderApplyPayload::Gradient{
+                                         {}, "Dawn", threeColours()}}
+                                  << "Applied Dawn to 2 folders in a batch.";
+        FolderStyleBatchPayload style;
+        style.name = "Envelope";
+        style.swatch = {"Envelope", "#336699"};
+        style.configuration.shape = FolderShapeOption::envelope;
+        style.configuration.usesSystemShape = false;
+        style.shape = FolderShapeOption::envelope;
+        QTest::newRow("style") << FolderApplyPayload{style} << "Applied Envelope to 2 folders in a batch.";
+        const QString picture = m_folders.path("picture.png");
+        test::solidImage(QColor(30, 160, 90), 64).save(picture);
+        QTest::newRow("image") << FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Leaf", picture, {}}}
+                               << "Applied Leaf to 2 folders in a batch.";
+    }
+    void eachPayloadPutsItsIconOnTheFolders() {
+        QFETCH(FolderApplyPayload, payload);
+        QFETCH(QString, english);
+        // Folders of their own: metadata made for a path outlives a folder made anew there.
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        const QList<QUrl> folders{folderURL("One " + tag), folderURL("Two " + tag)};
+        m_language.setPreference(AppLanguagePreference::english);
+        m_context.state.mode = ActionMode::restore; // a payload is applied whatever the mode
+        m_workflow->setPendingPayload(payload);
+        QVERIFY(test::runBatch(*m_workflow, folders));
+
+        QCOMPARE(m_context.statuses,
+                 QStringList{english + " If the desktop still has not updated, click the folder icon once."});
+        QCOMPARE(m_context.seconds, QList<double>{5.0});
+        QCOMPARE(m_context.recorded.size(), 1);
+        QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::colouring));
+        const QString icon = verifiedIconFile(folders[0].toLocalFile());
+        QVERIFY(!icon.isEmpty());
+        QCOMPARE(verifiedIconFile(folders[1].toLocalFile()), icon);
+        // The same icon, made again, is the file that was written.
+        test::TestFolderIconService fresh;
+        const auto image = applyimage::forPayload(fresh, payload, {});
+        QVERIFY(image);
+        QCOMPARE(icon, expectedIconFile(*image));
+    }
+
+    void aFolderThatIsGoneFailsTheCheck() {
+        const QUrl gone = folderURL("Gone");
+        QVERIFY(QDir(gone.toLocalFile()).removeRecursively());
+        EncodedIconCache encodings;
+        auto action = FolderBatchAction::applying(
+            m_service, encodings, [] { return std::optional(test::solidImage(Qt::darkBlue)); });
+        action.begin({gone});
+        QCOMPARE(action.runAll({gone}),
+                 QList<std::optional<FolderIconError>>{FolderIconError::missingFolder});
+        action.announce();
+    }
+
+    void anUnreadableColourBecomesBlue() {
+        const QUrl folder = folderURL("Blue");
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"Broken", "not a colour"}});
+        QVERIFY(test::runBatch(*m_workflow, {folder}));
+        QVERIFY(m_context.recentFolders.first().succeeded());
+        QCOMPARE(verifiedIconFile(folder.toLocalFile()),
+                 expectedIconFile(m_service.previewSystemIcon(Color::systemBlue())));
+    }
+
+    // Another program holds the folder's lock (anyone who can read a folder can): the batch gives up
+    // on that folder within the lock's bound, says why, and goes on with the others.
+    void aFolderLockedByAnotherProgramFailsWithItsReason() {
+        const QUrl locked = folderURL("Locked");
+        const QUrl free = folderURL("Free");
+        const QStringList before = test::folderSnapshot(locked.toLocalFile());
+        QProcess holder;
+        holder.start("flock", {"--exclusive", locked.toLocalFile(), "sh", "-c", "echo held; sleep 30"});
+        QVERIFY(holder.waitForReadyRead(5000));
+        m_context.state.homeSwatch = {QStringLiteral("Held"), QStringLiteral("#2468AC")};
+        QVERIFY(test::runBatch(*m_workflow, {locked, free}));
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(m_context.recentFolders.size(), 2);
+        QCOMPARE(m_context.recentFolders[0].failureMessage,
+                 std::optional<QString>(QStringLiteral("另一个程序正在修改这个文件夹，请稍后再试。")));
+        QVERIFY(m_context.recentFolders[1].succeeded());
+        QCOMPARE(test::folderSnapshot(locked.toLocalFile()), before);
+    }
+
+    // Batches run off the GUI thread: asking for one returns at once, and one asked for while another
+    // runs (its folder held by another program) is done after it.
+    void aBatchAskedForWhileOneRunsIsDoneAfterIt() {
+        const QUrl held = folderURL("Held while the first batch runs");
+        const QUrl later = folderURL("Asked for later");
+        QProcess holder;
+        holder.start("flock", {"--exclusive", held.toLocalFile(), "sh", "-c", "echo held; sleep 30"});
+        QVERIFY(holder.waitForReadyRead(5000));
+        QSignalSpy reported(m_workflow.get(), &FolderApplyWorkflow::batchReported);
+        m_workflow->handleFolderURLs({held});
+        m_workflow->handleFolderURLs({later});
+        QVERIFY(reported.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 30000);
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(m_context.batchFolders, (QList<QList<QUrl>>{{held}, {later}}));
+        QVERIFY(!verifiedIconFile(later.toLocalFile()).isEmpty());
+    }
+
+    void aPictureThatIsGoneFailsAndLeavesTheFolderAlone() {
+        const QUrl folder = folderURL("Untouched");
+        QVERIFY(
+            test::writeFile(QDir(folder.toLocalFile()).filePath(".directory"), "[Dolphin]\nViewMode=1\n"));
+        const QStringList before = test::folderSnapshot(folder.toLocalFile());
+        m_workflow->setPendingPayload(
+            FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Gone", m_folders.path("gone.png"), {}}});
+        QVERIFY(test::runBatch(*m_workflow, {folder}));
+        QCOMPARE(m_context.recentFolders.first().failureMessage,
+                 std::optional<QString>(QStringLiteral("系统没有成功写入自定义图标。")));
+        QCOMPARE(test::folderSnapshot(folder.toLocalFile()), before);
+        QVERIFY(m_context.recorded.isEmpty());
+    }
+
+    void restoreTakesOurIconOffAndLeavesPlainFoldersAsTheyWere() {
+        const QUrl withIcon = folderURL("With icon");
+        const QUrl plain = folderURL("Plain");
+        QVERIFY(test::writeFile(QDir(withIcon.toLocalFile()).filePath("keep.txt"), "keep"));
+        const QStringList beforeIcon = test::folderSnapshot(withIcon.toLocalFile());
+        const QStringList beforePlain = test::folderSnapshot(plain.toLocalFile());
+        m_context.state.homeSwatch = {QStringLiteral("Only here"), QStringLiteral("#13579B")};
+        QVERIFY(test::runBatch(*m_workflow, {withIcon}));
+        const QString icon = verifiedIconFile(withIcon.toLocalFile());
+        QVERIFY(!icon.isEmpty());
+        QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::colouring));
+        const QString themeIcon = QDir(test::themeIconFolderPath()).filePath(icon + ".png");
+        QVERIFY(QFileInfo::exists(themeIcon));
+
+        m_context.state.mode = ActionMode::restore;
+        QVERIFY(test::runBatch(*m_workflow, {withIcon, plain}));
+        QCOMPARE(m_context.recentFolders.size(), 2);
+        QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::restoring));
+        QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());
+        QCOMPARE(test::folderSnapshot(withIcon.toLocalFile()), beforeIcon);
+        QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
+        QCOMPARE(test::metadataString(withIcon.toLocalFile(), GioFileMetadata::customIconKey), std::nullopt);
+        QVERIFY(QFileInfo::exists(themeIcon)); // copies of the folder may still name it
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral(
+                     "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));
+        QCOMPARE(m_context.recorded.last().size(), 0);
+    }
+};
+
+QB_REGISTER_TEST(FolderApplyWorkflowTest);
+#include "tst_FolderApplyWorkflow.moc"

@@ -1,0 +1,157 @@
+#include "appmodel/folders/FolderApplyWorkflow.h"
+#include "model/AppLanguage.h"
+#include "platform/files/FolderDescriptor.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "platform/metadata/GioMetadataWrites.h"
+#include "platform/settings/UserDefaults.h"
+#include "support/BatchWaiting.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderConsistency.h"
+#include "support/FolderFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/OutcomeKeepingContext.h"
+#include "support/TestFolderIconService.h"
+#include "support/TestRegistry.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+
+// The metadata service's process, as the bus knows it; 0 when it does not run.
+uint metadataServiceProcess() {
+    const QDBusReply<uint> pid =
+        QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
+    return pid.isValid() ? pid.value() : 0;
+}
+
+// Holds the process stopped, as a hung service is, until this ends.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(uint pid)
+        : m_pid(pid) {
+        ::kill(pid_t(m_pid), SIGSTOP);
+    }
+    ~StoppedProcess() { ::kill(pid_t(m_pid), SIGCONT); }
+
+private:
+    uint m_pid;
+};
+
+} // namespace
+
+// The metadata service as a login finds it: not started yet, or hung.
+class FolderBatchMetadataServiceTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_home;
+    test::TemporaryFolders m_elsewhere{test::TemporaryFolders::Place::elsewhere};
+
+    QStringList makeFolders(const QString& prefix, int count) {
+        QStringList folders;
+        for (int i = 0; i < count; ++i) {
+            folders << (i % 2 ? m_home : m_elsewhere).make(QStringLiteral("%1 %2").arg(prefix).arg(i));
+        }
+        return folders;
+    }
+
+private Q_SLOTS:
+    // Runs first, while nothing has started the service on this bus: the first batch starts it and
+    // writes through it, with nothing logged as failed.
+    void theFirstBatchOfALoginStartsTheService() {
+        QVERIFY(test::metadataAvailable(m_home.root()));
+        QCOMPARE(metadataServiceProcess(), 0u);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("could not write metadata|did not answer")));
+        UserDefaults defaults;
+        const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
+        test::TestFolderIconService service;
+        test::OutcomeKeepingContext context;
+        FolderApplyWorkflow workflow(service, context, language);
+        const QStringList folders = makeFolders(QStringLiteral("First"), 4);
+        QList<QUrl> urls;
+        for (const QString& folder : folders) {
+            urls << QUrl::fromLocalFile(folder);
+        }
+        workflow.setPendingPayload(
+            FolderApplyPayload{ColorSwatch{QStringLiteral("x"), QStringLiteral("#3366AA")}});
+        QVERIFY(test::runBatch(workflow, urls));
+        QCOMPARE(context.recentFolders.size(), folders.size());
+        for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {
+            QVERIFY(outcome.succeeded());
+            QCOMPARE(test::disagreement(outcome.url.toLocalFile()), QString());
+        }
+    }
+
+    // A hung service costs one bound, and no folder is reported done whose metadata did not land:
+    // each is reported, and left as it was.
+    void aHungServiceLeavesEveryFolderAsItWasAndSaysSo() {
+        const QStringList folders = makeFolders(QStringLiteral("Hung"), 10);
+        QVERIFY(test::setMetadataString(folders.first(), GioFileMetadata::customIconKey, "other-tool.png"));
+        QList<QStringList> before;
+        for (const QString& folder : folders) {
+            before << test::folderSnapshot(folder);
+        }
+        const uint service = metadataServiceProcess();
+        QVERIFY(service != 0);
+        QStringList outcomes;
+        {
+            const StoppedProcess stopped(service);
+            FolderBatchRun batch(FolderBatchRun::apply("#AA3366", folders));
+            outcomes = batch.finish();
+        }
+        QCOMPARE(outcomes.size(), folders.size());
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            QVERIFY2(
+                outcomes[i].startsWith("failed ") &&
+                    outcomes[i].endsWith("The file manager's metadata service did not answer. Try again in a "
+                                         "moment."),
+                qPrintable(outcomes[i]));
+            QCOMPARE(test::folderSnapshot(folders[i]), before[i]);
+        }
+        QCOMPARE(GioFileMetadata::readString(folders.first(), GioFileMetadata::customIconKey),
+                 std::optional<QString>("other-tool.png"));
+        // Once it answers again, the same batch goes through.
+        FolderBatchRun again(FolderBatchRun::apply("#AA3366", folders));
+        for (const QString& outcome : again.finish()) {
+            QVERIFY2(outcome.startsWith("ok "), qPrintable(outcome));
+        }
+        for (const QString& folder : folders) {
+            QCOMPARE(test::disagreement(folder), QString());
+        }
+    }
+
+    // Writes the service stops answering are given up once, for good: their late answers change
+    // nothing, and later writes fail at once instead of waiting again.
+    void writesGivenUpStayGivenUp() {
+        const QStringList folders = makeFolders(QStringLiteral("Given up"), 2);
+        const uint service = metadataServiceProcess();
+        QVERIFY(service != 0);
+        GioMetadataWrites writes;
+        QVERIFY(writes.serviceAnswers(folders.first()));
+        const auto first =
+            writes.write(FolderDescriptor(folders.first()), {{GioFileMetadata::customIconKey, "late.png"}});
+        {
+            const StoppedProcess stopped(service);
+            QCOMPARE(writes.takeAnswers(GioMetadataWrites::Wait::all),
+                     (QHash<GioMetadataWrites::WriteId, bool>{{first, false}}));
+            QVERIFY(writes.isSilent());
+        }
+        QTest::qWait(200);
+        QVERIFY(writes.takeAnswers(GioMetadataWrites::Wait::no).isEmpty());
+        const auto second =
+            writes.write(FolderDescriptor(folders.last()), {{GioFileMetadata::customIconKey, "never.png"}});
+        QCOMPARE(writes.takeAnswers(GioMetadataWrites::Wait::no),
+                 (QHash<GioMetadataWrites::WriteId, bool>{{second, false}}));
+        QCOMPARE(GioFileMetadata::readString(folders.last(), GioFileMetadata::customIconKey), std::nullopt);
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchMetadataServiceTest);
+#include "tst_FolderBatchMetadataService.moc"
