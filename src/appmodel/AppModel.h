@@ -80,8 +80,10 @@ class AppModel : public QObject {
     Q_PROPERTY(QString selectedShape READ selectedShapeText WRITE pickShape NOTIFY styleDraftChanged)
     Q_PROPERTY(QString selectedMaterial READ selectedMaterialText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString selectedBorder READ selectedBorderText NOTIFY styleDraftChanged)
-    Q_PROPERTY(QString selectedDecoration READ selectedDecorationText NOTIFY styleDraftChanged)
-    Q_PROPERTY(QString styleStickerSource READ styleStickerSourceText NOTIFY styleDraftChanged)
+    Q_PROPERTY(
+        QString selectedDecoration READ selectedDecorationText WRITE pickDecoration NOTIFY styleDraftChanged)
+    Q_PROPERTY(QString styleStickerSource READ styleStickerSourceText WRITE pickStickerSource NOTIFY
+                   styleDraftChanged)
     Q_PROPERTY(QString styleEmojiThemeID READ styleEmojiThemeIDText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString styleEmojiAssetPath READ styleEmojiAssetPathText NOTIFY styleDraftChanged)
     Q_PROPERTY(QString styleSystemEmoji READ styleSystemEmoji NOTIFY styleDraftChanged)
@@ -104,15 +106,17 @@ class AppModel : public QObject {
     Q_PROPERTY(QStringList favoriteEmojiThemeIDs READ favoriteEmojiThemeIDList NOTIFY emojiFavoritesChanged)
     Q_PROPERTY(QStringList favoriteEmojiIconIDs READ favoriteEmojiIconIDList NOTIFY emojiFavoritesChanged)
     Q_PROPERTY(QStringList recentEmojiIconIDs READ recentEmojiIconIDs NOTIFY emojiFavoritesChanged)
-    Q_PROPERTY(
-        QString selectedCustomAssetID READ selectedCustomAssetIDText NOTIFY selectedCustomAssetIDChanged)
+    Q_PROPERTY(QString selectedCustomAssetID READ selectedCustomAssetIDText WRITE setSelectedCustomAssetIDText
+                   NOTIFY selectedCustomAssetIDChanged)
     Q_PROPERTY(QString selectedFavoritesSection READ selectedFavoritesSectionText WRITE
                    setSelectedFavoritesSectionText NOTIFY selectedFavoritesSectionChanged)
 
     // Emoji themes.
     Q_PROPERTY(qb::RecordListModel* emojiThemes READ emojiThemeList CONSTANT)
-    Q_PROPERTY(QString selectedEmojiThemeID READ selectedEmojiThemeIDText NOTIFY emojiSelectionChanged)
-    Q_PROPERTY(QString selectedEmojiIconID READ selectedEmojiIconIDText NOTIFY emojiSelectionChanged)
+    Q_PROPERTY(QString selectedEmojiThemeID READ selectedEmojiThemeIDText WRITE setSelectedEmojiThemeIDText
+                   NOTIFY emojiSelectionChanged)
+    Q_PROPERTY(QString selectedEmojiIconID READ selectedEmojiIconIDText WRITE setSelectedEmojiIconIDText
+                   NOTIFY emojiSelectionChanged)
 
     // Workspace.
     Q_PROPERTY(QString currentPage READ currentPageText NOTIFY currentPageChanged)
@@ -447,8 +451,10 @@ private:
     QString styleSystemEmoji() const { return m_draft.systemEmoji(); }
     QString selectedStyleStickerIDText() const;
     QString selectedStyleTextIDText() const;
-    // The Style Studio's shape picker records a step before it changes the draft.
+    // The Style Studio's pickers record a step before they change the draft.
     void pickShape(const QString& raw);
+    void pickDecoration(const QString& raw);
+    void pickStickerSource(const QString& raw);
 
     RecordListModel* presetSwatchList() { return &m_presetSwatches; }
     RecordListModel* styleStickerList() { return &m_draft.stickerList(); }
@@ -468,10 +474,13 @@ private:
     QStringList favoriteEmojiIconIDList() const;
     QStringList recentEmojiIconIDs() const { return m_favorites.recentEmojiIconIDs(); }
     QString selectedCustomAssetIDText() const;
+    void setSelectedCustomAssetIDText(const QString& id);
     QString selectedFavoritesSectionText() const;
     void setSelectedFavoritesSectionText(const QString& raw);
     QString selectedEmojiThemeIDText() const { return m_themes.selectedEmojiThemeID().value_or(QString()); }
+    void setSelectedEmojiThemeIDText(const QString& id);
     QString selectedEmojiIconIDText() const { return m_themes.selectedEmojiIconID().value_or(QString()); }
+    void setSelectedEmojiIconIDText(const QString& id);
 
     QString currentPageText() const;
     QString modeText() const;

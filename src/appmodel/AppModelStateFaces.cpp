@@ -11,6 +11,10 @@
 namespace qb {
 namespace {
 
+std::optional<QString> presentText(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
 QString uuidText(const std::optional<QUuid>& id) {
     return id ? recordroles::uuidText(*id).toString() : QString();
 }
@@ -72,6 +76,20 @@ void AppModel::pickShape(const QString& raw) {
     }
 }
 
+void AppModel::pickDecoration(const QString& raw) {
+    if (const auto decoration = fromRawValue<FolderDecorationOption>(raw)) {
+        m_undo.recordStyleSnapshotIfNeeded();
+        m_draft.setSelectedDecoration(*decoration);
+    }
+}
+
+void AppModel::pickStickerSource(const QString& raw) {
+    if (const auto source = fromRawValue<StyleStickerSource>(raw)) {
+        m_undo.recordStyleSnapshotIfNeeded();
+        m_draft.setStickerSource(*source);
+    }
+}
+
 QStringList AppModel::favoriteEmojiThemeIDList() const {
     return sorted(m_favorites.favoriteEmojiThemeIDs());
 }
@@ -84,6 +102,11 @@ QString AppModel::selectedCustomAssetIDText() const {
     return uuidText(m_favorites.selectedCustomAssetID());
 }
 
+void AppModel::setSelectedCustomAssetIDText(const QString& id) {
+    const QUuid uuid = QUuid::fromString(id);
+    m_favorites.setSelectedCustomAssetID(uuid.isNull() ? std::nullopt : std::optional(uuid));
+}
+
 QString AppModel::selectedFavoritesSectionText() const {
     return rawValue(m_favorites.selectedFavoritesSection());
 }
@@ -92,6 +115,14 @@ void AppModel::setSelectedFavoritesSectionText(const QString& raw) {
     if (const auto section = fromRawValue<FavoritesDisplaySection>(raw)) {
         m_favorites.setSelectedFavoritesSection(*section);
     }
+}
+
+void AppModel::setSelectedEmojiThemeIDText(const QString& id) {
+    m_themes.setSelectedEmojiThemeID(presentText(id));
+}
+
+void AppModel::setSelectedEmojiIconIDText(const QString& id) {
+    m_themes.setSelectedEmojiIconID(presentText(id));
 }
 
 QString AppModel::currentPageText() const {
