@@ -13,9 +13,18 @@ namespace qb {
 // What lives on the job's thread: the icons it makes and their encodings.
 class FolderBatchJobs::Worker : public QObject {
 public:
-    explicit Worker(FolderIconService& iconService)
-        : m_sharedService(iconService) {}
+    Worker(FolderBatchJobs& jobs, FolderIconService& iconService)
+        : m_jobs(jobs)
+        , m_sharedService(iconService) {}
 
+    // One wake-up for each request, so each takes the oldest waiting.
+    void runWaiting() {
+        if (auto request = m_jobs.takeRequest()) {
+            m_jobs.putReport(run(std::move(*request)));
+        }
+    }
+
+private:
     FolderBatchReport run(FolderBatchRequest request) {
         FolderBatchReport report;
         report.folders = folderurls::uniqueDirectoryURLs(request.urls);
@@ -29,7 +38,6 @@ public:
         return report;
     }
 
-private:
     FolderIconService& renderer() {
         // Made here, at the first batch: its caches are this thread's alone.
         if (!m_renderer) {
@@ -53,6 +61,7 @@ private:
             service, m_encodings, [&service, &state] { return applyimage::forPage(service, state); });
     }
 
+    FolderBatchJobs& m_jobs;
     FolderIconService& m_sharedService;
     std::unique_ptr<FolderIconService> m_renderer;
     EncodedIconCache m_encodings;
@@ -62,6 +71,8 @@ FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent
     : QObject(parent)
     , m_iconService(iconService) {
     m_thread.setObjectName(QStringLiteral("folder batches"));
+    connect(this, &FolderBatchJobs::reportWaiting, this, &FolderBatchJobs::deliverReports,
+            Qt::QueuedConnection);
 }
 
 FolderBatchJobs::~FolderBatchJobs() {
@@ -73,22 +84,50 @@ void FolderBatchJobs::start(FolderBatchRequest request) {
         return; // the app is ending
     }
     if (!m_worker) {
-        m_worker = new Worker(m_iconService);
+        m_worker = new Worker(*this, m_iconService);
         m_worker->moveToThread(&m_thread);
+        connect(this, &FolderBatchJobs::requestWaiting, m_worker, &Worker::runWaiting, Qt::QueuedConnection);
         connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
         m_thread.start();
     }
-    QMetaObject::invokeMethod(
-        m_worker,
-        [worker = m_worker, request = std::move(request), jobs = this]() mutable {
-            FolderBatchReport report = worker->run(std::move(request));
-            // Outlived by `jobs`, which waits for this thread to end; a report left queued when it
-            // goes is dropped with it.
-            QMetaObject::invokeMethod(
-                jobs, [jobs, report = std::move(report)] { Q_EMIT jobs->reported(report); },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_queueLock);
+        m_requests.push_back(std::move(request));
+    }
+    Q_EMIT requestWaiting(QPrivateSignal());
+}
+
+std::optional<FolderBatchRequest> FolderBatchJobs::takeRequest() {
+    const std::lock_guard lock(m_queueLock);
+    if (m_requests.empty()) {
+        return std::nullopt;
+    }
+    FolderBatchRequest request = std::move(m_requests.front());
+    m_requests.pop_front();
+    return request;
+}
+
+void FolderBatchJobs::putReport(FolderBatchReport report) {
+    {
+        const std::lock_guard lock(m_queueLock);
+        m_reports.push_back(std::move(report));
+    }
+    Q_EMIT reportWaiting(QPrivateSignal());
+}
+
+void FolderBatchJobs::deliverReports() {
+    for (;;) {
+        std::optional<FolderBatchReport> report;
+        {
+            const std::lock_guard lock(m_queueLock);
+            if (m_reports.empty()) {
+                return;
+            }
+            report = std::move(m_reports.front());
+            m_reports.pop_front();
+        }
+        Q_EMIT reported(*report);
+    }
 }
 
 void FolderBatchJobs::finish() {
@@ -97,6 +136,8 @@ void FolderBatchJobs::finish() {
     m_thread.quit();
     m_thread.wait();
     m_worker = nullptr;
+    const std::lock_guard lock(m_queueLock);
+    m_requests.clear();
 }
 
 } // namespace qb

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QThread>
 #include <QUrl>
+#include <deque>
+#include <mutex>
 #include <optional>
 
 namespace qb {
@@ -55,14 +57,26 @@ public:
 Q_SIGNALS:
     // On the GUI thread, once for each batch, in order.
     void reported(const qb::FolderBatchReport& report);
+    // Wake-ups between the threads; what they are about waits in the queues below.
+    void requestWaiting(QPrivateSignal);
+    void reportWaiting(QPrivateSignal);
 
 private:
     class Worker;
+
+    std::optional<FolderBatchRequest> takeRequest();
+    void putReport(FolderBatchReport report);
+    void deliverReports();
 
     FolderIconService& m_iconService;
     QThread m_thread;
     Worker* m_worker = nullptr; // lives on m_thread, and goes with it
     bool m_finished = false;
+    // Requests and reports cross the threads here, under a lock of our own, and not inside Qt's
+    // queued calls: what those carry is ordered by Qt's own lock, which a thread checker cannot see.
+    std::mutex m_queueLock;
+    std::deque<FolderBatchRequest> m_requests;
+    std::deque<FolderBatchReport> m_reports;
 };
 
 } // namespace qb
