@@ -1,5 +1,7 @@
 #include "ui/controls/ScenePaintedItem.h"
 
+#include "render/pixels/SerialPainting.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
@@ -30,12 +32,13 @@ QSGNode* ScenePaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) 
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    {
+    // Serially: split over Qt's pool, a glow or a panel wakes its threads for every shape.
+    pixels::paintSerially([&] {
         QPainter painter(&picture);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
         paint(&painter);
-    }
+    });
     // The software renderer's texture shares the picture's pixels; other renderers upload them.
     imageNode->setTexture(shownIn->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
     // Pixel for pixel: a fractional size is rounded up, not stretched over.
