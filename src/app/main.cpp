@@ -22,6 +22,7 @@
 #include "render/images/ImageFileDecoder.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
+#include "ui/SerialFirstFrame.h"
 #include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/adapters/AppWindowHiding.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
     qb::startuptrace::markFirstFrame(*window);
+    qb::fillFirstFrameOnOneThread(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {

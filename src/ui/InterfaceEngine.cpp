@@ -9,6 +9,7 @@
 #include "ui/controls/GradientFillItem.h"
 #include "ui/controls/PaintedShape.h"
 #include "ui/controls/SidewaysWheel.h"
+#include "ui/controls/SoftShadowItem.h"
 #include "ui/controls/SwatchLook.h"
 #include "ui/controls/Symbols.h"
 #include "ui/favorites/AdaptiveGrid.h"
@@ -93,6 +94,7 @@ void registerNativeTypes() {
         qmlRegisterType<GradientFillItem>(kNativeUri, 1, 0, "GradientFillItem");
         qmlRegisterType<PaintedShape>(kNativeUri, 1, 0, "PaintedShape");
         qmlRegisterType<RingGlow>(kNativeUri, 1, 0, "RingGlow");
+        qmlRegisterType<SoftShadowItem>(kNativeUri, 1, 0, "SoftShadowItem");
         qmlRegisterType<DistributionBarTracking>(kNativeUri, 1, 0, "DistributionBarTracking");
         registerHelper<HomeGradientSessions>("HomeGradientSessions");
         registerHelper<BloomSliderGeometry>("BloomSliderGeometry");

@@ -1,5 +1,7 @@
 #include "ui/controls/ScenePaintedItem.h"
 
+#include "render/pixels/SerialPainting.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
@@ -13,9 +15,14 @@ ScenePaintedItem::ScenePaintedItem(QQuickItem* parent)
     setFlag(ItemHasContents);
 }
 
+QRectF ScenePaintedItem::paintedArea() const {
+    return QRectF(0, 0, width(), height());
+}
+
 QSGNode* ScenePaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     QQuickWindow* shownIn = window();
-    if (width() <= 0 || height() <= 0 || !shownIn) {
+    const QRectF area = paintedArea();
+    if (area.width() <= 0 || area.height() <= 0 || !shownIn) {
         delete node;
         return nullptr;
     }
@@ -26,20 +33,24 @@ QSGNode* ScenePaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) 
         imageNode->setFiltering(QSGTexture::Linear);
     }
     const qreal ratio = shownIn->effectiveDevicePixelRatio();
-    QImage picture(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))),
+    // Whole device pixels from a whole pixel on: a fractional size is rounded up, not stretched over.
+    const QPointF origin(std::floor(area.x() * ratio) / ratio, std::floor(area.y() * ratio) / ratio);
+    QImage picture(QSize(int(std::ceil((area.right() - origin.x()) * ratio)),
+                         int(std::ceil((area.bottom() - origin.y()) * ratio))),
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    {
+    // Serially: split over Qt's pool, a glow or a panel wakes its threads for every shape.
+    pixels::paintSerially([&] {
         QPainter painter(&picture);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                                QPainter::SmoothPixmapTransform);
+        painter.translate(-origin);
         paint(&painter);
-    }
+    });
     // The software renderer's texture shares the picture's pixels; other renderers upload them.
     imageNode->setTexture(shownIn->createTextureFromImage(picture, QQuickWindow::TextureHasAlphaChannel));
-    // Pixel for pixel: a fractional size is rounded up, not stretched over.
-    imageNode->setRect(QRectF(0, 0, picture.width() / ratio, picture.height() / ratio));
+    imageNode->setRect(QRectF(origin, QSizeF(picture.width() / ratio, picture.height() / ratio)));
     return imageNode;
 }
 

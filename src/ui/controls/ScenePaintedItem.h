@@ -15,8 +15,12 @@ class ScenePaintedItem : public QQuickItem {
 public:
     explicit ScenePaintedItem(QQuickItem* parent = nullptr);
 
-    // Draws in the item's coordinates, (0, 0) to (width, height), on a clear picture.
+    // Draws in the item's coordinates on a clear picture of paintedArea().
     virtual void paint(QPainter* painter) = 0;
+
+    // What the picture covers, in the item's coordinates: the item itself unless a subclass draws
+    // past its edges.
+    virtual QRectF paintedArea() const;
 
 protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;

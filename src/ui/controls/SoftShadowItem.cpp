@@ -1,0 +1,70 @@
+#include "ui/controls/SoftShadowItem.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace qb {
+
+std::array<SoftShadowItem::Layer, 4> SoftShadowItem::layers(QSizeF size, double cornerRadius, double radius,
+                                                            double offsetY) {
+    std::array<Layer, 4> result;
+    for (int step = 1; step <= 4; ++step) {
+        const double spread = radius * step / 4;
+        const QRectF rect(-spread / 2, offsetY - spread / 2, size.width() + spread, size.height() + spread);
+        result[step - 1] = {rect, std::min(cornerRadius + spread / 2, rect.height() / 2)};
+    }
+    return result;
+}
+
+SoftShadowItem::SoftShadowItem(QQuickItem* parent)
+    : ScenePaintedItem(parent) {}
+
+template <typename T> void SoftShadowItem::assign(T& member, const T& value) {
+    if (member == value) {
+        return;
+    }
+    member = value;
+    update();
+    Q_EMIT shadowChanged();
+}
+
+void SoftShadowItem::setCornerRadius(double radius) {
+    assign(m_cornerRadius, radius);
+}
+
+void SoftShadowItem::setRadius(double radius) {
+    assign(m_radius, radius);
+}
+
+void SoftShadowItem::setOffsetY(double offset) {
+    assign(m_offsetY, offset);
+}
+
+void SoftShadowItem::setColor(const QColor& color) {
+    assign(m_color, color);
+}
+
+QRectF SoftShadowItem::paintedArea() const {
+    QRectF area;
+    for (const Layer& layer : layers(size(), m_cornerRadius, m_radius, m_offsetY)) {
+        area |= layer.rect;
+    }
+    return area;
+}
+
+void SoftShadowItem::paint(QPainter* painter) {
+    if (m_color.alpha() == 0) {
+        return;
+    }
+    QColor layerColor = m_color;
+    layerColor.setAlphaF(m_color.alphaF() / 3);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(layerColor);
+    for (const Layer& layer : layers(size(), m_cornerRadius, m_radius, m_offsetY)) {
+        if (layer.rect.width() > 0 && layer.rect.height() > 0) {
+            painter->drawRoundedRect(layer.rect, layer.cornerRadius, layer.cornerRadius);
+        }
+    }
+}
+
+} // namespace qb
