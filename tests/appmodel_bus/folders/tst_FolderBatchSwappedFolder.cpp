@@ -1,5 +1,6 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
+#include "platform/folders/FolderBatchJournal.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/BatchWaiting.h"
 #include "support/FolderConsistency.h"
@@ -54,16 +55,25 @@ private Q_SLOTS:
 
         test::LockHeldElsewhere held(waiting);
         QVERIFY(held.isHeld());
-        QTimer::singleShot(100, this, [&] {
+        // The swap comes once the batch has pinned its folders, which its journal shows (the batch
+        // runs on a thread of its own: a fixed delay may come before that on a busy machine).
+        QTimer swapOnceBegun;
+        swapOnceBegun.setInterval(5);
+        connect(&swapOnceBegun, &QTimer::timeout, this, [&] {
+            if (QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
+                return;
+            }
+            swapOnceBegun.stop();
             if (swap == "parent link") {
                 QVERIFY(QDir().rename(parent, movedParent));
                 QVERIFY(QFile::link(movedParent, parent));
-                return;
+            } else {
+                QVERIFY(QDir().rename(picked, movedPicked));
+                QVERIFY(swap == "link" ? QFile::link(target, picked) : QDir().mkdir(picked));
             }
-            QVERIFY(QDir().rename(picked, movedPicked));
-            QVERIFY(swap == "link" ? QFile::link(target, picked) : QDir().mkdir(picked));
+            QTimer::singleShot(300, this, [&] { held.release(); });
         });
-        QTimer::singleShot(400, this, [&] { held.release(); });
+        swapOnceBegun.start();
 
         test::OutcomeKeepingContext context;
         FolderApplyWorkflow workflow(m_service, context, m_language);
