@@ -62,12 +62,9 @@ PaintedShape::PaintedShape(QQuickItem* parent)
 }
 
 template <typename T> void PaintedShape::assign(T& member, const T& value) {
-    if (member == value) {
-        return;
+    if (repaintOnChange(member, value)) {
+        Q_EMIT shapeChanged();
     }
-    member = value;
-    update();
-    Q_EMIT shapeChanged();
 }
 
 void PaintedShape::setEllipse(bool ellipse) {

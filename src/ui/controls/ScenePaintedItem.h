@@ -23,6 +23,16 @@ public:
     virtual QRectF paintedArea() const;
 
 protected:
+    // Sets a value paint() draws from and repaints; false when it already had that value.
+    template <typename T> bool repaintOnChange(T& member, const T& value) {
+        if (member == value) {
+            return false;
+        }
+        member = value;
+        update();
+        return true;
+    }
+
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 };

@@ -20,12 +20,9 @@ SoftShadowItem::SoftShadowItem(QQuickItem* parent)
     : ScenePaintedItem(parent) {}
 
 template <typename T> void SoftShadowItem::assign(T& member, const T& value) {
-    if (member == value) {
-        return;
+    if (repaintOnChange(member, value)) {
+        Q_EMIT shadowChanged();
     }
-    member = value;
-    update();
-    Q_EMIT shadowChanged();
 }
 
 void SoftShadowItem::setCornerRadius(double radius) {

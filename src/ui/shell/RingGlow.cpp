@@ -8,12 +8,9 @@ RingGlow::RingGlow(QQuickItem* parent)
     : ScenePaintedItem(parent) {}
 
 template <typename T> void RingGlow::assign(T& member, const T& value) {
-    if (member == value) {
-        return;
+    if (repaintOnChange(member, value)) {
+        Q_EMIT glowChanged();
     }
-    member = value;
-    update();
-    Q_EMIT glowChanged();
 }
 
 void RingGlow::setColor(const QColor& color) {
