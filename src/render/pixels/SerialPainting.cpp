@@ -1,5 +1,6 @@
 #include "render/pixels/SerialPainting.h"
 
+#include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -51,6 +52,50 @@ void paintSerially(const std::function<void()>& paint) {
     }
     done.acquire();
     takeOver(&done);
+}
+
+// Runs on a pool thread unless taken back; `done` is released once it has run there.
+struct PaintingAhead::Task : QRunnable {
+    std::function<void()> paint;
+    QSemaphore done;
+    bool queued = false;
+    bool finished = false;
+
+    void run() override {
+        takeOver(this);
+        paint();
+        handOff(this);
+        done.release();
+    }
+};
+
+PaintingAhead::PaintingAhead(std::function<void()> paint)
+    : m_task(std::make_unique<Task>()) {
+    m_task->paint = std::move(paint);
+    m_task->setAutoDelete(false);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool->contains(QThread::currentThread())) {
+        handOff(m_task.get());
+        pool->start(m_task.get());
+        m_task->queued = true;
+    }
+}
+
+PaintingAhead::~PaintingAhead() {
+    wait();
+}
+
+void PaintingAhead::wait() {
+    if (m_task->finished) {
+        return;
+    }
+    m_task->finished = true;
+    if (m_task->queued && !QThreadPool::globalInstance()->tryTake(m_task.get())) {
+        m_task->done.acquire();
+        takeOver(m_task.get());
+        return;
+    }
+    paintSerially(m_task->paint);
 }
 
 } // namespace qb::pixels

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,6 +15,24 @@ namespace qb::pixels {
 // waits. When no pool thread is free, or the caller already is one, the caller paints: it never
 // waits behind other work.
 void paintSerially(const std::function<void()>& paint);
+
+// Painting started now on Qt's pool, to be waited for later: several at once spread over the pool's
+// threads. Painting still queued when it is waited for is taken back and done as paintSerially()
+// does, so it never waits behind other work; painting started from a pool thread is done when
+// waited for. The destructor waits.
+class PaintingAhead {
+public:
+    explicit PaintingAhead(std::function<void()> paint);
+    ~PaintingAhead();
+    PaintingAhead(const PaintingAhead&) = delete;
+    PaintingAhead& operator=(const PaintingAhead&) = delete;
+
+    void wait();
+
+private:
+    struct Task;
+    std::unique_ptr<Task> m_task;
+};
 
 // The same for painting that makes a value (a picture, usually).
 template <typename Paint> auto paintedSerially(Paint&& paint) {

@@ -41,6 +41,14 @@ void SoftShadowItem::setColor(const QColor& color) {
     assign(m_color, color);
 }
 
+QRectF SoftShadowItem::uniformBand() const {
+    // Every layer's corners end this far in from the shape's edges (QPainter keeps a corner within
+    // half of each side); between them its edges run straight.
+    const double across = std::min({m_cornerRadius, height() / 2, width() / 2});
+    const double down = std::min(m_cornerRadius, height() / 2);
+    return QRectF(QPointF(across, m_offsetY + down), QPointF(width() - across, m_offsetY + height() - down));
+}
+
 QRectF SoftShadowItem::paintedArea() const {
     QRectF area;
     for (const Layer& layer : layers(size(), m_cornerRadius, m_radius, m_offsetY)) {
@@ -57,7 +65,7 @@ void SoftShadowItem::paint(QPainter* painter) {
     layerColor.setAlphaF(m_color.alphaF() / 3);
     painter->setPen(Qt::NoPen);
     painter->setBrush(layerColor);
-    for (const Layer& layer : layers(size(), m_cornerRadius, m_radius, m_offsetY)) {
+    for (const Layer& layer : layers(paintSize(), m_cornerRadius, m_radius, m_offsetY)) {
         if (layer.rect.width() > 0 && layer.rect.height() > 0) {
             painter->drawRoundedRect(layer.rect, layer.cornerRadius, layer.cornerRadius);
         }

@@ -39,6 +39,9 @@ public:
     void paint(QPainter* painter) override;
     QRectF paintedArea() const override;
 
+protected:
+    QRectF uniformBand() const override;
+
 Q_SIGNALS:
     void shadowChanged();
 

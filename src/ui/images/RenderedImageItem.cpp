@@ -16,7 +16,7 @@ void RenderedImageItem::setImage(const QImage& image) {
     }
     m_image = image;
     Q_EMIT imageChanged();
-    update();
+    repaint();
 }
 
 void RenderedImageItem::paint(QPainter* painter) {
