@@ -31,6 +31,7 @@
 #include "ui/adapters/FileDialogImagePicker.h"
 #include "ui/adapters/FileManagerRevealer.h"
 #include "ui/adapters/ScreenGrabColorSampler.h"
+#include "ui/controls/FirstFrameTypefaces.h"
 #include "ui/shell/AppEnding.h"
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QProcessEnvironment>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -46,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 int main(int argc, char** argv) {
     qb::startuptrace::mark("main");
@@ -55,8 +58,11 @@ int main(int argc, char** argv) {
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
-    qb::webfonts::leaveOut();
+    // Fontconfig reads its font list on a thread of its own while Qt connects to the display;
+    // nothing asks for a font before the join.
+    std::thread fontList(qb::webfonts::leaveOut);
     QApplication app(argc, argv);
+    fontList.join();
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));
@@ -145,6 +151,12 @@ int main(int argc, char** argv) {
     QQmlEngine engine;
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
     qb::startuptrace::mark("qml-engine");
+    // The loader thread reads the interface while the GUI thread, which would wait for it, opens
+    // the typefaces the first frame draws with.
+    const std::unique_ptr<QQmlComponent> loading =
+        qb::interfaceengine::startLoading(engine, QStringLiteral("MainWindow"));
+    qb::firstframetypefaces::open(language.usesChinese());
+    qb::startuptrace::mark("typefaces");
     std::unique_ptr<QObject> root(qb::interfaceengine::create(
         engine, QStringLiteral("MainWindow"),
         {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(&model)},

@@ -39,6 +39,7 @@
 #include "ui/templates/TemplateLibraryGeometry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
@@ -52,6 +53,23 @@ namespace qb::interfaceengine {
 namespace {
 
 constexpr const char* kNativeUri = "Quenterbloom.Native";
+constexpr auto kModuleFolder = ":/qt/qml/Quenterbloom/";
+
+// The file of a type of the interface module, as its qmldir names it ("MainWindow 1.0 shell/...").
+QUrl typeFileUrl(const QString& typeName) {
+    QFile qmldir(QString::fromLatin1(kModuleFolder) + QStringLiteral("qmldir"));
+    if (!qmldir.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    while (!qmldir.atEnd()) {
+        const QList<QByteArray> words = qmldir.readLine().simplified().split(' ');
+        if (words.size() == 3 && words.at(0) == typeName.toUtf8()) {
+            return QUrl(QStringLiteral("qrc") + QString::fromLatin1(kModuleFolder) +
+                        QString::fromUtf8(words.at(2)));
+        }
+    }
+    return {};
+}
 
 template <typename T> void registerHelper(const char* name) {
     qmlRegisterSingletonType<T>(kNativeUri, 1, 0, name,
@@ -111,6 +129,14 @@ void prepare(QQmlEngine& engine, FolderIconService& iconService, EmojiAssetStore
     engine.addImageProvider(QStringLiteral("folder"),
                             new FolderImageProvider(iconService, iconServiceContext));
     engine.addImageProvider(QStringLiteral("thumb"), new ThumbnailImageProvider(imageStore));
+}
+
+std::unique_ptr<QQmlComponent> startLoading(QQmlEngine& engine, const QString& typeName) {
+    const QUrl file = typeFileUrl(typeName);
+    if (file.isEmpty()) {
+        return nullptr;
+    }
+    return std::make_unique<QQmlComponent>(&engine, file, QQmlComponent::Asynchronous);
 }
 
 QObject* create(QQmlEngine& engine, const QString& typeName, const QVariantMap& properties) {
