@@ -20,6 +20,7 @@
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "render/images/ImageFileDecoder.h"
+#include "render/pixels/SerialPainting.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/SerialFirstFrame.h"
@@ -152,10 +153,11 @@ int main(int argc, char** argv) {
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
     qb::startuptrace::mark("qml-engine");
     // The loader thread reads the interface while the GUI thread, which would wait for it, opens
-    // the typefaces the first frame draws with.
+    // the typefaces the first frame draws with and has the pool's threads started for its pictures.
     const std::unique_ptr<QQmlComponent> loading =
         qb::interfaceengine::startLoading(engine, QStringLiteral("MainWindow"));
     qb::firstframetypefaces::open(language.usesChinese());
+    qb::pixels::startPoolThreads();
     qb::startuptrace::mark("typefaces");
     std::unique_ptr<QObject> root(qb::interfaceengine::create(
         engine, QStringLiteral("MainWindow"),

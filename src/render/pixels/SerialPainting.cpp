@@ -54,6 +54,13 @@ void paintSerially(const std::function<void()>& paint) {
     takeOver(&done);
 }
 
+void startPoolThreads() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (int thread = pool->activeThreadCount(); thread < pool->maxThreadCount(); ++thread) {
+        pool->start([] {});
+    }
+}
+
 // Runs on a pool thread unless taken back; `done` is released once it has run there.
 struct PaintingAhead::Task : QRunnable {
     std::function<void()> paint;

@@ -34,6 +34,10 @@ private:
     std::unique_ptr<Task> m_task;
 };
 
+// Has Qt's pool start all its threads now, with nothing to do: for a moment the calling thread would
+// otherwise wait, so painting started later finds them running instead of creating them.
+void startPoolThreads();
+
 // The same for painting that makes a value (a picture, usually).
 template <typename Paint> auto paintedSerially(Paint&& paint) {
     std::optional<decltype(paint())> result;
