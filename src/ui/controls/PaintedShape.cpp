@@ -61,57 +61,51 @@ PaintedShape::PaintedShape(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-template <typename T> void PaintedShape::assign(T& member, const T& value) {
-    if (repaintOnChange(member, value)) {
-        Q_EMIT shapeChanged();
-    }
-}
-
 void PaintedShape::setEllipse(bool ellipse) {
-    assign(m_ellipse, ellipse);
+    repaintOnChange(m_ellipse, ellipse, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setCornerRadius(double radius) {
-    assign(m_cornerRadius, radius);
+    repaintOnChange(m_cornerRadius, radius, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setRoundsTopCorners(bool rounds) {
-    assign(m_roundsTopCorners, rounds);
+    repaintOnChange(m_roundsTopCorners, rounds, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setFillColors(const QVariantList& colors) {
-    assign(m_fillColors, colors);
+    repaintOnChange(m_fillColors, colors, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setGradient(const QString& gradient) {
     if (!gradientKind(gradient)) {
         qCWarning(qbUi) << "painted shape: no gradient named" << gradient;
     }
-    assign(m_gradient, gradient);
+    repaintOnChange(m_gradient, gradient, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setRadialRadius(double radius) {
-    assign(m_radialRadius, radius);
+    repaintOnChange(m_radialRadius, radius, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setFocalRadius(double radius) {
-    assign(m_focalRadius, radius);
+    repaintOnChange(m_focalRadius, radius, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setStrokeColor(const QColor& color) {
-    assign(m_strokeColor, color);
+    repaintOnChange(m_strokeColor, color, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setStrokeWidth(double width) {
-    assign(m_strokeWidth, width);
+    repaintOnChange(m_strokeWidth, width, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setDashLength(double length) {
-    assign(m_dashLength, length);
+    repaintOnChange(m_dashLength, length, &PaintedShape::shapeChanged);
 }
 
 void PaintedShape::setGapLength(double length) {
-    assign(m_gapLength, length);
+    repaintOnChange(m_gapLength, length, &PaintedShape::shapeChanged);
 }
 
 QBrush PaintedShape::fillBrush() const {

@@ -54,7 +54,6 @@ Q_SIGNALS:
     void shapeChanged();
 
 private:
-    template <typename T> void assign(T& member, const T& value);
     QBrush fillBrush() const;
     // The shape's edge moved `inset` inwards.
     QPainterPath outline(double inset) const;

@@ -53,14 +53,16 @@ protected:
     // Paints the picture anew for the next frame.
     void repaint();
 
-    // Sets a value paint() draws from and repaints; false when it already had that value.
-    template <typename T> bool repaintOnChange(T& member, const T& value) {
+    // Sets a value paint() draws from, repaints and emits `changed`; nothing when it already had
+    // that value.
+    template <typename T, typename Item>
+    void repaintOnChange(T& member, const T& value, void (Item::*changed)()) {
         if (member == value) {
-            return false;
+            return;
         }
         member = value;
         repaint();
-        return true;
+        Q_EMIT(static_cast<Item*>(this)->*changed)();
     }
 
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;

@@ -19,26 +19,20 @@ std::array<SoftShadowItem::Layer, 4> SoftShadowItem::layers(QSizeF size, double 
 SoftShadowItem::SoftShadowItem(QQuickItem* parent)
     : ScenePaintedItem(parent) {}
 
-template <typename T> void SoftShadowItem::assign(T& member, const T& value) {
-    if (repaintOnChange(member, value)) {
-        Q_EMIT shadowChanged();
-    }
-}
-
 void SoftShadowItem::setCornerRadius(double radius) {
-    assign(m_cornerRadius, radius);
+    repaintOnChange(m_cornerRadius, radius, &SoftShadowItem::shadowChanged);
 }
 
 void SoftShadowItem::setRadius(double radius) {
-    assign(m_radius, radius);
+    repaintOnChange(m_radius, radius, &SoftShadowItem::shadowChanged);
 }
 
 void SoftShadowItem::setOffsetY(double offset) {
-    assign(m_offsetY, offset);
+    repaintOnChange(m_offsetY, offset, &SoftShadowItem::shadowChanged);
 }
 
 void SoftShadowItem::setColor(const QColor& color) {
-    assign(m_color, color);
+    repaintOnChange(m_color, color, &SoftShadowItem::shadowChanged);
 }
 
 QRectF SoftShadowItem::uniformBand() const {

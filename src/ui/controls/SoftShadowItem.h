@@ -46,8 +46,6 @@ Q_SIGNALS:
     void shadowChanged();
 
 private:
-    template <typename T> void assign(T& member, const T& value);
-
     double m_cornerRadius = 0;
     double m_radius = 6;
     double m_offsetY = 2;

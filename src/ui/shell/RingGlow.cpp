@@ -7,30 +7,24 @@ namespace qb {
 RingGlow::RingGlow(QQuickItem* parent)
     : ScenePaintedItem(parent) {}
 
-template <typename T> void RingGlow::assign(T& member, const T& value) {
-    if (repaintOnChange(member, value)) {
-        Q_EMIT glowChanged();
-    }
-}
-
 void RingGlow::setColor(const QColor& color) {
-    assign(m_color, color);
+    repaintOnChange(m_color, color, &RingGlow::glowChanged);
 }
 
 void RingGlow::setStrength(double strength) {
-    assign(m_strength, strength);
+    repaintOnChange(m_strength, strength, &RingGlow::glowChanged);
 }
 
 void RingGlow::setCoreSize(double size) {
-    assign(m_coreSize, size);
+    repaintOnChange(m_coreSize, size, &RingGlow::glowChanged);
 }
 
 void RingGlow::setRingStep(double step) {
-    assign(m_ringStep, step);
+    repaintOnChange(m_ringStep, step, &RingGlow::glowChanged);
 }
 
 void RingGlow::setRingCount(int count) {
-    assign(m_ringCount, count);
+    repaintOnChange(m_ringCount, count, &RingGlow::glowChanged);
 }
 
 void RingGlow::paint(QPainter* painter) {

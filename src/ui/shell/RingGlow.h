@@ -32,8 +32,6 @@ Q_SIGNALS:
     void glowChanged();
 
 private:
-    template <typename T> void assign(T& member, const T& value);
-
     QColor m_color = Qt::transparent;
     double m_strength = 0;
     double m_coreSize = 0;
