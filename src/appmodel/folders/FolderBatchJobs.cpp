@@ -97,14 +97,18 @@ void FolderBatchJobs::start(FolderBatchRequest request) {
     Q_EMIT requestWaiting(QPrivateSignal());
 }
 
-std::optional<FolderBatchRequest> FolderBatchJobs::takeRequest() {
+template <typename T> std::optional<T> FolderBatchJobs::takeFirst(std::deque<T>& queue) {
     const std::lock_guard lock(m_queueLock);
-    if (m_requests.empty()) {
+    if (queue.empty()) {
         return std::nullopt;
     }
-    FolderBatchRequest request = std::move(m_requests.front());
-    m_requests.pop_front();
-    return request;
+    T first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+std::optional<FolderBatchRequest> FolderBatchJobs::takeRequest() {
+    return takeFirst(m_requests);
 }
 
 void FolderBatchJobs::putReport(FolderBatchReport report) {
@@ -116,16 +120,7 @@ void FolderBatchJobs::putReport(FolderBatchReport report) {
 }
 
 void FolderBatchJobs::deliverReports() {
-    for (;;) {
-        std::optional<FolderBatchReport> report;
-        {
-            const std::lock_guard lock(m_queueLock);
-            if (m_reports.empty()) {
-                return;
-            }
-            report = std::move(m_reports.front());
-            m_reports.pop_front();
-        }
+    while (std::optional<FolderBatchReport> report = takeFirst(m_reports)) {
         Q_EMIT reported(*report);
     }
 }

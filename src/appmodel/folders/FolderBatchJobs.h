@@ -64,6 +64,8 @@ Q_SIGNALS:
 private:
     class Worker;
 
+    // The oldest in `queue`, taken under the lock; none when it is empty.
+    template <typename T> std::optional<T> takeFirst(std::deque<T>& queue);
     std::optional<FolderBatchRequest> takeRequest();
     void putReport(FolderBatchReport report);
     void deliverReports();
