@@ -30,6 +30,43 @@ void takeOver(void* token) {
 #endif
 }
 
+// Painting handed to a pool thread; waitUntilRun() returns once it has run there.
+class PoolPainting : public QRunnable {
+public:
+    explicit PoolPainting(std::function<void()> paint)
+        : m_paint(std::move(paint)) {
+        setAutoDelete(false);
+    }
+
+    void run() override {
+        takeOver(this);
+        paintHere();
+        handOff(this);
+        m_done.release();
+    }
+
+    // On a free pool thread only, or queued until one is free.
+    bool startAtOnce(QThreadPool& pool) {
+        handOff(this);
+        return pool.tryStart(this);
+    }
+    void startQueued(QThreadPool& pool) {
+        handOff(this);
+        pool.start(this);
+    }
+
+    void waitUntilRun() {
+        m_done.acquire();
+        takeOver(this);
+    }
+
+    void paintHere() { m_paint(); }
+
+private:
+    std::function<void()> m_paint;
+    QSemaphore m_done;
+};
+
 } // namespace
 
 void paintSerially(const std::function<void()>& paint) {
@@ -38,20 +75,13 @@ void paintSerially(const std::function<void()>& paint) {
         paint();
         return;
     }
-    QSemaphore done;
-    handOff(&done);
-    // tryStart, not start: a queued task could wait behind long decodes while the caller is blocked.
-    if (!pool->tryStart([&] {
-            takeOver(&done);
-            paint();
-            handOff(&done);
-            done.release();
-        })) {
-        paint();
+    // At once or not at all: a queued task could wait behind long decodes while the caller is blocked.
+    PoolPainting painting(paint);
+    if (!painting.startAtOnce(*pool)) {
+        painting.paintHere();
         return;
     }
-    done.acquire();
-    takeOver(&done);
+    painting.waitUntilRun();
 }
 
 void startPoolThreads() {
@@ -61,29 +91,17 @@ void startPoolThreads() {
     }
 }
 
-// Runs on a pool thread unless taken back; `done` is released once it has run there.
-struct PaintingAhead::Task : QRunnable {
-    std::function<void()> paint;
-    QSemaphore done;
+struct PaintingAhead::Task : PoolPainting {
+    using PoolPainting::PoolPainting;
     bool queued = false;
     bool finished = false;
-
-    void run() override {
-        takeOver(this);
-        paint();
-        handOff(this);
-        done.release();
-    }
 };
 
 PaintingAhead::PaintingAhead(std::function<void()> paint)
-    : m_task(std::make_unique<Task>()) {
-    m_task->paint = std::move(paint);
-    m_task->setAutoDelete(false);
+    : m_task(std::make_unique<Task>(std::move(paint))) {
     QThreadPool* pool = QThreadPool::globalInstance();
     if (!pool->contains(QThread::currentThread())) {
-        handOff(m_task.get());
-        pool->start(m_task.get());
+        m_task->startQueued(*pool);
         m_task->queued = true;
     }
 }
@@ -98,11 +116,11 @@ void PaintingAhead::wait() {
     }
     m_task->finished = true;
     if (m_task->queued && !QThreadPool::globalInstance()->tryTake(m_task.get())) {
-        m_task->done.acquire();
-        takeOver(m_task.get());
+        m_task->waitUntilRun();
         return;
     }
-    paintSerially(m_task->paint);
+    // Taken back, or started on a pool thread: painted as paintSerially() paints.
+    paintSerially([this] { m_task->paintHere(); });
 }
 
 } // namespace qb::pixels
