@@ -128,14 +128,17 @@ QSGNode* ScenePaintedItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) 
     const qreal ratio = shownIn->effectiveDevicePixelRatio();
     const bool cut = cutsPictures(*shownIn);
     Picture shown;
-    if (m_ahead && m_ahead->change == m_change && m_ahead->ratio == ratio && m_ahead->cut == cut) {
+    const bool paintedAhead =
+        m_ahead && m_ahead->change == m_change && m_ahead->ratio == ratio && m_ahead->cut == cut;
+    if (paintedAhead) {
         m_ahead->painting->wait();
         shown = std::move(m_ahead->picture);
-    } else {
-        m_ahead.reset();
+    }
+    // Ends painting of an earlier change too, before this item paints again.
+    m_ahead.reset();
+    if (!paintedAhead) {
         shown = picture(ratio, cut);
     }
-    m_ahead.reset();
     m_shownChange = m_change;
     pictureNode->show(*shownIn, shown.image, shown.origin, shown.stretch);
     return pictureNode;
