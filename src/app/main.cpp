@@ -149,6 +149,8 @@ int main(int argc, char** argv) {
     QObject::connect(&shell, &qb::ShellModel::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
+    // The engine starts QML's loader thread, which allocates most of what start-up reads.
+    qb::processheap::handOverWarmArena();
     QQmlEngine engine;
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
     qb::startuptrace::mark("qml-engine");
