@@ -22,6 +22,7 @@
 #include "render/images/ImageFileDecoder.h"
 #include "render/pixels/SerialPainting.h"
 #include "ui/AfterFirstFrame.h"
+#include "ui/FirstFrameImage.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/SerialFirstFrame.h"
 #include "ui/StartUpTrace.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
     qb::AfterFirstFrame afterFirstFrame(*window);
     qb::startuptrace::markFirstFrame(*window);
     qb::fillFirstFrameOnOneThread(*window);
+    qb::faultInFirstFrameImage(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {
