@@ -9,6 +9,7 @@
 #include "platform/desktop/AppBundle.h"
 #include "platform/desktop/ProcessHeap.h"
 #include "platform/desktop/SecretStore.h"
+#include "platform/desktop/SessionBus.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileSystemNotifier.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     std::thread fontList(qb::webfonts::leaveOut);
     QApplication app(argc, argv);
     fontList.join();
+    // Before the window's controls have Qt ask for the session bus; the fonts' thread has ended.
+    qb::SessionBus::refuseAutolaunch();
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));

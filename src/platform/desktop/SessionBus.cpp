@@ -24,6 +24,20 @@ bool addressKnown() {
     return ::stat((runtimeDir + "/bus").constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+void refuseAutolaunch() {
+    if (addressKnown()) {
+        return;
+    }
+    // Connecting to a path that is no socket fails at once; libdbus reads the address on Qt's bus
+    // thread while this thread waits for it.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+    const bool connected = QDBusConnection::sessionBus().isConnected();
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!connected) {
+        qCInfo(qbPlatform) << "no session bus address: the session bus stays unconnected, none is launched";
+    }
+}
+
 std::optional<QDBusConnection> connection() {
     if (!addressKnown()) {
         return std::nullopt;
