@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     // nothing asks for a font before the join.
     std::thread fontList(qb::webfonts::leaveOut);
     QApplication app(argc, argv);
+    qb::processheap::faultInAhead();
     fontList.join();
     // Before the window's controls have Qt ask for the session bus; the fonts' thread has ended.
     qb::SessionBus::refuseAutolaunch();

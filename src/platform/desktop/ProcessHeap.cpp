@@ -38,15 +38,22 @@ constexpr std::uintptr_t kPopulated = std::uintptr_t{40} << 20;
 // allocator hands memory out first: a fresh page is zeroed (and on a virtual machine first handed
 // over by the host) by whichever thread touches it first, so the GUI thread finds its pages ready.
 // MADV_POPULATE_WRITE maps pages without writing to them, so pages already in use are left alone.
-// The thread stops at the end of start-up, after the page it is at; it never outlives the process's
-// own end either.
+// The region is noted first and the thread started later (see faultInAhead()). The thread stops at
+// the end of start-up, after the page it is at; it never outlives the process's own end either.
 class Populating {
 public:
     ~Populating() { stop(); }
-    void start(std::uintptr_t first, std::uintptr_t last) {
+    void note(std::uintptr_t first, std::uintptr_t last) {
+        m_first = first;
+        m_last = last;
+    }
+    void start() {
         stop();
+        if (m_last <= m_first) {
+            return;
+        }
         m_going = true;
-        m_thread = std::thread([this, first, last] {
+        m_thread = std::thread([this, first = m_first, last = m_last] {
             for (std::uintptr_t page = first; page < last && m_going; page += kHugePage) {
                 // A kernel without the advice (before Linux 5.14) refuses it: then nothing is done.
                 if (madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE) != 0) {
@@ -63,6 +70,8 @@ public:
     }
 
 private:
+    std::uintptr_t m_first = 0;
+    std::uintptr_t m_last = 0;
     std::atomic<bool> m_going{false};
     std::thread m_thread;
 };
@@ -92,7 +101,7 @@ bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
     if (advised.last == advised.first) {
         return false;
     }
-    populating().start(advised.first, std::min(advised.last, advised.first + kPopulated));
+    populating().note(advised.first, std::min(advised.last, advised.first + kPopulated));
     return true;
 }
 
@@ -170,6 +179,10 @@ bool prepareForStartUp() {
     return advised;
 }
 
+void faultInAhead() {
+    populating().start();
+}
+
 void handOverWarmArena() {
     warmArena().handOver();
 }
@@ -187,6 +200,7 @@ void finishStartUp() {
 bool prepareForStartUp() {
     return false;
 }
+void faultInAhead() {}
 void handOverWarmArena() {}
 void finishStartUp() {}
 #endif

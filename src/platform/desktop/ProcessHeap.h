@@ -7,11 +7,17 @@ namespace qb::processheap {
 // of the first frame. prepareForStartUp() has the C library's allocator grow its heap in large
 // steps, serve pictures from it instead of mapping each afresh, keep what is freed, and asks the
 // kernel to back that heap with huge pages where it offers them (transparent huge pages in
-// "madvise" or "always" mode). A thread of its own then faults that region in ahead of use, so the
-// GUI thread seldom waits for a fresh page. Call it first in main, before any other thread starts.
+// "madvise" or "always" mode). faultInAhead() then has a thread of its own fault that region in
+// ahead of use, so the GUI thread seldom waits for a fresh page. Call prepareForStartUp() first in
+// main, before any other thread starts.
 // Returns whether a heap region was advised; without glibc, or under a sanitizer's allocator, it
 // does nothing and returns false.
 bool prepareForStartUp();
+
+// Starts faulting the advised region in. Call it once Qt's application is made: faulting in holds
+// the kernel's lock on the process's mappings, which QApplication's loading of its plugins then
+// waited for (on a virtual machine it took up to twice as long).
+void faultInAhead();
 
 // Start-up also readies a second arena, advised for huge pages, that the allocator hands to the
 // next thread that first allocates after this call: call it just before starting the thread whose

@@ -102,6 +102,7 @@ private Q_SLOTS:
     // default.
     void tuningHoldsForStartUpOnly() {
         QVERIFY(qb::processheap::prepareForStartUp());
+        qb::processheap::faultInAhead();
         {
             const Allocation picture = allocate(kPictureBytes);
             QVERIFY(picture);
