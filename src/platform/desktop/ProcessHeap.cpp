@@ -1,7 +1,8 @@
 #include "platform/desktop/ProcessHeap.h"
 
+#include "platform/desktop/FaultingIn.h"
+
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -35,45 +36,23 @@ constexpr int kDefaultTopPad = 128 * 1024;
 constexpr std::uintptr_t kPopulated = std::uintptr_t{40} << 20;
 
 // Has a thread of its own fault the region in, a huge page at a time from its start, where the
-// allocator hands memory out first: a fresh page is zeroed (and on a virtual machine first handed
-// over by the host) by whichever thread touches it first, so the GUI thread finds its pages ready.
-// MADV_POPULATE_WRITE maps pages without writing to them, so pages already in use are left alone.
-// The region is noted first and the thread started later (see faultInAhead()). The thread stops at
-// the end of start-up, after the page it is at; it never outlives the process's own end either.
+// allocator hands memory out first. The region is noted first and the thread started later (see
+// faultInAhead()); it stops at the end of start-up.
 class Populating {
 public:
-    ~Populating() { stop(); }
-    void note(std::uintptr_t first, std::uintptr_t last) {
-        m_first = first;
-        m_last = last;
-    }
+    void note(FaultingIn::Range region) { m_region = region; }
     void start() {
-        stop();
-        if (m_last <= m_first) {
+        if (m_region.to <= m_region.from) {
             return;
         }
-        m_going = true;
-        m_thread = std::thread([this, first = m_first, last = m_last] {
-            for (std::uintptr_t page = first; page < last && m_going; page += kHugePage) {
-                // A kernel without the advice (before Linux 5.14) refuses it: then nothing is done.
-                if (madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE) != 0) {
-                    break;
-                }
-            }
-        });
+        m_faultingIn.start([region = m_region] { return std::vector{region}; }, kHugePage,
+                           FaultingIn::Order::fromStart);
     }
-    void stop() {
-        m_going = false;
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-    }
+    void stop() { m_faultingIn.stop(); }
 
 private:
-    std::uintptr_t m_first = 0;
-    std::uintptr_t m_last = 0;
-    std::atomic<bool> m_going{false};
-    std::thread m_thread;
+    FaultingIn::Range m_region;
+    FaultingIn m_faultingIn;
 };
 
 Populating& populating() {
@@ -81,13 +60,8 @@ Populating& populating() {
     return populating;
 }
 
-struct HugePages {
-    std::uintptr_t first = 0;
-    std::uintptr_t last = 0;
-};
-
 // The whole huge pages inside [from, to), advised; empty when there are none or the kernel declined.
-HugePages adviseWholeHugePages(std::uintptr_t from, std::uintptr_t to) {
+FaultingIn::Range adviseWholeHugePages(std::uintptr_t from, std::uintptr_t to) {
     const std::uintptr_t first = (from + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t last = to & ~(kHugePage - 1);
     if (last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0) {
@@ -97,11 +71,11 @@ HugePages adviseWholeHugePages(std::uintptr_t from, std::uintptr_t to) {
 }
 
 bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
-    const HugePages advised = adviseWholeHugePages(from, to);
-    if (advised.last == advised.first) {
+    const FaultingIn::Range advised = adviseWholeHugePages(from, to);
+    if (advised.to == advised.from) {
         return false;
     }
-    populating().note(advised.first, std::min(advised.last, advised.first + kPopulated));
+    populating().note({advised.from, std::min(advised.to, advised.from + kPopulated)});
     return true;
 }
 

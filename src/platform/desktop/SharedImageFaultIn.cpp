@@ -6,17 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace qb {
 namespace {
 
-struct Range {
-    std::uintptr_t from = 0;
-    std::uintptr_t to = 0;
-};
+using Range = FaultingIn::Range;
 
 bool isSharedMemory(const QByteArray& path) {
     return path.startsWith("/memfd:") || path.startsWith("/SYSV") || path.startsWith("/dev/shm/");
@@ -52,41 +45,18 @@ std::vector<Range> sharedImagesSized(std::size_t least, std::size_t most) {
 
 } // namespace
 
-SharedImageFaultIn::~SharedImageFaultIn() {
-    stop();
-}
-
 void SharedImageFaultIn::start(std::size_t imageBytes) {
-    stop();
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     if (imageBytes == 0) {
+        m_faultingIn.stop();
         return;
     }
-    m_going = true;
     // The maps are read on the thread too: the caller is about to draw.
-    m_thread = std::thread([this, imageBytes] {
-        constexpr std::uintptr_t kStep = std::uintptr_t{256} << 10;
-        for (const Range& image : sharedImagesSized(imageBytes, imageBytes + imageBytes / 4)) {
-            for (std::uintptr_t end = image.to; end > image.from && m_going;) {
-                const std::uintptr_t begin = end - image.from > kStep ? end - kStep : image.from;
-                // A kernel without the advice (before Linux 5.14) refuses it: then nothing is done.
-                if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) != 0) {
-                    return;
-                }
-                end = begin;
-            }
-        }
-    });
-#else
-    (void)imageBytes;
-#endif
+    m_faultingIn.start([imageBytes] { return sharedImagesSized(imageBytes, imageBytes + imageBytes / 4); },
+                       std::uintptr_t{256} << 10, FaultingIn::Order::fromEnd);
 }
 
 void SharedImageFaultIn::stop() {
-    m_going = false;
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    m_faultingIn.stop();
 }
 
 } // namespace qb

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
+#include "platform/desktop/FaultingIn.h"
+
 #include <cstddef>
-#include <thread>
 
 namespace qb {
 
@@ -14,11 +14,6 @@ namespace qb {
 // faulting pages in changes no byte, so a mapping taken by mistake only costs the thread its time.
 class SharedImageFaultIn {
 public:
-    SharedImageFaultIn() = default;
-    SharedImageFaultIn(const SharedImageFaultIn&) = delete;
-    SharedImageFaultIn& operator=(const SharedImageFaultIn&) = delete;
-    ~SharedImageFaultIn();
-
     // Starts with the mappings of `imageBytes` up to a quarter more (a row's padding, a segment
     // rounded up). Each goes from its end backwards, so a renderer filling from the top meets the
     // thread only near the end.
@@ -27,8 +22,7 @@ public:
     void stop();
 
 private:
-    std::atomic<bool> m_going{false};
-    std::thread m_thread;
+    FaultingIn m_faultingIn;
 };
 
 } // namespace qb

@@ -41,7 +41,6 @@ public:
     char* address() const { return m_address; }
     // How many of the mapping's pages are in memory, found without touching them.
     std::size_t residentPages() const {
-        const std::size_t pageSize = std::size_t(::sysconf(_SC_PAGESIZE));
         std::vector<unsigned char> states(pages());
         if (::mincore(m_address, m_bytes, states.data()) != 0) {
             return 0;
