@@ -25,11 +25,16 @@ bool scrollsSideways(const QQuickItem* item) {
 }
 
 // Why the text does not read whole, or nothing: it is cut short with an ellipsis (a tooltip that
-// reads whole does not make up for it), or its letters run past a clipping item or the page area at
-// either side.
+// reads whole does not make up for it), its letters run past its own width into what lies beside it
+// (a word too long for a wrapping text's line), or past a clipping item or the page area at either
+// side.
 QString cut(const QQuickItem* text, const QRectF& pageArea) {
     if (text->property("truncated").toBool()) {
         return QStringLiteral("ends in an ellipsis");
+    }
+    const double contentWidth = text->property("contentWidth").toReal();
+    if (contentWidth > text->width() + 0.5) {
+        return QStringLiteral("is %1 wide in a box %2 wide").arg(contentWidth).arg(text->width());
     }
     const QRectF painted = text->mapRectToScene(text->boundingRect());
     // Only the sides count: what a view cuts above or below is scrolled out of sight.

@@ -120,8 +120,9 @@ Item {
                             textFormat: Text.PlainText
                             width: parent.width
                             text: tile.modelData.displayName
-                            // A name wider than its tile takes more lines rather than being cut.
-                            wrapMode: Text.WordWrap
+                            // A name wider than its tile takes more lines rather than being cut; a
+                            // word wider than the tile breaks rather than running into the next tile.
+                            wrapMode: Text.Wrap
                             font.family: Theme.fontFamily
                             font.pixelSize: 11
                             font.weight: Font.DemiBold
