@@ -1,5 +1,6 @@
 #include "ui/InterfaceEngine.h"
 
+#include "platform/text/Typography.h"
 #include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
@@ -40,6 +41,7 @@
 #include "ui/templates/TemplateLibraryPresenter.h"
 
 #include <QFile>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
@@ -125,6 +127,10 @@ void registerNativeTypes() {
 void prepare(QQmlEngine& engine, FolderIconService& iconService, EmojiAssetStore& imageStore,
              QObject* iconServiceContext) {
     registerNativeTypes();
+    // The interface's texts name Inter alone, so for an emoji in a label (a typed sticker) Qt took
+    // the first installed font that has the glyph, DejaVu's monochrome emoticons, over the colour one.
+    QFont::insertSubstitution(QString::fromLatin1(Typography::latinFamily),
+                              QString::fromLatin1(Typography::emojiFamily));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QStringLiteral("folder"),
                             new FolderImageProvider(iconService, iconServiceContext));

@@ -33,6 +33,23 @@ EmojiStickerConfiguration emojiSticker(const QString& emoji) {
     return sticker;
 }
 
+// Whether a strongly coloured pixel shows inside `rect` (scene coordinates) of the grab.
+bool showsColourIn(const QImage& grab, const QRectF& rect) {
+    const QRect pixels =
+        QRectF(rect.topLeft() * grab.devicePixelRatio(), rect.size() * grab.devicePixelRatio())
+            .toAlignedRect()
+            .intersected(grab.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor colour = grab.pixelColor(x, y);
+            if (colour.hsvSaturation() > 140 && colour.value() > 140) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class StudioSectionLayersTest : public QObject {
@@ -279,7 +296,9 @@ private Q_SLOTS:
                     QCOMPARE(text(ui, QStringLiteral("studioEmojiField"), "placeholderText"),
                              QStringLiteral("输入或粘贴一个 emoji"));
                 }
-                ui.grab(grabName(QStringLiteral("layers"), chinese, size));
+                const QImage window = ui.grab(grabName(QStringLiteral("layers"), chinese, size));
+                // A typed emoji reads in its colours, not in a font's monochrome glyph.
+                QVERIFY(showsColourIn(window, ui.sceneRect(QStringLiteral("studioLayerChip.1"))));
             }
         }
     }
