@@ -5,11 +5,15 @@
 
 namespace qb {
 
+namespace {
+constexpr auto kEndInsetProperty = "qbRevealEndInset";
+} // namespace
+
 double FocusReveal::scrolledPosition(double position, double viewSize, double start, double size,
-                                     double contentStart, double contentSize) {
+                                     double contentStart, double contentSize, double endInset) {
     double wanted = position;
-    if (start + size + kMargin > position + viewSize) {
-        wanted = start + size + kMargin - viewSize;
+    if (start + size + kMargin + endInset > position + viewSize) {
+        wanted = start + size + kMargin + endInset - viewSize;
     }
     // Where the control is larger than the view, its start wins.
     if (start - kMargin < wanted) {
@@ -36,17 +40,24 @@ void FocusReveal::reveal(QQuickItem* item) {
         }
         const QRectF rect = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
         const auto follow = [&](const char* positionName, double viewSize, double start, double size,
-                                const char* originName, const char* contentSizeName) {
+                                const char* originName, const char* contentSizeName, double endInset = 0) {
             const double position = ancestor->property(positionName).toDouble();
             const double scrolled =
                 scrolledPosition(position, viewSize, start, size, ancestor->property(originName).toDouble(),
-                                 ancestor->property(contentSizeName).toDouble());
+                                 ancestor->property(contentSizeName).toDouble(), endInset);
             if (scrolled != position) {
                 ancestor->setProperty(positionName, scrolled);
             }
         };
         follow("contentX", ancestor->width(), rect.x(), rect.width(), "originX", "contentWidth");
-        follow("contentY", ancestor->height(), rect.y(), rect.height(), "originY", "contentHeight");
+        follow("contentY", ancestor->height(), rect.y(), rect.height(), "originY", "contentHeight",
+               ancestor->property(kEndInsetProperty).toDouble());
+    }
+}
+
+void FocusReveal::keepClearAtEnd(QQuickItem* flickable, double inset) {
+    if (flickable) {
+        flickable->setProperty(kEndInsetProperty, inset);
     }
 }
 

@@ -18,11 +18,15 @@ public:
 
     Q_INVOKABLE static void reveal(QQuickItem* item);
 
+    // Something lies over the last `inset` of the flickable's height while more lies below (a
+    // scroll cue): a control revealed at the bottom stops above it.
+    Q_INVOKABLE static void keepClearAtEnd(QQuickItem* flickable, double inset);
+
     // The scroll position along one axis that shows [start, start + size] in a view of `viewSize`
-    // now at `position`, moving as little as possible and staying within the content
-    // [contentStart, contentStart + contentSize].
+    // now at `position`, clear of the last `endInset` of the view, moving as little as possible and
+    // staying within the content [contentStart, contentStart + contentSize].
     static double scrolledPosition(double position, double viewSize, double start, double size,
-                                   double contentStart, double contentSize);
+                                   double contentStart, double contentSize, double endInset = 0);
 };
 
 } // namespace qb

@@ -13,10 +13,15 @@ Item {
                                       || (flickable.contentHeight > flickable.height + 1 && !flickable.atYEnd)
 
     readonly property real fadeHeight: 38
+    // The cue's height and the room below it: what the cue covers at the panel's foot.
+    readonly property real cueBand: 18 + 8
     readonly property real r: Math.max(0, Math.min(cornerRadius, fadeHeight, width / 2))
 
     visible: moreBelow
     enabled: false
+    // A control the keyboard brings into sight at the panel's foot stops above the cue.
+    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, cueBand)
+    Component.onCompleted: FocusReveal.keepClearAtEnd(flickable, cueBand)
     Accessible.ignored: true
 
     PaintedShape {
@@ -38,7 +43,7 @@ Item {
         width: 32
         height: 18
         x: (overlay.width - width) / 2
-        y: overlay.height - 8 - height
+        y: overlay.height - overlay.cueBand
         SoftShadow {
             anchors.fill: parent
             cornerRadius: height / 2
