@@ -7,6 +7,7 @@
 #include "model/AppLanguage.h"
 #include "platform/Clock.h"
 #include "platform/desktop/AppBundle.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/ProcessHeap.h"
 #include "platform/desktop/SecretStore.h"
 #include "platform/desktop/SessionBus.h"
@@ -153,6 +154,9 @@ int main(int argc, char** argv) {
     // Queued: the key or menu item that asked finishes before the windows close.
     QObject::connect(&shell, &qb::ShellModel::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A logout, `kill`, a service manager, Ctrl+C or a closed terminal ends the app as Quit does.
+    qb::EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &qb::EndingSignals::endRequested, &shell, &qb::ShellModel::quit);
 
     // The engine starts QML's loader thread, which allocates most of what start-up reads.
     qb::processheap::handOverWarmArena();
@@ -216,7 +220,7 @@ int main(int argc, char** argv) {
     qb::startuptrace::mark("window-shown");
     qb::AppEnding ending(defaults, [](int exitCode) { std::_Exit(exitCode); });
     ending.addFinishingStep([&placement] { placement.save(); });
-    // The batch under way finishes: no folder is left half changed.
+    // The batch under way stops at its next folder: no folder is left half changed.
     ending.addFinishingStep([&model] { model.finishFolderBatches(); });
     // A half-done download leaves no partial file behind.
     ending.addFinishingStep([&updates] {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -18,9 +19,10 @@ const QString kPlacementKey = QStringLiteral("Quenterbloom.windowPlacement.v1");
 
 } // namespace
 
-// The real app, quit the way Ctrl+Q quits it once its window is up: the process ends on its own,
-// normally, with the window's place written, also when another holder keeps the settings lock the
-// whole time (then the place is kept beside the settings for the lock's next holder).
+// The real app, quit the way Ctrl+Q quits it once its window is up, or by a signal a logout or `kill`
+// sends: the process ends on its own, normally, with the window's place written, also when another
+// holder keeps the settings lock the whole time (then the place is kept beside the settings for the
+// lock's next holder).
 class AppQuitTest : public QObject {
     Q_OBJECT
 
@@ -28,14 +30,18 @@ private Q_SLOTS:
     void quittingEndsTheProcess_data() {
         QTest::addColumn<bool>("settingsLockKeptElsewhere");
         QTest::addColumn<bool>("accountDialogOpen");
-        QTest::newRow("settings free") << false << false;
-        QTest::newRow("settings lock kept elsewhere") << true << false;
+        QTest::addColumn<int>("signal"); // 0: Ctrl+Q
+        QTest::newRow("settings free") << false << false << 0;
+        QTest::newRow("settings lock kept elsewhere") << true << false << 0;
         // With a server set up the sign-in dialog opens over the first frame, so the quit finds it open.
-        QTest::newRow("sign-in dialog open") << false << true;
+        QTest::newRow("sign-in dialog open") << false << true << 0;
+        QTest::newRow("SIGTERM") << false << false << SIGTERM;
+        QTest::newRow("SIGHUP") << false << false << SIGHUP;
     }
     void quittingEndsTheProcess() {
         QFETCH(bool, settingsLockKeptElsewhere);
         QFETCH(bool, accountDialogOpen);
+        QFETCH(int, signal);
         QTemporaryDir runtime;
         QTemporaryDir config;
         QVERIFY(
@@ -53,7 +59,9 @@ private Q_SLOTS:
         environment.insert("XDG_CONFIG_HOME", config.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_LOGGING_RULES", "qb.ui.info=true;qb.platform.info=true");
-        environment.insert("QUENTERBLOOM_QUIT_PROBE", "1");
+        if (signal == 0) {
+            environment.insert("QUENTERBLOOM_QUIT_PROBE", "1");
+        }
         environment.remove("QUENTERBLOOM_ACCOUNT_SERVICE_URL");
         if (accountDialogOpen) {
             // Nothing is sent: the dialog only opens.
@@ -63,8 +71,16 @@ private Q_SLOTS:
         app.setProcessEnvironment(environment);
         app.start(QStringLiteral(QB_APP_EXECUTABLE), {});
         QVERIFY2(app.waitForStarted(kRunTimeoutMs), qPrintable(app.errorString()));
+        QByteArray log;
+        if (signal != 0) {
+            app.setReadChannel(QProcess::StandardError);
+            while (!log.contains("first frame is shown") && app.waitForReadyRead(kRunTimeoutMs)) {
+                log += app.readAllStandardError();
+            }
+            ::kill(pid_t(app.processId()), signal);
+        }
         QVERIFY(app.waitForFinished(kRunTimeoutMs));
-        const QByteArray log = app.readAllStandardError();
+        log += app.readAllStandardError();
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QVERIFY2(app.exitCode() == 0, log.constData());
         QVERIFY2(log.contains("first frame is shown") && log.indexOf("quit asked for") >= 0 &&
