@@ -23,8 +23,10 @@
 //   ColorTools          the eyedropper and the colour panel, routed by page and mode
 //   derivedtexts, previewicons   the headline, subtitle, badges and preview icons, computed on read
 //
-// Everything runs on the GUI thread. Work on other threads hands plain values back through a
-// QFutureWatcher or a queued call guarded by a QPointer.
+// The model and its parts run on the GUI thread, but for the folder batches: they run on a thread of
+// their own (FolderBatchJobs), with a renderer of their own, and hand their reports back through a
+// queue. Other work on other threads hands plain values back through a QFutureWatcher or a queued
+// call guarded by a QPointer.
 
 #include "appmodel/AppModelApplyContext.h"
 #include "appmodel/AppModelContext.h"

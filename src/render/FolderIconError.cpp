@@ -18,6 +18,10 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
         return FolderIconError::metadataUnanswered;
     case FolderChangeFailure::unreachable:
         return FolderIconError::metadataUnreachable;
+    case FolderChangeFailure::waiting:
+        return FolderIconError::metadataWaiting;
+    case FolderChangeFailure::cutOff:
+        return FolderIconError::metadataCutOff;
     case FolderChangeFailure::unwritten:
         break;
     }
@@ -55,6 +59,19 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
             QStringLiteral("无法连接文件管理器的元数据服务（没有桌面会话总线），没有做任何改动。"),
             QStringLiteral("The file manager's metadata service cannot be reached (there is no desktop "
                            "session bus). Nothing was changed."));
+    case FolderIconError::metadataWaiting:
+        return language.text(
+            QStringLiteral("正在等待文件管理器的元数据服务响应，它一响应就会自动完成这个文件夹。"),
+            QStringLiteral("Waiting for the file manager's metadata service. The folder is finished as soon "
+                           "as the service answers."));
+    case FolderIconError::metadataCutOff:
+        return language.text(
+            QStringLiteral(
+                "桌面会话总线已断开，无法连接文件管理器的元数据服务。下次在有会话总线时启动本应用，"
+                "会完成这个文件夹。"),
+            QStringLiteral("The desktop session bus went away, so the file manager's metadata service cannot "
+                           "be reached. The folder is finished the next time the app starts with a session "
+                           "bus."));
     }
     return {};
 }

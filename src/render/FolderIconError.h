@@ -19,6 +19,8 @@ enum class FolderIconError {
     folderReplaced,      // the path led elsewhere by the folder's turn: moved, or swapped for a link
     metadataUnanswered,  // the file manager's metadata service did not answer
     metadataUnreachable, // no session bus reaches the file manager's metadata service
+    metadataWaiting,     // the folder waits for the metadata service's answer, and is finished then
+    metadataCutOff,      // the session bus went away midway; the next start finishes the folder
 };
 
 // What the interface says of a folder that could not be changed: the one place a folder change's

@@ -3,6 +3,7 @@
 #include "model/Color.h"
 #include "model/FolderStyleConfiguration.h"
 #include "model/HomeGradientConfiguration.h"
+#include "platform/folders/ChangedFolder.h"
 #include "render/FolderIconError.h"
 #include "render/InsertionOrderCache.h"
 #include "render/pixels/ColorTransfer.h"
@@ -26,10 +27,11 @@ class EmojiAssetStore;
 class FileSystemNotifier;
 
 // Turns colours, gradients and folder styles into 512-point folder icons for previews and for the
-// icons written onto folders. One instance lives as long as the application model; everything runs on
-// the GUI thread, so the caches need no lock (the one background job, prepareReferenceInBackground,
-// shares nothing with the service until the GUI thread takes its result). Rendered previews are kept in a
-// bounded cache that forgets in order of storing (reads do not refresh an entry).
+// icons written onto folders. An instance is used on one thread only, so the caches need no lock: the
+// application model's on the GUI thread, and a sibling() on the thread of folder batches (the one
+// background job, prepareReferenceInBackground, shares nothing with the service until the GUI thread
+// takes its result). Rendered previews are kept in a bounded cache that forgets in order of storing
+// (reads do not refresh an entry).
 class FolderIconService {
 public:
     static constexpr qsizetype previewCacheLimit = 32;
@@ -115,7 +117,9 @@ public:
     void refreshFinderDisplay(const QUrl& folderURL);
     // After a batch: the same for the paths of every changed folder (FileManagerNotice::paths), each
     // touched once and all announced together in each round.
-    void refreshFinderDisplay(const QStringList& changedPaths);
+    // The same for many folders a change of ours left at once, each touched only while its path still
+    // leads to it.
+    void refreshFinderDisplay(const ChangedFolders& changed);
 
 private:
     FolderIconService(EmojiAssetStore& images, FileSystemNotifier& notifier, qsizetype cacheLimit);

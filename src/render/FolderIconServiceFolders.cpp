@@ -15,8 +15,8 @@ void FolderIconService::refreshFinderDisplay(const QUrl& folderURL) {
     FileManagerNotice::refresh(folderURL.toLocalFile(), m_notifier);
 }
 
-void FolderIconService::refreshFinderDisplay(const QStringList& changedPaths) {
-    FileManagerNotice::refreshPaths(changedPaths, m_notifier);
+void FolderIconService::refreshFinderDisplay(const ChangedFolders& changed) {
+    FileManagerNotice::refreshChanged(changed, m_notifier);
 }
 
 } // namespace qb

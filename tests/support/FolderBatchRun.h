@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <csignal>
 #include <optional>
 #include <sys/resource.h>
 
@@ -19,7 +21,7 @@ public:
         std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets it
     };
 
-    // "apply" with a colour, "restore", or "start".
+    // "apply" with a colour, "restore", "start" or "check"; batches joined by "+" are queued at once.
     explicit FolderBatchRun(const QStringList& arguments, const Setting& setting = {}) {
         m_process.setProgram(QStringLiteral(QB_FOLDER_BATCH_TOOL));
         m_process.setArguments(arguments);
@@ -60,10 +62,20 @@ public:
             return {};
         }
         m_output += m_process.readAllStandardOutput();
-        QStringList lines = QString::fromUtf8(m_output).split('\n', Qt::SkipEmptyParts);
-        lines.removeAll(QStringLiteral("batch"));
-        return lines;
+        return lines();
     }
+    // The per-folder lines so far, once there are at least `count` (or it ended, or the time ran out).
+    QStringList linesOnceThereAre(qsizetype count, int timeoutMs = 60000) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (lines().size() < count && isRunning() && !deadline.hasExpired()) {
+            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            m_output += m_process.readAllStandardOutput();
+        }
+        m_output += m_process.readAllStandardOutput();
+        return lines();
+    }
+    void sendSignal(int signal) { ::kill(pid_t(m_process.processId()), signal); }
+    int exitCode() const { return m_process.exitCode(); }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // True once it has ended on its own, not by a signal.
     bool exitedNormally() const {
@@ -75,6 +87,12 @@ public:
     }
 
 private:
+    QStringList lines() const {
+        QStringList lines = QString::fromUtf8(m_output).split('\n', Qt::SkipEmptyParts);
+        lines.removeAll(QStringLiteral("batch"));
+        return lines;
+    }
+
     QProcess m_process;
     QByteArray m_output;
 };

@@ -14,6 +14,7 @@ FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderA
     , m_language(language)
     , m_jobs(iconService) {
     connect(&m_jobs, &FolderBatchJobs::reported, this, &FolderApplyWorkflow::report);
+    connect(&m_jobs, &FolderBatchJobs::waitingFoldersReported, this, &FolderApplyWorkflow::reportWaiting);
 }
 
 void FolderApplyWorkflow::setPendingPayload(std::optional<FolderApplyPayload> payload) {
@@ -50,28 +51,45 @@ void FolderApplyWorkflow::finishBatches() {
     m_jobs.finish();
 }
 
-void FolderApplyWorkflow::report(const FolderBatchReport& report) {
-    const FolderBatchRequest& request = report.request;
-    if (report.folders.isEmpty()) {
-        m_context.showStatus(folderbatch::noFoldersText(m_language), folderbatch::kShortStatusSeconds);
-        Q_EMIT batchReported();
-        return;
-    }
+QList<ProcessedFolder>
+FolderApplyWorkflow::outcomesOf(const QList<QUrl>& folders,
+                                const QList<std::optional<FolderIconError>>& errors) const {
     QList<ProcessedFolder> outcomes;
-    for (qsizetype i = 0; i < report.folders.size(); ++i) {
+    for (qsizetype i = 0; i < folders.size(); ++i) {
         ProcessedFolder outcome;
-        outcome.url = report.folders[i];
-        if (report.errors[i]) {
-            outcome.failureMessage = localizedDescription(*report.errors[i], m_language);
+        outcome.url = folders[i];
+        if (errors[i]) {
+            outcome.failureMessage = localizedDescription(*errors[i], m_language);
         }
         outcomes.append(outcome);
     }
-    // A payload is put on whatever the mode; without one the page decided.
-    m_context.setRecentFolders(outcomes, request.kind,
-                               request.payload ? folderbatchlook::ofPayload(*request.payload)
-                                               : folderbatchlook::ofPage(request.kind, request.state));
+    return outcomes;
+}
 
-    const QString failures = folderbatch::failureStatus(outcomes);
+void FolderApplyWorkflow::report(const FolderBatchReport& report) {
+    const FolderBatchRequest& request = report.request;
+    if (report.folders.isEmpty()) {
+        // A batch stopped before its first folder did nothing to tell of.
+        if (!report.stopped) {
+            m_context.showStatus(folderbatch::noFoldersText(m_language), folderbatch::kShortStatusSeconds);
+        }
+        Q_EMIT batchReported();
+        return;
+    }
+    const QList<ProcessedFolder> outcomes = outcomesOf(report.folders, report.errors);
+    for (qsizetype i = 0; i < report.folders.size(); ++i) {
+        if (report.errors[i] == FolderIconError::metadataWaiting) {
+            m_waitingURLs.insert(report.folders[i]);
+        }
+    }
+    m_lastOutcomes = outcomes;
+    m_lastKind = request.kind;
+    // A payload is put on whatever the mode; without one the page decided.
+    m_lastLook = request.payload ? folderbatchlook::ofPayload(*request.payload)
+                                 : folderbatchlook::ofPage(request.kind, request.state);
+    m_context.setRecentFolders(outcomes, m_lastKind, m_lastLook);
+
+    const QString failures = folderbatch::failureStatus(outcomes, m_language);
     if (!failures.isEmpty()) {
         m_context.showStatus(failures, folderbatch::kShortStatusSeconds);
         Q_EMIT batchReported();
@@ -89,6 +107,32 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
     }
     m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
     Q_EMIT batchReported();
+}
+
+void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
+    const QList<ProcessedFolder> through = outcomesOf(report.folders, report.errors);
+    bool shownChanged = false;
+    for (const ProcessedFolder& folder : through) {
+        m_waitingURLs.remove(folder.url);
+        for (ProcessedFolder& shown : m_lastOutcomes) {
+            if (shown.url == folder.url && !shown.succeeded() &&
+                shown.failureMessage != folder.failureMessage) {
+                shown.failureMessage = folder.failureMessage;
+                shownChanged = true;
+            }
+        }
+    }
+    if (shownChanged) {
+        m_context.setRecentFolders(m_lastOutcomes, m_lastKind, m_lastLook);
+    }
+    const QString failures = folderbatch::failureStatus(through, m_language);
+    if (failures.isEmpty()) {
+        m_context.showStatus(folderbatch::waitingFinishedText(through.size(), m_language),
+                             folderbatch::kApplyStatusSeconds);
+    } else {
+        m_context.showStatus(failures, folderbatch::kShortStatusSeconds);
+    }
+    Q_EMIT waitingFoldersReported();
 }
 
 } // namespace qb

@@ -2,9 +2,11 @@
 
 #include "appmodel/folders/FolderApplyPayload.h"
 #include "appmodel/folders/FolderBatchJobs.h"
+#include "appmodel/folders/FolderBatchLook.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 #include <optional>
 
@@ -30,8 +32,12 @@ public:
     // One batch: takes the pending payload and what the page shows now, and returns at once; the
     // folders are changed off the GUI thread, after the batches asked for before, and reported.
     void handleFolderURLs(const QList<QUrl>& urls);
-    // Lets the batch under way finish, and starts no other: for the app's end.
+    // For the app's end: stops the batch under way at its next folder, drops those not begun, and
+    // reports what was done before returning.
     void finishBatches();
+    // Folders of earlier batches that wait for the file manager's metadata service, to be finished
+    // once it answers.
+    qsizetype waitingFolderCount() const { return m_waitingURLs.size(); }
 
     // The payload the next batch applies instead of what the page shows.
     const std::optional<FolderApplyPayload>& pendingPayload() const { return m_pendingPayload; }
@@ -40,13 +46,23 @@ public:
 Q_SIGNALS:
     // After each batch has been reported (its outcomes, recents and status line).
     void batchReported();
+    // After folders that waited for the metadata service were reported through.
+    void waitingFoldersReported();
 
 private:
     void report(const FolderBatchReport& report);
+    void reportWaiting(const WaitingFoldersReport& report);
+    QList<ProcessedFolder> outcomesOf(const QList<QUrl>& folders,
+                                      const QList<std::optional<FolderIconError>>& errors) const;
 
     FolderApplyContext& m_context;
     const AppLanguage& m_language;
     std::optional<FolderApplyPayload> m_pendingPayload;
+    // The last batch's outcomes as shown, and what it put on: folders that waited change in it.
+    QList<ProcessedFolder> m_lastOutcomes;
+    FolderBatchKind m_lastKind = FolderBatchKind::colouring;
+    FolderBatchLook m_lastLook = FolderBatchLook::other;
+    QSet<QUrl> m_waitingURLs;
     FolderBatchJobs m_jobs;
 };
 

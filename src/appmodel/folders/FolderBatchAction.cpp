@@ -84,6 +84,7 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
         return FolderIconError::folderReplaced;
     }
     const QString path = folder.path();
+    const FileIdentity identity = *folder.identity();
     const auto result = m_makeImage
                             ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment)
                             : FolderIconWriter::removeIcon(std::move(folder), m_environment);
@@ -92,14 +93,15 @@ std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
                               << path;
         return failureOf(result);
     }
-    m_noticePaths.append({path, FileManagerNotice::paths(folderURL.toLocalFile(), result.iconFileName)});
+    m_changed.append({path, identity, result.iconFileName});
     if (result.pending) {
         m_pendingByPath.insert(path, folderURL);
     }
     return std::nullopt;
 }
 
-QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs) {
+QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs,
+                                                                const std::atomic<bool>& stop) {
     // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
     QStringList paths;
     for (const FolderValidation::PinnedFolder& pinned : std::as_const(m_pinned)) {
@@ -111,10 +113,15 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
     QList<std::optional<FolderIconError>> errors;
     errors.reserve(folderURLs.size());
     for (const QUrl& url : folderURLs) {
+        if (stop.load()) {
+            qCInfo(qbAppModel) << "the batch stops after" << errors.size() << "of" << folderURLs.size()
+                               << "folders; the others are left as they were";
+            break;
+        }
         errors << run(url);
     }
     const QHash<QUrl, FolderIconError> late = finishFolders();
-    for (qsizetype i = 0; i < folderURLs.size(); ++i) {
+    for (qsizetype i = 0; i < errors.size(); ++i) {
         if (!errors[i] && late.contains(folderURLs[i])) {
             errors[i] = late.value(folderURLs[i]);
         }
@@ -132,32 +139,40 @@ QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
             continue;
         }
         failures.insert(*url, failureOf(it.value()));
-        m_noticePaths.removeIf([&](const auto& notice) { return notice.first == it.key(); });
-        if (it.value().failure == FolderChangeFailure::unanswered) {
+        m_changed.removeIf([&](const ChangedFolder& changed) { return changed.path == it.key(); });
+        if (leavesFolderUnfinished(*it.value().failure)) {
             m_unfinishedPaths << it.key();
         }
+        m_someWait = m_someWait || it.value().failure == FolderChangeFailure::waiting;
     }
     return failures;
 }
 
-void FolderBatchAction::announce() {
-    QStringList changed;
-    for (const auto& [path, notices] : std::as_const(m_noticePaths)) {
-        changed << notices;
-    }
-    m_service.refreshFinderDisplay(changed);
-    m_noticePaths.clear();
+std::optional<WaitingBatch> FolderBatchAction::announce() {
+    m_service.refreshFinderDisplay(std::exchange(m_changed, {}));
     FolderIconWriter::removeUnusedThemeIcons(m_environment);
-    if (m_journal) {
-        QList<FolderBatchJournal::Entry> unfinished;
-        for (const auto& entry : m_journal->entries()) {
-            if (m_unfinishedPaths.contains(entry.path)) {
-                unfinished << entry;
-            }
+    if (!m_journal) {
+        return std::nullopt;
+    }
+    // Folders not begun are left out: they are as they were.
+    QList<FolderBatchJournal::Entry> unfinished;
+    for (const auto& entry : m_journal->entries()) {
+        if (m_unfinishedPaths.contains(entry.path)) {
+            unfinished << entry;
         }
+    }
+    if (!m_someWait || !m_journal->keepOnly(unfinished)) {
         m_journal->end(unfinished);
         m_journal.reset();
+        return std::nullopt;
     }
+    WaitingBatch waiting{std::move(m_journal), {}, !m_makeImage};
+    for (auto it = m_pinned.cbegin(); it != m_pinned.cend(); ++it) {
+        if (m_unfinishedPaths.contains(it->path)) {
+            waiting.urlByPath.insert(it->path, it.key());
+        }
+    }
+    return waiting;
 }
 
 } // namespace qb

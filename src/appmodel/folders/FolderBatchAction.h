@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/folders/ChangedFolder.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderValidation.h"
 #include "render/FolderIconError.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QUrl>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +19,14 @@ namespace qb {
 class EncodedIconCache;
 class FolderBatchJournal;
 class FolderIconService;
+
+// Folders of a batch whose files are written and whose metadata the metadata service has not
+// answered for (FolderChangeFailure::waiting), with the batch's journal still held for them.
+struct WaitingBatch {
+    std::unique_ptr<FolderBatchJournal> journal; // its entries: every folder left unfinished
+    QHash<QString, QUrl> urlByPath;              // the folders' URLs as the batch was asked, by path
+    bool restoring = false;
+};
 
 // What one batch does to each of its folders: put one icon on it, or take our icon off. The icon is
 // made at most once per batch, when the first folder has passed its check, since it is the same for
@@ -40,11 +50,14 @@ public:
     void begin(const QList<QUrl>& folderURLs);
     // Asks the metadata service once and reads the folders' metadata ahead, sets or removes the icon
     // of each folder in turn, then waits for the metadata still on its way (one bound in all). What failed
-    // for each folder, in their order; nothing for one that is done.
-    QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs);
+    // for each folder, in their order; nothing for one that is done. Once `stop` is set, no other
+    // folder is begun: the result then ends with the last folder begun, and the others are as they were.
+    QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs,
+                                                 const std::atomic<bool>& stop);
     // Tells the file managers about every folder changed, keeps the unused theme icons within their
-    // budget, and lets go of the batch's note of its folders, keeping those left unfinished.
-    void announce();
+    // budget, and lets go of the batch's note of its folders, keeping those left unfinished; where
+    // some wait for the metadata service, the note stays held and comes back with them.
+    std::optional<WaitingBatch> announce();
 
 private:
     // Checks the folder, then sets or removes the icon; nothing on success. The folder may still wait
@@ -63,8 +76,9 @@ private:
     std::unique_ptr<FolderBatchJournal> m_journal;
     QHash<QUrl, FolderValidation::PinnedFolder> m_pinned;
     QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
-    QList<std::pair<QString, QStringList>> m_noticePaths; // pinned path, what to tell file managers of
+    ChangedFolders m_changed;             // what to tell file managers of
     QStringList m_unfinishedPaths;
+    bool m_someWait = false;
 };
 
 } // namespace qb

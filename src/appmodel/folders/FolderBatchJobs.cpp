@@ -6,6 +6,7 @@
 #include "appmodel/folders/FolderURLCleaning.h"
 #include "render/FolderIconService.h"
 
+#include <QTimer>
 #include <memory>
 
 namespace qb {
@@ -15,10 +16,17 @@ class FolderBatchJobs::Worker : public QObject {
 public:
     Worker(FolderBatchJobs& jobs, FolderIconService& iconService)
         : m_jobs(jobs)
-        , m_sharedService(iconService) {}
+        , m_sharedService(iconService) {
+        m_retry.setSingleShot(true);
+        m_retry.setInterval(kWaitingRetry);
+        connect(&m_retry, &QTimer::timeout, this, &Worker::finishWaiting);
+    }
 
     // One wake-up for each request, so each takes the oldest waiting.
     void runWaiting() {
+        if (m_jobs.m_stopping.load()) {
+            return;
+        }
         if (auto request = m_jobs.takeRequest()) {
             m_jobs.putReport(run(std::move(*request)));
         }
@@ -31,11 +39,29 @@ private:
         if (!report.folders.isEmpty()) {
             FolderBatchAction action = actionFor(request);
             action.begin(report.folders);
-            report.errors = action.runAll(report.folders);
-            action.announce();
+            report.errors = action.runAll(report.folders, m_jobs.m_stopping);
+            report.stopped = report.errors.size() < report.folders.size();
+            report.folders.resize(report.errors.size());
+            if (auto waiting = action.announce()) {
+                m_waiting.add(std::move(*waiting));
+                m_retry.start();
+            }
         }
         report.request = std::move(request);
         return report;
+    }
+
+    void finishWaiting() {
+        if (m_jobs.m_stopping.load()) {
+            return;
+        }
+        if (auto report = m_waiting.finishIfAnswering()) {
+            renderer().refreshFinderDisplay(report->changed);
+            m_jobs.putReport(std::move(*report));
+        }
+        if (!m_waiting.isEmpty()) {
+            m_retry.start();
+        }
     }
 
     FolderIconService& renderer() {
@@ -65,6 +91,8 @@ private:
     FolderIconService& m_sharedService;
     std::unique_ptr<FolderIconService> m_renderer;
     EncodedIconCache m_encodings;
+    WaitingFolders m_waiting;
+    QTimer m_retry{this}; // asks again whether the metadata service answers while folders wait for it
 };
 
 FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent)
@@ -76,7 +104,8 @@ FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent
 }
 
 FolderBatchJobs::~FolderBatchJobs() {
-    finish();
+    // Nobody is told any more: the receivers may be going too.
+    stop();
 }
 
 void FolderBatchJobs::start(FolderBatchRequest request) {
@@ -111,7 +140,7 @@ std::optional<FolderBatchRequest> FolderBatchJobs::takeRequest() {
     return takeFirst(m_requests);
 }
 
-void FolderBatchJobs::putReport(FolderBatchReport report) {
+void FolderBatchJobs::putReport(Report report) {
     {
         const std::lock_guard lock(m_queueLock);
         m_reports.push_back(std::move(report));
@@ -120,19 +149,35 @@ void FolderBatchJobs::putReport(FolderBatchReport report) {
 }
 
 void FolderBatchJobs::deliverReports() {
-    while (std::optional<FolderBatchReport> report = takeFirst(m_reports)) {
-        Q_EMIT reported(*report);
+    while (std::optional<Report> report = takeFirst(m_reports)) {
+        if (const auto* batch = std::get_if<FolderBatchReport>(&*report)) {
+            Q_EMIT reported(*batch);
+        } else {
+            Q_EMIT waitingFoldersReported(std::get<WaitingFoldersReport>(*report));
+        }
     }
 }
 
 void FolderBatchJobs::finish() {
-    // The thread's loop ends after the batch it runs; what was queued behind it is dropped.
+    stop();
+    // What the batch did is told before the app ends.
+    deliverReports();
+}
+
+void FolderBatchJobs::stop() {
+    if (m_finished) {
+        return;
+    }
     m_finished = true;
+    // Batches not begun are dropped before the one under way can take the next.
+    {
+        const std::lock_guard lock(m_queueLock);
+        m_requests.clear();
+    }
+    m_stopping.store(true);
     m_thread.quit();
     m_thread.wait();
     m_worker = nullptr;
-    const std::lock_guard lock(m_queueLock);
-    m_requests.clear();
 }
 
 } // namespace qb

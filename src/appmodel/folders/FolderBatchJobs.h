@@ -3,15 +3,18 @@
 #include "appmodel/folders/FolderApplyPayload.h"
 #include "appmodel/folders/PageApplyState.h"
 #include "appmodel/folders/ProcessedFolder.h"
+#include "appmodel/folders/WaitingFolders.h"
 #include "render/FolderIconError.h"
 
 #include <QList>
 #include <QObject>
 #include <QThread>
 #include <QUrl>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <variant>
 
 namespace qb {
 
@@ -26,59 +29,74 @@ struct FolderBatchRequest {
 };
 
 // What it did: the folders it found among the URLs, in their order, each with what failed (nothing
-// where it is done).
+// where it is done). A batch stopped because the app ends lists only the folders it began.
 struct FolderBatchReport {
     FolderBatchRequest request;
     QList<QUrl> folders;
     QList<std::optional<FolderIconError>> errors;
+    bool stopped = false;
 };
 
 // Folder batches, one after another in the order they were asked for, on a thread of their own. A
 // batch does everything there: it keeps the URLs that are folders, pins them and notes them in its
 // journal, makes and encodes the icon, writes every folder, waits for the metadata's answers, tells
-// the file managers, trims the theme icons and ends its journal (FolderBatchAction). The GUI thread
-// never waits for any of it; each report comes back to it by `reported`.
+// the file managers, trims the theme icons and ends its journal (FolderBatchAction). Folders left
+// waiting for the metadata service are finished there once it answers again (WaitingFolders). The
+// GUI thread never waits for any of it, but at the app's end; each report comes back to it by
+// `reported` or `waitingFoldersReported`.
 class FolderBatchJobs : public QObject {
     Q_OBJECT
 
 public:
+    // How often the thread asks whether the metadata service answers again while folders wait for it.
+    static constexpr std::chrono::milliseconds kWaitingRetry{1000};
+
     // Icons are made by a service of the job's own, with the sticker pictures and file manager
     // notices of `iconService` (FolderIconService::sibling()).
     explicit FolderBatchJobs(FolderIconService& iconService, QObject* parent = nullptr);
-    // Finishes the batch under way; those not begun are dropped.
+    // As finish(), without telling what the batch did.
     ~FolderBatchJobs() override;
 
     // Queues the batch; returns at once.
     void start(FolderBatchRequest request);
-    // Lets the batch under way finish and drops those not begun, returning once that is done, so
-    // the app never ends with a folder half changed. No batch starts afterwards.
+    // For the app's end: drops the batches not begun, stops the one under way at its next folder
+    // (the folder under way is finished, the others are left as they were) and returns once it has
+    // stopped, with its report delivered, so the app never ends with a folder half changed. No
+    // batch starts afterwards; folders still waiting for the metadata service are left to the next
+    // start.
     void finish();
 
 Q_SIGNALS:
     // On the GUI thread, once for each batch, in order.
     void reported(const qb::FolderBatchReport& report);
+    // On the GUI thread, when folders that waited for the metadata service are through.
+    void waitingFoldersReported(const qb::WaitingFoldersReport& report);
     // Wake-ups between the threads; what they are about waits in the queues below.
     void requestWaiting(QPrivateSignal);
     void reportWaiting(QPrivateSignal);
 
 private:
     class Worker;
+    using Report = std::variant<FolderBatchReport, WaitingFoldersReport>;
 
     // The oldest in `queue`, taken under the lock; none when it is empty.
     template <typename T> std::optional<T> takeFirst(std::deque<T>& queue);
     std::optional<FolderBatchRequest> takeRequest();
-    void putReport(FolderBatchReport report);
+    void putReport(Report report);
     void deliverReports();
+    void stop();
 
     FolderIconService& m_iconService;
     QThread m_thread;
     Worker* m_worker = nullptr; // lives on m_thread, and goes with it
     bool m_finished = false;
+    // Set once the app ends: read by the batch under way between its folders.
+    std::atomic<bool> m_stopping{false};
     // Requests and reports cross the threads here, under a lock of our own, and not inside Qt's
     // queued calls: what those carry is ordered by Qt's own lock, which a thread checker cannot see.
     std::mutex m_queueLock;
     std::deque<FolderBatchRequest> m_requests;
-    std::deque<FolderBatchReport> m_reports;
+    std::deque<Report> m_reports;
 };
 
 } // namespace qb

@@ -1,22 +1,78 @@
 #include "appmodel/folders/FolderBatchTexts.h"
 
 #include "model/AppLanguage.h"
+#include "model/EnglishCount.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace qb::folderbatch {
+namespace {
 
-QString failureStatus(const QList<ProcessedFolder>& outcomes) {
-    QStringList lines;
-    for (const ProcessedFolder& outcome : outcomes) {
-        if (outcome.failureMessage) {
-            const QString path = outcome.url.toLocalFile();
-            const QString name = QFileInfo(path).fileName();
-            lines << (name.isEmpty() ? path : name) + QChar(0xFF1A) + *outcome.failureMessage;
-        }
+// Names listed before a cause; the rest are counted.
+constexpr qsizetype kNamesPerCause = 3;
+const QChar kColon(0xFF1A);
+
+QString nameOf(const QUrl& url) {
+    const QString path = url.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+QString folderCount(qsizetype count, const AppLanguage& language) {
+    return language.text(QStringLiteral("%1 个文件夹").arg(count),
+                         englishCount(count, u"folder", u"folders"));
+}
+
+// "Alpha, Beta, Gamma and 2 more folders" / "Alpha、Beta、Gamma 等 5 个文件夹".
+QString namesOf(const QStringList& names, const AppLanguage& language) {
+    const QStringList shown = names.mid(0, kNamesPerCause);
+    const qsizetype more = names.size() - shown.size();
+    if (more == 0) {
+        return shown.join(language.text(QStringLiteral("、"), QStringLiteral(", ")));
     }
-    return lines.join(QStringLiteral("  "));
+    return language.text(
+        QStringLiteral("%1 等 %2").arg(shown.join(QStringLiteral("、")), folderCount(names.size(), language)),
+        QStringLiteral("%1 and %2 more %3")
+            .arg(shown.join(QStringLiteral(", ")), QString::number(more),
+                 more == 1 ? QStringLiteral("folder") : QStringLiteral("folders")));
+}
+
+} // namespace
+
+QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language) {
+    // Each cause with its folders' names, in the order the causes came.
+    QStringList causes;
+    QList<QStringList> namesByCause;
+    for (const ProcessedFolder& outcome : outcomes) {
+        if (!outcome.failureMessage) {
+            continue;
+        }
+        qsizetype cause = causes.indexOf(*outcome.failureMessage);
+        if (cause < 0) {
+            cause = causes.size();
+            causes << *outcome.failureMessage;
+            namesByCause.append(QStringList());
+        }
+        namesByCause[cause] << nameOf(outcome.url);
+    }
+    if (causes.size() == 1 && namesByCause.first().size() > 1) {
+        return folderCount(namesByCause.first().size(), language) + kColon + causes.first();
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < causes.size(); ++i) {
+        parts << namesOf(namesByCause[i], language) + kColon + causes[i];
+    }
+    return parts.join(QStringLiteral("  "));
+}
+
+QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
+    return language.text(
+        QStringLiteral("等待文件管理器元数据服务的 %1已完成。").arg(folderCount(count, language)),
+        count == 1
+            ? QStringLiteral("The folder that waited for the file manager's metadata service is finished.")
+            : QStringLiteral("The %1 that waited for the file manager's metadata service are finished.")
+                  .arg(folderCount(count, language)));
 }
 
 QString applyStatus(const QString& successMessage, const AppLanguage& language) {

@@ -17,9 +17,13 @@ namespace folderbatch {
 inline constexpr double kShortStatusSeconds = 3.0;
 inline constexpr double kApplyStatusSeconds = 5.0;
 
-// "<folder name>：<message>" for every failed folder in order, joined by two spaces; empty when
-// every folder succeeded.
-QString failureStatus(const QList<ProcessedFolder>& outcomes);
+// What failed, each message once: "<folder name>：<message>" for one folder; "3 folders：<message>"
+// where several failed for one cause; where causes differ, each cause once after the names of its
+// folders (the first few, and how many more), in the order the causes came, joined by two spaces.
+// Empty when every folder succeeded.
+QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language);
+// Folders that waited for the file manager's metadata service are through, each done.
+QString waitingFinishedText(qsizetype count, const AppLanguage& language);
 
 // The success message followed by the hint to click the folder when the desktop has not redrawn it.
 QString applyStatus(const QString& successMessage, const AppLanguage& language);

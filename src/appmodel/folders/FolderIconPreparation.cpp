@@ -19,7 +19,7 @@ FolderIconPreparation::~FolderIconPreparation() {
 void FolderIconPreparation::start() {
     // Each folder waits at most the metadata service's bound, so this ends even when it hangs.
     m_run = QtConcurrent::run([&service = m_service] {
-        const QStringList changed = FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder());
+        const ChangedFolders changed = FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder());
         if (changed.isEmpty()) {
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folders/ChangedFolder.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,11 @@ QStringList paths(const QString& folderPath);
 void refreshPaths(const QStringList& paths, FileSystemNotifier& notifier);
 // refreshPaths(paths(folderPath)).
 void refresh(const QString& folderPath, FileSystemNotifier& notifier);
+// Notices for folders a change of ours left: each folder, its parent and its icon file are touched
+// through the folder itself, and only while its path still leads to it without a symlink, so a
+// folder moved or swapped meanwhile (or its parent) sends no touch to whatever is there now; the bus
+// hears of every path, at once and again after each repeat delay.
+void refreshChanged(const ChangedFolders& folders, FileSystemNotifier& notifier);
 
 } // namespace FileManagerNotice
 } // namespace qb

@@ -25,6 +25,17 @@ bool FileSystemNotifier::touch(const QString& path) {
     return ::utimensat(AT_FDCWD, encoded.constData(), times, 0) == 0;
 }
 
+bool FileSystemNotifier::touchAt(int folderFd, const QString& name) {
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat info {};
+    if (folderFd < 0 || name.isEmpty() ||
+        ::fstatat(folderFd, encoded.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return false;
+    }
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    return ::utimensat(folderFd, encoded.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 void FileSystemNotifier::noteFilesChanged(const QStringList& paths, Touch touching) {
     QStringList urls;
     for (const QString& path : paths) {

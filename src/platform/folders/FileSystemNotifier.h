@@ -23,6 +23,9 @@ public:
     // Sets the item's access and modification times to their current values (following a
     // symlink). False when nothing exists at the path or the times cannot be set.
     static bool touch(const QString& path);
+    // The same for `name` in the open folder `folderFd` ("." for the folder itself), following no
+    // symlink.
+    static bool touchAt(int folderFd, const QString& name);
 
 Q_SIGNALS:
     // After each notice, once for each path, for counting.

@@ -164,13 +164,22 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
                              .arg(::getpid())
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString path = QDir(folder).filePath(name + kJournalSuffix);
-    const QByteArray temporary =
-        QFile::encodeName(QDir(folder).filePath(QLatin1Char('.') + name + kBeginningSuffix));
+    const int fd = writeLocked(path, entries);
+    if (fd < 0) {
+        return nullptr;
+    }
+    return std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries));
+}
+
+int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& entries) {
+    const QFileInfo info(path);
+    const QByteArray temporary = QFile::encodeName(info.dir().filePath(
+        QLatin1Char('.') + info.fileName().chopped(kJournalSuffix.size()) + kBeginningSuffix));
     const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        qCWarning(qbPlatform) << "could not create a batch journal in" << folder << ":"
+        qCWarning(qbPlatform) << "could not create a batch journal in" << info.path() << ":"
                               << std::strerror(errno);
-        return nullptr;
+        return -1;
     }
     // Locked before it has its name, so no start ever takes a running batch's journal for a killed one.
     const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && regular_file::writeAll(fd, toJson(entries)) &&
@@ -179,9 +188,28 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
         qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(errno);
         ::unlink(temporary.constData());
         ::close(fd);
-        return nullptr;
+        return -1;
     }
-    return std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries));
+    return fd;
+}
+
+bool FolderBatchJournal::keepOnly(const QList<Entry>& unfinished) {
+    if (m_fd < 0) {
+        return false;
+    }
+    if (unfinished.isEmpty() && m_later.isEmpty()) {
+        end();
+        return true;
+    }
+    const QList<Entry> kept = unfinished + m_later;
+    // The new file is locked before it replaces this one, so the journal is never free to take.
+    const int fd = writeLocked(m_path, kept);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(std::exchange(m_fd, fd));
+    m_entries = unfinished;
+    return true;
 }
 
 std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfinished(const QString& folder) {

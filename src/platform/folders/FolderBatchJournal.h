@@ -47,9 +47,16 @@ public:
     // with the folders that wait for a later start anyway, or removes the journal when there are
     // none; lets go of it either way.
     void end(const QList<Entry>& unfinished = {});
+    // Keeps only `unfinished` and goes on holding the journal, so no start takes its folders while
+    // this copy still finishes them; false (the journal as it was, still held) when it cannot be
+    // rewritten.
+    bool keepOnly(const QList<Entry>& unfinished);
 
 private:
     FolderBatchJournal(QString path, int fd, QList<Entry> entries);
+    // A file holding the entries, written durably and locked before it takes `path`'s place; -1 when
+    // it could not be written.
+    static int writeLocked(const QString& path, const QList<Entry>& entries);
 
     QString m_path;
     int m_fd = -1; // holds the lock

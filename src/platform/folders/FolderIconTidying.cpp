@@ -1,13 +1,43 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/WaitBudget.h"
-#include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/ThemeIconFolder.h"
 
 namespace qb::FolderIconWriter {
 
-QStringList prepareAtStart(const QString& journalFolder) {
+FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Environment& environment) {
+    QStringList paths;
+    for (const auto& entry : entries) {
+        paths << entry.path;
+    }
+    prepareBatch(environment, paths);
+    FinishedNotes finished;
+    QHash<QString, FileIdentity> identities;
+    for (const auto& entry : entries) {
+        // Never through a symlink, and only the folder the batch was changing, where that is known.
+        FolderDescriptor folder = FolderDescriptor::openExactly(entry.path, entry.identity);
+        if (!folder.isOpen()) {
+            continue;
+        }
+        identities.insert(entry.path, *folder.identity());
+        finished.results.insert(entry.path,
+                                finishUnfinished(std::move(folder), environment,
+                                                 entry.change == FolderBatchJournal::Change::restore,
+                                                 entry.identity ? Proof::pinned : Proof::pathOnly));
+    }
+    finished.results.insert(finishMetadataWrites(environment));
+    removeUnusedThemeIcons(environment);
+    // Only what was made whole is told of: a folder left alone keeps its times.
+    for (auto it = finished.results.cbegin(); it != finished.results.cend(); ++it) {
+        if (it.value()) {
+            finished.changed.append({it.key(), identities.value(it.key()), it.value().iconFileName});
+        }
+    }
+    return finished;
+}
+
+ChangedFolders prepareAtStart(const QString& journalFolder) {
     [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
     const auto journals = FolderBatchJournal::claimUnfinished(journalFolder);
     if (journals.empty()) {
@@ -23,44 +53,18 @@ QStringList prepareAtStart(const QString& journalFolder) {
     // Whoever holds a folder now is working on it; it stays for a later start.
     environment.lockWaits =
         std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-    QStringList paths;
+    QList<FolderBatchJournal::Entry> entries;
     for (const auto& journal : journals) {
-        for (const auto& entry : journal->entries()) {
-            paths << entry.path;
-        }
+        entries << journal->entries();
     }
-    prepareBatch(environment, paths);
-
-    QHash<QString, Result> results;
-    for (const auto& journal : journals) {
-        for (const auto& entry : journal->entries()) {
-            // Never through a symlink, and only the folder the batch was changing, where that is known.
-            FolderDescriptor folder = FolderDescriptor::openExactly(entry.path, entry.identity);
-            if (!folder.isOpen()) {
-                continue;
-            }
-            results.insert(entry.path, finishUnfinished(std::move(folder), environment,
-                                                        entry.change == FolderBatchJournal::Change::restore,
-                                                        entry.identity ? Proof::pinned : Proof::pathOnly));
-        }
-    }
-    results.insert(finishMetadataWrites(environment));
-    removeUnusedThemeIcons(environment);
-    QStringList notices;
+    const FinishedNotes finished = finishNoted(entries, environment);
     for (const auto& journal : journals) {
         QList<FolderBatchJournal::Entry> unfinished;
         for (const auto& entry : journal->entries()) {
-            const auto result = results.constFind(entry.path);
-            if (result == results.cend()) {
-                continue;
-            }
-            if (result->failure == FolderChangeFailure::busy ||
-                result->failure == FolderChangeFailure::unanswered) {
+            const auto result = finished.results.constFind(entry.path);
+            if (result != finished.results.cend() && result->failure &&
+                (*result->failure == FolderChangeFailure::busy || leavesFolderUnfinished(*result->failure))) {
                 unfinished << entry;
-            }
-            // Whoever holds a busy folder tells of it when done.
-            if (result->failure != FolderChangeFailure::busy) {
-                notices << FileManagerNotice::paths(entry.path, result->iconFileName);
             }
         }
         if (!unfinished.isEmpty()) {
@@ -69,7 +73,7 @@ QStringList prepareAtStart(const QString& journalFolder) {
         }
         journal->end(unfinished);
     }
-    return notices;
+    return finished.changed;
 }
 
 } // namespace qb::FolderIconWriter

@@ -90,6 +90,12 @@ bool metadataIsSilent(const Environment& environment) {
     return environment.metadata && environment.metadataWrites && environment.metadataWrites->isSilent();
 }
 
+// Why a change cannot go on once the service is silent: it stopped answering, or the bus went away.
+Result silenceFailure(const Environment& environment) {
+    return failed(environment.metadataWrites->busIsGone() ? FolderChangeFailure::unreachable
+                                                          : FolderChangeFailure::unanswered);
+}
+
 void finishPending(Environment& environment, GioMetadataWrites::Wait wait) {
     if (environment.pending) {
         environment.pending->collect(wait);
@@ -108,7 +114,7 @@ std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDesc
         return failed(FolderChangeFailure::unreachable);
     }
     if (metadataIsSilent(environment)) {
-        return failed(FolderChangeFailure::unanswered);
+        return silenceFailure(environment);
     }
     auto lock = lockFolder(folder, environment);
     if (lock->state() == AdvisoryLock::State::busy) {
@@ -152,7 +158,7 @@ std::variant<FolderIconMetadata, Result> metadataForChange(const FolderDescripto
                                                            const Environment& environment) {
     const auto metadata = currentMetadata(folder, environment);
     if (metadataIsSilent(environment)) {
-        return failed(FolderChangeFailure::unanswered);
+        return silenceFailure(environment);
     }
     if (!metadata) {
         return failed(FolderChangeFailure::replaced);

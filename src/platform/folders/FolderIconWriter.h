@@ -4,9 +4,12 @@
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"
+#include "platform/folders/ChangedFolder.h"
+#include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeFailure.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -106,6 +109,14 @@ enum class Proof {
 // own `.directory` and metadata do not name as ours.
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving,
                         Proof proof = Proof::pinned);
+// Makes the noted folders whole (finishUnfinished()) in one go, the metadata service asked once; the
+// results of those still at their paths, by path, and those made whole, for the file managers to
+// hear of. Theme icons are trimmed afterwards.
+struct FinishedNotes {
+    QHash<QString, Result> results;
+    ChangedFolders changed;
+};
+FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Environment& environment);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 
@@ -113,10 +124,10 @@ void removeUnusedThemeIcons(const Environment& environment);
 // looks icons up by theme name, Peony, sees only theme folders that were there when it started), and
 // makes every folder that a batch killed halfway, or one whose metadata did not land, whole again
 // (FolderBatchJournal): its files and metadata name one look, or it is as it was; temporaries and
-// orphans of ours go. Folders another copy of the app is working on are left to it. Returns what to
-// tell file managers about (FileManagerNotice::paths() of each folder it worked on), so a window
-// already open redraws them instead of drawing a picture that is gone.
-QStringList prepareAtStart(const QString& journalFolder);
+// orphans of ours go. Folders another copy of the app is working on are left to it. Returns the
+// folders it made whole, for file managers to hear of, so a window already open redraws them
+// instead of drawing a picture that is gone; folders it left alone are not among them.
+ChangedFolders prepareAtStart(const QString& journalFolder);
 
 // Our icon file in the folder, or an empty text when it has none.
 QString iconFilePath(const QString& folderPath);

@@ -45,6 +45,10 @@ void PendingFolders::collect(GioMetadataWrites::Wait wait) {
             outcome.failure = FolderChangeFailure::unwritten;
         } else if (answer->state == State::failed) {
             outcome.failure = FolderChangeFailure::unanswered;
+        } else if (answer->state == State::unanswered) {
+            outcome.failure = FolderChangeFailure::waiting;
+        } else if (answer->state == State::busGone) {
+            outcome.failure = FolderChangeFailure::cutOff;
         } else if (!held->folder.isAt(answer->sentTo)) {
             qCWarning(qbPlatform) << "folder icon: the folder moved before its metadata landed:"
                                   << answer->sentTo;

@@ -28,7 +28,8 @@ public:
     using LastStep = std::function<bool(const FolderDescriptor& folder, const AdvisoryLock& lock)>;
 
     // A folder finished, or why not: unwritten where its last step failed or it left its path
-    // before its metadata, which goes by path, landed; unanswered where the service did not answer.
+    // before its metadata, which goes by path, landed; unanswered where the service refused it;
+    // waiting where it did not answer in time; cutOff where the session bus went away.
     struct Outcome {
         QString path;
         std::optional<FolderChangeFailure> failure;

@@ -3,6 +3,7 @@
 #include "platform/PlatformLogging.h"
 #include "platform/desktop/SessionBus.h"
 #include "platform/metadata/GObjectPointer.h"
+#include "platform/metadata/GioSessionBus.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,12 @@ Availability availability() {
     static QByteArray foundOnBus;
     const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const std::lock_guard lock(mutex);
+    if (GioSessionBus::isGone()) {
+        // GIO's connection closed with its bus; it never connects again in this run.
+        qCWarning(qbPlatform)
+            << "the session bus has gone: the file manager's metadata service cannot be reached";
+        return Availability::unreachable;
+    }
     if (!foundOnBus.isNull() && foundOnBus == bus) {
         return Availability::writes;
     }
@@ -77,6 +84,10 @@ Availability availability() {
         return Availability::absent;
     case SessionBus::Reach::reachable:
         break;
+    }
+    // Before GIO takes the connection up for metadata.
+    if (GDBusConnection* connection = GioSessionBus::shared()) {
+        g_object_unref(connection);
     }
     const auto root = fileFor(QStringLiteral("/"));
     if (!gioWritesMetadata(root.get())) {

@@ -4,6 +4,7 @@
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioMetadataReads.h"
 #include "platform/metadata/GioMetadataThread.h"
+#include "platform/metadata/GioSessionBus.h"
 #include "platform/metadata/GvfsMetadataRoutes.h"
 
 #include <QFile>
@@ -22,6 +23,7 @@ struct GioMetadataWrites::Write {
     dev_t device = 0;               // of a put-back
     GVariant* directCall = nullptr; // the Set call's parameters; none: through GIO
     GCancellable* cancellable = g_cancellable_new();
+    std::chrono::steady_clock::time_point sentAt;
 
     Write(GioMetadataWrites* owner, WriteId id, FolderDescriptor folder, QString folderPath,
           QList<GioFileMetadata::Change> changes)
@@ -43,6 +45,18 @@ struct GioMetadataWrites::Write {
 namespace {
 
 constexpr auto kMetadataPrefix = QLatin1String("metadata::");
+// Each call's own time-out only backs up ours (GioMetadataWrites::kAnswerBound since the service was
+// last heard from): a service that answers others in turn is slow, not silent.
+constexpr int kCallTimeoutMs = int(10 * GioMetadataWrites::kAnswerBound.count());
+
+using Clock = std::chrono::steady_clock;
+
+bool isTimeOut(const GError* error) {
+    return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) ||
+           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
+}
 
 // The parameters of the metadata service's Set call: an attribute to remove is sent as a byte 0,
 // as GIO sends it.
@@ -82,7 +96,7 @@ QStringList attributesOf(const QList<GioFileMetadata::Change>& changes) {
 } // namespace
 
 GioMetadataWrites::GioMetadataWrites(const QString& treeFolder)
-    : m_bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
+    : m_bus(GioSessionBus::shared())
     , m_routes(std::make_unique<GvfsMetadataRoutes>(m_bus, treeFolder))
     , m_thread(std::make_unique<GioMetadataThread>()) {}
 
@@ -100,11 +114,28 @@ bool GioMetadataWrites::serviceAnswers(const QString& folderPath) {
         return false;
     }
     if (m_routes->ask(folderPath, int(kAnswerBound.count())) == GvfsMetadataRoutes::Service::answers) {
+        const std::lock_guard lock(m_mutex);
+        heardFromService();
         return true;
     }
     const std::lock_guard lock(m_mutex);
-    m_silent = true;
+    m_busGone = m_busGone || GioSessionBus::isGone();
+    giveUpLocked();
     return false;
+}
+
+bool GioMetadataWrites::serviceAnswersWithin(const QString& folderPath, std::chrono::milliseconds bound) {
+    if (GioFileMetadata::availability() != GioFileMetadata::Availability::writes) {
+        return false;
+    }
+    GDBusConnection* bus = GioSessionBus::shared();
+    if (!bus) {
+        return false;
+    }
+    const bool answers =
+        GvfsMetadataRoutes(bus).ask(folderPath, int(bound.count())) == GvfsMetadataRoutes::Service::answers;
+    g_object_unref(bus);
+    return answers;
 }
 
 std::optional<QList<std::optional<QString>>> GioMetadataWrites::read(const QString& path,
@@ -116,11 +147,14 @@ std::optional<QList<std::optional<QString>>> GioMetadataWrites::read(const QStri
     if (GvfsMetadataRoutes::isInHomeTree(path)) {
         return GioFileMetadata::readStrings(path, attributes);
     }
-    auto values = GioMetadataReads::read(*m_thread, path, attributes, kAnswerBound);
+    auto values = GioMetadataReads::read(*m_thread, path, attributes, boundNow());
     if (!values) {
         qCWarning(qbPlatform) << "the metadata service did not answer a read of" << path;
         giveUp();
+        return values;
     }
+    const std::lock_guard lock(m_mutex);
+    heardFromService();
     return values;
 }
 
@@ -129,22 +163,67 @@ std::optional<std::vector<GObjectPtr<GFileInfo>>> GioMetadataWrites::list(const 
     if (isSilent()) {
         return std::nullopt;
     }
-    auto entries = GioMetadataReads::list(*m_thread, folder, query, most, kAnswerBound);
+    auto entries = GioMetadataReads::list(*m_thread, folder, query, most, boundNow());
     if (!entries) {
         qCWarning(qbPlatform) << "the metadata service did not answer a listing of" << folder;
         giveUp();
+        return entries;
     }
+    const std::lock_guard lock(m_mutex);
+    heardFromService();
     return entries;
 }
 
 void GioMetadataWrites::giveUp() {
     const std::lock_guard lock(m_mutex);
+    giveUpLocked();
+}
+
+void GioMetadataWrites::giveUpLocked() {
+    if (m_silent) {
+        return;
+    }
     m_silent = true;
+    const Answer::State state = silentState();
+    for (auto it = m_underWay.cbegin(); it != m_underWay.cend(); ++it) {
+        g_cancellable_cancel(it.value()->cancellable);
+        answer(it.key(), it.value()->folderPath, {state, it.value()->sentTo});
+    }
+    // Their answers, if any come, change nothing; each write is freed by its own answer.
+    m_underWay.clear();
+    m_answered.notify_all();
 }
 
 bool GioMetadataWrites::isSilent() const {
     const std::lock_guard lock(m_mutex);
     return m_silent;
+}
+
+bool GioMetadataWrites::busIsGone() const {
+    const std::lock_guard lock(m_mutex);
+    return m_busGone;
+}
+
+void GioMetadataWrites::heardFromService() {
+    m_lastHeard = Clock::now();
+}
+
+Clock::time_point GioMetadataWrites::silenceDeadline() const {
+    // Silent once a question has been open for the bound with nothing heard meanwhile.
+    Clock::time_point oldest = Clock::time_point::max();
+    for (const auto& write : m_underWay) {
+        oldest = std::min(oldest, write->sentAt);
+    }
+    return std::max(m_lastHeard, oldest == Clock::time_point::max() ? m_lastHeard : oldest) + kAnswerBound;
+}
+
+std::chrono::milliseconds GioMetadataWrites::boundNow() const {
+    const std::lock_guard lock(m_mutex);
+    if (m_underWay.isEmpty()) {
+        return kAnswerBound;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(silenceDeadline() - Clock::now());
+    return std::clamp(left, std::chrono::milliseconds(0), kAnswerBound);
 }
 
 GioMetadataWrites::WriteId GioMetadataWrites::write(const FolderDescriptor& folder,
@@ -154,7 +233,7 @@ GioMetadataWrites::WriteId GioMetadataWrites::write(const FolderDescriptor& fold
         const std::lock_guard lock(m_mutex);
         using State = Answer::State;
         answer(id, folder.path(),
-               {m_silent           ? State::failed
+               {m_silent           ? silentState()
                 : !folder.isOpen() ? State::folderGone
                                    : State::landed,
                 {}});
@@ -173,7 +252,7 @@ GioMetadataWrites::WriteId GioMetadataWrites::putBackAt(const QString& path, dev
     const WriteId id = ++m_lastId;
     if (isSilent() || changes.isEmpty()) {
         const std::lock_guard lock(m_mutex);
-        answer(id, path, {m_silent ? Answer::State::failed : Answer::State::landed, {}});
+        answer(id, path, {m_silent ? silentState() : Answer::State::landed, {}});
         return id;
     }
     auto write = std::make_shared<Write>(this, id, FolderDescriptor(), path, changes);
@@ -297,9 +376,10 @@ void GioMetadataWrites::sendWrite(std::shared_ptr<Write> write) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_silent) {
-            answer(write->id, write->folderPath, {Answer::State::failed, {}});
+            answer(write->id, write->folderPath, {silentState(), {}});
             return;
         }
+        write->sentAt = Clock::now();
         m_underWay.insert(write->id, write);
     }
     m_thread->run([write] { start(write); });
@@ -322,7 +402,7 @@ void GioMetadataWrites::start(const std::shared_ptr<Write>& write) {
     if (write->directCall) {
         g_dbus_connection_call(write->owner->m_bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata",
                                "org.gtk.vfs.Metadata", "Set", write->directCall, nullptr,
-                               G_DBUS_CALL_FLAGS_NO_AUTO_START, int(kAnswerBound.count()), write->cancellable,
+                               G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, write->cancellable,
                                reinterpret_cast<GAsyncReadyCallback>(&GioMetadataWrites::answeredDirectly),
                                heldBy(write));
         return;
@@ -330,7 +410,7 @@ void GioMetadataWrites::start(const std::shared_ptr<Write>& write) {
     // GIO looks the path up itself: it must lead to the folder when it is sent.
     if (!write->folder.isAt(write->sentTo)) {
         qCWarning(qbPlatform) << "the folder left" << write->sentTo << "before its metadata was sent";
-        write->owner->done(write->id, false);
+        write->owner->done(write->id, Answer::State::failed);
         return;
     }
     const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
@@ -351,60 +431,86 @@ void GioMetadataWrites::answeredDirectly(void* source, void* result, void* data)
     if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         qCWarning(qbPlatform) << "could not write metadata of" << write->sentTo << ":" << error->message;
     }
-    if (error) {
-        g_error_free(error);
+    const std::optional<Answer::State> state = write->owner->stateAfter(error);
+    g_clear_error(&error);
+    if (state) {
+        write->owner->done(write->id, *state);
     }
-    write->owner->done(write->id, reply != nullptr);
 }
 
 void GioMetadataWrites::answered(void* source, void* result, void* data) {
     const std::shared_ptr<Write> write = takenFrom<Write>(data);
     GFileInfo* unset = nullptr;
     GError* error = nullptr;
-    bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
+    const bool ok = g_file_set_attributes_finish(G_FILE(source), G_ASYNC_RESULT(result), &unset, &error);
     if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         qCWarning(qbPlatform) << "could not write metadata of" << write->sentTo << ":" << error->message;
     }
-    if (error) {
-        g_error_free(error);
-    }
+    std::optional<Answer::State> state = write->owner->stateAfter(ok ? nullptr : error);
+    g_clear_error(&error);
     if (unset) {
         g_object_unref(unset);
     }
-    if (ok && !write->folder.isAt(write->sentTo)) {
+    if (state == Answer::State::landed && !write->folder.isAt(write->sentTo)) {
         qCWarning(qbPlatform) << "the folder left" << write->sentTo << "while its metadata was written";
-        ok = false;
+        state = Answer::State::failed;
     }
-    write->owner->done(write->id, ok);
+    if (state) {
+        write->owner->done(write->id, *state);
+    }
 }
 
-void GioMetadataWrites::done(WriteId id, bool ok) {
+std::optional<GioMetadataWrites::Answer::State> GioMetadataWrites::stateAfter(const GError* error) const {
+    if (!error) {
+        return Answer::State::landed;
+    }
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+        return std::nullopt; // given up: it has its answer already
+    }
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CLOSED) ||
+        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_DISCONNECTED) || GioSessionBus::isGone() ||
+        (m_bus && g_dbus_connection_is_closed(m_bus))) {
+        return Answer::State::busGone;
+    }
+    return isTimeOut(error) ? Answer::State::unanswered : Answer::State::failed;
+}
+
+void GioMetadataWrites::done(WriteId id, Answer::State state) {
     const std::lock_guard lock(m_mutex);
-    // A write given up on keeps the failure it was given then.
+    // A write given up on keeps the answer it was given then.
     const auto underWay = m_underWay.find(id);
     if (underWay == m_underWay.end()) {
         return;
     }
     const Write& write = *underWay.value();
-    answer(id, write.folderPath, {ok ? Answer::State::landed : Answer::State::failed, write.sentTo});
+    answer(id, write.folderPath, {state, write.sentTo});
     m_underWay.erase(underWay);
+    if (state == Answer::State::busGone) {
+        qCWarning(qbPlatform) << "the session bus has gone; the metadata writes under way are given up";
+        m_busGone = true;
+        giveUpLocked();
+    } else if (state == Answer::State::unanswered) {
+        giveUpLocked();
+    } else {
+        heardFromService();
+    }
     m_answered.notify_all();
 }
 
+GioMetadataWrites::Answer::State GioMetadataWrites::silentState() const {
+    return m_busGone ? Answer::State::busGone : Answer::State::unanswered;
+}
+
 bool GioMetadataWrites::waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock) {
-    if (m_silent || m_answered.wait_for(lock, kAnswerBound, ready)) {
-        return ready();
+    while (!m_silent && !ready()) {
+        // The deadline moves on while the service answers other writes.
+        if (!m_answered.wait_until(lock, silenceDeadline(), ready) && Clock::now() >= silenceDeadline()) {
+            qCWarning(qbPlatform) << "the metadata service did not answer within" << kAnswerBound.count()
+                                  << "ms; its writes are given up for this batch";
+            giveUpLocked();
+        }
     }
-    qCWarning(qbPlatform) << "the metadata service did not answer within" << kAnswerBound.count()
-                          << "ms; its writes are given up for this batch";
-    m_silent = true;
-    for (auto it = m_underWay.cbegin(); it != m_underWay.cend(); ++it) {
-        g_cancellable_cancel(it.value()->cancellable);
-        answer(it.key(), it.value()->folderPath, {Answer::State::failed, it.value()->sentTo});
-    }
-    // Their answers, if any come, change nothing; each write is freed by its own answer.
-    m_underWay.clear();
-    return false;
+    return ready();
 }
 
 bool GioMetadataWrites::isUnderWay(const QString& folderPath) const {

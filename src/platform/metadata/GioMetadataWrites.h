@@ -38,9 +38,12 @@ class GvfsMetadataRoutes;
 // GIO, and where GIO reads something else, that write is taken back and every write of its kind goes
 // through GIO's own asynchronous call, which looks the path up itself: there the folder is checked
 // to be at the path just before and after.
-// A service that stops answering costs one bound: once a wait for an answer ran out, the service
-// counts as silent for the life of this object, the writes under way are given up (their answers,
-// if any come, are ignored) and later writes are not sent but fail at once.
+// A service that stops answering costs one bound, counted from the last time it answered anything
+// (or from the oldest question still open, where that came later), however many writes are on
+// their way: then the service counts as silent for the life of this object, the writes under way
+// are given up as unanswered (their answers, if any come, are ignored: a stopped service may still
+// carry them out once it runs again) and later writes are not sent but fail at once. A session bus
+// that goes away fails every write under way and later at once.
 class GioMetadataWrites {
 public:
     // How long a wait for answers lasts at most.
@@ -57,7 +60,9 @@ public:
     struct Answer {
         enum class State {
             landed,
-            failed,     // refused, or no answer in time
+            failed,     // refused by the service
+            unanswered, // no answer within the bound, or not sent once the service was silent
+            busGone,    // the session bus went away before an answer came
             folderGone, // not sent: no path led to the folder any more
         };
         State state = State::failed;
@@ -75,7 +80,13 @@ public:
     // Whether the service answers a question about the folder's device within the bound (starting
     // it where the bus can); false once it stopped answering.
     bool serviceAnswers(const QString& folderPath);
+    // The same question without writes: whether the service, where a session bus reaches it, answers
+    // within `bound` now.
+    static bool serviceAnswersWithin(const QString& folderPath, std::chrono::milliseconds bound);
+    // True once the service counts as silent, or the bus has gone.
     bool isSilent() const;
+    // True once a write found the session bus gone: nothing reaches the service in this run.
+    bool busIsGone() const;
 
     // The path's attributes, in the order asked. Outside the home folder GIO asks the service which
     // tree holds the path, so the read waits at most the bound; none when it ran out (the service
@@ -131,9 +142,20 @@ private:
     static void start(const std::shared_ptr<Write>& write);
     static void answered(void* source, void* result, void* write);
     static void answeredDirectly(void* source, void* result, void* write);
-    void done(WriteId id, bool ok);
+    // What a call's error says of the write: none for a write given up already.
+    std::optional<Answer::State> stateAfter(const GError* error) const;
+    void done(WriteId id, Answer::State state);
     // Call with m_mutex held; false when the wait ran out and the service is now taken as silent.
     bool waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock);
+    // Call with m_mutex held: when the service counts as silent if nothing comes before.
+    std::chrono::steady_clock::time_point silenceDeadline() const;
+    // How long a read or listing asked now may wait for its answer.
+    std::chrono::milliseconds boundNow() const;
+    // Call with m_mutex held.
+    void heardFromService();
+    void giveUpLocked();
+    // Call with m_mutex held: the answer of a write that is not sent now that the service is silent.
+    Answer::State silentState() const;
     bool isUnderWay(const QString& folderPath) const;
 
     GDBusConnection* m_bus = nullptr;
@@ -147,6 +169,10 @@ private:
     QHash<WriteId, std::shared_ptr<Write>> m_underWay; // sent and not answered yet
     QHash<WriteId, Answered> m_answers;                // answered and not taken yet
     bool m_silent = false;
+    bool m_busGone = false;
+    // When the service last answered anything; with the oldest write still on its way, where the
+    // service counts as silent.
+    std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
 };
 
 } // namespace qb

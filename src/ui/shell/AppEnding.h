@@ -28,7 +28,9 @@ public:
     explicit AppEnding(UserDefaults& defaults, EndProcess endProcess, QObject* parent = nullptr);
 
     // Work whose result must outlast the process (writing the window's place, taking back a
-    // half-done download), run in the order added. Each is short and bounded.
+    // half-done download, stopping a folder batch at a folder boundary), run in the order added.
+    // Each must end within a bound of its own: the folder batch's step waits for the folder under
+    // way and for the metadata service's answers, at most the service's answer bound.
     void addFinishingStep(std::function<void()> step);
 
     // Takes every window off the screen, runs the finishing steps, writes the settings changes

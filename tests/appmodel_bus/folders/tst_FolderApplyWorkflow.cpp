@@ -145,7 +145,8 @@ private Q_SLOTS:
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    void twoFailuresAreJoinedInFolderOrder() {
+    // One cause is said once, with the count.
+    void twoFailuresOfOneCauseAreSaidOnce() {
         m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
         m_language.setPreference(AppLanguagePreference::english);
         const QUrl first = folderURL("First");
@@ -156,8 +157,8 @@ private Q_SLOTS:
             const test::ScopedFilePermissionChecks permissionChecks;
             QVERIFY(test::runBatch(*m_workflow, {first, second}));
         }
-        const QString line = QStringLiteral("：There is no permission to write to this folder.");
-        QCOMPARE(m_context.statuses.last(), "First" + line + "  Second" + line);
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("2 folders：There is no permission to write to this folder."));
         QVERIFY(!m_workflow->pendingPayload()); // taken by the batch
         QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -285,7 +286,8 @@ private Q_SLOTS:
         auto action = FolderBatchAction::applying(
             m_service, encodings, [] { return std::optional(test::solidImage(Qt::darkBlue)); });
         action.begin({gone});
-        QCOMPARE(action.runAll({gone}),
+        const std::atomic<bool> going{false};
+        QCOMPARE(action.runAll({gone}, going),
                  QList<std::optional<FolderIconError>>{FolderIconError::missingFolder});
         action.announce();
     }

@@ -19,6 +19,7 @@
 #include <QDBusReply>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 
 using namespace qb;
@@ -125,6 +126,88 @@ private Q_SLOTS:
         for (const QString& folder : folders) {
             QCOMPARE(test::disagreement(folder), QString());
         }
+    }
+
+    // The service stops while a batch waits for its answers: the batch ends once a bound has passed
+    // without an answer, and tells folders begun but unanswered from folders never begun. Once the
+    // service runs again, the same copy finishes the waiting folders by itself and says so; every
+    // folder ends as last reported, with no start in between.
+    void aServiceStoppedMidBatchFinishesItsWaitingFolders_data() {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("apply") << false;
+        QTest::newRow("restore") << true;
+    }
+    void aServiceStoppedMidBatchFinishesItsWaitingFolders() {
+        QFETCH(bool, restoring);
+        const QString waiting =
+            QStringLiteral("Waiting for the file manager's metadata service. The folder is "
+                           "finished as soon as the service answers.");
+        const QString unanswered =
+            QStringLiteral("The file manager's metadata service did not answer. Try again in a moment.");
+        static int rounds = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const QStringList folders = makeFolders(QStringLiteral("Stalled %1").arg(++rounds), 200);
+            if (restoring) {
+                QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#3366AA", folders)).finish().size(),
+                         folders.size());
+            }
+            QHash<QString, QStringList> before;
+            for (const QString& folder : folders) {
+                before.insert(folder, test::folderSnapshot(folder));
+            }
+            const uint service = metadataServiceProcess();
+            QVERIFY(service != 0);
+            FolderBatchRun batch(restoring ? FolderBatchRun::restore(folders)
+                                           : FolderBatchRun::apply("#AA3366", folders));
+            const QString trigger = QDir(folders[20]).filePath(".directory");
+            while (QFileInfo::exists(trigger) == restoring && batch.isRunning()) {
+                QThread::usleep(500);
+            }
+            QStringList reported;
+            QStringList notBegun;
+            QStringList waitingFolders;
+            {
+                const StoppedProcess stopped(service);
+                reported = batch.linesOnceThereAre(folders.size());
+                QCOMPARE(reported.size(), folders.size());
+                for (const QString& line : std::as_const(reported)) {
+                    const QString folder = line.section(' ', 1).section(QStringLiteral(": "), 0, 0);
+                    if (line.endsWith(waiting)) {
+                        waitingFolders << folder;
+                    } else if (line.endsWith(unanswered)) {
+                        notBegun << folder;
+                    } else {
+                        QVERIFY2(line.startsWith("ok "), qPrintable(line));
+                    }
+                }
+                for (const QString& folder : std::as_const(notBegun)) {
+                    QCOMPARE(test::folderSnapshot(folder), before.value(folder));
+                }
+            }
+            // Once it runs again, each waiting folder is reported done, and the copy ends by itself.
+            const QStringList later = batch.finish().mid(folders.size());
+            QVERIFY(batch.exitedNormally());
+            QStringList finished;
+            for (const QString& line : later) {
+                QVERIFY2(line.startsWith("ok "), qPrintable(line));
+                finished << line.mid(3);
+            }
+            std::sort(finished.begin(), finished.end());
+            std::sort(waitingFolders.begin(), waitingFolders.end());
+            QCOMPARE(finished, waitingFolders);
+            for (const QString& folder : folders) {
+                QCOMPARE(test::disagreement(folder), QString());
+                if (notBegun.contains(folder)) {
+                    QCOMPARE(test::folderSnapshot(folder), before.value(folder));
+                } else {
+                    QCOMPARE(QFileInfo::exists(QDir(folder).filePath(".directory")), !restoring);
+                }
+            }
+            if (!waitingFolders.isEmpty()) {
+                return;
+            }
+        }
+        QFAIL("the service never stopped while writes were on their way");
     }
 
     // Writes the service stops answering are given up once, for good: their late answers change

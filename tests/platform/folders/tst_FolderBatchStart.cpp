@@ -94,7 +94,10 @@ private Q_SLOTS:
         QVERIFY(!journal.isEmpty());
 
         // A file manager showing it is told, or it keeps drawing the picture that went.
-        QCOMPARE(Writer::prepareAtStart(m_journals), qb::FileManagerNotice::paths(folder, QString()));
+        const qb::ChangedFolders changed = Writer::prepareAtStart(m_journals);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().path, folder);
+        QCOMPARE(changed.first().iconFileName, QString());
         QCOMPARE(folderSnapshot(folder), before);
         QVERIFY(!QFileInfo::exists(journal));
     }
