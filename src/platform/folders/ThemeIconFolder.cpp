@@ -4,6 +4,7 @@
 #include "platform/files/AdvisoryLock.h"
 #include "platform/files/FileStatus.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/PrivateFolder.h"
 #include "platform/files/TemporaryNames.h"
 #include "platform/folders/NotedFolderCheck.h"
 #include "platform/folders/OwnFileNames.h"
@@ -30,19 +31,6 @@ constexpr mode_t kThemeIconMode = 0644;
 const QString kPlacesFolder = QStringLiteral("512x512/places");
 const QString kIconCacheName = QStringLiteral("icon-theme.cache");
 
-// Creates the folders of `path` that are missing, readable by the user only.
-bool makePrivatePath(const QString& path) {
-    QString made;
-    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        made += QLatin1Char('/') + part;
-        if (::mkdir(QFile::encodeName(made).constData(), 0700) != 0 && errno != EEXIST) {
-            qCWarning(qbPlatform) << "cannot create" << made << ":" << std::strerror(errno);
-            return false;
-        }
-    }
-    return QFileInfo(path).isDir();
-}
-
 bool isOurThemeFile(const QString& name) {
     return OwnFileNames::isThemeFileName(name) || OwnFileNames::isEarlierThemeFileName(name);
 }
@@ -58,7 +46,7 @@ ThemeIconFolder::ThemeIconFolder(const QString& themePath, bool create, qint64 u
     : m_themePath(themePath)
     , m_unusedBudgetBytes(unusedBudgetBytes) {
     const QString path = QDir(themePath).filePath(kPlacesFolder);
-    if (themePath.isEmpty() || (create && !makePrivatePath(path))) {
+    if (themePath.isEmpty() || (create && !PrivateFolder::makePath(path))) {
         return;
     }
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
