@@ -82,6 +82,9 @@ ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 si
     ReadResult result = regular && info.st_size <= sizeLimit ? readFrom(fd, sizeLimit) : unreadable();
     ::close(fd);
     result.isRegular = regular;
+    if (regular) {
+        result.owner = info.st_uid;
+    }
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <fcntl.h>
+#include <sys/types.h>
 
 namespace qb {
 
@@ -18,8 +19,9 @@ enum class ReadStatus { read, absent, unreadable };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::unreadable;
-    QByteArray bytes;       // only for ReadStatus::read
-    bool isRegular = false; // a regular file is there, also when it could not be read
+    QByteArray bytes;        // only for ReadStatus::read
+    bool isRegular = false;  // a regular file is there, also when it could not be read
+    uid_t owner = uid_t(-1); // the owner of the regular file opened; -1 where none was
 };
 
 // The file at `path` (symlinks followed). Absent when nothing is there; unreadable when it is no
