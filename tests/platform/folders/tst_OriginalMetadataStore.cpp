@@ -1,0 +1,75 @@
+#include "platform/folders/OriginalMetadataStore.h"
+#include "support/FolderFixture.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using qb::FileIdentity;
+using qb::OriginalMetadataStore;
+namespace regular_file = qb::regular_file;
+
+namespace {
+
+int modeOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+// The account's own store of the icon metadata its folders had: readable by the account only, and
+// never reached through a link.
+class OriginalMetadataStoreTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    const FileIdentity m_folder{2049, 123456789012};
+
+private Q_SLOTS:
+    void anEntryIsTheAccountsOnly() {
+        const QString path = m_dir.filePath("data/Quenterbloom/original-metadata");
+        const OriginalMetadataStore store(path);
+        QCOMPARE(store.read(m_folder).status, regular_file::ReadStatus::absent);
+        QVERIFY(store.write(m_folder, "kept", true));
+        const QString entry = QDir(path).filePath("2049-123456789012.json");
+        QCOMPARE(modeOf(path), 0700);
+        QCOMPARE(modeOf(m_dir.filePath("data")), 0700);
+        QCOMPARE(modeOf(entry), 0600);
+        QCOMPARE(store.read(m_folder).bytes, "kept");
+        QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"2049-123456789012.json"});
+
+        // A folder loosened since is made private again by the next write.
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0755) == 0);
+        QVERIFY(store.write(m_folder, "kept again", false));
+        QCOMPARE(modeOf(path), 0700);
+        QCOMPARE(modeOf(entry), 0600);
+
+        QVERIFY(qb::test::writeFile(QDir(path).filePath(".2049-123456789012.json.tmp"), "killed write"));
+        QVERIFY(store.remove(m_folder));
+        QCOMPARE(store.read(m_folder).status, regular_file::ReadStatus::absent);
+        QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(store.remove(m_folder));
+    }
+
+    void aLinkInPlaceOfTheStoreIsNeverFollowed() {
+        const QString elsewhere = m_dir.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0);
+        QVERIFY(qb::test::writeFile(QDir(elsewhere).filePath("2049-123456789012.json"), "planted"));
+        const QString path = m_dir.filePath("linked/original-metadata");
+        QVERIFY(QDir().mkpath(m_dir.filePath("linked")));
+        QVERIFY(QFile::link(elsewhere, path));
+        const OriginalMetadataStore store(path);
+        QCOMPARE(store.read(m_folder).status, regular_file::ReadStatus::absent);
+        QVERIFY(!store.write(m_folder, "kept", true));
+        QCOMPARE(qb::test::readFile(QDir(elsewhere).filePath("2049-123456789012.json")), "planted");
+        QCOMPARE(modeOf(elsewhere), 0755);
+    }
+};
+
+QB_REGISTER_TEST(OriginalMetadataStoreTest);
+#include "tst_OriginalMetadataStore.moc"
