@@ -311,10 +311,15 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
            NoFollowFile::replaceAt(folder.fd(), kDirectoryFileName, *restored, temporary);
 }
 
-// The last step of a removal: our record and icon files go.
-bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs) {
+// The last step of a removal: our record and icon files go. The metadata part kept in the store
+// goes where the folder is ours; one left behind changes nothing in the folder.
+bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,
+                          const std::optional<OriginalMetadataStore>& keptMetadata) {
     const bool recordRemoved =
         !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
+    if (keptMetadata) {
+        OriginalIconKeeping::forgetMetadata(folder, *keptMetadata);
+    }
     return OwnFolderEntries::remove(folder.fd(), iconFiles) && recordRemoved;
 }
 
@@ -360,7 +365,7 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         return *refusal;
     }
     auto lock = std::move(std::get<std::unique_ptr<AdvisoryLock>>(start));
-    const Found found = OriginalIconKeeping::find(folder);
+    const Found found = OriginalIconKeeping::find(folder, environment.originalMetadata);
     if (found.state == Found::State::unreadable) {
         // What it holds is what the folder goes back to: without it, nothing is changed.
         qCWarning(qbPlatform) << "folder icon: left as it is, its record cannot be read:" << folder.path();
@@ -387,10 +392,13 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         return kUnwritten;
     }
     const bool recordIsOurs = found.isFile && (proof == Proof::pinned || namesOurs);
-    auto lastStep = [recordIsOurs, proof, named](const FolderDescriptor& opened, const AdvisoryLock& held) {
+    const auto keptMetadata =
+        proof == Proof::pinned || namesOurs ? std::optional(environment.originalMetadata) : std::nullopt;
+    auto lastStep = [recordIsOurs, keptMetadata, proof, named](const FolderDescriptor& opened,
+                                                               const AdvisoryLock& held) {
         return removeRecordAndIcons(
             opened, proof == Proof::pinned ? ourIconFilesClearingTemporaries(opened, held) : named,
-            recordIsOurs);
+            recordIsOurs, keptMetadata);
     };
     const Changes changes =
         environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
@@ -433,6 +441,7 @@ Environment Environment::current() {
     environment.metadataUnreachable = availability == GioFileMetadata::Availability::unreachable;
     environment.themeIcons = std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true);
     environment.journalFolder = FolderBatchJournal::defaultFolder();
+    environment.originalMetadata = OriginalMetadataStore(OriginalMetadataStore::defaultFolder());
     if (environment.metadata) {
         environment.metadataWrites = std::make_shared<GioMetadataWrites>();
         environment.pending = std::make_shared<PendingFolders>(environment.metadataWrites);
@@ -504,7 +513,8 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         // only be found by looking. A folder with our icon is never listed.
         older = ourIconFilesClearingTemporaries(folder, *lock);
     }
-    const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata);
+    const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata,
+                                                                  environment.originalMetadata);
     if (!recordBefore) {
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
         return kUnwritten;
@@ -522,7 +532,7 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     const auto entry = writeIconFile(folder, temporary, name, icon.pngBytes, environment);
     if (!entry) {
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
-        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
+        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore, environment.originalMetadata);
         return kUnwritten;
     }
     const QByteArray updated = DirectoryFileEditor::setIcon(content, *entry);
@@ -541,7 +551,7 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         if (!hadPng) {
             OwnFolderEntries::remove(folder.fd(), {name});
         }
-        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore);
+        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore, environment.originalMetadata);
         return directoryWritten ? failed(FolderChangeFailure::replaced) : kUnwritten;
     }
     older.removeAll(name);
@@ -601,7 +611,7 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
     }
     const auto lastStep = removingFiles(older);
     // Another tool's value set since is left to it; the record still has what to put back.
-    const Found found = OriginalIconKeeping::find(folder);
+    const Found found = OriginalIconKeeping::find(folder, environment.originalMetadata);
     const bool unsetOrOurs = !metadata.customIcon || isOurs(metadata, folder);
     const bool asRecorded = found.record && metadata.customIcon == found.record->customIcon &&
                             metadata.customIconName == found.record->customIconName;

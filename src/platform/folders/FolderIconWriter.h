@@ -7,6 +7,7 @@
 #include "platform/folders/ChangedFolder.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeFailure.h"
+#include "platform/folders/OriginalMetadataStore.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -32,7 +33,8 @@ class WaitBudget;
 //   theme icon (ThemeIconFolder) by its absolute path, which needs no theme lookup and still holds
 //   after the folder is renamed or copied; `./<name>` where no theme icon can be written.
 // What carried the folder's icon before our first one (a person's own `Icon=`, another tool's
-// metadata) is recorded in the folder (OriginalIconRecord) and put back when ours is removed.
+// metadata) is recorded (OriginalIconKeeping: in the folder, the metadata in the account's own
+// store) and put back when ours is removed.
 // Every file operation works relative to the opened folder, and a change holds an advisory lock on
 // it until the change is whole, metadata included (PendingFolders), so a second writer (another
 // window or copy of the app) waits for the first, for a while, and never sees a folder half done.
@@ -55,6 +57,9 @@ struct Environment {
     bool metadataUnreachable = false;
     std::shared_ptr<ThemeIconFolder> themeIcons; // none: `./<name>` entries only
     QString journalFolder;                       // FolderBatchJournal; empty: none kept
+    // Where this account keeps the icon metadata its folders had (OriginalIconKeeping); none: a
+    // folder whose metadata is to be kept is left as it is.
+    OriginalMetadataStore originalMetadata;
     // Where the metadata writes go on meanwhile; none: each is written before the call returns.
     std::shared_ptr<GioMetadataWrites> metadataWrites;
     // The batch's folders' metadata, read before the batch began (prepareBatch()).

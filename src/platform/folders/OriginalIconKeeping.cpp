@@ -5,9 +5,12 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/OriginalMetadataStore.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
+
+#include <unistd.h>
 
 namespace qb::OriginalIconKeeping {
 namespace {
@@ -23,12 +26,20 @@ std::optional<mode_t> recordMode(const FolderDescriptor& folder, const OriginalI
     return status && S_ISREG(status->st_mode) ? std::optional(mode_t(status->st_mode & 0666)) : std::nullopt;
 }
 
-} // namespace
+OriginalIconRecord directoryPart(const OriginalIconRecord& record) {
+    return {record.directoryFile, std::nullopt, std::nullopt};
+}
 
-FoundRecord find(const FolderDescriptor& folder) {
+OriginalIconRecord metadataPart(const OriginalIconRecord& record) {
+    return {std::nullopt, record.customIcon, record.customIconName};
+}
+
+// The record file in the folder, as found.
+FoundRecord findInFolder(const FolderDescriptor& folder) {
     const auto file = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
     FoundRecord found;
     found.isFile = file.isRegular;
+    found.isOwn = file.isRegular && file.owner == ::geteuid();
     switch (file.status) {
     case regular_file::ReadStatus::absent:
         return found;
@@ -43,17 +54,96 @@ FoundRecord find(const FolderDescriptor& folder) {
     if (file.bytes.isEmpty()) {
         return found;
     }
-    found.record = OriginalIconRecord::fromJson(file.bytes);
-    found.state = found.record ? FoundRecord::State::read : FoundRecord::State::unreadable;
+    found.inFolder = OriginalIconRecord::fromJson(file.bytes);
+    if (!found.inFolder) {
+        found.state = FoundRecord::State::unreadable;
+    }
+    return found;
+}
+
+// This account's entry comes to hold `part`; there is none where the part is empty.
+bool keepMetadata(const FolderDescriptor& folder, const OriginalMetadataStore& store,
+                  const FoundRecord& found, const OriginalIconRecord& part, bool folderLocked,
+                  RecordBefore& before) {
+    const auto kept = found.kept ? OriginalIconRecord::fromJson(*found.kept) : std::nullopt;
+    if (part.isEmpty() ? !found.kept : kept == part) {
+        return true;
+    }
+    const auto identity = folder.identity();
+    if (!identity ||
+        !(part.isEmpty() ? store.remove(*identity) : store.write(*identity, part.toJson(), folderLocked))) {
+        qCWarning(qbPlatform) << "folder icon: cannot keep the icon metadata it had:" << folder.path();
+        return false;
+    }
+    before.keptChanged = true;
+    before.kept = found.kept;
+    return true;
+}
+
+// The folder's file comes to hold `part`; there is none where the part is empty. Another account's
+// file holds that account's metadata, which is not ours to drop while our part stays the same.
+bool keepInFolder(const FolderDescriptor& folder, const QString& temporary, const FoundRecord& found,
+                  const OriginalIconRecord& part, RecordBefore& before) {
+    const bool unchanged =
+        found.inFolder
+            ? (found.isOwn ? *found.inFolder == part : found.inFolder->directoryFile == part.directoryFile)
+            : part.isEmpty() && !found.bytes;
+    if (unchanged) {
+        return true;
+    }
+    const bool written = part.isEmpty()
+                             ? OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName})
+                             : NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName,
+                                                       part.toJson(), temporary, recordMode(folder, part));
+    if (!written) {
+        return false;
+    }
+    before.changed = true;
+    before.json = found.bytes;
+    return true;
+}
+
+} // namespace
+
+FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& store) {
+    FoundRecord found = findInFolder(folder);
+    if (found.state == FoundRecord::State::unreadable) {
+        return found;
+    }
+    const auto identity = folder.identity();
+    const auto entry =
+        identity ? store.read(*identity) : regular_file::ReadResult{regular_file::ReadStatus::absent, {}};
+    std::optional<OriginalIconRecord> kept;
+    if (entry.status == regular_file::ReadStatus::read) {
+        found.kept = entry.bytes;
+        kept = entry.bytes.isEmpty() ? std::optional(OriginalIconRecord{})
+                                     : OriginalIconRecord::fromJson(entry.bytes);
+    }
+    if (entry.status == regular_file::ReadStatus::unreadable || (found.kept && !kept)) {
+        found.state = FoundRecord::State::unreadable;
+        return found;
+    }
+    if (!found.inFolder && !kept) {
+        return found;
+    }
+    // An earlier version's record of this account holds its metadata; the entry holds it since.
+    OriginalIconRecord record = found.inFolder.value_or(OriginalIconRecord{});
+    const OriginalIconRecord metadata = kept          ? metadataPart(*kept)
+                                        : found.isOwn ? metadataPart(record)
+                                                      : OriginalIconRecord{};
+    record.customIcon = metadata.customIcon;
+    record.customIconName = metadata.customIconName;
+    found.record = record;
+    found.state = FoundRecord::State::read;
     return found;
 }
 
 std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
-                                           const FolderIconMetadata& metadata) {
-    const FoundRecord found = find(folder);
-    if (found.state == FoundRecord::State::none && !found.isFile &&
-        fileStatus(folder.fd(), OwnFileNames::originalRecordName)) {
+                                           const FolderIconMetadata& metadata,
+                                           const OriginalMetadataStore& store) {
+    const FoundRecord found = find(folder, store);
+    if (!found.isFile && fileStatus(folder.fd(), OwnFileNames::originalRecordName)) {
         qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
         return std::nullopt;
     }
@@ -72,31 +162,40 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
         record.customIcon = metadata.customIcon;
         record.customIconName = metadata.customIconName;
     }
-    const RecordBefore before{true, found.bytes};
-    if (found.record && record == *found.record) {
-        return RecordBefore{};
+    // The metadata part is kept before the folder's file, of an earlier version, stops holding it.
+    RecordBefore before;
+    if (!keepMetadata(folder, store, found, metadataPart(record), !temporary.isEmpty(), before)) {
+        return std::nullopt;
     }
-    if (record.isEmpty()) {
-        return before.json ? (OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName})
-                                  ? std::optional(before)
-                                  : std::nullopt)
-                           : RecordBefore{};
-    }
-    if (!NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, record.toJson(), temporary,
-                                 recordMode(folder, record))) {
+    if (!keepInFolder(folder, temporary, found, directoryPart(record), before)) {
+        undoRecord(folder, temporary, before, store);
         return std::nullopt;
     }
     return before;
 }
 
-void undoRecord(const FolderDescriptor& folder, const QString& temporary, const RecordBefore& before) {
-    if (!before.changed) {
-        return;
+void undoRecord(const FolderDescriptor& folder, const QString& temporary, const RecordBefore& before,
+                const OriginalMetadataStore& store) {
+    if (before.changed) {
+        if (before.json) {
+            NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json, temporary);
+        } else {
+            OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
+        }
     }
-    if (before.json) {
-        NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json, temporary);
-    } else {
-        OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
+    const auto identity = folder.identity();
+    if (before.keptChanged && identity) {
+        if (before.kept) {
+            store.write(*identity, *before.kept, !temporary.isEmpty());
+        } else {
+            store.remove(*identity);
+        }
+    }
+}
+
+void forgetMetadata(const FolderDescriptor& folder, const OriginalMetadataStore& store) {
+    if (const auto identity = folder.identity()) {
+        store.remove(*identity);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/folders/OriginalMetadataStore.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
@@ -62,6 +63,10 @@ class FolderBatchKillTest : public QObject {
             QCOMPARE(test::folderSnapshot(original.folder), original.snapshot);
             QCOMPARE(GioFileMetadata::readStrings(original.folder, kIconKeys), original.metadata);
         }
+        // Nor does this account keep anything of a folder given back, killed write or not.
+        QCOMPARE(QDir(OriginalMetadataStore::defaultFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
     // Starts a batch and kills it somewhere in its course.
     void killDuring(const QStringList& arguments) {

@@ -1,0 +1,243 @@
+#include "platform/folders/OriginalIconRecord.h"
+#include "platform/folders/OriginalMetadataStore.h"
+#include "platform/folders/OwnFileNames.h"
+#include "platform/metadata/GioFileMetadata.h"
+#include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Metadata = qb::GioFileMetadata;
+using qb::OriginalIconRecord;
+using qb::test::folderSnapshot;
+using qb::test::gioValue;
+using qb::test::readFile;
+using qb::test::removeFolderIcon;
+using qb::test::setFolderIcon;
+using qb::test::setMetadataString;
+using qb::test::solidImage;
+using qb::test::writeFile;
+
+namespace {
+
+// Another tool's icon on the folder, as gvfs keeps it for this account alone.
+const QString kPrivateIcon = QStringLiteral("file:///home/owner/Pictures/private.png");
+const QString kPrivateName = QStringLiteral("folder-private-diary");
+constexpr uid_t kAnotherAccount = 65534;
+
+std::optional<QString> valueOf(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+std::optional<OriginalIconRecord> recordOf(const QByteArray& json) {
+    return OriginalIconRecord::fromJson(json);
+}
+
+std::optional<OriginalIconRecord> metadataRecord(const QString& customIcon, const QString& customIconName) {
+    return OriginalIconRecord{std::nullopt, valueOf(customIcon), valueOf(customIconName)};
+}
+
+int modeOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+QString recordPath(const QString& folder) {
+    return QDir(folder).filePath(qb::OwnFileNames::originalRecordName);
+}
+
+// Where this account keeps the folder's earlier metadata: named by the folder's device and inode.
+QString keptPath(const QString& folder) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        return {};
+    }
+    return QDir(qb::OriginalMetadataStore::defaultFolder())
+        .filePath(QStringLiteral("%1-%2.json").arg(quint64(status.st_dev)).arg(quint64(status.st_ino)));
+}
+
+bool setMetadata(const QString& folder, const QString& customIcon, const QString& customIconName) {
+    return (customIcon.isEmpty() || setMetadataString(folder, Metadata::customIconKey, customIcon)) &&
+           (customIconName.isEmpty() ||
+            setMetadataString(folder, Metadata::customIconNameKey, customIconName));
+}
+
+// What another account reads of the file; none where it may not.
+std::optional<QByteArray> readAsAnotherAccount(const QString& path) {
+    QProcess cat;
+    cat.start(QStringLiteral("setpriv"),
+              {QStringLiteral("--reuid=%1").arg(kAnotherAccount),
+               QStringLiteral("--regid=%1").arg(kAnotherAccount), QStringLiteral("--clear-groups"),
+               QStringLiteral("cat"), QStringLiteral("--"), path});
+    if (!cat.waitForFinished(30000) || cat.exitStatus() != QProcess::NormalExit || cat.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return cat.readAllStandardOutput();
+}
+
+// The files of the folder whose bytes, as `read` gets them, hold any of the texts.
+QStringList filesHolding(const QString& folder, const QStringList& texts,
+                         const std::function<std::optional<QByteArray>(const QString&)>& read) {
+    QStringList holding;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray bytes = read(QDir(folder).filePath(name)).value_or(QByteArray());
+        for (const QString& text : texts) {
+            if (!text.isEmpty() && bytes.contains(text.toUtf8())) {
+                holding << name;
+                break;
+            }
+        }
+    }
+    return holding;
+}
+
+} // namespace
+
+// gvfs keeps this account's icon metadata where no other account can read it. What the record of a
+// folder's earlier icon keeps of it is as private: in the account's own store, while the record in
+// the folder keeps the `.directory` part for whoever may read that `.directory`.
+class OriginalIconPrivacyTest : public QObject {
+    Q_OBJECT
+    // A shared place, outside the home folder, that other accounts may enter.
+    qb::test::TemporaryFolders m_folders{qb::test::TemporaryFolders::Place::elsewhere};
+
+    // A folder made afresh for the running row: metadata stays by path.
+    QString makeFolder() {
+        return m_folders.make(QString::fromUtf8(QTest::currentDataTag()) + QTest::currentTestFunction());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY2(qb::test::metadataAvailable(m_folders.root()),
+                 "gvfs metadata should be reachable on the test bus");
+    }
+
+    void theFolderKeepsNothingOfTheAccountsMetadata_data() {
+        QTest::addColumn<QString>("customIcon"); // empty: unset
+        QTest::addColumn<QString>("customIconName");
+        QTest::addColumn<QByteArray>("directoryFile"); // empty: none
+        QTest::newRow("a picture") << kPrivateIcon << "" << QByteArray();
+        QTest::newRow("a theme name") << "" << kPrivateName << QByteArray();
+        QTest::newRow("both, beside a person's icon")
+            << kPrivateIcon << kPrivateName << QByteArray("[Desktop Entry]\nIcon=folder-red\n");
+    }
+    void theFolderKeepsNothingOfTheAccountsMetadata() {
+        QFETCH(QString, customIcon);
+        QFETCH(QString, customIconName);
+        QFETCH(QByteArray, directoryFile);
+        const QString folder = makeFolder();
+        if (!directoryFile.isEmpty()) {
+            QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        }
+        QVERIFY(setMetadata(folder, customIcon, customIconName));
+        const QStringList before = folderSnapshot(folder);
+
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), folder));
+        QCOMPARE(filesHolding(folder, {customIcon, customIconName}, readFile), QStringList());
+        QCOMPARE(recordOf(readFile(recordPath(folder))),
+                 directoryFile.isEmpty() ? std::nullopt
+                                         : std::optional(OriginalIconRecord{directoryFile, {}, {}}));
+        const QString kept = keptPath(folder);
+        QCOMPARE(recordOf(readFile(kept)), metadataRecord(customIcon, customIconName));
+        QCOMPARE(modeOf(kept), 0600);
+        QCOMPARE(modeOf(QFileInfo(kept).path()), 0700);
+
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), valueOf(customIcon));
+        QCOMPARE(gioValue(folder, Metadata::customIconNameKey), valueOf(customIconName));
+        QCOMPARE(folderSnapshot(folder), before);
+        QVERIFY(!QFileInfo::exists(kept));
+    }
+
+    // An earlier version kept the metadata in the folder's record: it still comes back, and the
+    // next look this account puts on the folder moves it into the account's store.
+    void anEarlierVersionsRecordIsHonouredAndMoved_data() {
+        QTest::addColumn<bool>("lookAgain");
+        QTest::newRow("restored") << false;
+        QTest::newRow("another look, then restored") << true;
+    }
+    void anEarlierVersionsRecordIsHonouredAndMoved() {
+        QFETCH(bool, lookAgain);
+        const QString folder = makeFolder();
+        const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n";
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        QVERIFY(setMetadata(folder, kPrivateIcon, ""));
+        const QStringList before = folderSnapshot(folder);
+        QVERIFY(setFolderIcon(solidImage(Qt::darkCyan), folder));
+        const QString kept = keptPath(folder);
+        QVERIFY(QFile::remove(kept));
+        QVERIFY(writeFile(recordPath(folder), OriginalIconRecord{directoryFile, kPrivateIcon, {}}.toJson()));
+
+        if (lookAgain) {
+            QVERIFY(setFolderIcon(solidImage(Qt::darkYellow), folder));
+            QCOMPARE(filesHolding(folder, {kPrivateIcon}, readFile), QStringList());
+            QCOMPARE(recordOf(readFile(recordPath(folder))),
+                     std::optional(OriginalIconRecord{directoryFile, {}, {}}));
+            QCOMPARE(recordOf(readFile(kept)), metadataRecord(kPrivateIcon, ""));
+        }
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kPrivateIcon));
+        QCOMPARE(folderSnapshot(folder), before);
+        QVERIFY(!QFileInfo::exists(kept));
+    }
+
+    // Another account that may write in a shared folder puts a record of its own there while our
+    // icon is on: the metadata it names is never put on this account's.
+    void anotherAccountsRecordNamesNoMetadataOfOurs_data() {
+        QTest::addColumn<QString>("customIcon");
+        QTest::newRow("ours was unset") << "";
+        QTest::newRow("ours named a picture") << kPrivateIcon;
+    }
+    void anotherAccountsRecordNamesNoMetadataOfOurs() {
+        QFETCH(QString, customIcon);
+        if (::geteuid() != 0) {
+            QSKIP("giving a file to another account needs root");
+        }
+        const QString folder = makeFolder();
+        QVERIFY(setMetadata(folder, customIcon, ""));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkMagenta), folder));
+        QVERIFY(writeFile(
+            recordPath(folder),
+            OriginalIconRecord{{}, QStringLiteral("file:///srv/theirs.png"), QStringLiteral("folder-theirs")}
+                .toJson()));
+        QVERIFY(::chown(QFile::encodeName(recordPath(folder)).constData(), kAnotherAccount,
+                        kAnotherAccount) == 0);
+
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), valueOf(customIcon));
+        QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
+    }
+
+    // Another account reads every file of a shared folder styled over this account's metadata: it
+    // finds nothing of that metadata, and still the `.directory` it may put back.
+    void anotherAccountReadsNoneOfTheAccountsMetadata() {
+        if (::geteuid() != 0) {
+            QSKIP("reading as another account needs root");
+        }
+        QVERIFY(::chmod(QFile::encodeName(m_folders.root()).constData(), 0755) == 0);
+        const QString folder = m_folders.make("Shared");
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n";
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        QVERIFY(::chmod(QFile::encodeName(QDir(folder).filePath(".directory")).constData(), 0644) == 0);
+        QVERIFY(setMetadata(folder, kPrivateIcon, kPrivateName));
+
+        QVERIFY(setFolderIcon(solidImage(Qt::darkRed), folder));
+        QCOMPARE(filesHolding(folder, {kPrivateIcon, kPrivateName}, readAsAnotherAccount), QStringList());
+        QCOMPARE(recordOf(readAsAnotherAccount(recordPath(folder)).value_or(QByteArray())),
+                 std::optional(OriginalIconRecord{directoryFile, {}, {}}));
+        QCOMPARE(readAsAnotherAccount(keptPath(folder)), std::nullopt);
+        QVERIFY(removeFolderIcon(folder));
+    }
+};
+
+QB_REGISTER_TEST(OriginalIconPrivacyTest);
+#include "tst_OriginalIconPrivacy.moc"
