@@ -10,7 +10,6 @@
 #include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/ProcessHeap.h"
 #include "platform/desktop/SecretStore.h"
-#include "platform/desktop/SessionBus.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileSystemNotifier.h"
@@ -68,8 +67,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qb::processheap::faultInAhead();
     fontList.join();
-    // Before the window's controls have Qt ask for the session bus; the fonts' thread has ended.
-    qb::SessionBus::refuseAutolaunch();
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenterbloom"));

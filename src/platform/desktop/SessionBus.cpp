@@ -24,26 +24,6 @@ bool addressKnown() {
     return ::stat((runtimeDir + "/bus").constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
-void refuseAutolaunch() {
-    if (addressKnown()) {
-        return;
-    }
-    // Set but empty counts as no address, and is put back as it was.
-    const bool wasSet = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
-    // Connecting to a path that is no socket fails at once; libdbus reads the address on Qt's bus
-    // thread while this thread waits for it.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
-    const bool connected = QDBusConnection::sessionBus().isConnected();
-    if (wasSet) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray());
-    } else {
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    }
-    if (!connected) {
-        qCInfo(qbPlatform) << "no session bus address: the session bus stays unconnected, none is launched";
-    }
-}
-
 std::optional<QDBusConnection> connection() {
     if (!addressKnown()) {
         return std::nullopt;

@@ -15,13 +15,6 @@ namespace SessionBus {
 
 // True when DBUS_SESSION_BUS_ADDRESS is set or the per-user bus socket exists in XDG_RUNTIME_DIR.
 bool addressKnown();
-// Parts of Qt ask for the session bus on their own: its accessibility bridge as the window's first
-// controls appear. With no address known, libdbus would then fork the process to autolaunch a bus
-// for the display, and the GUI thread would wait for it. When no address is known this has Qt's
-// session bus connection made now, against an address that refuses at once, so every later ask
-// gets the same unconnected bus; the environment is as before when it returns. Call it on the GUI
-// thread once Qt's application exists, before other threads read the environment.
-void refuseAutolaunch();
 // The connected session bus, or nothing.
 std::optional<QDBusConnection> connection();
 enum class Reach {

@@ -1,7 +1,6 @@
 #include "platform/desktop/SessionBus.h"
 #include "support/TestRegistry.h"
 
-#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,9 +38,9 @@ private:
 class SessionBusTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // With no bus address and a display, libdbus would autolaunch a bus: it runs `dbus-launch` from
-    // the PATH, here a stand-in that leaves a mark. After the refusal Qt's own session bus is
-    // unconnected, nothing was launched, and the environment is as it was.
+    // With no bus address and a display, libdbus would autolaunch a bus for any connection made: it
+    // runs `dbus-launch` from the PATH, here a stand-in that leaves a mark. The app's own asks for
+    // the bus find no address and make no connection, so nothing is launched.
     void noAddressLaunchesNoBus() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -60,10 +59,9 @@ private Q_SLOTS:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         QVERIFY(!qb::SessionBus::addressKnown());
 
-        qb::SessionBus::refuseAutolaunch();
-        QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
-        QVERIFY(!QDBusConnection::sessionBus().isConnected());
         QVERIFY(!qb::SessionBus::connection());
+        QCOMPARE(qb::SessionBus::reach(QStringLiteral("org.freedesktop.secrets")),
+                 qb::SessionBus::Reach::busUnreachable);
         QVERIFY2(!QFile::exists(mark), "a bus was autolaunched");
     }
 };
