@@ -155,8 +155,6 @@ int main(int argc, char** argv) {
     qb::EndingSignals endingSignals;
     QObject::connect(&endingSignals, &qb::EndingSignals::endRequested, &shell, &qb::ShellModel::quit);
 
-    // The engine starts QML's loader thread, which allocates most of what start-up reads.
-    qb::processheap::handOverWarmArena();
     QQmlEngine engine;
     qb::interfaceengine::prepare(engine, iconService, imageStore, &app);
     qb::startuptrace::mark("qml-engine");

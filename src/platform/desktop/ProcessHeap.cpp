@@ -3,11 +3,8 @@
 #include "platform/desktop/FaultingIn.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
-#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -79,54 +76,6 @@ bool adviseHugePages(std::uintptr_t from, std::uintptr_t to) {
     return true;
 }
 
-// A thread's first allocation gives it an arena of its own, fresh memory it then faults in 4 KiB at
-// a time: for QML's loader thread, a quarter of its work. glibc hands the arena of a thread that
-// ended to the next thread that needs one, so a thread of ours creates an arena, has its start
-// advised for huge pages (then faulted in 2 MiB at a time by whoever uses it; faulting it in here
-// would compete with the GUI thread's start for the kernel), and ends when handOver() is called,
-// just before the thread that should have it starts. The arena then lives as long as that thread.
-class WarmArena {
-public:
-    ~WarmArena() { handOver(); }
-    void start() {
-        handOver();
-        m_handedOver = false;
-        m_thread = std::thread([this] {
-            // Below the mapping threshold, so the block is carved from the new arena's heap.
-            if (void* const block = std::malloc(kWarmBytes)) {
-                const auto from = reinterpret_cast<std::uintptr_t>(block);
-                adviseWholeHugePages(from, from + kWarmBytes);
-                std::free(block);
-            }
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_handedOver; });
-        });
-    }
-    void handOver() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_handedOver = true;
-        }
-        m_changed.notify_all();
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-    }
-
-private:
-    // About what the loader thread fills before the first frame.
-    static constexpr std::size_t kWarmBytes = std::size_t{24} << 20;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_handedOver = true;
-    std::thread m_thread;
-};
-
-WarmArena& warmArena() {
-    static WarmArena arena;
-    return arena;
-}
-
 } // namespace
 
 bool prepareForStartUp() {
@@ -146,23 +95,14 @@ bool prepareForStartUp() {
     if (before == reinterpret_cast<void*>(-1) || after == reinterpret_cast<void*>(-1)) {
         return false;
     }
-    const bool advised =
-        adviseHugePages(reinterpret_cast<std::uintptr_t>(before), reinterpret_cast<std::uintptr_t>(after));
-    // After the main heap has grown, so the new arena's first allocation comes with the same pad.
-    warmArena().start();
-    return advised;
+    return adviseHugePages(reinterpret_cast<std::uintptr_t>(before), reinterpret_cast<std::uintptr_t>(after));
 }
 
 void faultInAhead() {
     populating().start();
 }
 
-void handOverWarmArena() {
-    warmArena().handOver();
-}
-
 void finishStartUp() {
-    handOverWarmArena();
     populating().stop();
     mallopt(M_TOP_PAD, kDefaultTopPad);
     mallopt(M_TRIM_THRESHOLD, kDefaultTrimThreshold);
@@ -175,7 +115,6 @@ bool prepareForStartUp() {
     return false;
 }
 void faultInAhead() {}
-void handOverWarmArena() {}
 void finishStartUp() {}
 #endif
 

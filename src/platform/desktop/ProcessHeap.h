@@ -19,11 +19,6 @@ bool prepareForStartUp();
 // waited for (on a virtual machine it took up to twice as long).
 void faultInAhead();
 
-// Start-up also readies a second arena, advised for huge pages, that the allocator hands to the
-// next thread that first allocates after this call: call it just before starting the thread whose
-// start-up work allocates most (QML's loader thread, started with the engine).
-void handOverWarmArena();
-
 // Ends that tuning once the first frame is shown: the allocator's default thresholds are back
 // (glibc no longer slides its mapping threshold once one was set, so it stays at the default),
 // faulting in ahead stops, the start-up peak at the heap's top goes back to the system, and later

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -129,30 +128,6 @@ private Q_SLOTS:
         QVERIFY(mapping);
         QVERIFY(!mapping->isHeap);
         QVERIFY(!mapping->flags.contains("hg"));
-    }
-
-    // The thread started right after the hand-over allocates from the arena start-up readied: a
-    // mapping of its own (not the brk heap) advised for huge pages. A hand-over before start-up, or
-    // a second one, does nothing.
-    void handedOverArenaGoesToTheNextThread() {
-        qb::processheap::handOverWarmArena();
-        // After another test's start-up the heap may have room enough not to grow, so whether
-        // the main heap was advised is not asked here.
-        qb::processheap::prepareForStartUp();
-        qb::processheap::handOverWarmArena();
-        std::optional<Mapping> mapping;
-        std::thread([&mapping] {
-            constexpr std::size_t kBytes = std::size_t{8} << 20;
-            const Allocation block = allocate(kBytes);
-            if (block) {
-                mapping = mappingAt(block.get() + kBytes / 2);
-            }
-        }).join();
-        qb::processheap::handOverWarmArena();
-        qb::processheap::finishStartUp();
-        QVERIFY2(mapping, "the allocation is in no mapping the kernel lists");
-        QVERIFY(!mapping->isHeap);
-        QVERIFY2(mapping->flags.contains("hg"), mapping->flags.join(' ').constData());
     }
 };
 
