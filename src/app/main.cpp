@@ -25,7 +25,6 @@
 #include "ui/AfterFirstFrame.h"
 #include "ui/FirstFrameImage.h"
 #include "ui/InterfaceEngine.h"
-#include "ui/SerialFirstFrame.h"
 #include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/adapters/AppWindowHiding.h"
@@ -186,7 +185,6 @@ int main(int argc, char** argv) {
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
     qb::startuptrace::markFirstFrame(*window);
-    qb::fillFirstFrameOnOneThread(*window);
     qb::faultInFirstFrameImage(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
