@@ -19,18 +19,25 @@ const char* kindName(int kind) {
 } // namespace
 
 SecretStore::SecretStore(const QString& serviceName, QObject* parent)
-    : SecretStore(serviceName, secretServiceAnswers() ? Backend::secretService : Backend::memory, parent) {}
+    : QObject(parent)
+    , m_serviceName(serviceName) {}
 
 SecretStore::SecretStore(const QString& serviceName, Backend backend, QObject* parent)
     : QObject(parent)
     , m_serviceName(serviceName)
-    , m_backend(backend) {
-    if (m_backend == Backend::memory) {
-        qCInfo(qbPlatform) << "no Secret Service answers; secrets are kept in memory only";
-    }
-}
+    , m_backend(backend) {}
 
 SecretStore::~SecretStore() = default;
+
+SecretStore::Backend SecretStore::backend() {
+    if (!m_backend) {
+        m_backend = secretServiceAnswers() ? Backend::secretService : Backend::memory;
+        if (m_backend == Backend::memory) {
+            qCInfo(qbPlatform) << "no Secret Service answers; secrets are kept in memory only";
+        }
+    }
+    return *m_backend;
+}
 
 bool SecretStore::secretServiceAnswers() {
     return SessionBus::canReach(kSecretServiceBusName);
@@ -62,7 +69,7 @@ void SecretStore::startNext() {
     }
     m_running = true;
     const Operation& operation = m_queue.front();
-    if (m_backend == Backend::memory) {
+    if (backend() == Backend::memory) {
         // Answered from the event loop, as the keychain answers, so callers see one behaviour.
         QTimer::singleShot(0, this, [this] { runInMemory(m_queue.front()); });
     } else {

@@ -22,13 +22,14 @@ public:
     using Completion = std::function<void(bool succeeded)>;
     using ReadCompletion = std::function<void(std::optional<QString> secret)>;
 
-    // Asks the session bus once whether a Secret Service answers.
+    // Asks the session bus once whether a Secret Service answers, when the store is first used: made
+    // during start-up, it costs the first frame no bus call.
     explicit SecretStore(const QString& serviceName, QObject* parent = nullptr);
     SecretStore(const QString& serviceName, Backend backend, QObject* parent = nullptr);
     ~SecretStore() override;
 
     QString serviceName() const { return m_serviceName; }
-    Backend backend() const { return m_backend; }
+    Backend backend();
 
     // Adds the item or replaces its secret.
     void write(const QString& key, const QString& secret, Completion done = {});
@@ -56,7 +57,7 @@ private:
     void finish(bool succeeded, std::optional<QString> secret);
 
     QString m_serviceName;
-    Backend m_backend;
+    std::optional<Backend> m_backend;
     QHash<QString, QString> m_memory;
     std::deque<Operation> m_queue;
     bool m_running = false;
