@@ -97,6 +97,26 @@ void ScreenGrabColorSampler::finish(const std::optional<QColor>& color) {
 DesktopColorSampler::DesktopColorSampler(QObject* parent)
     : ScreenColorSampler(parent)
     , m_overlay(new ScreenGrabColorSampler(this)) {
+    connect(m_overlay, &ScreenColorSampler::finished, this, [this](const std::optional<QColor>& color) {
+        m_usingOverlay = false;
+        m_running = false;
+        Q_EMIT finished(color);
+    });
+}
+
+void DesktopColorSampler::start() {
+    if (m_running) {
+        return;
+    }
+    m_running = true;
+    portal().start();
+}
+
+ScreenColorSampler& DesktopColorSampler::portal() {
+    if (m_portal) {
+        return *m_portal;
+    }
+    // Made on the first pick: connecting to the session bus is no work for the window's start.
     auto* portal = new PortalColorPicker(SessionBus::connection().value_or(QDBusConnection(QString())), this);
     m_portal = portal;
     connect(portal, &PortalColorPicker::unavailable, this, [this] {
@@ -111,19 +131,7 @@ DesktopColorSampler::DesktopColorSampler(QObject* parent)
             Q_EMIT finished(color);
         }
     });
-    connect(m_overlay, &ScreenColorSampler::finished, this, [this](const std::optional<QColor>& color) {
-        m_usingOverlay = false;
-        m_running = false;
-        Q_EMIT finished(color);
-    });
-}
-
-void DesktopColorSampler::start() {
-    if (m_running) {
-        return;
-    }
-    m_running = true;
-    m_portal->start();
+    return *portal;
 }
 
 } // namespace qb

@@ -34,6 +34,8 @@ public:
     void start() override;
 
 private:
+    ScreenColorSampler& portal();
+
     ScreenColorSampler* m_portal = nullptr;
     ScreenGrabColorSampler* m_overlay = nullptr;
     bool m_running = false;
