@@ -3,7 +3,9 @@
 // QUENTERBLOOM_STARTUP_PROBE is set, and then exits at once). Prints each round, the medians with their
 // spread, and the ratio app / minimal window for each scene graph backend: the software one and
 // OpenGL (llvmpipe under Xvfb). With --trace both also mark their steps on the way (see
-// src/ui/StartUpTrace.h), and the medians of those steps follow.
+// src/ui/StartUpTrace.h), and the medians of those steps follow. Run it under a session bus, as a
+// desktop session runs programs (scripts/time-startup does); its note says whether there was one and
+// how busy the machine was. Two builds of the app compare side by side with --app and --minimal.
 //
 //   qb_startup_timer [--rounds N] [--backend software|opengl|both] [--trace] [--app PATH] [--minimal PATH]
 #include <QCommandLineParser>
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -162,15 +165,55 @@ std::vector<double> firstFrames(const std::vector<Timing>& timings) {
     return values;
 }
 
-// Load average over the last minute, as the kernel reports it; negative when unknown.
-double loadAverage() {
+// The load averages over 1, 5 and 15 minutes and the runnable / all threads, as the kernel reports
+// them ("0.52 0.58 0.59 2/467").
+QString loadAverages() {
     QFile file(QStringLiteral("/proc/loadavg"));
     if (!file.open(QIODevice::ReadOnly)) {
-        return -1;
+        return QStringLiteral("unknown");
     }
-    bool ok = false;
-    const double load = file.readLine().split(' ').value(0).toDouble(&ok);
-    return ok ? load : -1;
+    return QString::fromLatin1(file.readLine().split(' ').mid(0, 4).join(' '));
+}
+
+// The machine's processor time so far, busy and in all, from the first line of /proc/stat.
+struct ProcessorTime {
+    quint64 busy = 0;
+    quint64 total = 0;
+};
+
+ProcessorTime processorTime() {
+    QFile file(QStringLiteral("/proc/stat"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // "cpu user nice system idle iowait irq softirq steal ..."
+    const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+    ProcessorTime time;
+    for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
+        const quint64 ticks = fields[i].toULongLong();
+        time.total += ticks;
+        if (i != 4 && i != 5) {
+            time.busy += ticks;
+        }
+    }
+    return time;
+}
+
+// The address in the environment, or the per-user socket libdbus falls back to.
+bool sessionBusKnown() {
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+           (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+            QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")));
+}
+
+// What the machine was doing besides: how many processors, how busy, and whether the programs ran as
+// a desktop session runs them, with a session bus.
+void printMachine(const char* when) {
+    std::printf("%s: load average %s, %d processors, session bus %s, display %s\n", when,
+                qPrintable(loadAverages()), QThread::idealThreadCount(), sessionBusKnown() ? "yes" : "none",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                    ? qPrintable(qEnvironmentVariable("DISPLAY", QStringLiteral("none")))
+                    : qPrintable(qEnvironmentVariable("WAYLAND_DISPLAY")));
 }
 
 } // namespace
@@ -210,8 +253,9 @@ int main(int argc, char** argv) {
     for (const QString& name : backends) {
         results.push_back({name, {}, {}});
     }
-    std::printf("backends %s, %d rounds, load average %.2f at the start\n", qPrintable(backends.join(' ')),
-                roundCount, loadAverage());
+    std::printf("backends %s, %d rounds\n", qPrintable(backends.join(' ')), roundCount);
+    printMachine("at the start");
+    const ProcessorTime before = processorTime();
     for (int round = 0; round < roundCount; ++round) {
         for (BackendResults& result : results) {
             const Run appRun{parser.value(appPath), result.backend, tracing};
@@ -235,7 +279,13 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    std::printf("load average %.2f at the end\n", loadAverage());
+    printMachine("at the end");
+    const ProcessorTime after = processorTime();
+    if (after.total > before.total) {
+        // The timed programs count too: each keeps about one processor busy while it starts.
+        std::printf("processors busy during the run: %.0f%%\n",
+                    100.0 * double(after.busy - before.busy) / double(after.total - before.total));
+    }
     for (const BackendResults& result : results) {
         const std::vector<double> appTimes = firstFrames(result.app);
         const std::vector<double> minimalTimes = firstFrames(result.minimal);
