@@ -23,7 +23,6 @@
 #include "render/images/ImageFileDecoder.h"
 #include "render/pixels/SerialPainting.h"
 #include "ui/AfterFirstFrame.h"
-#include "ui/FirstFrameImage.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
@@ -185,7 +184,6 @@ int main(int argc, char** argv) {
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
     qb::startuptrace::markFirstFrame(*window);
-    qb::faultInFirstFrameImage(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {
