@@ -51,6 +51,25 @@
 #include <memory>
 #include <thread>
 
+// Start-up measures: what each buys on the way from exec to the first frame, and how to turn it off.
+// tools/startup-timer (make startup-time) times the app against a bare Qt Quick window, both under a
+// session bus as a desktop session runs them; compare two builds side by side with --app/--minimal.
+// - Qt's libraries linked first (QB_FIRST_LOADED in src/app/CMakeLists.txt): the dynamic loader
+//   finds most symbols in the first library it asks, about 5 ms. Off: drop that link option.
+// - The heap grown in large steps and faulted in ahead (processheap::prepareForStartUp,
+//   faultInAhead, finishStartUp): fewer fresh-page faults on the GUI and render threads, about a
+//   tenth of a start on a busy machine. Off: remove the three calls.
+// - Web font files left out (webfonts::leaveOut, on a thread while Qt connects to the display):
+//   FreeType no longer unpacks the symbol font's WOFF2, 17 ms. Off: remove the fontList thread.
+// - The first frame's typefaces opened while QML's loader thread reads the interface
+//   (interfaceengine::startLoading, firstframetypefaces::open), and Qt's pool threads started then
+//   (pixels::startPoolThreads): work done in a wait. Off: remove those calls.
+// - Pictures of painted items and soft shadows painted once each, ahead over Qt's pool as the frame
+//   synchronises (ui/controls ScenePaintedItem, SoftShadowItem); not switched here.
+// - Other pages read when first shown (PageArea.qml), dialogs made when they open (FileLoader.qml).
+// - No session bus call before the first frame: the Secret Service check and the colour portal's
+//   connection are made on first use; the sign-in prompt, the preview warm-up and the folder
+//   icons' preparation run after the frame (afterFirstFrame below). Off: call them before show.
 int main(int argc, char** argv) {
     qb::startuptrace::mark("main");
     // Before any thread starts and before the first large allocation; ended after the first frame.
