@@ -57,7 +57,8 @@ run: build
 bench: build
 	./scripts/with-session-bus $(BUILD_DIR)/bench/qb_bench
 
-# Exec to first frame against a bare Qt Quick window, software and OpenGL; add --trace for the steps.
+# Exec to first frame against a bare Qt Quick window, software and OpenGL, under a session bus (a
+# private one when there is none); add --trace for the steps.
 startup-time: build
 	./scripts/time-startup $(BUILD_DIR) --rounds 9
 

@@ -57,8 +57,9 @@
 // - Qt's libraries linked first (QB_FIRST_LOADED in src/app/CMakeLists.txt): the dynamic loader
 //   finds most symbols in the first library it asks, about 5 ms. Off: drop that link option.
 // - The heap grown in large steps and faulted in ahead (processheap::prepareForStartUp,
-//   faultInAhead, finishStartUp): fewer fresh-page faults on the GUI and render threads, about a
-//   tenth of a start on a busy machine. Off: remove the three calls.
+//   faultInAhead, finishStartUp): fewer fresh-page faults on the GUI and render threads; a start
+//   took 0.83x (software) and 0.89x (OpenGL) of one without it on a busy machine. Off: remove the
+//   three calls.
 // - Web font files left out (webfonts::leaveOut, on a thread while Qt connects to the display):
 //   FreeType no longer unpacks the symbol font's WOFF2, 17 ms. Off: remove the fontList thread.
 // - The first frame's typefaces opened while QML's loader thread reads the interface
@@ -69,7 +70,8 @@
 // - Other pages read when first shown (PageArea.qml), dialogs made when they open (FileLoader.qml).
 // - No session bus call before the first frame: the Secret Service check and the colour portal's
 //   connection are made on first use; the sign-in prompt, the preview warm-up and the folder
-//   icons' preparation run after the frame (afterFirstFrame below). Off: call them before show.
+//   icons' preparation run after the frame (afterFirstFrame below). Off: run a step before the
+//   window is shown instead.
 int main(int argc, char** argv) {
     qb::startuptrace::mark("main");
     // Before any thread starts and before the first large allocation; ended after the first frame.
