@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
+#include <sys/stat.h>
 
 using namespace qb;
 using test::FolderBatchRun;
@@ -29,21 +30,31 @@ struct Place {
     QStringList decoys;
 };
 
+// A folder's own change time: touched (as file-manager notices touch folders), it moves on.
+qint64 changedAt(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0
+               ? qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec
+               : -1;
+}
+
 struct DecoyState {
     QStringList snapshot;
     QList<std::optional<QString>> metadata;
+    qint64 changed = 0;
     bool operator==(const DecoyState&) const = default;
 };
 
 DecoyState stateOf(const QString& folder) {
-    return {test::folderSnapshot(folder), GioFileMetadata::readStrings(folder, kIconKeys)};
+    return {test::folderSnapshot(folder), GioFileMetadata::readStrings(folder, kIconKeys), changedAt(folder)};
 }
 
 } // namespace
 
 // While a batch runs, the picked folders' parent is renamed away and a symlink to another folder
 // put in its place, at a random moment: the batch writes nothing, files or metadata, into that other
-// folder's same-named folders, whether it applies a look or puts back what a folder had.
+// folder's same-named folders, whether it applies a look or puts back what a folder had, and its
+// notices to file managers touch neither them nor that other folder.
 class FolderBatchParentSwapTest : public QObject {
     Q_OBJECT
     test::TemporaryFolders m_home;
@@ -100,6 +111,7 @@ private Q_SLOTS:
                                                 QStringLiteral("decoy-%1.png").arg(i)));
                 m_decoysBefore.insert(place.decoys[i], stateOf(place.decoys[i]));
             }
+            m_decoysBefore.insert(place.decoy, stateOf(place.decoy));
             m_picked << place.picked;
             m_places << place;
         }
@@ -112,8 +124,10 @@ private Q_SLOTS:
     }
 
     void nothingLandsInTheFolderBehindTheSwappedParent() {
-        int swappedMidBatch = 0;
-        for (int round = 0; round < kRounds; ++round) {
+        int swappedMidBatch = 0; // some folders done before the swap, and some refused after it
+        // More rounds where none has yet cut a batch in two: the swap's moment is random.
+        int round = 0;
+        for (; round < kRounds || (swappedMidBatch == 0 && round < 4 * kRounds); ++round) {
             const bool restoring = round % 2 == 1;
             const QString colour = QColor::fromHsv(round * 29 % 360, 180, 200).name();
             FolderBatchRun batch(restoring ? FolderBatchRun::restore(m_picked)
@@ -128,7 +142,7 @@ private Q_SLOTS:
             QVERIFY(swapParents());
             const QStringList lines = batch.finish();
             QCOMPARE(lines.size(), m_picked.size());
-            swappedMidBatch += lines.filter("failed ").isEmpty() ? 0 : 1;
+            swappedMidBatch += !lines.filter("failed ").isEmpty() && !lines.filter("ok ").isEmpty() ? 1 : 0;
             const QStringList changed = changedDecoys();
             QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("round %1 (%2) wrote into: %3")
                                                        .arg(round)
@@ -142,7 +156,8 @@ private Q_SLOTS:
             FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
             QCOMPARE(apply.finish().size(), m_picked.size());
         }
-        qInfo() << "batches that reported a folder moved or replaced:" << swappedMidBatch << "of" << kRounds;
+        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << round;
+        QVERIFY2(swappedMidBatch > 0, "no swap came in the middle of a batch");
     }
 
     void cleanupTestCase() { putParentsBack(); }
