@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <optional>
 
 namespace qb {
 namespace {
@@ -66,40 +67,59 @@ QString resolvedRootPath() {
     return {};
 }
 
-// The first title map that reads as a JSON object of texts; a broken one lets the next take over.
-QHash<QString, QString> loadTitleMap(const QDir& folder) {
+// A title map: a JSON object of texts; none when the file is missing or broken.
+std::optional<QHash<QString, QString>> readTitleMap(const QString& path) {
+    // A FIFO or device under the name would block or flood the read; it counts as broken.
+    const auto file = regular_file::read(path);
+    if (file.status != regular_file::ReadStatus::read) {
+        if (file.status == regular_file::ReadStatus::unreadable) {
+            qCWarning(qbCatalog) << "title map is no regular file, too large or not readable:" << path;
+        }
+        return std::nullopt;
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
+    if (!document.isObject()) {
+        qCWarning(qbCatalog) << "title map" << path << "is no JSON object:" << error.errorString();
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    QHash<QString, QString> titles;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString()) {
+            return std::nullopt;
+        }
+        titles.insert(it.key(), it.value().toString());
+    }
+    return titles;
+}
+
+QString languageCode(const AppLanguage& language) {
+    return utf8(language.usesChinese() ? tables::chineseCode : tables::englishCode);
+}
+
+QString languageFileName(const char* stem, const AppLanguage& language) {
+    return QString::fromStdString(tables::languageFileName(stem, languageCode(language).toStdString()));
+}
+
+// The first title map that reads as a JSON object of texts, the one in the language shown first; a
+// broken one lets the next take over.
+QHash<QString, QString> loadTitleMap(const QDir& folder, const AppLanguage& language) {
+    QStringList fileNames{languageFileName(tables::languageTitleMapStem, language)};
     for (const char* fileName : tables::titleMapFileNames) {
-        // A FIFO or device under the name would block or flood the read; it counts as broken.
-        const QString path = folder.filePath(utf8(fileName));
-        const auto file = regular_file::read(path);
-        if (file.status != regular_file::ReadStatus::read) {
-            if (file.status == regular_file::ReadStatus::unreadable) {
-                qCWarning(qbCatalog) << "title map is no regular file, too large or not readable:" << path;
-            }
-            continue;
-        }
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
-        if (!document.isObject()) {
-            qCWarning(qbCatalog) << "title map" << path << "is no JSON object:" << error.errorString();
-            continue;
-        }
-        const QJsonObject object = document.object();
-        QHash<QString, QString> titles;
-        bool allTexts = true;
-        for (auto it = object.begin(); it != object.end() && allTexts; ++it) {
-            allTexts = it.value().isString();
-            titles.insert(it.key(), it.value().toString());
-        }
-        if (allTexts) {
-            return titles;
+        fileNames << utf8(fileName);
+    }
+    for (const QString& fileName : fileNames) {
+        if (std::optional<QHash<QString, QString>> titles = readTitleMap(folder.filePath(fileName))) {
+            return *titles;
         }
     }
     return {};
 }
 
 QList<EmojiThemeIcon> loadIcons(const QString& folderPath, const QString& folderName,
-                                const QString& themeTitle, const LocalizedStandardOrder& order) {
+                                const QString& themeTitle, const LocalizedStandardOrder& order,
+                                const AppLanguage& language) {
     static const QSet<QString> extensions = nameSet(tables::imageExtensions);
     const QDir folder(folderPath);
     QStringList fileNames;
@@ -114,7 +134,7 @@ QList<EmojiThemeIcon> loadIcons(const QString& folderPath, const QString& folder
     std::sort(fileNames.begin(), fileNames.end(),
               [&](const QString& lhs, const QString& rhs) { return order.lessThan(lhs, rhs); });
 
-    const QHash<QString, QString> overrides = loadTitleMap(folder);
+    const QHash<QString, QString> overrides = loadTitleMap(folder, language);
     QList<EmojiThemeIcon> icons;
     icons.reserve(fileNames.size());
     for (int index = 0; index < fileNames.size(); ++index) {
@@ -169,11 +189,13 @@ std::optional<QString> matchingCoverPath(const QString& folderName, const QFileI
 
 std::optional<EmojiThemeCategory> loadTheme(const QString& rootPath, const QString& folderName,
                                             const QFileInfoList& covers, const LocalizedStandardOrder& order,
-                                            const AppLanguage& language) {
+                                            const AppLanguage& language,
+                                            const QHash<QString, QString>& themeTitles) {
     const bool chinese = language.usesChinese();
     const QString folderPath = rootPath + QLatin1Char('/') + folderName;
-    const QString title = language.localizedThemeName(folderName);
-    QList<EmojiThemeIcon> icons = loadIcons(folderPath, folderName, title, order);
+    const QString ownTitle = themeTitles.value(folderName);
+    const QString title = ownTitle.isEmpty() ? language.localizedThemeName(folderName) : ownTitle;
+    QList<EmojiThemeIcon> icons = loadIcons(folderPath, folderName, title, order, language);
     if (icons.isEmpty()) {
         return std::nullopt;
     }
@@ -269,9 +291,14 @@ QList<EmojiThemeCategory> EmojiThemeCatalog::load(const AppLanguage& language,
         return order.lessThan(lhs, rhs);
     });
 
+    const QHash<QString, QString> themeTitles =
+        readTitleMap(rootPath + QLatin1Char('/') +
+                     languageFileName(tables::languageThemeTitleMapStem, language))
+            .value_or(QHash<QString, QString>());
     QList<EmojiThemeCategory> themes;
     for (const QString& name : folderNames) {
-        if (std::optional<EmojiThemeCategory> theme = loadTheme(rootPath, name, covers, order, language)) {
+        if (std::optional<EmojiThemeCategory> theme =
+                loadTheme(rootPath, name, covers, order, language, themeTitles)) {
             themes.append(std::move(*theme));
         }
     }

@@ -13,8 +13,8 @@ struct DescriptionRow {
 };
 
 constexpr std::array<DescriptionRow, 24> kDescriptions{{
-    {{"Pink beauty"},
-     {"Pink beauty"},
+    {{"Pink beauty", "粉色美人"},
+     {"Pink beauty", "Pink Beauty"},
      "粉色香氛、蝴蝶结和梳妆台小物比较多，适合做甜一点的桌面。",
      "Pink perfume bottles, bows and vanity details for a sweet desktop."},
     {{"海盐蓝调"},
@@ -45,11 +45,11 @@ constexpr std::array<DescriptionRow, 24> kDescriptions{{
      {"Champagne Gold"},
      "暖金和细闪高光比较明显，适合做精致一点的桌面。",
      "Soft golden highlights for a polished desktop look."},
-    {{"Girls"},
+    {{"Girls", "女孩穿搭"},
      {"Girls"},
      "穿搭配饰和日常小物很多，适合做轻松一点的个人风格桌面。",
      "Personal accessories and daily styling details for a relaxed desktop."},
-    {{"Funny"},
+    {{"Funny", "趣味表情"},
      {"Funny"},
      "表情感很强，适合让常用文件夹看起来更有趣。",
      "Expressive little icons that make utility folders feel more fun."},

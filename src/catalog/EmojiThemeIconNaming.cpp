@@ -8,7 +8,7 @@ namespace {
 
 // Theme titles too long to number images with.
 QString shortThemeTitle(const QString& title) {
-    if (title == QLatin1String("Pink beauty")) {
+    if (title == QLatin1String("Pink beauty") || title == QLatin1String("Pink Beauty")) {
         return QStringLiteral("Pink");
     }
     return title;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qb::EmojiThemeTables {
@@ -18,6 +19,18 @@ inline constexpr const char* coverFolderName = "主题封面预览";
 
 // Optional title maps in a theme folder, tried in this order.
 inline constexpr std::array<const char*, 2> titleMapFileNames{"display_names.json", "names.json"};
+
+// Titles in one language only, read before the maps above while that language is shown: the icon
+// titles of a theme folder, and the theme titles by folder name in the theme root.
+inline constexpr const char* chineseCode = "zh";
+inline constexpr const char* englishCode = "en";
+inline constexpr const char* languageTitleMapStem = "display_names";
+inline constexpr const char* languageThemeTitleMapStem = "theme_names";
+
+// "display_names" and "en" give "display_names.en.json".
+inline std::string languageFileName(std::string_view stem, std::string_view code) {
+    return std::string(stem) + '.' + std::string(code) + ".json";
+}
 
 // In a theme folder: the file names of its featured strip, a JSON array in the curated order.
 inline constexpr const char* featuredListFileName = "featured.json";

@@ -180,6 +180,53 @@ private Q_SLOTS:
         QCOMPARE((QStringList{theme.items[0].title, theme.items[1].title}), expected);
     }
 
+    // Titles in the language shown come first, for images and for the theme; the other language's
+    // map and a broken one leave the general maps and names in force.
+    void readsTitlesOfTheLanguageShown_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("englishMap");  // display_names.en.json; empty: none
+        QTest::addColumn<QByteArray>("themeTitles"); // theme_names.<language>.json; empty: none
+        QTest::addColumn<QStringList>("expected");   // theme title, then the two image titles
+        const QByteArray none;
+        const QByteArray englishMap = R"({"IMG_0001": "Pink Heart"})";
+        // The first map that reads is the map: an image it leaves out is titled from its file.
+        QTest::newRow("English map in English")
+            << "english" << englishMap << none << QStringList{"Pink beauty", "Pink Heart", "rose"};
+        QTest::newRow("English map unread in Chinese")
+            << "chinese" << englishMap << none << QStringList{"Pink beauty", "粉色爱心", "Rose"};
+        QTest::newRow("broken English map") << "english" << QByteArray(R"({"IMG_0001": 1})") << none
+                                            << QStringList{"Pink beauty", "粉色爱心", "Rose"};
+        QTest::newRow("theme title in Chinese")
+            << "chinese" << none << QByteArray(R"({"Pink beauty": "粉色美人"})")
+            << QStringList{"粉色美人", "粉色爱心", "Rose"};
+        QTest::newRow("theme title in English")
+            << "english" << englishMap << QByteArray(R"({"Pink beauty": "Pink Beauty"})")
+            << QStringList{"Pink Beauty", "Pink Heart", "rose"};
+        QTest::newRow("empty theme title passed over")
+            << "english" << none << QByteArray(R"({"Pink beauty": ""})")
+            << QStringList{"Pink beauty", "粉色爱心", "Rose"};
+    }
+    void readsTitlesOfTheLanguageShown() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, englishMap);
+        QFETCH(QByteArray, themeTitles);
+        QFETCH(QStringList, expected);
+        qb::test::setLanguagePreference(language);
+        ThemeLibraryFixture library;
+        library.addTheme("Pink beauty", {"IMG_0001.png", "rose.png"});
+        library.addFile("Pink beauty/display_names.json", R"({"IMG_0001": "粉色爱心", "rose": "Rose"})");
+        if (!englishMap.isNull()) {
+            library.addFile("Pink beauty/display_names.en.json", englishMap);
+        }
+        if (!themeTitles.isNull()) {
+            library.addFile(QStringLiteral("theme_names.%1.json").arg(language == "chinese" ? "zh" : "en"),
+                            themeTitles);
+        }
+        const EmojiThemeCategory theme = onlyTheme();
+        QCOMPARE(theme.items.size(), 2);
+        QCOMPARE((QStringList{theme.title, theme.items[0].title, theme.items[1].title}), expected);
+    }
+
     // A FIFO would block the scan and a device never end; like a huge file they count as broken.
     void specialFileAsTitleMapCountsAsBroken_data() {
         QTest::addColumn<QString>("kind");

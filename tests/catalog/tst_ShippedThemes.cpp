@@ -155,6 +155,42 @@ private Q_SLOTS:
         }
     }
 
+    // Every theme and icon is named in the language shown: no Chinese on an English page, a Chinese
+    // title for every theme on a Chinese one, and a sentence of its own for every theme.
+    void titlesInBothLanguages() {
+        const auto hasHan = [](const QString& text) {
+            for (const char32_t c : text.toUcs4()) {
+                if (QChar::script(c) == QChar::Script_Han)
+                    return true;
+            }
+            return false;
+        };
+        const QString chineseDefault = QStringLiteral("这组图标很适合拿来做桌面分类和风格统一。");
+        const QString englishDefault =
+            QStringLiteral("A useful icon set for desktop grouping and a more consistent look.");
+        for (const EmojiThemeCategory& theme : m_themes) {
+            QVERIFY2(hasHan(theme.title), qPrintable(theme.title));
+            QVERIFY2(theme.description != chineseDefault, qPrintable(theme.title));
+        }
+        QCOMPARE(m_themes.first().title, QStringLiteral("粉色美人"));
+
+        qb::test::setLanguagePreference(QStringLiteral("english"));
+        const QList<EmojiThemeCategory> english = EmojiThemeCatalog::load(qb::test::themeLanguage());
+        qb::test::setLanguagePreference(QStringLiteral("chinese"));
+        QCOMPARE(english.size(), m_themes.size());
+        for (const EmojiThemeCategory& theme : english) {
+            QVERIFY2(!hasHan(theme.title), qPrintable(theme.title));
+            // The one theme whose English title has no sentence of its own.
+            if (theme.id != QStringLiteral("雾紫梦境"))
+                QVERIFY2(theme.description != englishDefault, qPrintable(theme.title));
+            for (const qb::EmojiThemeIcon& item : theme.items)
+                QVERIFY2(!item.title.isEmpty() && !hasHan(item.title),
+                         qPrintable(theme.id + u' ' + item.title));
+        }
+        QCOMPARE(english.first().title, QStringLiteral("Pink Beauty"));
+        QCOMPARE(english.first().items.first().title, QStringLiteral("Pink Heart"));
+    }
+
     void stickersAreTransparentSquares() {
         for (const EmojiThemeCategory& theme : m_themes) {
             for (const qb::EmojiThemeIcon& item : theme.items) {

@@ -36,6 +36,13 @@ ManifestTheme parseTheme(const QJsonObject& object, QStringList* errors) {
         theme.folderName.contains(QLatin1Char('/')))
         errors->append(QStringLiteral("%1: folder name is missing or not a plain name").arg(context));
 
+    const QJsonObject titles = object.value("titles").toObject();
+    for (auto it = titles.begin(); it != titles.end(); ++it) {
+        if (!it.value().isString() || it.value().toString().trimmed().isEmpty())
+            errors->append(QStringLiteral("%1: its %2 title is not a text").arg(context, it.key()));
+        theme.titles.insert(it.key(), it.value().toString());
+    }
+
     QSet<QString> fileNames;
     for (const QJsonValue& value : object.value("icons").toArray()) {
         const QJsonObject entry = value.toObject();

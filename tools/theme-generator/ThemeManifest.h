@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ struct ManifestCover {
 
 struct ManifestTheme {
     QString folderName;
+    // The theme's title by language code ("zh", "en"), where the folder name is not its title there.
+    QHash<QString, QString> titles;
     QList<ManifestIcon> icons;
     QStringList featuredFiles; // the curated strip, in order
     ManifestCover cover;

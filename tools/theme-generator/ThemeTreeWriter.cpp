@@ -1,6 +1,7 @@
 #include "ThemeTreeWriter.h"
 
 #include "CoverComposer.h"
+#include "EnglishTitles.h"
 #include "StickerRenderer.h"
 #include "catalog/EmojiThemeTables.h"
 
@@ -31,6 +32,10 @@ bool writeJsonFile(const QString& path, const QJsonDocument& document) {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(document.toJson(QJsonDocument::Indented)) >= 0 &&
            file.commit();
+}
+
+QString languageFileName(const char* stem, const char* code) {
+    return QString::fromStdString(tables::languageFileName(stem, code));
 }
 
 } // namespace
@@ -93,9 +98,11 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
             return false;
         }
         QJsonObject titles;
+        QJsonObject englishTitles;
         QHash<QString, QString> emojiByFile;
         for (const ManifestIcon& icon : theme.icons) {
             titles.insert(QFileInfo(icon.fileName).completeBaseName(), icon.title);
+            englishTitles.insert(QFileInfo(icon.fileName).completeBaseName(), englishIconTitle(icon.emoji));
             emojiByFile.insert(icon.fileName, icon.emoji);
             const QString path = QDir(themePath).filePath(icon.fileName);
             jobs.push_back([this, emoji = icon.emoji, path]() -> QString {
@@ -108,6 +115,12 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
         if (!writeJsonFile(QDir(themePath).filePath(QStringLiteral("display_names.json")),
                            QJsonDocument(titles))) {
             errors->append(QStringLiteral("cannot write the titles of %1").arg(theme.folderName));
+            return false;
+        }
+        if (!writeJsonFile(
+                QDir(themePath).filePath(languageFileName(tables::languageTitleMapStem, tables::englishCode)),
+                QJsonDocument(englishTitles))) {
+            errors->append(QStringLiteral("cannot write the English titles of %1").arg(theme.folderName));
             return false;
         }
         if (!writeJsonFile(QDir(themePath).filePath(QString::fromUtf8(tables::featuredListFileName)),
@@ -125,6 +138,19 @@ bool ThemeTreeWriter::write(const QString& resourcesDir, QStringList* errors) co
                 return QStringLiteral("cannot write the cover %1").arg(path);
             return {};
         });
+    }
+
+    for (const char* code : {tables::chineseCode, tables::englishCode}) {
+        QJsonObject themeTitles;
+        for (const ManifestTheme& theme : m_manifest.themes) {
+            if (const QString title = theme.titles.value(QString::fromUtf8(code)); !title.isEmpty())
+                themeTitles.insert(theme.folderName, title);
+        }
+        const QString path = root.filePath(languageFileName(tables::languageThemeTitleMapStem, code));
+        if (!writeJsonFile(path, QJsonDocument(themeTitles))) {
+            errors->append(QStringLiteral("cannot write %1").arg(path));
+            return false;
+        }
     }
 
     QMutex mutex;

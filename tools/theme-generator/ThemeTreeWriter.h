@@ -9,7 +9,9 @@
 namespace qb::themegen {
 
 // Writes the theme tree under `resourcesDir`: EmojiThemes/拆分结果_按色系/<theme>/ with the sticker
-// PNGs, display_names.json and featured.json, and 主题封面预览/ with one cover per theme. The theme root is
+// PNGs, display_names.json (the manifest's Chinese titles), display_names.en.json (English titles
+// made from the artwork names) and featured.json; 主题封面预览/ with one cover per theme; and
+// theme_names.zh.json and theme_names.en.json with the manifest's theme titles. The theme root is
 // owned by the generator and rebuilt from scratch, so removed icons leave nothing behind.
 class ThemeTreeWriter {
 public:
