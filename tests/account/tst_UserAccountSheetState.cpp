@@ -309,45 +309,52 @@ private Q_SLOTS:
 
     void noServerSaysSo_data() {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<bool>("sendsCode");
         QTest::addColumn<bool>("chinese");
-        const QString rows[][2] = {
-            {"signIn", "sign in"}, {"register", "register"}, {"forgotPassword", "reset password"}};
-        for (const auto& [mode, name] : rows) {
+        for (const char* mode : {"signIn", "register", "forgotPassword"}) {
             for (const bool chinese : {false, true}) {
-                const char* language = chinese ? ", zh" : ", en";
-                QTest::newRow(qPrintable(name + language)) << mode << false << chinese;
-                if (mode != QLatin1String("signIn")) {
-                    QTest::newRow(qPrintable(name + ", code" + language)) << mode << true << chinese;
-                }
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(mode, chinese ? "zh" : "en")))
+                    << QString::fromLatin1(mode) << chinese;
             }
         }
     }
-    // A copy built without an account server says that, in every request, rather than blaming an
-    // outage; nothing is stored and another try is allowed.
+    // A copy built without an account server says so from the start, in the language shown, and
+    // offers nothing that would need one: no request, no other form; with a complete form too.
     void noServerSaysSo() {
         QFETCH(QString, mode);
-        QFETCH(bool, sendsCode);
         QFETCH(bool, chinese);
+        const QString english = QStringLiteral("This copy of Quenterbloom has no account server set up.");
+        const QString chineseText = QStringLiteral("当前安装的 Quenterbloom 没有设置账号服务器。");
         SheetFixture f(*fromRawValue<UserAccountSheetMode>(mode), false);
+        QVERIFY(!f.sheet->hasServer());
+        QCOMPARE(f.sheet->feedbackMessage(), english);
         f.language.setPreference(chinese ? AppLanguagePreference::chinese : AppLanguagePreference::english);
+        QCOMPARE(f.sheet->feedbackMessage(), chinese ? chineseText : english);
+        QCOMPARE(f.sheet->feedbackTone(), AccountFeedbackTone::neutral);
+
         f.fill(QStringLiteral("a@b.cn"), QStringLiteral("hunter22"), QStringLiteral("hunter22"),
                QStringLiteral("123456"));
-        if (sendsCode) {
-            QVERIFY(f.sheet->canSendCode());
-            f.sheet->requestVerificationCode();
-        } else {
-            QVERIFY(f.sheet->canSubmit());
-            f.sheet->submitAccount();
-        }
-        QVERIFY(f.awaitIdle());
-        QCOMPARE(f.sheet->feedbackMessage(),
-                 chinese ? QStringLiteral("当前安装的 Quenterbloom 没有设置账号服务器。")
-                         : QStringLiteral("This copy of Quenterbloom has no account "
-                                          "server set up."));
-        QCOMPARE(f.sheet->feedbackTone(), AccountFeedbackTone::error);
-        QVERIFY(f.sheet->canSubmit());
+        QVERIFY(!f.sheet->canSubmit());
+        QVERIFY(!f.sheet->canSendCode());
+        f.sheet->submitAccount();
+        f.sheet->requestVerificationCode();
+        QVERIFY(!f.sheet->isBusy());
+        f.sheet->chooseMode(mode == QLatin1String("signIn") ? UserAccountSheetMode::registerAccount
+                                                            : UserAccountSheetMode::signIn);
+        f.sheet->showForgotPassword();
+        QCOMPARE(f.sheet->modeText(), mode);
+        QCOMPARE(f.sheet->feedbackMessage(), chinese ? chineseText : english);
         QVERIFY(!f.defaults.contains(AccountSessionStore::kEmailKey));
+    }
+
+    // With a server the dialog opens without a word and sends a complete form.
+    void aServerChangesNothing() {
+        SheetFixture f;
+        QVERIFY(f.sheet->hasServer());
+        QCOMPARE(f.sheet->feedbackMessage(), QString());
+        f.fill(QStringLiteral("a@b.cn"), QStringLiteral("hunter22"));
+        QVERIFY(f.sheet->canSubmit());
+        f.sheet->chooseMode(UserAccountSheetMode::registerAccount);
+        QCOMPARE(f.sheet->mode(), UserAccountSheetMode::registerAccount);
     }
 
     void codeCooldown_data() {

@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "KeyboardDriver.h"
 #include "SignInServer.h"
 #include "appmodel/account/AccountProfileState.h"
 #include "support/TestRegistry.h"
@@ -8,8 +9,16 @@
 
 using namespace qb;
 using qb::test::InterfaceFixture;
+using qb::test::KeyboardDriver;
 
 namespace {
+
+// A server is set up, so the sign-in form can be used; nothing listens there.
+InterfaceFixture::Options unreachableServer() {
+    InterfaceFixture::Options options;
+    options.accountServiceURL = QUrl(QStringLiteral("http://127.0.0.1:9"));
+    return options;
+}
 
 AccountAuthResult signedIn(const QString& email, bool updatesOptIn) {
     return AccountAuthResult{QStringLiteral("token-1"), QStringLiteral("2027-01-01"),
@@ -68,41 +77,53 @@ private Q_SLOTS:
 
     void noServerNoPromptButTheButtonOpens_data() {
         QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("message");
-        QTest::newRow("en") << false
-                            << QStringLiteral("This copy of Quenterbloom has no account server set up.");
-        QTest::newRow("zh") << true << QStringLiteral("当前安装的 Quenterbloom 没有设置账号服务器。");
+        const QString english = QStringLiteral("This copy of Quenterbloom has no account server set up.");
+        const QString chinese = QStringLiteral("当前安装的 Quenterbloom 没有设置账号服务器。");
+        QTest::newRow("account-noServer-en-1600x1020") << false << QSize(1600, 1020) << english;
+        QTest::newRow("account-noServer-en-900x680") << false << QSize(900, 680) << english;
+        QTest::newRow("account-noServer-zh-1600x1020") << true << QSize(1600, 1020) << chinese;
+        QTest::newRow("account-noServer-zh-900x680") << true << QSize(900, 680) << chinese;
     }
     // A copy with no account server set up opens no dialog by itself; the header's account button
-    // does, and Sign In, clicked, says that no server is set up.
+    // does, and the dialog says at once that no server is set up, with its fields, forms and Sign
+    // In out of use; the keyboard is in the dialog, where Escape closes it.
     void noServerNoPromptButTheButtonOpens() {
         QFETCH(bool, chinese);
+        QFETCH(QSize, size);
         QFETCH(QString, message);
         InterfaceFixture::Options options;
         options.promptsForAccount = true;
         options.chinese = chinese;
         InterfaceFixture ui(options);
-        QVERIFY(ui.show());
+        QVERIFY(ui.show(size.width(), size.height()));
         QTRY_VERIFY(ui.shell().hasWindowContentAppeared());
         QVERIFY(!ui.shell().isUserAccountSheetPresented());
         QVERIFY(!ui.isShown(QStringLiteral("accountLayer")));
 
         ui.click(QStringLiteral("accountButton"));
         QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
-        ui.click(QStringLiteral("accountEmailField"));
-        typeText(ui.window(), QStringLiteral("reader@example.com"));
-        ui.click(QStringLiteral("accountPasswordField.password"));
-        typeText(ui.window(), QStringLiteral("hunter22"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("accountFeedbackText")));
+        QCOMPARE(ui.item(QStringLiteral("accountFeedbackText"))->property("text").toString(), message);
+        for (const char* name : {"accountEmailField", "accountPasswordField.password", "accountPrimaryButton",
+                                 "accountModeSwitch", "accountForgotPasswordLink"}) {
+            QVERIFY2(!ui.item(QString::fromLatin1(name))->isEnabled(), name);
+        }
+        QTRY_COMPARE(ui.item(QStringLiteral("accountLayer"))->opacity(), 1.0);
+        const KeyboardDriver keys{ui.window()};
+        QTRY_VERIFY(KeyboardDriver::isInside(keys.focused(), ui.item(QStringLiteral("accountLayer"))));
+        ui.grab(QString::fromLatin1(QTest::currentDataTag()));
         ui.click(QStringLiteral("accountPrimaryButton"));
-        QTRY_COMPARE(ui.item(QStringLiteral("accountFeedbackText"))->property("text").toString(), message);
-        QVERIFY(ui.isShown(QStringLiteral("accountFeedbackText")));
         QVERIFY(!ui.defaults().contains(AccountSessionStore::kEmailKey));
+        keys.press(Qt::Key_Escape);
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("accountLayer")));
     }
 
     // The eye button shows the characters and keeps the text and the focus; while focused the field
     // asks for sensitive, Latin-only input, and the hints go when the focus leaves.
     void passwordToggleKeepsTextAndFocus() {
-        InterfaceFixture ui;
+        InterfaceFixture ui(unreachableServer());
         QVERIFY(ui.show());
         ui.shell().openAccount();
         QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
@@ -138,7 +159,7 @@ private Q_SLOTS:
     // Each opening has a fresh sign-in state; the dialog made at the first opening types into the
     // state of the second.
     void aSecondOpeningTypesIntoItsOwnState() {
-        InterfaceFixture ui;
+        InterfaceFixture ui(unreachableServer());
         QVERIFY(ui.show());
         ui.shell().openAccount();
         QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
@@ -157,7 +178,7 @@ private Q_SLOTS:
 
     // Closing the dialog leaves no password behind in its fields, nor in their undo history.
     void closingForgetsThePasswords() {
-        InterfaceFixture ui;
+        InterfaceFixture ui(unreachableServer());
         QVERIFY(ui.show());
         ui.shell().openAccount();
         QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
@@ -280,6 +301,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         InterfaceFixture::Options options;
         options.chinese = chinese;
+        options.accountServiceURL = unreachableServer().accountServiceURL;
         InterfaceFixture ui(options);
         if (dialog == QLatin1String("profile")) {
             ui.accountSession().persist(

@@ -88,7 +88,10 @@ private Q_SLOTS:
     // Escape in a field closes the sign-in dialog as its red light does, and the keyboard goes back
     // to the account button that opened it.
     void escapeClosesTheSignInDialogFromAField() {
-        InterfaceFixture ui;
+        // A server is set up, so the form's fields take the keyboard; nothing listens there.
+        InterfaceFixture::Options options;
+        options.accountServiceURL = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        InterfaceFixture ui(options);
         QVERIFY(ui.show());
         KeyboardDriver keys{ui.window()};
         QVERIFY(keys.tabTo(QStringLiteral("accountButton")));

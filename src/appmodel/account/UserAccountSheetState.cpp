@@ -99,6 +99,18 @@ QString UserAccountSheetState::focusedFieldText() const {
     return m_focusedField ? rawValue(*m_focusedField) : QString();
 }
 
+bool UserAccountSheetState::hasServer() const {
+    return m_service.configuration().baseURL.has_value();
+}
+
+QString UserAccountSheetState::feedbackMessage() const {
+    if (m_feedbackMessage.isEmpty() && !hasServer()) {
+        return AccountServiceError(AccountServiceError::Kind::serviceUnavailable)
+            .errorDescription(language());
+    }
+    return m_feedbackMessage;
+}
+
 QString UserAccountSheetState::feedbackSymbol() const {
     return texts::feedbackSymbol(m_feedbackTone);
 }
@@ -158,12 +170,12 @@ int UserAccountSheetState::codeCooldownRemaining() const {
 }
 
 bool UserAccountSheetState::canSendCode() const {
-    return m_mode != UserAccountSheetMode::signIn && !m_isSendingCode && codeCooldownRemaining() == 0 &&
-           hasValidEmail();
+    return hasServer() && m_mode != UserAccountSheetMode::signIn && !m_isSendingCode &&
+           codeCooldownRemaining() == 0 && hasValidEmail();
 }
 
 bool UserAccountSheetState::canSubmit() const {
-    if (m_isSubmitting || !hasValidEmail()) {
+    if (!hasServer() || m_isSubmitting || !hasValidEmail()) {
         return false;
     }
     if (m_mode == UserAccountSheetMode::signIn) {
@@ -258,7 +270,7 @@ void UserAccountSheetState::chooseMode(const QString& rawMode) {
 void UserAccountSheetState::chooseMode(UserAccountSheetMode mode) {
     // The switch only joins sign-in and registration; the reset form has its own ways in and out.
     if (m_mode == UserAccountSheetMode::forgotPassword || mode == UserAccountSheetMode::forgotPassword ||
-        mode == m_mode) {
+        mode == m_mode || !hasServer()) {
         return;
     }
     m_mode = mode;
@@ -266,7 +278,7 @@ void UserAccountSheetState::chooseMode(UserAccountSheetMode mode) {
 }
 
 void UserAccountSheetState::showForgotPassword() {
-    if (m_mode != UserAccountSheetMode::signIn) {
+    if (m_mode != UserAccountSheetMode::signIn || !hasServer()) {
         return;
     }
     m_mode = UserAccountSheetMode::forgotPassword;

@@ -34,6 +34,7 @@ class UserAccountSheetState : public QObject {
     Q_PROPERTY(bool isConfirmPasswordVisible READ isConfirmPasswordVisible NOTIFY changed)
     Q_PROPERTY(bool isSendingCode READ isSendingCode NOTIFY changed)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY changed)
+    Q_PROPERTY(bool hasServer READ hasServer CONSTANT)
     Q_PROPERTY(QString feedbackMessage READ feedbackMessage NOTIFY changed)
     Q_PROPERTY(QString feedbackTone READ feedbackToneText NOTIFY changed)
     Q_PROPERTY(QString feedbackSymbol READ feedbackSymbol NOTIFY changed)
@@ -87,7 +88,10 @@ public:
     bool isConfirmPasswordVisible() const { return m_isConfirmPasswordVisible; }
     bool isSendingCode() const { return m_isSendingCode; }
     bool isSubmitting() const { return m_isSubmitting; }
-    QString feedbackMessage() const { return m_feedbackMessage; }
+    // An account server is set up: without one nothing can be sent, and the dialog says so at once.
+    bool hasServer() const;
+    // The last request's outcome; until there is one, without a server, that there is none.
+    QString feedbackMessage() const;
     AccountFeedbackTone feedbackTone() const { return m_feedbackTone; }
     QString feedbackToneText() const { return rawValue(m_feedbackTone); }
     QString feedbackSymbol() const;

@@ -46,6 +46,8 @@ Item {
         AccountModeSwitch {
             objectName: "accountModeSwitch"
             visible: dialog.mode !== "forgotPassword"
+            enabled: dialog.sheet.hasServer
+            opacity: enabled ? 1 : 0.55
             width: parent.width
             sheet: dialog.sheet
         }
@@ -64,6 +66,9 @@ Item {
 
             Item {
                 id: formCard
+                // Without a server nothing typed here could go anywhere.
+                enabled: dialog.sheet.hasServer
+                opacity: enabled ? 1 : 0.55
                 width: parent.width - parent.spacing - infoPanel.width
                 height: form.implicitHeight + 32
                 OutlinedShape {
