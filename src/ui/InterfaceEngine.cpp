@@ -5,6 +5,7 @@
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
 #include "ui/controls/ControlNames.h"
+#include "ui/controls/DroppedFiles.h"
 #include "ui/controls/FocusKeeper.h"
 #include "ui/controls/FocusReveal.h"
 #include "ui/controls/GradientFillItem.h"
@@ -93,6 +94,7 @@ void registerNativeTypes() {
         registerHelper<SidewaysWheel>("SidewaysWheel");
         registerHelper<FocusKeeper>("FocusKeeper");
         registerHelper<ControlNames>("ControlNames");
+        registerHelper<DroppedFiles>("DroppedFiles");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
         registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
         qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");

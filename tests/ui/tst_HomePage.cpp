@@ -205,28 +205,43 @@ private Q_SLOTS:
         QVERIFY(ui.model().statusMessage().startsWith(QStringLiteral("Applied")));
     }
 
-    // A drag without file locations leaves the stage dark; dropped, the model answers it.
-    void aDragWithoutFilesIsNotHighlighted() {
+    // Only a drag that carries a file of this machine lights the stage and is taken; words and web
+    // addresses pass by, and dropped they change nothing.
+    void onlyADragWithALocalFileIsTaken_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("urls");
+        QTest::addColumn<bool>("taken");
+        const QString folder = QUrl::fromLocalFile(QDir::tempPath()).toString();
+        QTest::newRow("words") << "just words" << QStringList{} << false;
+        QTest::newRow("web address") << "" << QStringList{"https://example.org/folder"} << false;
+        QTest::newRow("web address and a folder")
+            << "" << QStringList{"https://example.org/folder", folder} << true;
+        QTest::newRow("a folder") << "" << QStringList{folder} << true;
+    }
+    void onlyADragWithALocalFileIsTaken() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, urls);
+        QFETCH(bool, taken);
         InterfaceFixture ui;
         QVERIFY(ui.show());
         QMimeData data;
-        data.setText(QStringLiteral("just words"));
+        if (!text.isEmpty()) {
+            data.setText(text);
+        }
+        if (!urls.isEmpty()) {
+            data.setUrls(QUrl::fromStringList(urls));
+        }
         StageDrag drag(ui, &data);
         drag.hover();
-        QVERIFY(!ui.model().isDropTargeted());
+        QCOMPARE(ui.model().isDropTargeted(), taken);
+        if (taken) {
+            drag.leave();
+            QVERIFY(!ui.model().isDropTargeted());
+            return;
+        }
         drag.drop();
-        QCOMPARE(
-            ui.model().statusMessage(),
-            QStringLiteral(
-                "No valid folders were recognized. Please drag folders directly from the file manager."));
-
-        QMimeData folderData;
-        folderData.setUrls({QUrl::fromLocalFile(QDir::tempPath())});
-        StageDrag away(ui, &folderData);
-        away.hover();
-        QVERIFY(ui.model().isDropTargeted());
-        away.leave();
         QVERIFY(!ui.model().isDropTargeted());
+        QCOMPARE(ui.model().statusMessage(), QString());
     }
 
     // The palette cards in sight are there for the first frame; those out of sight come after it,

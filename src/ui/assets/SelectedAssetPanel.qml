@@ -103,17 +103,9 @@ Item {
                     color: Theme.inkSoft
                 }
             }
-            DropArea {
+            FolderDropArea {
                 anchors.fill: parent
-                onEntered: drag => {
-                    drag.accepted = drag.hasUrls
-                    panel.appModel.isDropTargeted = drag.hasUrls
-                }
-                onExited: panel.appModel.isDropTargeted = false
-                onDropped: drop => {
-                    panel.appModel.isDropTargeted = false
-                    drop.accepted = panel.appModel.handleDrop(drop.urls)
-                }
+                appModel: panel.appModel
             }
         }
 

@@ -69,16 +69,10 @@ Item {
 
     // Only drags that carry file locations light the stage; anything else is left to the model's
     // "no valid folders" answer when dropped.
-    DropArea {
+    FolderDropArea {
         objectName: "stageDropArea"
         anchors.fill: parent
-        onEntered: function (drag) { stage.appModel.isDropTargeted = drag.hasUrls }
-        onExited: stage.appModel.isDropTargeted = false
-        onDropped: function (drop) {
-            stage.appModel.isDropTargeted = false
-            stage.appModel.handleDrop(drop.urls)
-            drop.accept()
-        }
+        appModel: stage.appModel
     }
 
     Column {

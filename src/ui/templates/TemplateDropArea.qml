@@ -36,17 +36,9 @@ Item {
         focusGap: -Theme.focusRingWidth
         onClicked: area.presenter.startFolderChoice()
     }
-    DropArea {
+    FolderDropArea {
         anchors.fill: parent
-        onEntered: drag => {
-            drag.accepted = drag.hasUrls
-            area.appModel.isDropTargeted = drag.hasUrls
-        }
-        onExited: area.appModel.isDropTargeted = false
-        onDropped: drop => {
-            area.appModel.isDropTargeted = false
-            drop.accepted = area.appModel.handleDrop(drop.urls)
-        }
+        appModel: area.appModel
     }
 
     Column {
