@@ -3,8 +3,8 @@ import Quenterbloom
 import Quenterbloom.Native
 import QtQuick.Layouts
 
-// Title block, the way home, the account button with the update dot, the page title, the colour pip
-// and the application menu.
+// Title block, the outcome of the last action (on every page but home), the way home, the account
+// button with the update dot, the page title, the colour pip and the application menu.
 Item {
     id: header
     required property QtObject appModel
@@ -53,7 +53,18 @@ Item {
 
         Item {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.minimumWidth: 18
+            HeaderStatus {
+                objectName: "headerStatus"
+                // Home tells the outcome in its subtitle.
+                visible: !header.shell.isHome && message !== ""
+                message: header.appModel.statusMessage
+                x: 18
+                width: Math.max(0, parent.width - 36)
+                height: Math.min(implicitHeight, parent.height)
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
 
         CompactButton {
