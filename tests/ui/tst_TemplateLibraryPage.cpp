@@ -295,6 +295,47 @@ private Q_SLOTS:
         QTRY_COMPARE(page.right() - ui.sceneRect(QStringLiteral("templateApplyPanel")).right(), 16.0);
     }
 
+    // The apply panel's fade and chevron show only while more of it lies below: where it scrolls, at
+    // its start and not at its end; never where everything fits. Shown, they cover no text that is
+    // in sight at the panel's end.
+    void applyPanelCueOnlyWhileMoreLiesBelow_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const bool chinese : {false, true}) {
+            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+                QTest::newRow(qPrintable(QStringLiteral("templates-apply-cue-%1-%2x%3")
+                                             .arg(chinese ? "zh" : "en")
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << chinese << size;
+            }
+        }
+    }
+    void applyPanelCueOnlyWhileMoreLiesBelow() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        InterfaceFixture ui(shippedThemes(chinese));
+        QVERIFY(openLibrary(ui, size.width(), size.height()));
+        QQuickItem* row = ui.item(QStringLiteral("templateRow"));
+        row->setProperty("contentX", std::max(0.0, row->property("contentWidth").toReal() - row->width()));
+        QQuickItem* scroller = ui.item(QStringLiteral("templateApplyScroll"));
+        const bool scrolls = scroller->property("contentHeight").toReal() > scroller->height() + 1;
+        QCOMPARE(scrolls, size.height() < 1000);
+        QTRY_COMPARE(ui.isShown(QStringLiteral("templateApplyScrollHint")), scrolls);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        ui.grab(tag + (scrolls ? QStringLiteral("-start") : QString()));
+        if (!scrolls) {
+            return;
+        }
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("templateApplyScrollHint")));
+        // The end shows the whole refresh hint, with the panel's margin below it.
+        const QRectF hint = ui.sceneRect(QStringLiteral("templateRefreshHint"));
+        const QRectF panel = ui.sceneRect(QStringLiteral("templateApplyScroll"));
+        QVERIFY2(hint.bottom() <= panel.bottom() - 15.5, qPrintable(QTest::toString(hint)));
+        ui.grab(tag + QStringLiteral("-end"));
+    }
+
     void windowGrabs_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");

@@ -21,7 +21,7 @@ Item {
             x: 16
             width: scroller.width - 32
             spacing: 16
-            bottomPadding: 16 + 36 // clear of the fade at the bottom edge
+            bottomPadding: 16
 
             Column {
                 width: parent.width
@@ -74,8 +74,10 @@ Item {
     }
 
     TemplateApplyPanelScrollHint {
+        objectName: "templateApplyScrollHint"
         anchors.fill: parent
         cornerRadius: 28
+        flickable: scroller
     }
 
     ViewScrollBar {

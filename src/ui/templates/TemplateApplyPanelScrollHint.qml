@@ -1,27 +1,39 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
-// A fade with a chevron over the panel's bottom edge, hinting that it scrolls. Takes no clicks.
+// A fade with a chevron over the panel's bottom edge while more of its `flickable` lies below. Takes
+// no clicks and is not reported to accessibility.
 Item {
     id: hint
     property real cornerRadius: 28
+    property Flickable flickable: null
+    readonly property bool moreBelow: flickable !== null && flickable.contentHeight > flickable.height + 1
+                                      && !flickable.atYEnd
+    readonly property real fadeHeight: 36
+
+    visible: moreBelow
+    enabled: false
+    Accessible.ignored: true
+    // A control the keyboard brings into sight at the panel's foot stops above the fade.
+    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, fadeHeight)
 
     Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 36
+        height: hint.fadeHeight
         clip: true
         // Taller than the fade by the corner radius, so only its rounded bottom corners show.
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 36 + hint.cornerRadius
+            height: hint.fadeHeight + hint.cornerRadius
             radius: hint.cornerRadius
             gradient: Gradient {
-                GradientStop { position: hint.cornerRadius / (36 + hint.cornerRadius); color: Theme.faded(Theme.insetBottom, 0) }
-                GradientStop { position: (hint.cornerRadius + 18) / (36 + hint.cornerRadius); color: Theme.faded(Theme.surfaceTop, 0.64) }
+                GradientStop { position: hint.cornerRadius / (hint.fadeHeight + hint.cornerRadius); color: Theme.faded(Theme.insetBottom, 0) }
+                GradientStop { position: (hint.cornerRadius + hint.fadeHeight / 2) / (hint.fadeHeight + hint.cornerRadius); color: Theme.faded(Theme.surfaceTop, 0.64) }
                 GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.9) }
             }
         }
@@ -35,6 +47,7 @@ Item {
     }
     OutlinedShape {
         id: chevron
+        objectName: "templateApplyScrollCue"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
