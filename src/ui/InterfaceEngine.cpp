@@ -9,6 +9,7 @@
 #include "ui/controls/FocusKeeper.h"
 #include "ui/controls/FocusReveal.h"
 #include "ui/controls/GradientFillItem.h"
+#include "ui/controls/KeyGroup.h"
 #include "ui/controls/PaintedShape.h"
 #include "ui/controls/SidewaysWheel.h"
 #include "ui/controls/SoftShadowItem.h"
@@ -92,6 +93,9 @@ void registerNativeTypes() {
         registerHelper<WindowButtonActions>("WindowButtonActions");
         registerHelper<FocusReveal>("FocusReveal");
         registerHelper<SidewaysWheel>("SidewaysWheel");
+        registerHelper<KeyGroupNavigation>("KeyGroupNavigation");
+        qmlRegisterUncreatableType<KeyGroup>(kNativeUri, 1, 0, "KeyGroup",
+                                             QStringLiteral("KeyGroup is set on items only"));
         registerHelper<FocusKeeper>("FocusKeeper");
         registerHelper<ControlNames>("ControlNames");
         registerHelper<DroppedFiles>("DroppedFiles");

@@ -305,8 +305,11 @@ private Q_SLOTS:
         QVERIFY(scroll->property("contentHeight").toDouble() > scroll->height());
         QTRY_VERIFY(ui.isShown(QStringLiteral("favoritesScrollHint")));
         QCOMPARE(ui.item(QStringLiteral("favoritesScrollHint"))->property("cornerRadius").toDouble(), 26.0);
+        // Over the scroll area less the room it keeps at its sides for focus rings.
+        const double ringRoom = scroll->property("ringRoom").toDouble();
+        QVERIFY(ringRoom > 0);
         QCOMPARE(ui.sceneRect(QStringLiteral("favoritesScrollHint")),
-                 ui.sceneRect(QStringLiteral("favoritesScroll")));
+                 ui.sceneRect(QStringLiteral("favoritesScroll")).adjusted(ringRoom, 0, -ringRoom, 0));
         scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->height());
         QTRY_VERIFY(!ui.isShown(QStringLiteral("favoritesScrollHint")));
     }

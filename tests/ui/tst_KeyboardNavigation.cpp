@@ -1,17 +1,22 @@
+#include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/KeyGroup.h"
 
 #include <QTest>
 #include <algorithm>
 
 using namespace qb;
+using qb::test::FilledWindow;
 using qb::test::InterfaceFixture;
 using qb::test::KeyboardDriver;
 
 namespace {
 
 const QStringList kRail{"rail.templates", "rail.styleStudio", "rail.myAssets", "rail.favorites"};
+// From a page's first control, the farthest stop of the window is at most this many Tab presses away.
+constexpr int kMostTabPresses = 15;
 
 // Every control a round of Tab visits must have a name for assistive tools.
 QStringList unnamedControls(const QList<QQuickItem*>& visited) {
@@ -40,7 +45,8 @@ private Q_SLOTS:
         const QList<QQuickItem*> forward = keys.round();
         const QStringList names = KeyboardDriver::names(forward);
 
-        const QStringList expected{"accountButton",  "menuButton",   "stageLanguage.auto",
+        // The language in force stands for its row of languages, as a group is entered on its current.
+        const QStringList expected{"accountButton",  "menuButton",   "stageLanguage.english",
                                    "stageClickArea", "stageSwatch0", "stageCustomColorButton"};
         for (const QString& name : expected + kRail) {
             QVERIFY2(names.contains(name), qPrintable(name + QStringLiteral(" not in ") + names.join(u' ')));
@@ -89,33 +95,146 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("property"); // of the application model
         QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("arrow"); // moves inside the control's group first; 0: none
         QTest::newRow("return on a rail button") << int(Qt::Key_Return) << "rail.templates"
                                                  << "currentPage"
-                                                 << "templates";
+                                                 << "templates" << 0;
         QTest::newRow("enter on a rail button") << int(Qt::Key_Enter) << "rail.myAssets"
                                                 << "currentPage"
-                                                << "myAssets";
+                                                << "myAssets" << 0;
         QTest::newRow("space on a rail button") << int(Qt::Key_Space) << "rail.favorites"
                                                 << "currentPage"
-                                                << "favorites";
+                                                << "favorites" << 0;
         QTest::newRow("space on a language") << int(Qt::Key_Space) << "stageLanguage.chinese"
                                              << "appLanguagePreference"
-                                             << "chinese";
+                                             << "chinese" << int(Qt::Key_Left);
     }
     void keysPressTheFocusedControl() {
         QFETCH(int, key);
         QFETCH(QString, control);
         QFETCH(QString, property);
         QFETCH(QString, value);
+        QFETCH(int, arrow);
         InterfaceFixture ui;
         QVERIFY(ui.show());
         KeyboardDriver keys{ui.window()};
+        if (arrow != 0) {
+            QVERIFY(keys.tabTo(FocusKeeper::controlName(
+                KeyGroup::entry(KeyGroup::groupOf(FocusKeeper::firstTabStop(ui.item(control)))))));
+            keys.press(Qt::Key(arrow));
+        }
         QVERIFY(keys.tabTo(control));
         keys.press(Qt::Key(key));
         QCOMPARE(ui.model().property(qPrintable(property)).toString(), value);
         QTRY_COMPARE(keys.focusedName(), control);
         const QString grabName = QStringLiteral("keyboard-pressed-") + control;
         QVERIFY(KeyboardDriver::ringShowsIn(ui.grab(grabName), keys.focused()));
+    }
+
+    // In a grid of like items the arrows move by where the items sit and stop at its edges; Tab
+    // leaves the grid whole, and comes back to its current item, which a press makes the one chosen.
+    void arrowsMoveInsideAGroup() {
+        FilledWindow filled(false);
+        QVERIFY(filled.showPage(QStringLiteral("home"), 1600, 1020));
+        KeyboardDriver keys{filled.ui().window()};
+        QQuickItem* grid =
+            KeyGroup::groupOf(FocusKeeper::firstTabStop(filled.ui().item(QStringLiteral("quickSwatch0"))));
+        QVERIFY(grid);
+        const QString entry = FocusKeeper::controlName(KeyGroup::entry(grid));
+        QVERIFY(keys.tabTo(entry));
+        const int start = entry.mid(QStringLiteral("quickSwatch").size()).toInt();
+        QVERIFY(start < 7);
+        const auto swatch = [](int index) { return QStringLiteral("quickSwatch%1").arg(index); };
+        keys.press(Qt::Key_Down);
+        QCOMPARE(keys.focusedName(), swatch(start + 7));
+        keys.press(Qt::Key_Right);
+        QCOMPARE(keys.focusedName(), swatch(start + 8));
+        keys.press(Qt::Key_Up);
+        QCOMPARE(keys.focusedName(), swatch(start + 1));
+        keys.press(Qt::Key_Up); // the top row: the focus stays
+        QCOMPARE(keys.focusedName(), swatch(start + 1));
+        keys.press(Qt::Key_Left);
+        keys.press(Qt::Key_Left);
+        QCOMPARE(keys.focusedName(), swatch(std::max(0, start - 1)));
+
+        keys.press(Qt::Key_Tab);
+        QVERIFY(!KeyboardDriver::isInside(keys.focused(), grid));
+        keys.press(Qt::Key_Backtab);
+        QCOMPARE(keys.focusedName(), entry);
+        keys.press(Qt::Key_Right);
+        keys.press(Qt::Key_Space);
+        QTRY_COMPARE(FocusKeeper::controlName(KeyGroup::entry(grid)), swatch(start + 1));
+        keys.press(Qt::Key_Tab);
+        keys.press(Qt::Key_Backtab);
+        QCOMPARE(keys.focusedName(), swatch(start + 1));
+    }
+
+    // From the first control of a page, Tab reaches every other stop of the page within 15 presses
+    // and the rail right after them: a row or grid of like items is one stop. Every page filled,
+    // both languages, narrow and wide; no focus ring is cut.
+    void tabReachesEveryStopOfAPageSoon_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("page");
+        for (const bool chinese : {false, true}) {
+            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+                for (const QString& page : FilledWindow::pageNames()) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4")
+                                                 .arg(chinese ? "zh" : "en")
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .arg(page)))
+                        << chinese << size << page;
+                }
+            }
+        }
+    }
+    void tabReachesEveryStopOfAPageSoon() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        QFETCH(QString, page);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(page, size.width(), size.height()));
+        QQuickWindow* window = filled.ui().window();
+        // Where Tab enters the page: its first control, or the group that holds it.
+        QQuickItem* first = FocusKeeper::firstTabStop(filled.page(page));
+        QVERIFY(first);
+        if (QQuickItem* group = KeyGroup::groupOf(first)) {
+            first = KeyGroup::entry(group);
+        }
+        first->forceActiveFocus(Qt::TabFocusReason);
+        KeyboardDriver keys{window};
+        // Round from the first control back to it, taken from it on.
+        QList<QQuickItem*> round = keys.round();
+        QVERIFY(!round.isEmpty() && round.last() == first);
+        round.prepend(round.takeLast());
+        const QStringList names = KeyboardDriver::names(round);
+        qInfo().noquote() << round.size() << names.join(u' ');
+        // The page's stops come first, the farthest within 15 presses, and the rail right after them.
+        QQuickItem* pageItem = filled.page(page);
+        qsizetype onPage = 0;
+        while (onPage < round.size() && KeyboardDriver::isInside(round[onPage], pageItem)) {
+            ++onPage;
+        }
+        QVERIFY2(onPage - 1 <= kMostTabPresses,
+                 qPrintable(QString::number(onPage - 1) + u' ' + names.join(u' ')));
+        for (qsizetype index = onPage; index < round.size(); ++index) {
+            QVERIFY2(!KeyboardDriver::isInside(round[index], pageItem), qPrintable(names[index]));
+        }
+        QCOMPARE(names.value(onPage), kRail.first());
+        for (const QString& rail : kRail) {
+            QVERIFY2(names.contains(rail), qPrintable(rail));
+        }
+        QVERIFY(names.contains(QStringLiteral("accountButton")));
+
+        // Each stop shows its whole focus ring: none is cut by the panel or page it sits in.
+        first->forceActiveFocus(Qt::TabFocusReason);
+        for (QQuickItem* stop : round) {
+            QTRY_VERIFY(stop->hasActiveFocus());
+            QVERIFY2(KeyboardDriver::ringShowsIn(window->grabWindow(), stop),
+                     qPrintable(KeyboardDriver::controlName(stop)));
+            keys.press(Qt::Key_Tab);
+        }
     }
 
     // On every page, in both languages, each control Tab reaches has a name assistive tools read:

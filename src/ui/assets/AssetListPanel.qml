@@ -78,6 +78,7 @@ Item {
             height: cards.height
             Flow {
                 id: cards
+                KeyGroup.isGroup: true
                 x: Math.max(0, (parent.width - panel.grid.gridWidth) / 2)
                 width: panel.grid.gridWidth
                 spacing: 12
@@ -90,6 +91,7 @@ Item {
                         width: panel.grid.itemWidth
                         asset: model
                         isSelected: model.assetID === panel.presenter.selectedAssetID
+                        KeyGroup.isCurrent: isSelected
                         onClicked: panel.presenter.select(model.assetID)
                     }
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // Three capsule buttons (auto, Chinese, English); the stored preference is the selected one.
 Column {
@@ -23,6 +24,7 @@ Column {
         color: Theme.inkSoft
     }
     Row {
+        KeyGroup.isGroup: true
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: control.isCompact ? 6 : 8
         Repeater {
@@ -54,6 +56,7 @@ Column {
                     accessibleName: modelData.label
                     accessibleRole: Accessible.RadioButton
                     Accessible.checked: modelData.selected
+                    KeyGroup.isCurrent: modelData.selected
                     focusRadius: height / 2
                     onClicked: control.appModel.setAppLanguagePreference(modelData.value)
                 }

@@ -59,6 +59,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         accessibleName: button.helpText
+        KeyGroup.isCurrent: button.isSelected
         // On the selection ring's circle, inside the button: strips of swatches clip at their edges.
         focusRadius: width / 2
         focusGap: -Theme.focusRingWidth

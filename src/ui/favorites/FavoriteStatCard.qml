@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // A counter card at the top of the favourites page; the whole card selects its section.
 Item {
@@ -50,6 +51,7 @@ Item {
         anchors.fill: parent
         accessibleName: card.title
         Accessible.description: card.value
+        KeyGroup.isCurrent: card.isActive
         focusRadius: 18
         onClicked: card.clicked()
     }

@@ -25,6 +25,7 @@ Column {
         height: cards.height
         Flow {
             id: cards
+            KeyGroup.isGroup: true
             x: groupView.key === "savedCollections" ? 0 : Math.max(0, (parent.width - groupView.grid.gridWidth) / 2)
             width: groupView.key === "savedCollections" ? parent.width : groupView.grid.gridWidth
             spacing: groupView.key === "savedCollections" ? 10 : 12

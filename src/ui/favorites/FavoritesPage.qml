@@ -37,6 +37,7 @@ Item {
         }
         Item {
             id: counters
+            KeyGroup.isGroup: true
             readonly property real spacing: 12
             readonly property real cardWidth: (width - 2 * spacing) / 3
             width: parent.width
@@ -74,18 +75,22 @@ Item {
     Flickable {
         id: scroller
         objectName: "favoritesScroll"
-        x: 18
-        y: head.y + head.height + 18
-        width: parent.width - 36
+        // Room around the cards for the focus ring of a control at an edge, which the clip would cut.
+        readonly property real ringRoom: Theme.focusRingGap + Theme.focusRingWidth
+        x: 18 - ringRoom
+        y: head.y + head.height + 18 - ringRoom
+        width: parent.width - 36 + 2 * ringRoom
         height: parent.height - y - 18
         clip: true
         contentWidth: width
-        contentHeight: body.height
+        contentHeight: body.height + 2 * ringRoom
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: body
-            width: scroller.width
+            x: scroller.ringRoom
+            y: scroller.ringRoom
+            width: scroller.width - 2 * scroller.ringRoom
             spacing: 16
 
             Repeater {
@@ -131,6 +136,8 @@ Item {
     ScrollHintOverlay {
         objectName: "favoritesScrollHint"
         anchors.fill: scroller
+        anchors.leftMargin: scroller.ringRoom
+        anchors.rightMargin: scroller.ringRoom
         cornerRadius: 26
         flickable: scroller
     }

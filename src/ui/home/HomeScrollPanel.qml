@@ -12,17 +12,21 @@ Item {
         cornerRadius: 30
         prominence: "panel"
     }
+    // Room around the content for the focus ring of a control at its edge, which the clip would cut.
+    readonly property real ringRoom: Theme.focusRingGap + Theme.focusRingWidth
     Flickable {
         id: flick
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: 16 - panel.ringRoom
         clip: true
         contentWidth: width
-        contentHeight: column.height
+        contentHeight: column.height + 2 * panel.ringRoom
         boundsBehavior: Flickable.StopAtBounds
         Column {
             id: column
-            width: flick.width
+            x: panel.ringRoom
+            y: panel.ringRoom
+            width: flick.width - 2 * panel.ringRoom
             spacing: 14
         }
     }

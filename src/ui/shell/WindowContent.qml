@@ -14,8 +14,12 @@ Item {
     readonly property real horizontalInset: ShellGeometry.horizontalInset(width)
     readonly property real verticalInset: ShellGeometry.verticalInset(height)
 
-    // Shift with the wheel scrolls whatever scrolls sideways under the pointer.
-    Component.onCompleted: SidewaysWheel.install(Window.window)
+    // Shift with the wheel scrolls whatever scrolls sideways under the pointer; rows and grids of like
+    // controls are one Tab stop each, with the arrow keys inside.
+    Component.onCompleted: {
+        SidewaysWheel.install(Window.window)
+        KeyGroupNavigation.install(Window.window)
+    }
 
     BackgroundLayer {
         anchors.fill: parent

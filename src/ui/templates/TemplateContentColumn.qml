@@ -115,6 +115,7 @@ Item {
         GridView {
             id: grid
             objectName: "templateIconGrid"
+            KeyGroup.isGroup: true
             x: (scrollArea.width - width) / 2
             width: scrollArea.columns * cellWidth
             height: parent.height
@@ -159,6 +160,7 @@ Item {
                     title: parent.modelData.title
                     imagePath: parent.modelData.imagePath
                     selected: parent.modelData.id === column.presenter.highlightedIconID
+                    KeyGroup.isCurrent: selected
                     onClicked: column.presenter.selectIcon(parent.modelData.id)
                 }
             }

@@ -41,7 +41,9 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         accessibleName: button.title
+        // Inside the edge: the row it scrolls in clips there.
         focusRadius: 17
+        focusGap: -Theme.focusRingWidth
         onClicked: button.clicked()
     }
     HoverToolTip {

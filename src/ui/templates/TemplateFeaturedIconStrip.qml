@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // The curated icons of a large theme in one scrolling row above the grid.
 Item {
@@ -30,6 +31,7 @@ Item {
         }
         ListView {
             objectName: "templateFeaturedList"
+            KeyGroup.isGroup: true
             width: parent.width
             height: 62 + 14 + 2
             orientation: ListView.Horizontal
@@ -47,6 +49,7 @@ Item {
                     title: parent.modelData.title
                     imagePath: parent.modelData.imagePath
                     selected: parent.modelData.id === strip.selectedIconID
+                    KeyGroup.isCurrent: selected
                     onClicked: strip.iconClicked(parent.modelData.id)
                 }
             }

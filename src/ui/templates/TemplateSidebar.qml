@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // The library's left column: header, filter bar and the theme sections.
 Item {
@@ -53,6 +54,7 @@ Item {
 
         Column {
             objectName: "templateFilterBar"
+            KeyGroup.isGroup: true
             x: 14
             width: parent.width - 28
             topPadding: 1
@@ -70,6 +72,7 @@ Item {
                             objectName: "templateFilter." + modelData.id
                             title: modelData.title
                             selected: modelData.selected
+                            KeyGroup.isCurrent: selected
                             onClicked: sidebar.presenter.selectThemeFilter(modelData.id)
                         }
                     }
@@ -81,21 +84,26 @@ Item {
     ListView {
         id: sectionList
         objectName: "templateSectionList"
+        KeyGroup.isGroup: true
+        // Room around the rows for the focus ring of the row at an edge, which the clip would cut.
+        readonly property real ringRoom: Theme.focusRingGap + Theme.focusRingWidth
         anchors.top: top.bottom
-        anchors.topMargin: 14
+        anchors.topMargin: 14 - ringRoom
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10 // clear of the rounded corners
-        x: 14
-        width: parent.width - 28
+        x: 14 - ringRoom
+        width: parent.width - 28 + 2 * ringRoom
         clip: true
         spacing: 16
         boundsBehavior: Flickable.StopAtBounds
+        header: Item { height: sectionList.ringRoom }
         footer: Item { height: 4 }
         model: sidebar.presenter.sections
         delegate: Column {
             id: section
             required property var modelData
-            width: sectionList.width
+            x: sectionList.ringRoom
+            width: sectionList.width - 2 * sectionList.ringRoom
             spacing: 8
             SectionHeader {
                 x: 2
@@ -117,6 +125,7 @@ Item {
                         title: modelData.title
                         subtitle: modelData.subtitle
                         selected: modelData.id === sidebar.presenter.highlightedThemeID
+                        KeyGroup.isCurrent: selected
                         representativePath: modelData.representativePath
                         onClicked: sidebar.presenter.selectTheme(modelData.id)
                     }

@@ -80,6 +80,7 @@ Item {
         }
         Row {
             id: tiles
+            KeyGroup.isGroup: true
             width: parent.width
             spacing: 8
             readonly property real tileWidth: (width - spacing * (card.palette.swatches.length - 1)) / Math.max(1, card.palette.swatches.length)
@@ -144,6 +145,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         accessibleName: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                        KeyGroup.isCurrent: tile.isSelected
                         focusRadius: 12
                         onClicked: card.colorClicked(tile.modelData)
                     }

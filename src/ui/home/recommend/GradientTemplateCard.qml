@@ -148,7 +148,10 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: card.entry.title
+        KeyGroup.isCurrent: card.isActive
+        // Inside the edge: the row it scrolls in clips there.
         focusRadius: 14
+        focusGap: -Theme.focusRingWidth
         onClicked: card.clicked()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // A category of the built-in templates or palettes with its number of rows.
 Item {
@@ -47,7 +48,10 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: chip.title
+        KeyGroup.isCurrent: chip.isSelected
+        // Inside the edge: the row it scrolls in clips there.
         focusRadius: 10
+        focusGap: -Theme.focusRingWidth
         onClicked: chip.clicked()
     }
 }

@@ -29,7 +29,9 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: card.palette.title
+        // Inside the edge: the row it scrolls in clips there.
         focusRadius: 14
+        focusGap: -Theme.focusRingWidth
         onClicked: card.focusRequested()
     }
     Column {
@@ -90,6 +92,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         accessibleName: SwatchLook.helpText(modelData.displayName, modelData.hex)
+                        KeyGroup.isCurrent: dot.isSelected
                         focusRadius: width / 2
                         onClicked: card.colorClicked(dot.modelData)
                     }

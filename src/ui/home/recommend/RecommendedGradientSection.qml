@@ -49,6 +49,7 @@ Item {
             clip: true
             Row {
                 id: chips
+                KeyGroup.isGroup: true
                 y: 1
                 spacing: 8
                 Repeater {
@@ -75,6 +76,7 @@ Item {
             clip: true
             Row {
                 id: cards
+                KeyGroup.isGroup: true
                 y: 2
                 spacing: 10
                 Repeater {

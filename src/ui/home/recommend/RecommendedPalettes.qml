@@ -51,6 +51,7 @@ Column {
         clip: true
         Row {
             id: chips
+            KeyGroup.isGroup: true
             y: 1
             spacing: 8
             Repeater {
@@ -90,6 +91,7 @@ Column {
         clip: true
         Row {
             id: cards
+            KeyGroup.isGroup: true
             y: 2
             spacing: 10
             Repeater {

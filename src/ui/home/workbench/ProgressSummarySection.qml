@@ -54,6 +54,7 @@ Item {
         Grid {
             id: cards
             objectName: "progressCardGrid"
+            KeyGroup.isGroup: true
             readonly property real cellWidth: WorkbenchGeometry.columnWidth(width, section.columnMinimum,
                                                                            section.columnMaximum, section.columnSpacing,
                                                                            section.items.length)

@@ -19,9 +19,9 @@ Item {
 
     visible: moreBelow
     enabled: false
-    // A control the keyboard brings into sight at the panel's foot stops above the cue.
-    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, cueBand)
-    Component.onCompleted: FocusReveal.keepClearAtEnd(flickable, cueBand)
+    // A control the keyboard brings into sight at the panel's foot stops above the fade.
+    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, fadeHeight)
+    Component.onCompleted: FocusReveal.keepClearAtEnd(flickable, fadeHeight)
     Accessible.ignored: true
 
     PaintedShape {

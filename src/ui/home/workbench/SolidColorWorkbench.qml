@@ -100,6 +100,7 @@ Item {
                     color: Theme.inkSoft
                 }
                 Grid {
+                    KeyGroup.isGroup: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     columns: 7
                     columnSpacing: 14

@@ -53,6 +53,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         Row {
             id: swatches
+            KeyGroup.isGroup: true
             spacing: 8
             Repeater {
                 // Keyed by position: a recent colour may share its hex with another. Cells stay while

@@ -18,6 +18,7 @@ Item {
 
     Row {
         id: row
+        KeyGroup.isGroup: true
         width: modeSwitch.width
         spacing: 8
         Repeater {
@@ -30,6 +31,7 @@ Item {
                 subtitle: modelData.subtitle
                 symbol: modelData.symbol
                 isSelected: modelData.isSelected
+                KeyGroup.isCurrent: isSelected
                 accent: presenter.accent
                 onClicked: presenter.chooseMode(modelData.key)
             }

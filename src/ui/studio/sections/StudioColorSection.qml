@@ -37,6 +37,7 @@ Item {
 
         Grid {
             objectName: "studioFeaturedSwatches"
+            KeyGroup.isGroup: true
             visible: presenter.showsSolidTools
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 4
@@ -77,6 +78,7 @@ Item {
                 color: Theme.ink
             }
             ListView {
+                KeyGroup.isGroup: true
                 width: parent.width
                 height: 44
                 orientation: ListView.Horizontal
@@ -176,6 +178,7 @@ Item {
                 clip: true
                 Row {
                     id: quickRow
+                    KeyGroup.isGroup: true
                     topPadding: 2
                     bottomPadding: 2
                     spacing: 8

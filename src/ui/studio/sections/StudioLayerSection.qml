@@ -44,6 +44,7 @@ Item {
 
         Row {
             id: modeRow
+            KeyGroup.isGroup: true
             width: parent.width
             spacing: 10
             StickerModeButton {
@@ -51,6 +52,7 @@ Item {
                 width: (modeRow.width - modeRow.spacing) / 2
                 title: presenter.noDecorationTitle
                 isSelected: presenter.decoration === "none"
+                KeyGroup.isCurrent: isSelected
                 accent: section.accent
                 onClicked: presenter.chooseDecoration("none")
             }
@@ -59,6 +61,7 @@ Item {
                 width: (modeRow.width - modeRow.spacing) / 2
                 title: presenter.emojiIconsTitle
                 isSelected: presenter.decoration === "emoji"
+                KeyGroup.isCurrent: isSelected
                 accent: section.accent
                 onClicked: presenter.chooseDecoration("emoji")
             }
@@ -71,12 +74,14 @@ Item {
             spacing: 12
 
             Row {
+                KeyGroup.isGroup: true
                 spacing: 8
                 Repeater {
                     model: presenter.sources
                     delegate: CompactButton {
                         required property var modelData
                         objectName: "studioSourceButton." + modelData.source
+                        KeyGroup.isCurrent: presenter.stickerSource === modelData.source
                         title: modelData.title
                         fill: presenter.stickerSource === modelData.source ? Theme.faded(section.accent, 0.18)
                                                                            : Theme.faded(Theme.surfaceTop, 0.84)
@@ -108,6 +113,7 @@ Item {
                 }
                 ListView {
                     objectName: "studioThemeStrip"
+                    KeyGroup.isGroup: true
                     width: parent.width
                     height: 40
                     orientation: ListView.Horizontal
@@ -121,6 +127,7 @@ Item {
                         required property string title
                         width: chip.width
                         height: 40
+                        KeyGroup.isCurrent: presenter.selectedThemeID === themeID
                         CompactButton {
                             id: chip
                             objectName: "studioThemeChip." + parent.themeID
@@ -146,6 +153,7 @@ Item {
                     }
                     Grid {
                         id: iconGrid
+                        KeyGroup.isGroup: true
                         width: iconScroller.width - 4
                         columns: 4
                         columnSpacing: 10
@@ -160,6 +168,7 @@ Item {
                                 objectName: "studioIconCard." + index
                                 width: (iconGrid.width - 3 * iconGrid.columnSpacing) / 4
                                 isSelected: presenter.selectedIconID === iconID
+                                KeyGroup.isCurrent: isSelected
                                 accent: section.accent
                                 onClicked: section.appModel.selectStyleEmojiIcon(iconID)
                             }

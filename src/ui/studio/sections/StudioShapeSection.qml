@@ -31,6 +31,7 @@ Item {
 
         Grid {
             id: grid
+            KeyGroup.isGroup: true
             width: parent.width
             columns: 2
             columnSpacing: 10
@@ -43,6 +44,7 @@ Item {
                     width: (grid.width - grid.columnSpacing) / 2
                     title: modelData.title
                     isSelected: presenter.selectedShape === modelData.shape
+                    KeyGroup.isCurrent: isSelected
                     accent: presenter.accent
                     icon: (presenter.previewRevision, presenter.preview(modelData.shape))
                     onClicked: presenter.choose(modelData.shape)

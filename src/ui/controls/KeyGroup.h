@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QtQml/qqml.h>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace qb {
+
+// A row or grid of like controls (swatches, palettes, templates, icons) that the keyboard treats as
+// one stop: Tab enters it on its current control (else the one focused last, else the first) and
+// leaves it whole, and the arrow keys move among its controls by where they sit. Set on the container
+// (`KeyGroup.isGroup: true`) and, where one is chosen, on the chosen control (`KeyGroup.isCurrent`).
+class KeyGroup : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isGroup READ isGroup WRITE setGroup NOTIFY changed)
+    Q_PROPERTY(bool isCurrent READ isCurrent WRITE setCurrent NOTIFY changed)
+public:
+    enum class Direction { left, right, up, down };
+
+    using QObject::QObject;
+
+    static KeyGroup* qmlAttachedProperties(QObject* object) { return new KeyGroup(object); }
+
+    bool isGroup() const { return m_isGroup; }
+    void setGroup(bool isGroup);
+    bool isCurrent() const { return m_isCurrent; }
+    void setCurrent(bool isCurrent);
+
+    // The nearest group around the item, the item itself excluded; null outside every group.
+    static QQuickItem* groupOf(const QQuickItem* item);
+    // The controls Tab could reach inside the group, in Tab order.
+    static QList<QQuickItem*> members(QQuickItem* group);
+    // Where Tab enters the group.
+    static QQuickItem* entry(QQuickItem* group);
+    // Where Tab (or Shift+Tab) from the focused control goes: past the rest of its own group, and
+    // into another group only at that group's entry.
+    static QQuickItem* tabTarget(QQuickItem* focused, bool forward);
+    // Where an arrow key moves the focus inside its group; null where it stays.
+    static QQuickItem* arrowTarget(QQuickItem* focused, Direction direction);
+
+    // Of the rectangles, the one an arrow moves to from `from`: the nearest in that direction, along
+    // the same row for left and right (then on to the previous or next one in order, across a line
+    // break) and the nearest row for up and down. -1 where there is none.
+    static int neighbour(const QList<QRectF>& rects, int from, Direction direction);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    friend class KeyGroupNavigation;
+
+    bool m_isGroup = false;
+    bool m_isCurrent = false;
+    QPointer<QQuickItem> m_lastFocused;
+};
+
+// Routes Tab, Shift+Tab and the arrow keys of one window through its key groups.
+class KeyGroupNavigation : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Once per window; later calls for the same window do nothing.
+    Q_INVOKABLE static void install(QQuickWindow* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void remember(QQuickItem* focused);
+};
+
+} // namespace qb
+
+QML_DECLARE_TYPEINFO(qb::KeyGroup, QML_HAS_ATTACHED_PROPERTIES)
