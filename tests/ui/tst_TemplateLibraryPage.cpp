@@ -296,8 +296,8 @@ private Q_SLOTS:
     }
 
     // The apply panel's fade and chevron show only while more of it lies below: where it scrolls, at
-    // its start and not at its end; never where everything fits. Shown, they cover no text that is
-    // in sight at the panel's end.
+    // its start and not at its end; never where everything fits. They sit at the panel's foot, below
+    // the scrolling content, so they cover none of its text.
     void applyPanelCueOnlyWhileMoreLiesBelow_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");
@@ -327,6 +327,9 @@ private Q_SLOTS:
         if (!scrolls) {
             return;
         }
+        // The chevron lies below the scrolling content, over none of it.
+        QVERIFY(ui.sceneRect(QStringLiteral("templateApplyScrollCue")).top() >=
+                ui.sceneRect(QStringLiteral("templateApplyScroll")).bottom() - 0.5);
         scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
         QTRY_VERIFY(!ui.isShown(QStringLiteral("templateApplyScrollHint")));
         // The end shows the whole refresh hint, with the panel's margin below it.

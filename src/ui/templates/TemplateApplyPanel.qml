@@ -11,6 +11,8 @@ Item {
         id: scroller
         objectName: "templateApplyScroll"
         anchors.fill: parent
+        // The panel's foot is kept for the "more below" cue, so the cue never lies over the content.
+        anchors.bottomMargin: scrollHint.fadeHeight
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
@@ -74,6 +76,7 @@ Item {
     }
 
     TemplateApplyPanelScrollHint {
+        id: scrollHint
         objectName: "templateApplyScrollHint"
         anchors.fill: parent
         cornerRadius: 28

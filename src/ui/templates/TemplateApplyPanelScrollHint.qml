@@ -1,9 +1,8 @@
 import QtQuick
 import Quenterbloom
-import Quenterbloom.Native
 
-// A fade with a chevron over the panel's bottom edge while more of its `flickable` lies below. Takes
-// no clicks and is not reported to accessibility.
+// A fade with a chevron at the panel's foot while more of its `flickable` lies below; the flickable
+// ends above the fade. Takes no clicks and is not reported to accessibility.
 Item {
     id: hint
     property real cornerRadius: 28
@@ -15,8 +14,6 @@ Item {
     visible: moreBelow
     enabled: false
     Accessible.ignored: true
-    // A control the keyboard brings into sight at the panel's foot stops above the fade.
-    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, fadeHeight)
 
     Item {
         anchors.left: parent.left
