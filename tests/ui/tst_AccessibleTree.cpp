@@ -105,7 +105,10 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, absent);
-        InterfaceFixture ui;
+        // A server is set up, so each form can be chosen; nothing listens there.
+        InterfaceFixture::Options options;
+        options.accountServiceURL = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        InterfaceFixture ui(options);
         QVERIFY(ui.show());
         ui.shell().openAccount();
         QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));

@@ -36,6 +36,7 @@ Item {
         color: Theme.ink
         Accessible.role: Accessible.AlertMessage
         Accessible.name: status.message
+        Accessible.ignored: !status.visible
     }
     HoverHandler {
         id: hover
