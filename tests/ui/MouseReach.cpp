@@ -2,6 +2,7 @@
 
 #include "Scrolling.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -207,16 +208,19 @@ QString bringIntoSight(QQuickWindow* window, QQuickItem* control) {
             views.prepend(item);
         }
     }
+    // A list may let go of the control while it scrolls (it makes a new one when the row comes back):
+    // there is nothing left to bring into sight then.
+    const QPointer<QQuickItem> guard(control);
     // An inner view that moves its content may take the control out of an outer view's sight again.
-    for (int pass = 0; pass < 3 && !isInSight(control); ++pass) {
-        for (qsizetype index = 0; index < views.size(); ++index) {
+    for (int pass = 0; pass < 3 && guard && !isInSight(control); ++pass) {
+        for (qsizetype index = 0; index < views.size() && guard; ++index) {
             if (QString why = bringIntoView(window, views[index], views.mid(index + 1), control);
                 !why.isEmpty()) {
                 return why;
             }
         }
     }
-    if (isInSight(control)) {
+    if (!guard || isInSight(control)) {
         return {};
     }
     const QRectF rect = control->mapRectToScene(control->boundingRect());

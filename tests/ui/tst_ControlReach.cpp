@@ -4,6 +4,7 @@
 #include "MouseReach.h"
 #include "Scrolling.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/KeyGroup.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <cmath>
 
+using qb::KeyGroup;
 using qb::test::FilledWindow;
 using qb::test::InterfaceFixture;
 using qb::test::KeyboardDriver;
@@ -139,9 +141,9 @@ private Q_SLOTS:
         QCOMPARE(row->property("contentX").toDouble(), 0.0);
     }
 
-    // Every control of every page, in both languages, at the two small sizes: a round of Tab meets it
-    // and shows it when it has the focus; the mouse alone (scroll bars, dragging, the plain wheel)
-    // brings it into sight, and a press in its middle goes to it.
+    // Every control of every page, in both languages, at the two small sizes: a round of Tab meets it,
+    // or meets its group and the arrows reach it, and shows it when it has the focus; the mouse alone (scroll
+    // bars, dragging, the plain wheel) brings it into sight, and a press in its middle goes to it.
     void everyControlIsReachable_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("chinese");
@@ -189,9 +191,43 @@ private Q_SLOTS:
                 problems << QStringLiteral("out of sight with the focus: ") + described(focused);
             }
         }
+        // A row or grid of like items is one Tab stop: from where Tab enters it, the arrows reach the
+        // rest, each shown as it takes the focus.
+        QList<QQuickItem*> groups;
+        for (const QPointer<QQuickItem>& item : QList<QPointer<QQuickItem>>(met)) {
+            QQuickItem* group = item ? KeyGroup::groupOf(item) : nullptr;
+            if (group && !groups.contains(group)) {
+                groups << group;
+            }
+        }
+        for (QQuickItem* group : groups) {
+            QQuickItem* entry = KeyGroup::entry(group);
+            QVERIFY(entry);
+            entry->forceActiveFocus(Qt::TabFocusReason);
+            for (int step = 0; step < 400; ++step) {
+                QQuickItem* before = keys.focused();
+                keys.press(Qt::Key_Left);
+                if (keys.focused() == before) {
+                    break;
+                }
+            }
+            for (int step = 0; step < 400; ++step) {
+                QQuickItem* focused = keys.focused();
+                if (!met.contains(QPointer<QQuickItem>(focused))) {
+                    met << focused;
+                }
+                if (!mousereach::isInSight(focused)) {
+                    problems << QStringLiteral("out of sight with the focus: ") + described(focused);
+                }
+                keys.press(Qt::Key_Right);
+                if (keys.focused() == focused) {
+                    break;
+                }
+            }
+        }
         for (const QPointer<QQuickItem>& control : controls) {
             if (control && !met.contains(control)) {
-                problems << QStringLiteral("Tab never meets ") + described(control);
+                problems << QStringLiteral("Tab and the arrows never meet ") + described(control);
             }
         }
         filled.ui().grab(
@@ -205,6 +241,9 @@ private Q_SLOTS:
                 continue;
             }
             const QString why = mousereach::bringIntoSight(window, control);
+            if (!control) {
+                continue;
+            }
             if (!why.isEmpty()) {
                 problems << QStringLiteral("the mouse cannot bring ") + described(control) +
                                 QStringLiteral(" into sight: ") + why;

@@ -36,7 +36,9 @@ Item {
     }
     Loader {
         readonly property Flickable flickable: flick
+        // Along the content, as if the ring room were not there.
         anchors.fill: flick
+        anchors.margins: panel.ringRoom
         active: false
         readonly property bool wanted: flick.contentHeight > flick.height && (hover.hovered || flick.moving)
         onWantedChanged: if (wanted)
