@@ -105,6 +105,11 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
         m_context.recordSuccessfulApply(applyrecording::forPage(request.state));
         message = applyrecording::pageSuccessMessage(request.state, count, m_language);
     }
+    // A link shows plain in the file manager: where the icon went is said.
+    if (const QString links = folderbatch::followedLinksText(report.followedLinks, request.kind, m_language);
+        !links.isEmpty()) {
+        message += QLatin1Char(' ') + links;
+    }
     m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
     Q_EMIT batchReported();
 }

@@ -35,7 +35,9 @@ public:
 private:
     FolderBatchReport run(FolderBatchRequest request) {
         FolderBatchReport report;
-        report.folders = folderurls::uniqueDirectoryURLs(request.urls);
+        folderurls::CleanedFolders cleaned = folderurls::cleanedFolders(request.urls);
+        report.folders = std::move(cleaned.folders);
+        report.followedLinks = std::move(cleaned.followedLinks);
         if (!report.folders.isEmpty()) {
             FolderBatchAction action = actionFor(request);
             action.begin(report.folders);

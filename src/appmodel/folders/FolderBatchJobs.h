@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appmodel/folders/FolderApplyPayload.h"
+#include "appmodel/folders/FolderURLCleaning.h"
 #include "appmodel/folders/PageApplyState.h"
 #include "appmodel/folders/ProcessedFolder.h"
 #include "appmodel/folders/WaitingFolders.h"
@@ -34,6 +35,7 @@ struct FolderBatchReport {
     FolderBatchRequest request;
     QList<QUrl> folders;
     QList<std::optional<FolderIconError>> errors;
+    QList<folderurls::FollowedLink> followedLinks; // symlinks among the URLs, whose folders took their place
     bool stopped = false;
 };
 

@@ -66,6 +66,25 @@ QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage&
     return parts.join(QStringLiteral("  "));
 }
 
+QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBatchKind kind,
+                          const AppLanguage& language) {
+    QStringList sentences;
+    for (const folderurls::FollowedLink& followed : links) {
+        const QString link = nameOf(followed.link);
+        const QString folder = followed.folder.toLocalFile();
+        sentences
+            << (kind == FolderBatchKind::restoring
+                    ? language.text(QStringLiteral("“%1”是一个链接，已移除它指向的文件夹 %2 上的图标。"),
+                                    QStringLiteral("“%1” is a link: the icon was taken off the folder it "
+                                                   "leads to, %2."))
+                    : language.text(QStringLiteral("“%1”是一个链接，图标已放在它指向的文件夹 %2 上。"),
+                                    QStringLiteral("“%1” is a link: the icon is on the folder it leads to, "
+                                                   "%2.")))
+                   .arg(link, folder);
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
 QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
     return language.text(
         QStringLiteral("等待文件管理器元数据服务的 %1已完成。").arg(folderCount(count, language)),

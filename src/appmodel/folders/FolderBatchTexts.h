@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appmodel/folders/FolderURLCleaning.h"
 #include "appmodel/folders/ProcessedFolder.h"
 #include "model/WorkspaceEnums.h"
 
@@ -22,6 +23,10 @@ inline constexpr double kApplyStatusSeconds = 5.0;
 // folders (the first few, and how many more), in the order the causes came, joined by two spaces.
 // Empty when every folder succeeded.
 QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language);
+// Where the batch followed symlinks, which folders got the icon (or lost ours) in their place; empty
+// where it followed none.
+QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBatchKind kind,
+                          const AppLanguage& language);
 // Folders that waited for the file manager's metadata service are through, each done.
 QString waitingFinishedText(qsizetype count, const AppLanguage& language);
 

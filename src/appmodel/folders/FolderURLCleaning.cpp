@@ -6,8 +6,8 @@
 
 namespace qb::folderurls {
 
-QList<QUrl> uniqueDirectoryURLs(const QList<QUrl>& urls) {
-    QList<QUrl> folders;
+CleanedFolders cleanedFolders(const QList<QUrl>& urls) {
+    CleanedFolders cleaned;
     QSet<QString> seen;
     for (const QUrl& url : urls) {
         if (!url.isLocalFile()) {
@@ -20,19 +20,17 @@ QList<QUrl> uniqueDirectoryURLs(const QList<QUrl>& urls) {
         }
         // The icon goes on the folder itself: the writer never follows a link.
         const QString canonical = info.canonicalFilePath();
-        if (canonical.isEmpty()) {
-            continue;
-        }
-        if (info.isSymLink()) {
-            path = canonical;
-        }
-        if (seen.contains(canonical)) {
+        if (canonical.isEmpty() || seen.contains(canonical)) {
             continue;
         }
         seen.insert(canonical);
-        folders.append(QUrl::fromLocalFile(path));
+        if (info.isSymLink()) {
+            cleaned.followedLinks.append({QUrl::fromLocalFile(path), QUrl::fromLocalFile(canonical)});
+            path = canonical;
+        }
+        cleaned.folders.append(QUrl::fromLocalFile(path));
     }
-    return folders;
+    return cleaned;
 }
 
 } // namespace qb::folderurls

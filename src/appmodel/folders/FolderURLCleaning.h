@@ -5,10 +5,26 @@
 
 namespace qb::folderurls {
 
+// A symlink among the URLs, and the folder it leads to, which a batch changes in its place.
+struct FollowedLink {
+    QUrl link;
+    QUrl folder;
+    bool operator==(const FollowedLink&) const = default;
+};
+
+struct CleanedFolders {
+    QList<QUrl> folders;
+    QList<FollowedLink>
+        followedLinks; // in the order they came; a folder reached first by its own path has none
+};
+
 // The cleaned local URLs of the distinct folders among the URLs, first occurrence first. A symlink
 // to a folder stands for the folder it leads to, as the file manager shows it; a folder reached
 // twice (by a link and by its own path) counts once. Files, other schemes, paths that cannot be
 // read and links that lead nowhere or to a file are left out.
-QList<QUrl> uniqueDirectoryURLs(const QList<QUrl>& urls);
+CleanedFolders cleanedFolders(const QList<QUrl>& urls);
+inline QList<QUrl> uniqueDirectoryURLs(const QList<QUrl>& urls) {
+    return cleanedFolders(urls).folders;
+}
 
 } // namespace qb::folderurls

@@ -63,6 +63,24 @@ private Q_SLOTS:
         QCOMPARE(folderbatch::failureStatus(outcomes(folders), fixture), status);
     }
 
+    void followedLinksText() {
+        test::LanguageFixture fixture;
+        const QList<folderurls::FollowedLink> links{
+            {QUrl::fromLocalFile("/home/a/Desktop/Work"), QUrl::fromLocalFile("/data/Work 2024")},
+            {QUrl::fromLocalFile("/home/a/Photos"), QUrl::fromLocalFile("/media/disk/Photos")}};
+        QCOMPARE(folderbatch::followedLinksText({}, FolderBatchKind::colouring, fixture), QString());
+        QCOMPARE(
+            folderbatch::followedLinksText(links, FolderBatchKind::colouring, fixture),
+            QStringLiteral("“Work” is a link: the icon is on the folder it leads to, /data/Work 2024. "
+                           "“Photos” is a link: the icon is on the folder it leads to, /media/disk/Photos."));
+        QCOMPARE(folderbatch::followedLinksText(links.mid(0, 1), FolderBatchKind::restoring, fixture),
+                 QStringLiteral(
+                     "“Work” is a link: the icon was taken off the folder it leads to, /data/Work 2024."));
+        fixture.set(QStringLiteral("chinese"));
+        QCOMPARE(folderbatch::followedLinksText(links.mid(0, 1), FolderBatchKind::colouring, fixture),
+                 QStringLiteral("“Work”是一个链接，图标已放在它指向的文件夹 /data/Work 2024 上。"));
+    }
+
     void waitingFinishedText() {
         test::LanguageFixture fixture;
         QCOMPARE(

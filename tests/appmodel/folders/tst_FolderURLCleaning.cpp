@@ -43,9 +43,14 @@ private Q_SLOTS:
         QCOMPARE(folderurls::uniqueDirectoryURLs(dropped), expected);
     }
 
-    // A link alone gives the folder it leads to, as the folder chooser does.
+    // A link alone gives the folder it leads to, as the folder chooser does, and says it was followed.
     void aLinkAloneGivesItsFolder() {
-        QCOMPARE(folderurls::uniqueDirectoryURLs({url("B/photos")}), QList<QUrl>{url("照片 2024")});
+        const folderurls::CleanedFolders cleaned = folderurls::cleanedFolders({url("B/photos")});
+        QCOMPARE(cleaned.folders, QList<QUrl>{url("照片 2024")});
+        QCOMPARE(cleaned.followedLinks,
+                 (QList<folderurls::FollowedLink>{{url("B/photos"), url("照片 2024")}}));
+        // A folder already reached by its own path follows no link.
+        QVERIFY(folderurls::cleanedFolders({url("A"), url("link to A")}).followedLinks.isEmpty());
     }
 
     void nothingUsableGivesAnEmptyList() {

@@ -206,8 +206,8 @@ private Q_SLOTS:
         QTest::newRow("dropped") << true;
         QTest::newRow("chosen in the folder chooser") << false;
     }
-    // Dropped or chosen, a symlink to a folder puts the icon on the folder it leads to, which the file
-    // managers show through the link too; the link stays a link.
+    // Dropped or chosen, a symlink to a folder puts the icon on the folder it leads to; the link stays
+    // a link, which some file managers show plain, so the status line names that folder.
     void aLinkToAFolderColoursTheFolder() {
         QFETCH(bool, dropped);
         const QUrl folder = folderURL("Linked");
@@ -230,6 +230,10 @@ private Q_SLOTS:
         QVERIFY(!verifiedIconFile(folder.toLocalFile()).isEmpty());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(m_context.recorded.size(), 1);
+        const QString named =
+            QStringLiteral("“shortcut to Linked”是一个链接，图标已放在它指向的文件夹 %1 上。")
+                .arg(folder.toLocalFile());
+        QVERIFY2(m_context.statuses.last().contains(named), qPrintable(m_context.statuses.last()));
     }
 
     void eachPayloadPutsItsIconOnTheFolders_data() {
