@@ -61,17 +61,15 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
                            "session bus). Nothing was changed."));
     case FolderIconError::metadataWaiting:
         return language.text(
-            QStringLiteral("正在等待文件管理器的元数据服务响应，它一响应就会自动完成这个文件夹。"),
-            QStringLiteral("Waiting for the file manager's metadata service. The folder is finished as soon "
-                           "as the service answers."));
+            QStringLiteral("正在等待文件管理器的元数据服务响应，它一响应就会自动完成。"),
+            QStringLiteral(
+                "Waiting for the file manager's metadata service; finished as soon as it answers."));
     case FolderIconError::metadataCutOff:
         return language.text(
             QStringLiteral(
-                "桌面会话总线已断开，无法连接文件管理器的元数据服务。下次在有会话总线时启动本应用，"
-                "会完成这个文件夹。"),
+                "桌面会话总线已断开，无法连接文件管理器的元数据服务；下次在有会话总线时启动本应用即可完成。"),
             QStringLiteral("The desktop session bus went away, so the file manager's metadata service cannot "
-                           "be reached. The folder is finished the next time the app starts with a session "
-                           "bus."));
+                           "be reached; finished the next time the app starts with a session bus."));
     }
     return {};
 }

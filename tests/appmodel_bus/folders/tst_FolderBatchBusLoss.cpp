@@ -15,9 +15,9 @@ using test::FolderBatchRun;
 
 namespace {
 
-const QString kCutOff = QStringLiteral(
-    "The desktop session bus went away, so the file manager's metadata service cannot be reached. The folder "
-    "is finished the next time the app starts with a session bus.");
+const QString kCutOff =
+    QStringLiteral("The desktop session bus went away, so the file manager's metadata service cannot be "
+                   "reached; finished the next time the app starts with a session bus.");
 const QString kUnreachable = QStringLiteral("The file manager's metadata service cannot be reached (there is "
                                             "no desktop session bus). Nothing was changed.");
 

@@ -139,9 +139,8 @@ private Q_SLOTS:
     }
     void aServiceStoppedMidBatchFinishesItsWaitingFolders() {
         QFETCH(bool, restoring);
-        const QString waiting =
-            QStringLiteral("Waiting for the file manager's metadata service. The folder is "
-                           "finished as soon as the service answers.");
+        const QString waiting = QStringLiteral(
+            "Waiting for the file manager's metadata service; finished as soon as it answers.");
         const QString unanswered =
             QStringLiteral("The file manager's metadata service did not answer. Try again in a moment.");
         static int rounds = 0;
