@@ -1,5 +1,6 @@
 #include "support/IsolatedHome.h"
 #include "support/TestRegistry.h"
+#include "support/TestShards.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,7 +14,8 @@ std::vector<std::pair<const char*, TestFactory>>& registeredTests() {
 }
 } // namespace qb::test
 
-// Runs every registered class, or only those named with -class Name (other arguments go to Qt Test).
+// Runs every registered class, or only those named with -class Name, or with -shard K/N only the K-th
+// of N runs a class is split into (other arguments go to Qt Test).
 int main(int argc, char** argv) {
     qb::test::IsolatedHome::installForProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -24,10 +26,17 @@ int main(int argc, char** argv) {
 
     QStringList passThrough{QString::fromLocal8Bit(argv[0])};
     QStringList onlyClasses;
+    std::optional<qb::test::TestShard> shard;
     const QStringList arguments = app.arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("-class") && i + 1 < arguments.size()) {
             onlyClasses << arguments[++i];
+        } else if (arguments[i] == QLatin1String("-shard") && i + 1 < arguments.size()) {
+            shard = qb::test::parsedShard(arguments[++i]);
+            if (!shard) {
+                std::fprintf(stderr, "-shard takes K/N with 1 <= K <= N\n");
+                return 2;
+            }
         } else {
             passThrough << arguments[i];
         }
@@ -39,8 +48,19 @@ int main(int argc, char** argv) {
         if (!onlyClasses.isEmpty() && !onlyClasses.contains(QString::fromLatin1(name))) {
             continue;
         }
+        QStringList classArguments = passThrough;
+        if (shard) {
+            const QStringList part =
+                qb::test::shardArguments(app.applicationFilePath(), QString::fromLatin1(name), *shard);
+            if (part.isEmpty()) {
+                std::fprintf(stderr, "%s: no tests in part %d of %d\n", name, shard->part, shard->parts);
+                ++failures;
+                continue;
+            }
+            classArguments << part;
+        }
         auto testObject = factory();
-        failures += QTest::qExec(testObject.get(), passThrough);
+        failures += QTest::qExec(testObject.get(), classArguments);
         ++ran;
     }
     std::printf("%d test classes run, %d failures\n", ran, failures);

@@ -20,7 +20,8 @@ struct TestRegistration {
 
 } // namespace qb::test
 
-#define QB_REGISTER_TEST(TestClass)                                                                          \
+// QB_REGISTER_TEST(Class); a long class adds N, the number of ctest entries its rows are dealt to.
+#define QB_REGISTER_TEST(TestClass, ...)                                                                     \
     static const ::qb::test::TestRegistration qbTestRegistration_##TestClass {                               \
 #TestClass, [] { return std::unique_ptr<QObject>(new TestClass); }                                   \
     }

@@ -257,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(ControlReachTest);
+QB_REGISTER_TEST(ControlReachTest, 4);
 #include "tst_ControlReach.moc"

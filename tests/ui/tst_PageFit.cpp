@@ -273,5 +273,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(PageFitTest);
+QB_REGISTER_TEST(PageFitTest, 2);
 #include "tst_PageFit.moc"

@@ -323,5 +323,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(RepaintFromScratchTest);
+QB_REGISTER_TEST(RepaintFromScratchTest, 4);
 #include "tst_RepaintFromScratch.moc"
