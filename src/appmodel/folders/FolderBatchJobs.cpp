@@ -11,7 +11,8 @@
 
 namespace qb {
 
-// What lives on the job's thread: the icons it makes and their encodings.
+// What lives on the job's thread: the icons it makes, their encodings, and the folders left waiting
+// for the metadata service, asked after again and again until it answers.
 class FolderBatchJobs::Worker : public QObject {
 public:
     Worker(FolderBatchJobs& jobs, FolderIconService& iconService)
