@@ -23,6 +23,7 @@
 #include "render/images/ImageFileDecoder.h"
 #include "render/pixels/SerialPainting.h"
 #include "ui/AfterFirstFrame.h"
+#include "ui/FirstFrameImage.h"
 #include "ui/InterfaceEngine.h"
 #include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
@@ -67,6 +68,10 @@
 //   (pixels::startPoolThreads): work done in a wait. Off: remove those calls.
 // - Pictures of painted items and soft shadows painted once each, ahead over Qt's pool as the frame
 //   synchronises (ui/controls ScenePaintedItem, SoftShadowItem); not switched here.
+// - The image the window draws into and shares with the X server, faulted in on a thread of its
+//   own as the first frame synchronises (faultInFirstFrameImage): the software frame step 48 -> 36 ms
+//   under a session bus. Qt does not say where the image is, so mappings sized like it are read from
+//   /proc/self/maps; faulting in writes no byte. Off: remove the call after markFirstFrame.
 // - Other pages read when first shown (PageArea.qml), dialogs made when they open (FileLoader.qml).
 // - No session bus call before the first frame: the Secret Service check and the colour portal's
 //   connection are made on first use; the sign-in prompt, the preview warm-up and the folder
@@ -205,6 +210,7 @@ int main(int argc, char** argv) {
         [window](const QByteArray& token) { qb::windowactivation::bringToFront(window, token); });
     qb::AfterFirstFrame afterFirstFrame(*window);
     qb::startuptrace::markFirstFrame(*window);
+    qb::faultInFirstFrameImage(*window);
     if (timedStartUp) {
         // For tools/startup-timer: report the first frame and leave without the teardown.
         afterFirstFrame.add([] {

@@ -12,25 +12,29 @@ FaultingIn::~FaultingIn() {
     stop();
 }
 
-void FaultingIn::start(Range range, std::uintptr_t step) {
+void FaultingIn::start(std::function<std::vector<Range>()> find, std::uintptr_t step, Order order) {
     stop();
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    if (step == 0 || range.to <= range.from) {
+    if (step == 0) {
         return;
     }
     m_going = true;
-    m_thread = std::thread([this, range, step] {
-        for (std::uintptr_t begin = range.from; begin < range.to && m_going; begin += step) {
-            const std::uintptr_t length = std::min(step, range.to - begin);
-            // A kernel without the advice refuses it: then nothing is done.
-            if (madvise(reinterpret_cast<void*>(begin), length, MADV_POPULATE_WRITE) != 0) {
-                return;
+    m_thread = std::thread([this, find = std::move(find), step, order] {
+        for (const Range& range : find()) {
+            for (std::uintptr_t done = 0; done < range.to - range.from && m_going; done += step) {
+                const std::uintptr_t length = std::min(step, range.to - range.from - done);
+                const std::uintptr_t begin =
+                    order == Order::fromStart ? range.from + done : range.to - done - length;
+                // A kernel without the advice refuses it: then nothing is done.
+                if (madvise(reinterpret_cast<void*>(begin), length, MADV_POPULATE_WRITE) != 0) {
+                    return;
+                }
             }
         }
     });
 #else
-    (void)range;
-    (void)step;
+    (void)find;
+    (void)order;
 #endif
 }
 

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace qb {
 
@@ -17,14 +19,16 @@ public:
         std::uintptr_t from = 0;
         std::uintptr_t to = 0;
     };
+    enum class Order { fromStart, fromEnd };
 
     FaultingIn() = default;
     FaultingIn(const FaultingIn&) = delete;
     FaultingIn& operator=(const FaultingIn&) = delete;
     ~FaultingIn();
 
-    // Faults `range` in, `step` bytes at a time from its start.
-    void start(Range range, std::uintptr_t step);
+    // Faults in the ranges `find` gives (called on the thread), each `step` bytes at a time in
+    // `order`.
+    void start(std::function<std::vector<Range>()> find, std::uintptr_t step, Order order);
     void stop();
 
 private:

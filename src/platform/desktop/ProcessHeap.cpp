@@ -38,7 +38,13 @@ constexpr std::uintptr_t kPopulated = std::uintptr_t{40} << 20;
 class Populating {
 public:
     void note(FaultingIn::Range region) { m_region = region; }
-    void start() { m_faultingIn.start(m_region, kHugePage); }
+    void start() {
+        if (m_region.to <= m_region.from) {
+            return;
+        }
+        m_faultingIn.start([region = m_region] { return std::vector{region}; }, kHugePage,
+                           FaultingIn::Order::fromStart);
+    }
     void stop() { m_faultingIn.stop(); }
 
 private:
