@@ -124,25 +124,47 @@ private Q_SLOTS:
     }
 
     void nothingLandsInTheFolderBehindTheSwappedParent() {
-        int swappedMidBatch = 0; // some folders done before the swap, and some refused after it
-        // More rounds where none has yet cut a batch in two: the swap's moment is random.
-        int round = 0;
-        for (; round < kRounds || (swappedMidBatch == 0 && round < 4 * kRounds); ++round) {
+        // Rounds where some folders were changed before the swap and some were refused after it.
+        int swappedMidBatch = 0;
+        for (int round = 0; round < kRounds; ++round) {
             const bool restoring = round % 2 == 1;
+            // Half the rounds swap at a random moment; the others as soon as a folder in the middle
+            // of the batch has been changed, while the metadata of those before it is still on its way.
+            const bool afterAFolder = round / 2 % 2 == 1;
             const QString colour = QColor::fromHsv(round * 29 % 360, 180, 200).name();
+            QList<qint64> pickedChangedAt;
+            for (const QString& folder : std::as_const(m_picked)) {
+                pickedChangedAt << changedAt(folder);
+            }
+            const auto anyPickedChanged = [&] {
+                for (qsizetype i = 0; i < m_picked.size(); ++i) {
+                    if (changedAt(m_picked[i]) != pickedChangedAt[i]) {
+                        return true;
+                    }
+                }
+                return false;
+            };
             FolderBatchRun batch(restoring ? FolderBatchRun::restore(m_picked)
                                            : FolderBatchRun::apply(colour, m_picked));
             QVERIFY(batch.waitUntilBegun());
-            // A path that leads elsewhere when the batch takes its folders is what was picked: the
-            // swap comes once they are pinned, which their journal shows.
-            while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
-                QThread::usleep(100);
+            if (afterAFolder) {
+                const qsizetype middle = 1 + QRandomGenerator::global()->bounded(m_picked.size() - 2);
+                while (batch.isRunning() && changedAt(m_picked[middle]) == pickedChangedAt[middle]) {
+                    QThread::usleep(20);
+                }
+            } else {
+                // A path that leads elsewhere when the batch takes its folders is what was picked:
+                // the swap comes once they are pinned, which their journal shows.
+                while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
+                    QThread::usleep(100);
+                }
+                QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
             }
-            QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
+            const bool begun = anyPickedChanged();
             QVERIFY(swapParents());
             const QStringList lines = batch.finish();
             QCOMPARE(lines.size(), m_picked.size());
-            swappedMidBatch += !lines.filter("failed ").isEmpty() && !lines.filter("ok ").isEmpty() ? 1 : 0;
+            swappedMidBatch += begun && !lines.filter("failed ").isEmpty() ? 1 : 0;
             const QStringList changed = changedDecoys();
             QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("round %1 (%2) wrote into: %3")
                                                        .arg(round)
@@ -156,7 +178,7 @@ private Q_SLOTS:
             FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
             QCOMPARE(apply.finish().size(), m_picked.size());
         }
-        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << round;
+        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << kRounds;
         QVERIFY2(swappedMidBatch > 0, "no swap came in the middle of a batch");
     }
 
