@@ -25,6 +25,11 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering() {
     const QString probe = m_batches.front().journal->entries().value(0).path;
     const bool answers = GioMetadataWrites::serviceAnswersWithin(probe, kQuestionBound);
     WaitingFoldersReport report;
+    const auto tell = [&report](const WaitingBatch& batch, const QString& path,
+                                std::optional<FolderIconError> error) {
+        report.folders << batch.urlByPath.value(path, QUrl::fromLocalFile(path));
+        report.errors << error;
+    };
     if (!answers) {
         if (GioFileMetadata::availability() != GioFileMetadata::Availability::unreachable) {
             return std::nullopt;
@@ -33,8 +38,7 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering() {
         qCWarning(qbAppModel) << "folders waiting for the metadata service are left for the next start";
         for (WaitingBatch& batch : m_batches) {
             for (const auto& entry : batch.journal->entries()) {
-                report.folders << batch.urlByPath.value(entry.path, QUrl::fromLocalFile(entry.path));
-                report.errors << FolderIconError::metadataCutOff;
+                tell(batch, entry.path, FolderIconError::metadataCutOff);
             }
             batch.journal->end(batch.journal->entries());
         }
@@ -68,14 +72,12 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering() {
                 }
                 error = folderIconError(*failure, batch.restoring);
             }
-            report.folders << batch.urlByPath.value(entry.path, QUrl::fromLocalFile(entry.path));
-            report.errors << error;
+            tell(batch, entry.path, error);
         }
         if (!forTheNextStart.isEmpty()) {
             // The bus went away meanwhile: the rest waits for the next start as well.
             for (const auto& entry : std::as_const(stillWaiting)) {
-                report.folders << batch.urlByPath.value(entry.path, QUrl::fromLocalFile(entry.path));
-                report.errors << FolderIconError::metadataCutOff;
+                tell(batch, entry.path, FolderIconError::metadataCutOff);
             }
             batch.journal->end(stillWaiting + forTheNextStart);
             return true;
