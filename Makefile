@@ -41,11 +41,12 @@ test-asan: build
 
 # ThreadSanitizer over the code that hands work to other threads: the account client, the folder
 # apply and the thumbnail view. Qt, GLib and libdbus are not built with it, so what they access
-# themselves is left out (ignore_noninstrumented_modules); the longest history keeps both stacks of
-# a report. Tests start other programs through QProcess, whose child only calls exec: it may go on
-# after a fork of the threaded test (die_after_fork=0).
+# themselves is left out (ignore_noninstrumented_modules), and tests/tsan.supp lists what Qt orders
+# out of its sight; the longest history keeps both stacks of a report. Tests start other programs
+# through QProcess, whose child only calls exec: it may go on after a fork of the threaded test
+# (die_after_fork=0).
 TSAN_TESTS = ^(account\.AccountService.*|platform\.SharedImageFaultInTest|appmodel_bus\.(FolderApplyWorkflow|AppModelFolderApply|FolderBatchSwappedFolder|FolderBatchEnding|FolderBatchMetadataService)Test|ui\.(EmojiThumbnailView|FirstFrameTypefaces)Test)$$
-TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:history_size=7:die_after_fork=0
+TSAN_ENV = TSAN_OPTIONS=suppressions=$(CURDIR)/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:history_size=7:die_after_fork=0
 test-tsan: build
 	cmake -S . -B $(TSAN_BUILD_DIR) $(SANITIZER_CONFIGURE) -DQB_SANITIZE=thread
 	$(TSAN_ENV) cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target qb_test_account qb_test_platform qb_test_appmodel_bus qb_test_ui
