@@ -1,0 +1,159 @@
+#include "platform/folders/FolderChangeSteps.h"
+
+#include "platform/PlatformLogging.h"
+#include "platform/files/AdvisoryLock.h"
+#include "platform/folders/FolderIconFiles.h"
+#include "platform/folders/PendingFolders.h"
+#include "platform/metadata/GioMetadataPrefetch.h"
+#include "platform/metadata/GioMetadataWrites.h"
+
+namespace qb::FolderChangeSteps {
+
+using FolderIconFiles::isOurs;
+using FolderIconWriter::Environment;
+using FolderIconWriter::Result;
+
+namespace {
+
+// Folders held locked while their metadata is on its way: past this many, the batch waits for the
+// answers of the writes already sent. Each holds a descriptor.
+constexpr qsizetype kHeldFolders = 3 * GioMetadataWrites::kSentTogether;
+
+// The folder's icon metadata; nothing read where gvfs is not there or the service did not answer.
+// None when the folder left its path: metadata is kept by path, so it could be neither told nor
+// written.
+std::optional<FolderIconMetadata> currentMetadata(const FolderDescriptor& folder,
+                                                  const Environment& environment) {
+    if (!environment.metadata || !environment.metadataWrites) {
+        return FolderIconMetadata{};
+    }
+    if (!folder.isStillAtPath()) {
+        qCWarning(qbPlatform) << "folder icon: the folder left its path:" << folder.path();
+        return std::nullopt;
+    }
+    if (environment.metadataAhead) {
+        if (const auto values = environment.metadataAhead->take(folder.path(), folder.fd())) {
+            return FolderIconMetadata{true, values->at(0), values->at(1)};
+        }
+    }
+    environment.metadataWrites->settle(folder.path());
+    const auto values = environment.metadataWrites->read(folder.path(), iconKeys);
+    // GIO looks the path up itself: what it read is the folder's only while the path still leads there.
+    if (!folder.isStillAtPath()) {
+        qCWarning(qbPlatform) << "folder icon: the folder left its path while its metadata was read:"
+                              << folder.path();
+        return std::nullopt;
+    }
+    return values ? FolderIconMetadata{true, values->at(0), values->at(1)} : FolderIconMetadata{};
+}
+
+} // namespace
+
+Result failed(FolderChangeFailure failure) {
+    return {failure, {}};
+}
+
+Result notOpen(const FolderDescriptor& folder) {
+    return failed(folder.opening() == FolderDescriptor::Opening::replaced ? FolderChangeFailure::replaced
+                                                                          : FolderChangeFailure::unwritten);
+}
+
+bool metadataIsSilent(const Environment& environment) {
+    return environment.metadata && environment.metadataWrites && environment.metadataWrites->isSilent();
+}
+
+Result silenceFailure(const Environment& environment) {
+    return failed(environment.metadataWrites->busIsGone() ? FolderChangeFailure::unreachable
+                                                          : FolderChangeFailure::unanswered);
+}
+
+void finishPending(Environment& environment, GioMetadataWrites::Wait wait) {
+    if (environment.pending) {
+        environment.pending->collect(wait);
+    }
+}
+
+std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environment& environment) {
+    return PendingFolders::lockForChange(environment.pending.get(), folder, environment.lockWaits.get());
+}
+
+std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDescriptor& folder,
+                                                                Environment& environment) {
+    if (environment.metadataUnreachable) {
+        return failed(FolderChangeFailure::unreachable);
+    }
+    if (metadataIsSilent(environment)) {
+        return silenceFailure(environment);
+    }
+    auto lock = lockFolder(folder, environment);
+    if (lock->state() == AdvisoryLock::State::busy) {
+        qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
+        return failed(FolderChangeFailure::busy);
+    }
+    return lock;
+}
+
+std::variant<FolderIconMetadata, Result> metadataForChange(const FolderDescriptor& folder,
+                                                           const Environment& environment) {
+    const auto metadata = currentMetadata(folder, environment);
+    if (metadataIsSilent(environment)) {
+        return silenceFailure(environment);
+    }
+    if (!metadata) {
+        return failed(FolderChangeFailure::replaced);
+    }
+    return *metadata;
+}
+
+Changes takeBackTo(const FolderIconMetadata& metadata) {
+    return {{GioFileMetadata::customIconKey, metadata.customIcon},
+            {GioFileMetadata::customIconNameKey, metadata.customIconName}};
+}
+
+Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock, Environment& environment,
+                      const Changes& changes, const Changes& takeBack, PendingFolders::LastStep lastStep,
+                      const QString& iconFileName) {
+    if (changes.isEmpty()) {
+        return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : unwritten();
+    }
+    if (environment.pending) {
+        environment.pending->hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep));
+        finishPending(environment, GioMetadataWrites::Wait::no);
+        if (environment.pending->size() > kHeldFolders) {
+            finishPending(environment, GioMetadataWrites::Wait::sent);
+        }
+        return {std::nullopt, iconFileName, true};
+    }
+    if (!environment.metadataWrites) {
+        return failed(FolderChangeFailure::unanswered);
+    }
+    environment.metadataWrites->write(folder, changes);
+    if (!environment.metadataWrites->finish().isEmpty()) {
+        return failed(FolderChangeFailure::unanswered);
+    }
+    return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : unwritten();
+}
+Changes putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata& metadata,
+                        const std::optional<OriginalIconRecord>& record) {
+    if (!isOurs(metadata, folder)) {
+        return {};
+    }
+    if (record && (record->customIcon || record->customIconName)) {
+        return Changes{{GioFileMetadata::customIconKey, record->customIcon},
+                       {GioFileMetadata::customIconNameKey, record->customIconName}};
+    }
+    return Changes{{GioFileMetadata::customIconKey, std::nullopt}};
+}
+
+Changes metadataNaming(const QString& name, const FolderIconMetadata& metadata) {
+    Changes changes;
+    if (!metadata.read || metadata.customIcon != name) {
+        changes.append({GioFileMetadata::customIconKey, name});
+    }
+    if (!metadata.read || metadata.customIconName) {
+        changes.append({GioFileMetadata::customIconNameKey, std::nullopt});
+    }
+    return changes;
+}
+
+} // namespace qb::FolderChangeSteps
