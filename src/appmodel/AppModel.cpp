@@ -44,8 +44,7 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
                     [this](const ColorSwatch& swatch, int index, bool announce) {
                         applySwatchToHomeGradientStop(swatch, index, announce);
                     }},
-                   context.windowHiding)
-    , m_folderIconPreparation(context.iconService) {
+                   context.windowHiding) {
     m_presetSwatches.setRecords(presetswatches::all());
     connectParts();
     if (m_home.migrationChangedGradient()) {
@@ -111,7 +110,7 @@ void AppModel::warmHomePreviewCache() {
 }
 
 void AppModel::prepareFolderIcons() {
-    m_folderIconPreparation.start();
+    m_applyWorkflow.mendAtStart();
 }
 
 QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {

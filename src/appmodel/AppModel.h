@@ -32,7 +32,6 @@
 #include "appmodel/AppModelContext.h"
 #include "appmodel/folders/FolderApplyPayload.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
-#include "appmodel/folders/FolderIconPreparation.h"
 #include "appmodel/home/HomeColorActions.h"
 #include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/home/HomeWorkbenchState.h"
@@ -287,8 +286,8 @@ public:
     // renders do not compete with building and painting that frame.
     void warmHomePreviewCache();
     // Makes the theme icon folder ready for file managers started from now on, and makes whole the
-    // folders a batch killed halfway was changing, on a thread of its own. Called once the window's
-    // first frame is on screen.
+    // folders a batch killed halfway was changing, on the thread of folder batches, before any batch.
+    // Called once the window's first frame is on screen.
     void prepareFolderIcons();
 
     // Home colour and gradient actions (HomeColorActions, SavedGradientActions).
@@ -518,7 +517,6 @@ private:
     AppModelApplyContext m_applyContext{*this};
     FolderApplyWorkflow m_applyWorkflow;
     ColorTools m_colorTools;
-    FolderIconPreparation m_folderIconPreparation;
 };
 
 } // namespace qb

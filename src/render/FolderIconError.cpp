@@ -22,6 +22,10 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
         return FolderIconError::metadataWaiting;
     case FolderChangeFailure::cutOff:
         return FolderIconError::metadataCutOff;
+    case FolderChangeFailure::refused:
+        return FolderIconError::metadataRefused;
+    case FolderChangeFailure::driveFull:
+        return FolderIconError::driveFull;
     case FolderChangeFailure::unwritten:
         break;
     }
@@ -70,6 +74,17 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
                 "桌面会话总线已断开，无法连接文件管理器的元数据服务；下次在有会话总线时启动本应用即可完成。"),
             QStringLiteral("The desktop session bus went away, so the file manager's metadata service cannot "
                            "be reached; finished the next time the app starts with a session bus."));
+    case FolderIconError::metadataRefused:
+        return language.text(
+            QStringLiteral("文件管理器的元数据服务拒绝了这次更改，文件夹保持原样。"),
+            QStringLiteral(
+                "The file manager's metadata service refused the change, so the folder was left as "
+                "it was."));
+    case FolderIconError::driveFull:
+        return language.text(
+            QStringLiteral("磁盘已满（或你在其上的配额已用完），请腾出一些空间后再试。"),
+            QStringLiteral(
+                "The drive is full (or your quota on it is used up). Free some space and try again."));
     }
     return {};
 }

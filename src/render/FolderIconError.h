@@ -21,6 +21,8 @@ enum class FolderIconError {
     metadataUnreachable, // no session bus reaches the file manager's metadata service
     metadataWaiting,     // the folder waits for the metadata service's answer, and is finished then
     metadataCutOff,      // the session bus went away midway; the next start finishes the folder
+    metadataRefused,     // the metadata service refused the change; the folder was left as it was
+    driveFull,           // no space left on the drive (or in the quota) for the folder's files
 };
 
 // What the interface says of a folder that could not be changed: the one place a folder change's

@@ -47,6 +47,26 @@ void FolderApplyWorkflow::handleFolderURLs(const QList<QUrl>& urls) {
     m_jobs.start(std::move(request));
 }
 
+void FolderApplyWorkflow::mendAtStart() {
+    m_jobs.mendAtStart();
+}
+
+void FolderApplyWorkflow::noteWaiting(const QUrl& folder) {
+    ++m_waitingBatches[folder];
+    ++m_waitingCount;
+}
+
+void FolderApplyWorkflow::noteNoLongerWaiting(const QUrl& folder) {
+    const auto waiting = m_waitingBatches.find(folder);
+    if (waiting == m_waitingBatches.end()) {
+        return;
+    }
+    --m_waitingCount;
+    if (--waiting.value() == 0) {
+        m_waitingBatches.erase(waiting);
+    }
+}
+
 void FolderApplyWorkflow::finishBatches() {
     m_jobs.finish();
 }
@@ -77,9 +97,12 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
         return;
     }
     const QList<ProcessedFolder> outcomes = outcomesOf(report.folders, report.errors);
+    for (const QUrl& folder : report.takenOverFromWaiting) {
+        noteNoLongerWaiting(folder);
+    }
     for (qsizetype i = 0; i < report.folders.size(); ++i) {
         if (report.errors[i] == FolderIconError::metadataWaiting) {
-            m_waitingURLs.insert(report.folders[i]);
+            noteWaiting(report.folders[i]);
         }
     }
     m_lastOutcomes = outcomes;
@@ -89,9 +112,12 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
                                  : folderbatchlook::ofPage(request.kind, request.state);
     m_context.setRecentFolders(outcomes, m_lastKind, m_lastLook);
 
+    // A folder that moved while it was changed has the batch's result where it is now: said too.
+    const QString moved = folderbatch::movedFoldersText(report.movedFolders, request.kind, m_language);
     const QString failures = folderbatch::failureStatus(outcomes, m_language);
     if (!failures.isEmpty()) {
-        m_context.showStatus(failures, folderbatch::kShortStatusSeconds);
+        m_context.showStatus(moved.isEmpty() ? failures : failures + QLatin1Char(' ') + moved,
+                             folderbatch::kShortStatusSeconds);
         Q_EMIT batchReported();
         return;
     }
@@ -110,6 +136,9 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
         !links.isEmpty()) {
         message += QLatin1Char(' ') + links;
     }
+    if (!moved.isEmpty()) {
+        message += QLatin1Char(' ') + moved;
+    }
     m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
     Q_EMIT batchReported();
 }
@@ -118,7 +147,7 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     const QList<ProcessedFolder> through = outcomesOf(report.folders, report.errors);
     bool shownChanged = false;
     for (const ProcessedFolder& folder : through) {
-        m_waitingURLs.remove(folder.url);
+        noteNoLongerWaiting(folder.url);
         for (ProcessedFolder& shown : m_lastOutcomes) {
             if (shown.url == folder.url && !shown.succeeded() &&
                 shown.failureMessage != folder.failureMessage) {

@@ -4,9 +4,9 @@
 #include "appmodel/folders/FolderBatchJobs.h"
 #include "appmodel/folders/FolderBatchLook.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QUrl>
 #include <optional>
 
@@ -32,12 +32,14 @@ public:
     // One batch: takes the pending payload and what the page shows now, and returns at once; the
     // folders are changed off the GUI thread, after the batches asked for before, and reported.
     void handleFolderURLs(const QList<QUrl>& urls);
+    // Makes whole what earlier runs left unfinished, off the GUI thread and before any batch.
+    void mendAtStart();
     // For the app's end: stops the batch under way at its next folder, drops those not begun, and
-    // reports what was done before returning.
+    // reports what was done before returning (within FolderBatchJobs::kFinishBound).
     void finishBatches();
     // Folders of earlier batches that wait for the file manager's metadata service, to be finished
-    // once it answers.
-    qsizetype waitingFolderCount() const { return m_waitingURLs.size(); }
+    // once it answers: each folder of each batch.
+    qsizetype waitingFolderCount() const { return m_waitingCount; }
 
     // The payload the next batch applies instead of what the page shows.
     const std::optional<FolderApplyPayload>& pendingPayload() const { return m_pendingPayload; }
@@ -54,6 +56,8 @@ private:
     void reportWaiting(const WaitingFoldersReport& report);
     QList<ProcessedFolder> outcomesOf(const QList<QUrl>& folders,
                                       const QList<std::optional<FolderIconError>>& errors) const;
+    void noteWaiting(const QUrl& folder);
+    void noteNoLongerWaiting(const QUrl& folder);
 
     FolderApplyContext& m_context;
     const AppLanguage& m_language;
@@ -62,7 +66,9 @@ private:
     QList<ProcessedFolder> m_lastOutcomes;
     FolderBatchKind m_lastKind = FolderBatchKind::colouring;
     FolderBatchLook m_lastLook = FolderBatchLook::other;
-    QSet<QUrl> m_waitingURLs;
+    // How many batches each waiting folder waits in, by its URL as the batch was asked.
+    QHash<QUrl, int> m_waitingBatches;
+    qsizetype m_waitingCount = 0;
     FolderBatchJobs m_jobs;
 };
 

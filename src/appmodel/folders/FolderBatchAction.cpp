@@ -5,6 +5,7 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/PendingFolders.h"
 #include "render/FolderIconService.h"
 
 #include <algorithm>
@@ -33,17 +34,22 @@ FolderBatchAction FolderBatchAction::applying(FolderIconService& service, Encode
 }
 
 void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
-    QList<FolderBatchJournal::Entry> entries;
     const auto change = m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore;
     for (const QUrl& url : folderURLs) {
         const FolderValidation::PinnedFolder pinned = FolderValidation::pin(url.toLocalFile());
         m_pinned.insert(url, pinned);
         if (pinned.identity) {
-            entries << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
+            m_noted << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
         }
     }
-    m_journal = FolderBatchJournal::begin(m_environment.journalFolder, entries);
-    if (!m_journal && !m_environment.journalFolder.isEmpty()) {
+    m_journal = FolderBatchJournal::begin(m_environment.journalFolder, m_noted);
+    if (m_journal) {
+        FolderBatchJournal::dropFromOlder(*m_journal);
+        if (m_environment.pending) {
+            m_environment.pending->setMoveNote(
+                [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
+        }
+    } else if (!m_environment.journalFolder.isEmpty()) {
         qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder;
     }
     if (!m_makeImage) {
@@ -135,15 +141,30 @@ QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
         FolderIconWriter::finishMetadataWrites(m_environment);
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
         const auto url = m_pendingByPath.constFind(it.key());
-        if (url == m_pendingByPath.cend() || it.value()) {
+        if (url == m_pendingByPath.cend()) {
             continue;
         }
-        failures.insert(*url, failureOf(it.value()));
-        m_changed.removeIf([&](const ChangedFolder& changed) { return changed.path == it.key(); });
-        if (leavesFolderUnfinished(*it.value().failure)) {
-            m_unfinishedPaths << it.key();
+        const FolderIconWriter::Result& result = it.value();
+        if (!result.movedTo.isEmpty()) {
+            m_moved << MovedFolder{*url, QUrl::fromLocalFile(result.movedTo)};
+            for (ChangedFolder& changed : m_changed) {
+                if (changed.path == it.key()) {
+                    changed.path = result.movedTo;
+                }
+            }
         }
-        m_someWait = m_someWait || it.value().failure == FolderChangeFailure::waiting;
+        if (result) {
+            continue;
+        }
+        failures.insert(*url, failureOf(result));
+        m_changed.removeIf([&](const ChangedFolder& changed) {
+            return changed.path == it.key() || changed.path == result.movedTo;
+        });
+        if (result.leavesFolderUnfinished()) {
+            const FolderValidation::PinnedFolder& pinned = m_pinned[*url];
+            m_unfinished.add(FolderBatchJournal::Entry{pinned.path, pinned.identity, {}});
+        }
+        m_someWait = m_someWait || result.failure == FolderChangeFailure::waiting;
     }
     return failures;
 }
@@ -155,21 +176,22 @@ std::optional<WaitingBatch> FolderBatchAction::announce() {
         return std::nullopt;
     }
     // Folders not begun are left out: they are as they were.
-    QList<FolderBatchJournal::Entry> unfinished;
-    for (const auto& entry : m_journal->entries()) {
-        if (m_unfinishedPaths.contains(entry.path)) {
-            unfinished << entry;
-        }
-    }
-    if (!m_someWait || !m_journal->keepOnly(unfinished)) {
+    QList<FolderBatchJournal::Entry> unfinished = m_noted;
+    unfinished.removeIf(
+        [&](const FolderBatchJournal::Entry& entry) { return !m_unfinished.contains(entry); });
+    if (!m_someWait) {
         m_journal->end(unfinished);
         m_journal.reset();
         return std::nullopt;
     }
-    WaitingBatch waiting{std::move(m_journal), {}, !m_makeImage};
+    // Held as it was where it cannot be rewritten: finishing a finished folder again is harmless.
+    if (!m_journal->keepOnly(unfinished)) {
+        qCWarning(qbAppModel) << "the batch journal keeps every folder of its batch:" << m_journal->path();
+    }
+    WaitingBatch waiting{std::move(m_journal), unfinished, {}, !m_makeImage};
     for (auto it = m_pinned.cbegin(); it != m_pinned.cend(); ++it) {
-        if (m_unfinishedPaths.contains(it->path)) {
-            waiting.urlByPath.insert(it->path, it.key());
+        if (it->identity) {
+            waiting.urlOf.insert(*it->identity, it.key());
         }
     }
     return waiting;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "appmodel/folders/MovedFolder.h"
 #include "platform/folders/ChangedFolder.h"
+#include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderValidation.h"
 #include "render/FolderIconError.h"
@@ -17,14 +19,14 @@
 namespace qb {
 
 class EncodedIconCache;
-class FolderBatchJournal;
 class FolderIconService;
 
 // Folders of a batch whose files are written and whose metadata the metadata service has not
 // answered for (FolderChangeFailure::waiting), with the batch's journal still held for them.
 struct WaitingBatch {
-    std::unique_ptr<FolderBatchJournal> journal; // its entries: every folder left unfinished
-    QHash<QString, QUrl> urlByPath;              // the folders' URLs as the batch was asked, by path
+    std::unique_ptr<FolderBatchJournal> journal; // keeps at least the folders below
+    QList<FolderBatchJournal::Entry> folders;    // those to finish
+    QHash<FileIdentity, QUrl> urlOf;             // the folders' URLs as the batch was asked
     bool restoring = false;
 };
 
@@ -46,8 +48,11 @@ public:
     ~FolderBatchAction();
 
     // Pins the folders the batch is about to change and notes them, so a start after a kill can make
-    // them whole; makes the icon once a folder can take it.
+    // them whole, and takes them over from older batches' journals no batch holds (the newest batch on
+    // a folder decides its look); makes the icon once a folder can take it.
     void begin(const QList<QUrl>& folderURLs);
+    // The folders it noted, as begin() found them.
+    const QList<FolderBatchJournal::Entry>& noted() const { return m_noted; }
     // Asks the metadata service once and reads the folders' metadata ahead, sets or removes the icon
     // of each folder in turn, then waits for the metadata still on its way (one bound in all). What failed
     // for each folder, in their order; nothing for one that is done. Once `stop` is set, no other
@@ -58,6 +63,8 @@ public:
     // budget, and lets go of the batch's note of its folders, keeping those left unfinished; where
     // some wait for the metadata service, the note stays held and comes back with them.
     std::optional<WaitingBatch> announce();
+    // Folders that moved while they were changed, where they are now.
+    const QList<MovedFolder>& movedFolders() const { return m_moved; }
 
 private:
     // Checks the folder, then sets or removes the icon; nothing on success. The folder may still wait
@@ -75,9 +82,11 @@ private:
     FolderIconWriter::Environment m_environment;
     std::unique_ptr<FolderBatchJournal> m_journal;
     QHash<QUrl, FolderValidation::PinnedFolder> m_pinned;
+    QList<FolderBatchJournal::Entry> m_noted;
     QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
     ChangedFolders m_changed;             // what to tell file managers of
-    QStringList m_unfinishedPaths;
+    QList<MovedFolder> m_moved;
+    FolderBatchJournal::Folders m_unfinished;
     bool m_someWait = false;
 };
 

@@ -1,11 +1,15 @@
 #include "appmodel/folders/FolderBatchJobs.h"
 
+#include "appmodel/AppModelLogging.h"
 #include "appmodel/folders/ApplyImage.h"
 #include "appmodel/folders/EncodedIconCache.h"
 #include "appmodel/folders/FolderBatchAction.h"
 #include "appmodel/folders/FolderURLCleaning.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "render/FolderIconService.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <memory>
 
@@ -23,13 +27,19 @@ public:
         connect(&m_retry, &QTimer::timeout, this, &Worker::finishWaiting);
     }
 
-    // One wake-up for each request, so each takes the oldest waiting.
-    void runWaiting() {
+    // One wake-up for each job, so each takes the oldest queued.
+    void runNextJob() {
         if (m_jobs.m_stopping.load()) {
             return;
         }
-        if (auto request = m_jobs.takeRequest()) {
+        std::optional<Job> job = m_jobs.takeJob();
+        if (!job) {
+            return;
+        }
+        if (auto* request = std::get_if<FolderBatchRequest>(&*job)) {
             m_jobs.putReport(run(std::move(*request)));
+        } else {
+            mend();
         }
     }
 
@@ -42,6 +52,8 @@ private:
         if (!report.folders.isEmpty()) {
             FolderBatchAction action = actionFor(request);
             action.begin(report.folders);
+            // The newest batch on a folder decides its look: an older one waiting on it lets go.
+            report.takenOverFromWaiting = m_waiting.handOver(action.noted());
             report.errors = action.runAll(report.folders, m_jobs.m_stopping);
             report.stopped = report.errors.size() < report.folders.size();
             report.folders.resize(report.errors.size());
@@ -49,16 +61,25 @@ private:
                 m_waiting.add(std::move(*waiting));
                 m_retry.start();
             }
+            report.movedFolders = action.movedFolders();
         }
         report.request = std::move(request);
         return report;
+    }
+
+    void mend() {
+        const ChangedFolders changed =
+            FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder(), &m_jobs.m_stopping);
+        if (!changed.isEmpty()) {
+            renderer().refreshFinderDisplay(changed);
+        }
     }
 
     void finishWaiting() {
         if (m_jobs.m_stopping.load()) {
             return;
         }
-        if (auto report = m_waiting.finishIfAnswering()) {
+        if (auto report = m_waiting.finishIfAnswering(m_jobs.m_stopping)) {
             renderer().refreshFinderDisplay(report->changed);
             m_jobs.putReport(std::move(*report));
         }
@@ -102,31 +123,46 @@ FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent
     : QObject(parent)
     , m_iconService(iconService) {
     m_thread.setObjectName(QStringLiteral("folder batches"));
-    connect(this, &FolderBatchJobs::reportWaiting, this, &FolderBatchJobs::deliverReports,
+    connect(this, &FolderBatchJobs::reportQueued, this, &FolderBatchJobs::deliverReports,
             Qt::QueuedConnection);
 }
 
 FolderBatchJobs::~FolderBatchJobs() {
-    // Nobody is told any more: the receivers may be going too.
-    stop();
+    // Nobody is told any more: the receivers may be going too. The app itself ends without this
+    // (AppEnding); elsewhere the thread is waited for whatever it takes.
+    if (!stop(kFinishBound)) {
+        m_thread.wait();
+    }
 }
 
 void FolderBatchJobs::start(FolderBatchRequest request) {
+    queue(std::move(request), false);
+}
+
+void FolderBatchJobs::mendAtStart() {
+    queue(Mending{}, true);
+}
+
+void FolderBatchJobs::queue(Job job, bool first) {
     if (m_finished) {
         return; // the app is ending
     }
     if (!m_worker) {
         m_worker = new Worker(*this, m_iconService);
         m_worker->moveToThread(&m_thread);
-        connect(this, &FolderBatchJobs::requestWaiting, m_worker, &Worker::runWaiting, Qt::QueuedConnection);
+        connect(this, &FolderBatchJobs::jobQueued, m_worker, &Worker::runNextJob, Qt::QueuedConnection);
         connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
         m_thread.start();
     }
     {
         const std::lock_guard lock(m_queueLock);
-        m_requests.push_back(std::move(request));
+        if (first) {
+            m_jobs.push_front(std::move(job));
+        } else {
+            m_jobs.push_back(std::move(job));
+        }
     }
-    Q_EMIT requestWaiting(QPrivateSignal());
+    Q_EMIT jobQueued(QPrivateSignal());
 }
 
 template <typename T> std::optional<T> FolderBatchJobs::takeFirst(std::deque<T>& queue) {
@@ -139,8 +175,8 @@ template <typename T> std::optional<T> FolderBatchJobs::takeFirst(std::deque<T>&
     return first;
 }
 
-std::optional<FolderBatchRequest> FolderBatchJobs::takeRequest() {
-    return takeFirst(m_requests);
+std::optional<FolderBatchJobs::Job> FolderBatchJobs::takeJob() {
+    return takeFirst(m_jobs);
 }
 
 void FolderBatchJobs::putReport(Report report) {
@@ -148,7 +184,7 @@ void FolderBatchJobs::putReport(Report report) {
         const std::lock_guard lock(m_queueLock);
         m_reports.push_back(std::move(report));
     }
-    Q_EMIT reportWaiting(QPrivateSignal());
+    Q_EMIT reportQueued(QPrivateSignal());
 }
 
 void FolderBatchJobs::deliverReports() {
@@ -162,25 +198,30 @@ void FolderBatchJobs::deliverReports() {
 }
 
 void FolderBatchJobs::finish() {
-    stop();
+    stop(kFinishBound);
     // What the batch did is told before the app ends.
     deliverReports();
 }
 
-void FolderBatchJobs::stop() {
+bool FolderBatchJobs::stop(std::chrono::milliseconds bound) {
     if (m_finished) {
-        return;
+        return m_thread.isFinished() || !m_thread.isRunning();
     }
     m_finished = true;
     // Batches not begun are dropped before the one under way can take the next.
     {
         const std::lock_guard lock(m_queueLock);
-        m_requests.clear();
+        m_jobs.clear();
     }
     m_stopping.store(true);
     m_thread.quit();
-    m_thread.wait();
+    if (!m_thread.wait(QDeadlineTimer(bound))) {
+        qCWarning(qbAppModel) << "the folder batch under way did not stop within" << bound.count()
+                              << "ms; what it leaves is finished by the next start";
+        return false;
+    }
     m_worker = nullptr;
+    return true;
 }
 
 } // namespace qb

@@ -36,22 +36,31 @@ struct FolderBatchReport {
     QList<QUrl> folders;
     QList<std::optional<FolderIconError>> errors;
     QList<folderurls::FollowedLink> followedLinks; // symlinks among the URLs, whose folders took their place
+    QList<MovedFolder> movedFolders;               // folders that moved while they were changed
+    // Folders of earlier batches that waited for the metadata service, which this batch took over.
+    QList<QUrl> takenOverFromWaiting;
     bool stopped = false;
 };
 
 // Folder batches, one after another in the order they were asked for, on a thread of their own. A
 // batch does everything there: it keeps the URLs that are folders, pins them and notes them in its
 // journal, makes and encodes the icon, writes every folder, waits for the metadata's answers, tells
-// the file managers, trims the theme icons and ends its journal (FolderBatchAction). Folders left
-// waiting for the metadata service are finished there once it answers again (WaitingFolders). The
-// GUI thread never waits for any of it, but at the app's end; each report comes back to it by
-// `reported` or `waitingFoldersReported`.
+// the file managers, trims the theme icons and ends its journal (FolderBatchAction). The start's
+// mending of what earlier runs left unfinished runs there too, before any batch. Folders left
+// waiting for the metadata service are finished there once it answers again (WaitingFolders), unless
+// a newer batch takes them over first. The GUI thread never waits for any of it, but at the app's
+// end, and then at most kFinishBound; each report comes back to it by `reported` or
+// `waitingFoldersReported`.
 class FolderBatchJobs : public QObject {
     Q_OBJECT
 
 public:
     // How often the thread asks whether the metadata service answers again while folders wait for it.
     static constexpr std::chrono::milliseconds kWaitingRetry{1000};
+    // How long the app's end waits for the batch under way to stop at a folder boundary: the folder
+    // under way and the metadata answers still open (the service's bound) fit in it. A disk or service
+    // that hangs longer is left behind: what it cut stays in the journal for the next start.
+    static constexpr std::chrono::milliseconds kFinishBound{2500};
 
     // Icons are made by a service of the job's own, with the sticker pictures and file manager
     // notices of `iconService` (FolderIconService::sibling()).
@@ -61,11 +70,15 @@ public:
 
     // Queues the batch; returns at once.
     void start(FolderBatchRequest request);
-    // For the app's end: drops the batches not begun, stops the one under way at its next folder
-    // (the folder under way is finished, the others are left as they were) and returns once it has
-    // stopped, with its report delivered, so the app never ends with a folder half changed. No
-    // batch starts afterwards; folders still waiting for the metadata service are left to the next
-    // start.
+    // Queues the start's mending of the folders earlier runs left unfinished
+    // (FolderIconWriter::prepareAtStart()) ahead of every batch, so none of them is undone by it; it
+    // tells the file managers of the folders it made whole. Returns at once.
+    void mendAtStart();
+    // For the app's end: drops the batches not begun, stops the one under way (or the mending) at its
+    // next folder (the folder under way is finished, the others are left as they were) and returns
+    // once it has stopped, with its report delivered, so the app never ends with a folder half
+    // changed; or after kFinishBound, leaving the rest to the journals. No batch starts afterwards;
+    // folders still waiting for the metadata service are left to the next start.
     void finish();
 
 Q_SIGNALS:
@@ -74,19 +87,23 @@ Q_SIGNALS:
     // On the GUI thread, when folders that waited for the metadata service are through.
     void waitingFoldersReported(const qb::WaitingFoldersReport& report);
     // Wake-ups between the threads; what they are about waits in the queues below.
-    void requestWaiting(QPrivateSignal);
-    void reportWaiting(QPrivateSignal);
+    void jobQueued(QPrivateSignal);
+    void reportQueued(QPrivateSignal);
 
 private:
     class Worker;
+    struct Mending {};
+    using Job = std::variant<FolderBatchRequest, Mending>;
     using Report = std::variant<FolderBatchReport, WaitingFoldersReport>;
 
     // The oldest in `queue`, taken under the lock; none when it is empty.
     template <typename T> std::optional<T> takeFirst(std::deque<T>& queue);
-    std::optional<FolderBatchRequest> takeRequest();
+    void queue(Job job, bool first);
+    std::optional<Job> takeJob();
     void putReport(Report report);
     void deliverReports();
-    void stop();
+    // True once the thread has stopped within `bound`.
+    bool stop(std::chrono::milliseconds bound);
 
     FolderIconService& m_iconService;
     QThread m_thread;
@@ -97,7 +114,7 @@ private:
     // Requests and reports cross the threads here, under a lock of our own, and not inside Qt's
     // queued calls: what those carry is ordered by Qt's own lock, which a thread checker cannot see.
     std::mutex m_queueLock;
-    std::deque<FolderBatchRequest> m_requests;
+    std::deque<Job> m_jobs;
     std::deque<Report> m_reports;
 };
 

@@ -85,6 +85,37 @@ QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBa
     return sentences.join(QLatin1Char(' '));
 }
 
+QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, const AppLanguage& language) {
+    const bool restoring = kind == FolderBatchKind::restoring;
+    if (moved.size() == 1) {
+        const QString name = nameOf(moved.first().folder);
+        const QString now = moved.first().now.toLocalFile();
+        return (restoring
+                    ? language.text(QStringLiteral("“%1”在移除图标时被移动了，它在新位置 %2 已恢复原样。"),
+                                    QStringLiteral("“%1” moved while its icon was being taken off; it is "
+                                                   "as it was where it is now, %2."))
+                    : language.text(QStringLiteral("“%1”在更换图标时被移动了，它在新位置 %2 已换上新样式。"),
+                                    QStringLiteral("“%1” moved while its icon was being changed; it has "
+                                                   "the new look where it is now, %2.")))
+            .arg(name, now);
+    }
+    if (moved.isEmpty()) {
+        return {};
+    }
+    QStringList names;
+    for (const MovedFolder& folder : moved) {
+        names << nameOf(folder.folder);
+    }
+    return (restoring
+                ? language.text(QStringLiteral("%1在移除图标时被移动了，它们在新位置已恢复原样。"),
+                                QStringLiteral("%1 moved while their icons were being taken off; they "
+                                               "are as they were where they are now."))
+                : language.text(QStringLiteral("%1在更换图标时被移动了，它们在新位置已换上新样式。"),
+                                QStringLiteral("%1 moved while their icons were being changed; they have "
+                                               "the new look where they are now.")))
+        .arg(namesOf(names, language));
+}
+
 QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
     return language.text(
         QStringLiteral("等待文件管理器元数据服务的 %1已完成。").arg(folderCount(count, language)),

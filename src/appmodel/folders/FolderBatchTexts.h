@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appmodel/folders/FolderURLCleaning.h"
+#include "appmodel/folders/MovedFolder.h"
 #include "appmodel/folders/ProcessedFolder.h"
 #include "model/WorkspaceEnums.h"
 
@@ -27,6 +28,9 @@ QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage&
 // where it followed none.
 QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBatchKind kind,
                           const AppLanguage& language);
+// Folders that moved while the batch changed them, and that they have its result where they are now;
+// empty where none moved.
+QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, const AppLanguage& language);
 // Folders that waited for the file manager's metadata service are through, each done.
 QString waitingFinishedText(qsizetype count, const AppLanguage& language);
 

@@ -19,7 +19,8 @@ struct CleanedFolders {
 };
 
 // The cleaned local URLs of the distinct folders among the URLs, first occurrence first. A symlink
-// to a folder stands for the folder it leads to, as the file manager shows it; a folder reached
+// to a folder stands for the folder it leads to, which the batch changes in its place (the file
+// managers show the link itself plain, so the status line names that folder); a folder reached
 // twice (by a link and by its own path) counts once. Files, other schemes, paths that cannot be
 // read and links that lead nowhere or to a file are left out.
 CleanedFolders cleanedFolders(const QList<QUrl>& urls);

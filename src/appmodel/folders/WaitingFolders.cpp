@@ -4,30 +4,71 @@
 #include "platform/files/WaitBudget.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/PendingFolders.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
+#include <algorithm>
+
 namespace qb {
+namespace {
+
+QUrl urlOf(const WaitingBatch& batch, const FolderBatchJournal::Entry& entry) {
+    return entry.identity ? batch.urlOf.value(*entry.identity, QUrl::fromLocalFile(entry.path))
+                          : QUrl::fromLocalFile(entry.path);
+}
+
+} // namespace
 
 WaitingFolders::WaitingFolders() = default;
 WaitingFolders::~WaitingFolders() = default;
 
 void WaitingFolders::add(WaitingBatch batch) {
-    if (batch.journal) {
+    if (batch.journal && !batch.folders.isEmpty()) {
         m_batches.push_back(std::move(batch));
     }
 }
 
-std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering() {
+QList<QUrl> WaitingFolders::handOver(const QList<FolderBatchJournal::Entry>& newer) {
+    FolderBatchJournal::Folders taken;
+    taken.add(newer);
+    QList<QUrl> handed;
+    std::erase_if(m_batches, [&](WaitingBatch& batch) {
+        const qsizetype before = batch.folders.size();
+        batch.folders.removeIf([&](const FolderBatchJournal::Entry& entry) {
+            if (!taken.contains(entry)) {
+                return false;
+            }
+            handed << urlOf(batch, entry);
+            return true;
+        });
+        if (batch.folders.size() == before) {
+            return false;
+        }
+        if (batch.folders.isEmpty()) {
+            batch.journal->end();
+            return true;
+        }
+        // Where it cannot be rewritten, the next start still finds the newer journal's entry newer.
+        batch.journal->keepOnly(batch.folders);
+        return false;
+    });
+    if (!handed.isEmpty()) {
+        qCInfo(qbAppModel) << handed.size() << "waiting folders are taken over by a newer batch";
+    }
+    return handed;
+}
+
+std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std::atomic<bool>& stop) {
     if (m_batches.empty()) {
         return std::nullopt;
     }
-    const QString probe = m_batches.front().journal->entries().value(0).path;
+    const QString probe = m_batches.front().folders.value(0).path;
     const bool answers = GioMetadataWrites::serviceAnswersWithin(probe, kQuestionBound);
     WaitingFoldersReport report;
-    const auto tell = [&report](const WaitingBatch& batch, const QString& path,
+    const auto tell = [&report](const WaitingBatch& batch, const FolderBatchJournal::Entry& entry,
                                 std::optional<FolderIconError> error) {
-        report.folders << batch.urlByPath.value(path, QUrl::fromLocalFile(path));
+        report.folders << urlOf(batch, entry);
         report.errors << error;
     };
     if (!answers) {
@@ -37,57 +78,60 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering() {
         // The bus went away: only a start with a session bus can finish them now.
         qCWarning(qbAppModel) << "folders waiting for the metadata service are left for the next start";
         for (WaitingBatch& batch : m_batches) {
-            for (const auto& entry : batch.journal->entries()) {
-                tell(batch, entry.path, FolderIconError::metadataCutOff);
+            for (const auto& entry : std::as_const(batch.folders)) {
+                tell(batch, entry, FolderIconError::metadataCutOff);
             }
-            batch.journal->end(batch.journal->entries());
+            batch.journal->end(batch.folders);
         }
         m_batches.clear();
         return report;
     }
-    FolderIconWriter::Environment environment = FolderIconWriter::Environment::current();
-    // Whoever holds a folder now is working on it; it waits for the next round.
-    environment.lockWaits =
-        std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     std::erase_if(m_batches, [&](WaitingBatch& batch) {
-        const QList<FolderBatchJournal::Entry> entries = batch.journal->entries();
-        const FolderIconWriter::FinishedNotes finished = FolderIconWriter::finishNoted(entries, environment);
-        const QHash<QString, FolderIconWriter::Result>& results = finished.results;
-        report.changed << finished.changed;
-        QList<FolderBatchJournal::Entry> stillWaiting;
-        QList<FolderBatchJournal::Entry> forTheNextStart;
-        for (const auto& entry : entries) {
-            const auto result = results.constFind(entry.path);
-            std::optional<FolderIconError> error;
-            if (result == results.cend()) {
-                error = FolderIconError::missingFolder; // no longer at its path
-            } else if (const auto failure = result->failure) {
-                if (*failure == FolderChangeFailure::busy || *failure == FolderChangeFailure::waiting ||
-                    *failure == FolderChangeFailure::unanswered) {
-                    stillWaiting << entry;
-                    continue;
-                }
-                if (leavesFolderUnfinished(*failure)) {
-                    forTheNextStart << entry;
-                }
-                error = folderIconError(*failure, batch.restoring);
-            }
-            tell(batch, entry.path, error);
+        if (stop.load()) {
+            return false;
         }
-        if (!forTheNextStart.isEmpty()) {
-            // The bus went away meanwhile: the rest waits for the next start as well.
-            for (const auto& entry : std::as_const(stillWaiting)) {
-                tell(batch, entry.path, FolderIconError::metadataCutOff);
+        FolderIconWriter::Environment environment = FolderIconWriter::Environment::current();
+        // Whoever holds a folder now is working on it; it waits for the next round.
+        environment.lockWaits =
+            std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+        if (environment.pending) {
+            environment.pending->setMoveNote(
+                [journal = batch.journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
+        }
+        const FolderIconWriter::FinishedNotes finished =
+            FolderIconWriter::finishNoted(batch.journal->ownEntriesAmong(batch.folders), environment, &stop);
+        report.changed << finished.changed;
+        for (const auto& folder : finished.through) {
+            tell(batch, folder.entry,
+                 folder.result ? std::nullopt
+                               : std::optional(folderIconError(*folder.result.failure, batch.restoring)));
+        }
+        for (const auto& entry : finished.gone) {
+            tell(batch, entry, FolderIconError::missingFolder);
+        }
+        for (const auto& folder : finished.forLater) {
+            tell(batch, folder.entry, folderIconError(*folder.result.failure, batch.restoring));
+        }
+        const QList<FolderBatchJournal::Entry> stillWaiting = finished.tryAgain + finished.notBegun;
+        const bool busGone =
+            std::any_of(finished.forLater.cbegin(), finished.forLater.cend(), [](const auto& folder) {
+                return folder.result.failure == FolderChangeFailure::cutOff;
+            });
+        if (busGone) {
+            // Only a start with a session bus can finish the rest too.
+            for (const auto& entry : stillWaiting) {
+                tell(batch, entry, FolderIconError::metadataCutOff);
             }
-            batch.journal->end(stillWaiting + forTheNextStart);
+            batch.journal->end(finished.kept());
             return true;
         }
         if (stillWaiting.isEmpty()) {
-            batch.journal->end();
+            batch.journal->end(finished.kept());
             return true;
         }
+        batch.folders = stillWaiting;
         // Where it cannot be rewritten it stays as it was: finishing a finished folder again is harmless.
-        batch.journal->keepOnly(stillWaiting);
+        batch.journal->keepOnly(finished.kept());
         return false;
     });
     if (report.folders.isEmpty()) {

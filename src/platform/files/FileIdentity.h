@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <optional>
 #include <sys/stat.h>
 
@@ -14,5 +15,9 @@ struct FileIdentity {
     static FileIdentity of(const struct stat& status) { return {status.st_dev, status.st_ino}; }
     bool operator==(const FileIdentity&) const = default;
 };
+
+inline size_t qHash(const FileIdentity& identity, size_t seed = 0) {
+    return qHashMulti(seed, quint64(identity.device), quint64(identity.inode));
+}
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
@@ -159,6 +160,30 @@ bool FolderDescriptor::isAt(const QString& path) const {
     const bool same = ::fstat(fd, &atPath) == 0 && FileIdentity::of(atPath) == m_identity;
     ::close(fd);
     return same;
+}
+
+std::optional<QString> FolderDescriptor::pathNow() const {
+    if (!isOpen()) {
+        return std::nullopt;
+    }
+    // The kernel's name for the open folder; a removed one's ends in " (deleted)", which isAt() refuses
+    // unless a folder of that very name holds it, and one outside this process's root is not absolute.
+    char target[PATH_MAX + 1];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_fd);
+    const ssize_t length = ::readlink(link.constData(), target, PATH_MAX);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    const QString path = QFile::decodeName(QByteArray(target, length));
+    return isExactPath(path) && isAt(path) ? std::optional(path) : std::nullopt;
+}
+
+bool FolderDescriptor::moveTo(const QString& path) {
+    if (!isExactPath(path) || !isAt(path)) {
+        return false;
+    }
+    m_path = path;
+    return true;
 }
 
 FolderDescriptor FolderDescriptor::duplicate() const {

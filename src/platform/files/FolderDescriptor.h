@@ -44,6 +44,12 @@ public:
     bool isStillAtPath() const { return isAt(m_path); }
     // True while `path` leads to this very folder without passing a symlink.
     bool isAt(const QString& path) const;
+    // Where the folder is now, as the kernel names it, where that path leads to it without passing a
+    // symlink; none once it was removed, or where the path cannot be told or passed.
+    std::optional<QString> pathNow() const;
+    // Takes `path` as the folder's path from now on, where it leads to this very folder without
+    // passing a symlink; false (the path as it was) elsewhere.
+    bool moveTo(const QString& path);
     // Another descriptor of the same folder, owned by whoever takes it (work finished on another
     // thread, say).
     FolderDescriptor duplicate() const;

@@ -91,7 +91,9 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QS
     QByteArray temporary;
     const int fd = createTemporaryFile(folderFd, name, temporaryName, temporary);
     if (fd < 0) {
-        qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(errno);
+        const int cause = errno;
+        qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(cause);
+        errno = cause; // the caller tells a full drive from other failures by it
         return false;
     }
     bool ok = regular_file::writeAll(fd, bytes);
@@ -104,6 +106,7 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QS
         const int cause = errno;
         ::unlinkat(folderFd, temporary.constData(), 0);
         qCWarning(qbPlatform) << "could not write" << name << ":" << std::strerror(cause);
+        errno = cause;
         return false;
     }
     return true;

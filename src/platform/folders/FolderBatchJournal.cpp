@@ -13,18 +13,21 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace qb {
 namespace {
 
 const QString kFoldersKey = QStringLiteral("folders");
+const QString kMadeKey = QStringLiteral("made");
 const QString kPathKey = QStringLiteral("path");
 const QString kChangeKey = QStringLiteral("change");
 const QString kRestore = QStringLiteral("restore");
@@ -38,7 +41,7 @@ constexpr qint64 kAbandonedBeginningSeconds = 60;
 // What the version before kept: one journal for every copy, beside the folder of journals.
 const QString kEarlierJournalName = QStringLiteral("unfinished-batch.json");
 
-QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries) {
+QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, qint64 made) {
     QJsonArray folders;
     for (const auto& entry : entries) {
         // As an earlier version wrote it: a journal kept for later starts never grows.
@@ -54,7 +57,21 @@ QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries) {
         }
         folders.append(folder);
     }
-    return QJsonDocument(QJsonObject{{kFoldersKey, folders}}).toJson(QJsonDocument::Compact);
+    // Microseconds fit a JSON number exactly (53 bits) for some hundred years yet.
+    return QJsonDocument(QJsonObject{{kMadeKey, double(made)}, {kFoldersKey, folders}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// When a journal was made; 0 for an earlier version's, which does not say.
+qint64 madeOf(const QByteArray& json) {
+    const double made = QJsonDocument::fromJson(json).object().value(kMadeKey).toDouble();
+    return made > 0 && made < 9e15 ? qint64(made) : 0;
+}
+
+qint64 microsecondsNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 // Entries of a journal of this version or an earlier one (paths only, made by a batch that applied).
@@ -81,10 +98,6 @@ QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
 
 // A journal far larger than any batch writes is read as empty: some hundred thousand folders.
 constexpr qint64 kJournalSizeLimit = qint64(16) * 1024 * 1024;
-// What one start makes whole of one journal; the rest wait in it for the next start, so a huge
-// journal cannot hold a start up for long.
-constexpr qsizetype kEntriesPerStart = 10000;
-
 bool isJournalName(const QString& name) {
     return name.endsWith(kJournalSuffix) ||
            (name.startsWith(QLatin1Char('.')) && name.endsWith(kBeginningSuffix));
@@ -144,10 +157,33 @@ QString FolderBatchJournal::defaultFolder() {
            QStringLiteral("/Quenterbloom/batches");
 }
 
-FolderBatchJournal::FolderBatchJournal(QString path, int fd, QList<Entry> entries)
+void FolderBatchJournal::Folders::add(const Entry& entry) {
+    m_paths.insert(entry.path);
+    if (entry.identity) {
+        m_identities.insert(*entry.identity);
+    } else {
+        m_pathsWithoutIdentity.insert(entry.path);
+    }
+}
+
+void FolderBatchJournal::Folders::add(const QList<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        add(entry);
+    }
+}
+
+bool FolderBatchJournal::Folders::contains(const Entry& entry) const {
+    if (entry.identity) {
+        return m_identities.contains(*entry.identity) || m_pathsWithoutIdentity.contains(entry.path);
+    }
+    return m_paths.contains(entry.path);
+}
+
+FolderBatchJournal::FolderBatchJournal(QString path, int fd, QList<Entry> entries, qint64 made)
     : m_path(std::move(path))
     , m_fd(fd)
-    , m_entries(std::move(entries)) {}
+    , m_entries(std::move(entries))
+    , m_made(made) {}
 
 FolderBatchJournal::~FolderBatchJournal() {
     if (m_fd >= 0) {
@@ -164,14 +200,15 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
                              .arg(::getpid())
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString path = QDir(folder).filePath(name + kJournalSuffix);
-    const int fd = writeLocked(path, entries);
+    const qint64 made = microsecondsNow();
+    const int fd = writeLocked(path, entries, made);
     if (fd < 0) {
         return nullptr;
     }
-    return std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries));
+    return std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries, made));
 }
 
-int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& entries) {
+int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& entries, qint64 made) {
     const QFileInfo info(path);
     const QByteArray temporary = QFile::encodeName(info.dir().filePath(
         QLatin1Char('.') + info.fileName().chopped(kJournalSuffix.size()) + kBeginningSuffix));
@@ -182,8 +219,8 @@ int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& ent
         return -1;
     }
     // Locked before it has its name, so no start ever takes a running batch's journal for a killed one.
-    const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && regular_file::writeAll(fd, toJson(entries)) &&
-                         ::fsync(fd) == 0;
+    const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         regular_file::writeAll(fd, toJson(entries, made)) && ::fsync(fd) == 0;
     if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(errno);
         ::unlink(temporary.constData());
@@ -193,17 +230,26 @@ int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& ent
     return fd;
 }
 
-bool FolderBatchJournal::keepOnly(const QList<Entry>& unfinished) {
+QList<FolderBatchJournal::Entry> FolderBatchJournal::ownEntriesAmong(const QList<Entry>& entries) const {
+    Folders among;
+    among.add(entries);
+    QList<Entry> own = m_entries;
+    own.removeIf([&](const Entry& entry) { return !among.contains(entry); });
+    return own;
+}
+
+bool FolderBatchJournal::keepOnly(const QList<Entry>& unfinishedNow) {
     if (m_fd < 0) {
         return false;
     }
+    const QList<Entry> unfinished = ownEntriesAmong(unfinishedNow);
     if (unfinished.isEmpty() && m_later.isEmpty()) {
         end();
         return true;
     }
     const QList<Entry> kept = unfinished + m_later;
     // The new file is locked before it replaces this one, so the journal is never free to take.
-    const int fd = writeLocked(m_path, kept);
+    const int fd = writeLocked(m_path, kept, m_made);
     if (fd < 0) {
         return false;
     }
@@ -212,6 +258,76 @@ bool FolderBatchJournal::keepOnly(const QList<Entry>& unfinished) {
     return true;
 }
 
+bool FolderBatchJournal::noteMoves(const FolderMoves& moves) {
+    bool changed = false;
+    const auto follow = [&](QList<Entry>& entries) {
+        for (Entry& entry : entries) {
+            for (const FolderMove& move : moves) {
+                if (entry.identity == move.identity && entry.path == move.from) {
+                    entry.path = move.to;
+                    changed = true;
+                }
+            }
+        }
+    };
+    follow(m_entries);
+    follow(m_later);
+    if (!changed) {
+        return true;
+    }
+    if (!keepOnly(m_entries)) {
+        qCWarning(qbPlatform) << "could not note where folders moved in the batch journal" << m_path;
+        return false;
+    }
+    return true;
+}
+
+void FolderBatchJournal::limitTo(qsizetype most) {
+    if (m_entries.size() > most) {
+        m_later = m_entries.mid(most) + m_later;
+        m_entries.resize(most);
+    }
+}
+
+std::unique_ptr<FolderBatchJournal> FolderBatchJournal::claim(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat status {};
+    // A running batch holds its journal; one removed meanwhile is finished.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_nlink == 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (status.st_size > kJournalSizeLimit) {
+        qCWarning(qbPlatform) << "a batch journal is far larger than any batch writes; it is dropped:"
+                              << path;
+    }
+    const QByteArray json = status.st_size > kJournalSizeLimit
+                                ? QByteArray()
+                                : regular_file::readFrom(fd, kJournalSizeLimit).bytes;
+    auto journal =
+        std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, fromJson(json), madeOf(json)));
+    journal->m_writtenAt = qint64(status.st_mtim.tv_sec) * 1000000 + status.st_mtim.tv_nsec / 1000;
+    return journal;
+}
+
+namespace {
+
+QStringList journalPaths(const QString& folder) {
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({QLatin1Char('*') + kJournalSuffix}, QDir::Files)) {
+        paths << QDir(folder).filePath(name);
+    }
+    paths << QDir(QFileInfo(folder).path()).filePath(kEarlierJournalName);
+    return paths;
+}
+
+} // namespace
+
 std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfinished(const QString& folder) {
     std::vector<std::unique_ptr<FolderBatchJournal>> claimed;
     if (folder.isEmpty()) {
@@ -219,51 +335,49 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
     }
     removeWhatIsNoJournal(folder);
     removeAbandonedBeginnings(folder);
-    QStringList paths;
-    for (const QString& name : QDir(folder).entryList({QLatin1Char('*') + kJournalSuffix}, QDir::Files)) {
-        paths << QDir(folder).filePath(name);
+    for (const QString& path : journalPaths(folder)) {
+        if (auto journal = claim(path)) {
+            claimed.push_back(std::move(journal));
+        }
     }
-    paths << QDir(QFileInfo(folder).path()).filePath(kEarlierJournalName);
-    for (const QString& path : paths) {
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) {
-            continue;
-        }
-        struct stat status {};
-        // A running batch holds its journal; one removed meanwhile is finished.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_nlink == 0) {
-            ::close(fd);
-            continue;
-        }
-        if (status.st_size > kJournalSizeLimit) {
-            qCWarning(qbPlatform) << "a batch journal is far larger than any batch writes; it is dropped:"
-                                  << path;
-        }
-        const QByteArray json = status.st_size > kJournalSizeLimit
-                                    ? QByteArray()
-                                    : regular_file::readFrom(fd, kJournalSizeLimit).bytes;
-        QList<Entry> entries = fromJson(json);
-        QList<Entry> later =
-            entries.size() > kEntriesPerStart ? entries.mid(kEntriesPerStart) : QList<Entry>();
-        entries.resize(qMin(entries.size(), kEntriesPerStart));
-        auto journal =
-            std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, std::move(entries)));
-        journal->m_later = std::move(later);
-        claimed.push_back(std::move(journal));
-    }
+    std::sort(claimed.begin(), claimed.end(), [](const auto& left, const auto& right) {
+        return std::tie(left->m_made, left->m_writtenAt, left->m_path) <
+               std::tie(right->m_made, right->m_writtenAt, right->m_path);
+    });
     return claimed;
+}
+
+void FolderBatchJournal::dropFromOlder(const FolderBatchJournal& newer) {
+    Folders taken;
+    taken.add(newer.m_entries);
+    if (taken.isEmpty()) {
+        return;
+    }
+    for (const QString& path : journalPaths(QFileInfo(newer.m_path).path())) {
+        if (path == newer.m_path) {
+            continue;
+        }
+        const auto older = claim(path);
+        if (!older || older->m_made >= newer.m_made) {
+            continue;
+        }
+        const QList<Entry> before = older->m_entries + older->m_later;
+        older->dropUnless([&](const Entry& entry) { return !taken.contains(entry); });
+        if (older->m_entries.size() + older->m_later.size() != before.size()) {
+            qCInfo(qbPlatform) << "a newer batch takes over folders of the batch journal" << path;
+            older->keepOnly(older->m_entries);
+        }
+    }
 }
 
 void FolderBatchJournal::end(const QList<Entry>& unfinishedNow) {
     if (m_fd < 0) {
         return;
     }
-    const QList<Entry> unfinished = unfinishedNow + std::exchange(m_later, {});
+    const QList<Entry> unfinished = ownEntriesAmong(unfinishedNow) + std::exchange(m_later, {});
     if (!unfinished.isEmpty()) {
         // Left whole when it cannot be rewritten: finishing a finished folder again does no harm.
-        if (NoFollowFile::replace(m_path, toJson(unfinished))) {
+        if (NoFollowFile::replace(m_path, toJson(unfinished, m_made))) {
             m_entries = unfinished;
         } else {
             qCWarning(qbPlatform) << "could not rewrite the batch journal" << m_path

@@ -8,19 +8,24 @@ enum class FolderChangeFailure {
     missingFolder, // not a local path, missing, or no folder (a symlink to a folder is one)
     notWritable,   // no permission to create files in it
     busy,          // another writer kept the folder locked past the batch's bound
-    unwritten,     // the files could not be written, or the folder moved before its metadata landed
+    unwritten,     // the files could not be written
+    driveFull,     // the files could not be written: no space left on the drive, or in the quota
     replaced,      // the path no longer leads to the folder that was looked at: nothing written
-    unanswered,    // the metadata service did not answer or refused; the folder is left for the next start
-    unreachable,   // no session bus reaches the metadata service; nothing written
+    // The metadata service did not answer (nothing was written), or a finish left for a later
+    // start could not be made now.
+    unanswered,
+    unreachable, // no session bus reaches the metadata service; nothing written
+    refused,     // the metadata service refused the change; the folder was put back as it was
     // The files are written and the metadata went out (or waits to), but the service has not
-    // answered: the folder is finished once it answers, or by the next start.
+    // answered, or went away before it did: the folder is finished once it answers, or by the next
+    // start.
     waiting,
     // The files are written, but the session bus went away before the metadata landed: the next
     // start with a session bus finishes the folder.
     cutOff,
 };
 
-// Whether a batch's journal keeps the folder for a later finish.
+// Whether a batch's journal keeps the folder for a later finish, whatever else is known of it.
 inline bool leavesFolderUnfinished(FolderChangeFailure failure) {
     return failure == FolderChangeFailure::unanswered || failure == FolderChangeFailure::waiting ||
            failure == FolderChangeFailure::cutOff;

@@ -7,6 +7,9 @@
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
+#include <cerrno>
+#include <sys/statvfs.h>
+
 namespace qb::FolderChangeSteps {
 
 using FolderIconFiles::isOurs;
@@ -50,7 +53,15 @@ std::optional<FolderIconMetadata> currentMetadata(const FolderDescriptor& folder
 } // namespace
 
 Result failed(FolderChangeFailure failure) {
-    return {failure, {}};
+    return Result{.failure = failure};
+}
+
+Result failedWriting(const FolderDescriptor& folder) {
+    const int cause = errno;
+    struct statvfs drive {};
+    const bool full =
+        cause == ENOSPC || cause == EDQUOT || (::fstatvfs(folder.fd(), &drive) == 0 && drive.f_bavail == 0);
+    return failed(full ? FolderChangeFailure::driveFull : FolderChangeFailure::unwritten);
 }
 
 Result notOpen(const FolderDescriptor& folder) {
@@ -110,29 +121,39 @@ Changes takeBackTo(const FolderIconMetadata& metadata) {
             {GioFileMetadata::customIconNameKey, metadata.customIconName}};
 }
 
+Result resultOf(const PendingFolders::Outcome& outcome, const QString& iconFileName) {
+    return Result{.failure = outcome.failure,
+                  .iconFileName = outcome.failure ? QString() : iconFileName,
+                  .movedTo = outcome.movedTo,
+                  .unfinished = outcome.unfinished};
+}
+
 Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock, Environment& environment,
                       const Changes& changes, const Changes& takeBack, PendingFolders::LastStep lastStep,
-                      const QString& iconFileName) {
+                      PendingFolders::Undo undo, const QString& iconFileName) {
     if (changes.isEmpty()) {
-        return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : unwritten();
-    }
-    if (environment.pending) {
-        environment.pending->hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep));
-        finishPending(environment, GioMetadataWrites::Wait::no);
-        if (environment.pending->size() > kHeldFolders) {
-            finishPending(environment, GioMetadataWrites::Wait::sent);
-        }
-        return {std::nullopt, iconFileName, true};
+        return lastStep(folder, *lock) ? Result{.iconFileName = iconFileName} : unwritten();
     }
     if (!environment.metadataWrites) {
         return failed(FolderChangeFailure::unanswered);
     }
-    environment.metadataWrites->write(folder, changes);
-    if (!environment.metadataWrites->finish().isEmpty()) {
-        return failed(FolderChangeFailure::unanswered);
+    if (!environment.pending) {
+        PendingFolders alone(environment.metadataWrites);
+        alone.hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep),
+                   std::move(undo));
+        alone.collect(GioMetadataWrites::Wait::all);
+        const QList<PendingFolders::Outcome> outcomes = alone.takeOutcomes();
+        return outcomes.isEmpty() ? unwritten() : resultOf(outcomes.first(), iconFileName);
     }
-    return lastStep(folder, *lock) ? Result{std::nullopt, iconFileName} : unwritten();
+    environment.pending->hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep),
+                              std::move(undo));
+    finishPending(environment, GioMetadataWrites::Wait::no);
+    if (environment.pending->size() > kHeldFolders) {
+        finishPending(environment, GioMetadataWrites::Wait::sent);
+    }
+    return Result{.iconFileName = iconFileName, .pending = true};
 }
+
 Changes putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata& metadata,
                         const std::optional<OriginalIconRecord>& record) {
     if (!isOurs(metadata, folder)) {

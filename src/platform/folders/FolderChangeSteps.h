@@ -29,6 +29,9 @@ FolderIconWriter::Result failed(FolderChangeFailure failure);
 inline FolderIconWriter::Result unwritten() {
     return failed(FolderChangeFailure::unwritten);
 }
+// Why the folder's files could not be written, right after a write failed (errno still its own):
+// the drive (or the quota on it) is full, or anything else.
+FolderIconWriter::Result failedWriting(const FolderDescriptor& folder);
 // Why an unopened folder cannot be changed.
 FolderIconWriter::Result notOpen(const FolderDescriptor& folder);
 bool metadataIsSilent(const FolderIconWriter::Environment& environment);
@@ -52,12 +55,15 @@ Changes putBackMetadata(const FolderDescriptor& folder, const FolderIconMetadata
                         const std::optional<OriginalIconRecord>& record);
 // Each change costs the metadata service a journal entry: only what differs is written.
 Changes metadataNaming(const QString& name, const FolderIconMetadata& metadata);
+// What a held folder's outcome says of its change.
+FolderIconWriter::Result resultOf(const PendingFolders::Outcome& outcome, const QString& iconFileName);
 // Writes the metadata, and runs `lastStep` under the folder's lock once it has landed: later, where
-// the batch holds folders until then, else before returning. Without changes it runs at once.
+// the batch holds folders until then, else before returning. Without changes it runs at once. Where
+// the service refuses the metadata, `undo` puts the folder back as it was (none: left as it is).
 FolderIconWriter::Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock,
                                         FolderIconWriter::Environment& environment, const Changes& changes,
                                         const Changes& takeBack, PendingFolders::LastStep lastStep,
-                                        const QString& iconFileName);
+                                        PendingFolders::Undo undo, const QString& iconFileName);
 
 } // namespace FolderChangeSteps
 } // namespace qb

@@ -40,8 +40,9 @@ constexpr std::chrono::milliseconds kLockGrace{50};
 
 // Removes what setIcon() wrote and puts back what was there before. A folder a batch knew only by
 // its path loses only what its own `.directory` and metadata name as ours, and its record only with
-// them; a pinned one loses every file of ours.
-Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof proof) {
+// them; a pinned one loses every file of ours. Refused by the metadata service, a removal puts
+// `.directory` back as it was, and a finish (`finishing`) leaves the folder as it found it.
+Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof proof, bool finishing) {
     if (!folder.isOpen()) {
         return notOpen(folder);
     }
@@ -73,8 +74,19 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
     }
     // The fixed temporary is ours only where the folder is proven to be the batch's.
     const QString temporary = proof == Proof::pinned ? temporaryFor(*lock) : QString();
+    const auto directoryBefore = NoFollowFile::readEntryAt(folder.fd(), directoryFileName);
     if (!clearDirectoryFile(folder, temporary, found.record)) {
-        return unwritten();
+        return failedWriting(folder);
+    }
+    PendingFolders::Undo undo;
+    if (!finishing && directoryBefore.status != regular_file::ReadStatus::unreadable) {
+        // Our record and icon files go only once the metadata landed: `.directory` is all to put back.
+        const std::optional<QByteArray> before = directoryBefore.status == regular_file::ReadStatus::read
+                                                     ? std::optional(directoryBefore.bytes)
+                                                     : std::nullopt;
+        undo = [before](const FolderDescriptor& opened, const AdvisoryLock& held) {
+            return restoreDirectoryFile(opened, temporaryFor(held), before);
+        };
     }
     const bool recordIsOurs = found.isFile && (proof == Proof::pinned || namesOurs);
     const auto keptMetadata =
@@ -87,9 +99,9 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
     };
     const Changes changes =
         environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
-    // A folder that moved before its metadata was put back leaves the original values at its old
-    // path, which harm nothing there.
-    return changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, {});
+    // A folder that moved after its metadata was put back leaves the original values at its old path,
+    // which harm nothing there; one that moved before gets them where it is now.
+    return changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, undo, {});
 }
 
 } // namespace
@@ -157,7 +169,7 @@ QHash<QString, Result> finishMetadataWrites(Environment& environment) {
     }
     environment.pending->collect(GioMetadataWrites::Wait::all);
     for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
-        results.insert(outcome.path, Result{outcome.failure, {}});
+        results.insert(outcome.path, resultOf(outcome, {}));
     }
     return results;
 }
@@ -201,8 +213,9 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata,
                                                                   environment.originalMetadata);
     if (!recordBefore) {
+        const Result failure = failedWriting(folder);
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
-        return unwritten();
+        return failure;
     }
     QString name = freshName(folder, icon, metadata);
     auto existing = fileStatus(folder.fd(), name);
@@ -214,41 +227,49 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         existing = fileStatus(folder.fd(), name);
     }
     const bool hadPng = existing && S_ISREG(existing->st_mode);
+    // Puts the folder back as it was before this change: the record, our new file and, where it was
+    // changed, `.directory`; true when `.directory` is as it was.
+    const auto putBack = [original, name, hadPng, recordBefore = *recordBefore,
+                          store = environment.originalMetadata](const FolderDescriptor& opened,
+                                                                const AdvisoryLock& held,
+                                                                bool directoryChanged) {
+        const QString temporaryNow = temporaryFor(held);
+        const bool directoryBack = !directoryChanged || restoreDirectoryFile(opened, temporaryNow, original);
+        if (!hadPng) {
+            OwnFolderEntries::remove(opened.fd(), {name});
+        }
+        OriginalIconKeeping::undoRecord(opened, temporaryNow, recordBefore, store);
+        return directoryBack;
+    };
     const auto entry = writeIconFile(folder, temporary, name, icon.pngBytes, environment);
     if (!entry) {
+        const Result failure = failedWriting(folder);
         qCWarning(qbPlatform) << "folder icon: cannot write" << name << "in" << folder.path();
-        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore, environment.originalMetadata);
-        return unwritten();
+        putBack(folder, *lock, false);
+        return failure;
     }
     const QByteArray updated = DirectoryFileEditor::setIcon(content, *entry);
-    const bool directoryWritten =
-        updated == content || NoFollowFile::replaceAt(folder.fd(), directoryFileName, updated, temporary);
-    // The metadata below goes by path; a folder moved away meanwhile keeps nothing of this update.
-    const bool stillThere = directoryWritten && folder.isStillAtPath();
-    if (!stillThere) {
-        qCWarning(qbPlatform) << "folder icon:"
-                              << (directoryWritten ? "the folder moved during the update:"
-                                                   : "cannot write .directory in")
-                              << folder.path();
-        if (directoryWritten && updated != content) {
-            restoreDirectoryFile(folder, temporary, original);
-        }
-        if (!hadPng) {
-            OwnFolderEntries::remove(folder.fd(), {name});
-        }
-        OriginalIconKeeping::undoRecord(folder, temporary, *recordBefore, environment.originalMetadata);
-        return directoryWritten ? failed(FolderChangeFailure::replaced) : unwritten();
+    const bool directoryChanged = updated != content;
+    if (directoryChanged && !NoFollowFile::replaceAt(folder.fd(), directoryFileName, updated, temporary)) {
+        const Result failure = failedWriting(folder);
+        qCWarning(qbPlatform) << "folder icon: cannot write .directory in" << folder.path();
+        putBack(folder, *lock, false);
+        return failure;
     }
+    auto undo = [putBack, directoryChanged](const FolderDescriptor& opened, const AdvisoryLock& held) {
+        return putBack(opened, held, directoryChanged);
+    };
     older.removeAll(name);
-    // Older files go once nothing names them: the metadata may name one until the new value lands.
+    // Older files go once nothing names them: the metadata may name one until the new value lands. A
+    // folder that moved meanwhile gets its metadata where it is now.
     const auto lastStep = removingFiles(older);
     const Changes changes = environment.metadata ? metadataNaming(name, metadata) : Changes();
     return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
-                          lastStep, name);
+                          lastStep, undo, name);
 }
 
 Result removeIcon(FolderDescriptor folder, Environment& environment) {
-    return removeIconAs(std::move(folder), environment, Proof::pinned);
+    return removeIconAs(std::move(folder), environment, Proof::pinned, false);
 }
 
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving, Proof proof) {
@@ -261,7 +282,7 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
         return failed(FolderChangeFailure::replaced);
     }
     if (wasRemoving || !folder.isOpen() || metadataIsSilent(environment)) {
-        return removeIconAs(std::move(folder), environment, proof);
+        return removeIconAs(std::move(folder), environment, proof, true);
     }
     auto lock = lockFolder(folder, environment);
     if (lock->state() == AdvisoryLock::State::busy) {
@@ -274,7 +295,7 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
     const QString shown = entry ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry)) : QString();
     if (shown.isEmpty() || !OwnFileNames::isIconFileName(shown) || !isRegularFile(folder, shown)) {
         lock.reset();
-        return removeIconAs(std::move(folder), environment, proof);
+        return removeIconAs(std::move(folder), environment, proof, true);
     }
     const auto metadataNow = metadataForChange(folder, environment);
     if (const Result* refusal = std::get_if<Result>(&metadataNow)) {
@@ -302,8 +323,9 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
                             metadata.customIconName == found.record->customIconName;
     const Changes changes =
         environment.metadata && (unsetOrOurs || asRecorded) ? metadataNaming(shown, metadata) : Changes();
+    // Refused, it stays as it was found, for a later finish.
     return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
-                          lastStep, shown);
+                          lastStep, {}, shown);
 }
 
 void removeUnusedThemeIcons(const Environment& environment) {

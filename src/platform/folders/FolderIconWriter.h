@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -74,11 +75,18 @@ struct Environment {
 };
 
 struct Result {
-    std::optional<FolderChangeFailure> failure;
-    QString iconFileName; // what the folder shows after a set
-    bool pending = false; // its metadata is still on its way (Environment::pending)
+    std::optional<FolderChangeFailure> failure{};
+    QString iconFileName{}; // what the folder shows after a set
+    bool pending = false;   // its metadata is still on its way (Environment::pending)
+    QString movedTo{};      // where the folder is now, where it moved while it was changed
+    // Its files and metadata may name different looks, whatever the failure says.
+    bool unfinished = false;
 
     explicit operator bool() const { return !failure; }
+    // The batch's journal keeps it for a later finish.
+    bool leavesFolderUnfinished() const {
+        return unfinished || (failure && qb::leavesFolderUnfinished(*failure));
+    }
 };
 
 // Succeeds when the PNG, `.directory` and the metadata are written; older icon files of ours are
@@ -114,25 +122,40 @@ enum class Proof {
 // own `.directory` and metadata do not name as ours.
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving,
                         Proof proof = Proof::pinned);
-// Makes the noted folders whole (finishUnfinished()) in one go, the metadata service asked once; the
-// results of those still at their paths, by path, and those made whole, for the file managers to
-// hear of. Theme icons are trimmed afterwards.
+// What became of noted folders made whole (finishNoted()), sorted by what comes next for each.
 struct FinishedNotes {
-    QHash<QString, Result> results;
-    ChangedFolders changed;
+    struct Folder {
+        FolderBatchJournal::Entry entry;
+        Result result;
+    };
+    QList<Folder> through;                     // done, or failed for good: told, and dropped
+    QList<Folder> forLater;                    // its files and metadata may differ: left to a start
+    QList<FolderBatchJournal::Entry> tryAgain; // busy, or the service did not answer: kept
+    QList<FolderBatchJournal::Entry> gone;     // no longer where it was noted: nothing to finish
+    QList<FolderBatchJournal::Entry> notBegun; // the app is ending: kept
+    ChangedFolders changed;                    // those made whole, for the file managers to hear of
+
+    // Whatever a journal keeps of them: those to try again, left for later, or not begun.
+    QList<FolderBatchJournal::Entry> kept() const;
 };
-FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Environment& environment);
+// Makes the noted folders whole (finishUnfinished()) in one go, the metadata service asked once,
+// stopping at a folder boundary once `stop` is set. Theme icons are trimmed afterwards. Folders found
+// moved on the way are noted where they are now (PendingFolders::setMoveNote()).
+FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Environment& environment,
+                          const std::atomic<bool>* stop = nullptr);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 
-// What a start does, off the GUI thread: creates the user's theme icon folder (a file manager that
+// What a start does, before any batch: creates the user's theme icon folder (a file manager that
 // looks icons up by theme name, Peony, sees only theme folders that were there when it started), and
 // makes every folder that a batch killed halfway, or one whose metadata did not land, whole again
 // (FolderBatchJournal): its files and metadata name one look, or it is as it was; temporaries and
-// orphans of ours go. Folders another copy of the app is working on are left to it. Returns the
-// folders it made whole, for file managers to hear of, so a window already open redraws them
-// instead of drawing a picture that is gone; folders it left alone are not among them.
-ChangedFolders prepareAtStart(const QString& journalFolder);
+// orphans of ours go. The journals are taken in the order they were made, and only the newest entry
+// of each folder counts. Folders another copy of the app is working on are left to it; once `stop` is
+// set, it stops at a folder boundary and the rest waits in the journals. Returns the folders it made
+// whole, for file managers to hear of, so a window already open redraws them instead of drawing a
+// picture that is gone; folders it left alone are not among them.
+ChangedFolders prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop = nullptr);
 
 // Our icon file in the folder, or an empty text when it has none.
 QString iconFilePath(const QString& folderPath);

@@ -4,13 +4,25 @@
 #include "platform/files/AdvisoryLock.h"
 
 namespace qb {
+namespace {
+
+// A folder that keeps moving while its metadata is on its way is followed this often; then it is
+// left to a later finish where the batch's journal last found it.
+constexpr int kMovesFollowed = 3;
+
+} // namespace
 
 struct PendingFolders::Held {
-    FolderDescriptor folder;
+    FolderDescriptor folder; // its path is where the metadata goes
+    QString startedAt;
     std::unique_ptr<AdvisoryLock> lock;
-    GioMetadataWrites::WriteId write;
+    QList<GioFileMetadata::Change> changes;
     QList<GioFileMetadata::Change> takeBack;
     LastStep lastStep;
+    Undo undo;
+    GioMetadataWrites::WriteId write = 0;
+    int movesFollowed = 0;
+    bool through = false;
 };
 
 PendingFolders::PendingFolders(std::shared_ptr<GioMetadataWrites> writes)
@@ -22,47 +34,120 @@ PendingFolders::~PendingFolders() {
 
 void PendingFolders::hold(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock,
                           const QList<GioFileMetadata::Change>& changes,
-                          const QList<GioFileMetadata::Change>& takeBack, LastStep lastStep) {
-    const auto write = m_writes->write(folder, changes);
-    m_held.push_back(std::make_unique<Held>(
-        Held{std::move(folder), std::move(lock), write, takeBack, std::move(lastStep)}));
+                          const QList<GioFileMetadata::Change>& takeBack, LastStep lastStep, Undo undo) {
+    auto held = std::make_unique<Held>();
+    held->write = m_writes->write(folder, changes);
+    held->startedAt = folder.path();
+    held->folder = std::move(folder);
+    held->lock = std::move(lock);
+    held->changes = changes;
+    held->takeBack = takeBack;
+    held->lastStep = std::move(lastStep);
+    held->undo = std::move(undo);
+    m_held.push_back(std::move(held));
+}
+
+PendingFolders::Outcome PendingFolders::finished(Held& held, const QString& sentTo) {
+    Outcome outcome{held.startedAt, std::nullopt, {}, false};
+    if (sentTo != held.startedAt) {
+        qCInfo(qbPlatform) << "folder icon: the folder moved while it was changed; its look is at" << sentTo;
+        outcome.movedTo = sentTo;
+    }
+    if (!held.lastStep(held.folder, *held.lock)) {
+        outcome.failure = FolderChangeFailure::unwritten;
+    }
+    return outcome;
+}
+
+PendingFolders::Outcome PendingFolders::refused(Held& held) {
+    const bool putBack = held.undo && held.undo(held.folder, *held.lock);
+    qCWarning(qbPlatform) << "folder icon: the metadata service refused the change of" << held.folder.path()
+                          << (putBack ? "; the folder is as it was"
+                                      : "; the folder is left to a later finish");
+    return {held.startedAt, FolderChangeFailure::refused, {}, !putBack};
 }
 
 void PendingFolders::collect(GioMetadataWrites::Wait wait) {
-    if (m_held.empty()) {
-        return;
-    }
-    const QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answer> answers =
-        m_writes->takeAnswersInFull(wait);
-    std::erase_if(m_held, [&](const std::unique_ptr<Held>& held) {
-        const auto answer = answers.constFind(held->write);
-        if (answer == answers.cend()) {
-            return false;
-        }
-        using State = GioMetadataWrites::Answer::State;
-        Outcome outcome{held->folder.path(), std::nullopt};
-        if (answer->state == State::folderGone) {
-            outcome.failure = FolderChangeFailure::unwritten;
-        } else if (answer->state == State::failed) {
-            outcome.failure = FolderChangeFailure::unanswered;
-        } else if (answer->state == State::unanswered) {
-            outcome.failure = FolderChangeFailure::waiting;
-        } else if (answer->state == State::busGone) {
-            outcome.failure = FolderChangeFailure::cutOff;
-        } else if (!held->folder.isAt(answer->sentTo)) {
-            qCWarning(qbPlatform) << "folder icon: the folder moved before its metadata landed:"
-                                  << answer->sentTo;
-            outcome.failure = FolderChangeFailure::unwritten;
-            // Whatever is at that path now is not what we changed; what it had there goes back.
-            if (!held->takeBack.isEmpty()) {
-                m_writes->putBackAt(answer->sentTo, held->folder.identity()->device, held->takeBack);
+    while (!m_held.empty()) {
+        const QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answer> answers =
+            m_writes->takeAnswersInFull(wait);
+        std::vector<Held*> moved;
+        std::erase_if(m_held, [&](const std::unique_ptr<Held>& held) {
+            const auto answer = answers.constFind(held->write);
+            if (answer == answers.cend()) {
+                return false;
             }
-        } else if (!held->lastStep(held->folder, *held->lock)) {
-            outcome.failure = FolderChangeFailure::unwritten;
+            using State = GioMetadataWrites::Answer::State;
+            switch (answer->state) {
+            case State::landed:
+                if (held->folder.isAt(answer->sentTo)) {
+                    m_outcomes << finished(*held, answer->sentTo);
+                    return true;
+                }
+                qCWarning(qbPlatform)
+                    << "folder icon: the folder moved before its metadata landed at" << answer->sentTo;
+                // Whatever is at that path now is not what we changed; what it had there goes back.
+                if (!held->takeBack.isEmpty()) {
+                    m_writes->putBackAt(answer->sentTo, held->folder.identity()->device, held->takeBack);
+                }
+                moved.push_back(held.get());
+                return false;
+            case State::folderGone:
+                moved.push_back(held.get());
+                return false;
+            case State::refused:
+                m_outcomes << refused(*held);
+                return true;
+            case State::unanswered:
+                m_outcomes << Outcome{held->startedAt, FolderChangeFailure::waiting, {}, true};
+                return true;
+            case State::busGone:
+                m_outcomes << Outcome{held->startedAt, FolderChangeFailure::cutOff, {}, true};
+                return true;
+            }
+            return true;
+        });
+        // Writes sent again go out with the rest; only a wait for all of them waits for their answers.
+        if (!followMoves(moved) || wait != GioMetadataWrites::Wait::all) {
+            return;
         }
-        m_outcomes << outcome;
-        return true;
-    });
+    }
+}
+
+bool PendingFolders::followMoves(const std::vector<Held*>& moved) {
+    FolderMoves moves;
+    std::vector<Held*> following;
+    for (Held* held : moved) {
+        const QString from = held->folder.path();
+        const std::optional<QString> now = held->folder.pathNow();
+        if (!now) {
+            // Removed with what we wrote into it, or out of reach: nothing is left to finish here.
+            qCWarning(qbPlatform) << "folder icon: the folder left" << from << "and cannot be found";
+            m_outcomes << Outcome{held->startedAt, FolderChangeFailure::missingFolder, {}, false};
+            held->through = true;
+            continue;
+        }
+        moves << FolderMove{*held->folder.identity(), from, *now};
+        if (held->movesFollowed == kMovesFollowed || !held->folder.moveTo(*now)) {
+            qCWarning(qbPlatform) << "folder icon: the folder keeps moving; it is finished later at" << *now;
+            m_outcomes << Outcome{held->startedAt, FolderChangeFailure::unwritten, *now, true};
+            held->through = true;
+            continue;
+        }
+        ++held->movesFollowed;
+        following.push_back(held);
+    }
+    // Noted before anything goes to the new places, so a kill in between is mended there.
+    if (m_moveNote && !moves.isEmpty()) {
+        m_moveNote(moves);
+    }
+    for (Held* held : following) {
+        qCInfo(qbPlatform) << "folder icon: the folder moved while it was changed; its metadata goes to"
+                           << held->folder.path();
+        held->write = m_writes->write(held->folder, held->changes);
+    }
+    std::erase_if(m_held, [](const std::unique_ptr<Held>& held) { return held->through; });
+    return !following.empty();
 }
 
 std::unique_ptr<AdvisoryLock>

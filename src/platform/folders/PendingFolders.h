@@ -2,6 +2,7 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderChangeFailure.h"
+#include "platform/folders/FolderMove.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
@@ -19,20 +20,31 @@ class WaitBudget;
 // metadata service. Each stays open and locked until the service has answered, so another writer
 // (another copy of the app) never sees a folder whose files name one look and whose metadata names
 // another; then its last step runs (older icon files of ours go, or the record of the icon it had).
-// A folder whose metadata did not land keeps its older files, since the metadata may still name
-// them, and is reported; the batch's journal keeps it for the next start.
+// - A folder that moves meanwhile (its parent renamed, or swapped for a symlink) gets its metadata
+//   where it is now, found through the folder held, never through the path it left: it ends in the
+//   new look at its new place. The move is noted first (MoveNote: the batch's journal), so a kill
+//   in between is mended where the folder is.
+// - A folder whose metadata the service refused is put back as it was, where the change says how.
+// - A folder whose metadata got no answer (the service stalled, died or restarts) waits for it, and
+//   one whose bus went away for a later start: both keep their older files, since the metadata may
+//   still name them, and are reported; the batch's journal keeps them.
 class PendingFolders {
 public:
     // Runs under the folder's lock once its metadata has landed and it is still at its path; true
     // when the folder was finished.
     using LastStep = std::function<bool(const FolderDescriptor& folder, const AdvisoryLock& lock)>;
+    // Puts the folder's files back as they were before the change, under its lock, where the service
+    // refused the metadata; true when it is as it was.
+    using Undo = LastStep;
+    using MoveNote = std::function<void(const FolderMoves& moves)>;
 
-    // A folder finished, or why not: unwritten where its last step failed or it left its path
-    // before its metadata, which goes by path, landed; unanswered where the service refused it;
-    // waiting where it did not answer in time; cutOff where the session bus went away.
+    // How a held folder ended: finished (no failure), or why not.
     struct Outcome {
-        QString path;
+        QString path; // where its change began
         std::optional<FolderChangeFailure> failure;
+        QString movedTo; // where it is now, where it moved while it was changed
+        // Its files and metadata may name different looks: a later finish makes it whole.
+        bool unfinished = false;
     };
 
     explicit PendingFolders(std::shared_ptr<GioMetadataWrites> writes);
@@ -41,11 +53,15 @@ public:
     PendingFolders(const PendingFolders&) = delete;
     PendingFolders& operator=(const PendingFolders&) = delete;
 
+    // Where folders found moved are noted before their metadata goes to their new place.
+    void setMoveNote(MoveNote note) { m_moveNote = std::move(note); }
+
     // Writes the changes to the folder's metadata and holds the folder until they land. `takeBack`:
-    // what puts the metadata at the path back as it was, for when the folder moved away meanwhile.
+    // what puts the metadata at a path back as it was, for when the folder moved away after its
+    // metadata landed there. `undo`: none where a refused folder is to be left as it is.
     void hold(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> lock,
               const QList<GioFileMetadata::Change>& changes, const QList<GioFileMetadata::Change>& takeBack,
-              LastStep lastStep);
+              LastStep lastStep, Undo undo);
     // A folder's lock for a change: the one way a batch takes one. Where another writer holds it,
     // every folder `held` keeps is finished first (that writer may be waiting for one of them), and
     // only then is the lock waited for, what `budget` allows (none: the default bound). So no change
@@ -60,10 +76,17 @@ public:
 
 private:
     struct Held;
+    // The outcome of a folder whose metadata landed at `sentTo`, where it still is.
+    Outcome finished(Held& held, const QString& sentTo);
+    Outcome refused(Held& held);
+    // Sends the metadata of folders that left the path it was meant for to where they are now; true
+    // when some went out again. Those that cannot be followed are through.
+    bool followMoves(const std::vector<Held*>& moved);
 
     std::shared_ptr<GioMetadataWrites> m_writes;
     std::vector<std::unique_ptr<Held>> m_held;
     QList<Outcome> m_outcomes;
+    MoveNote m_moveNote;
 };
 
 } // namespace qb

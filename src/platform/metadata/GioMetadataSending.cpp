@@ -2,6 +2,7 @@
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioMetadataThread.h"
 #include "platform/metadata/GioMetadataWrite.h"
+#include "platform/metadata/GioServiceReplies.h"
 #include "platform/metadata/GioSessionBus.h"
 #include "platform/metadata/GvfsMetadataRoutes.h"
 
@@ -21,13 +22,6 @@ constexpr auto kMetadataPrefix = QLatin1String("metadata::");
 constexpr int kCallTimeoutMs = int(10 * GioMetadataWrites::kAnswerBound.count());
 
 using Clock = std::chrono::steady_clock;
-
-bool isTimeOut(const GError* error) {
-    return g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ||
-           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) ||
-           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) ||
-           g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
-}
 
 // The parameters of the metadata service's Set call: an attribute to remove is sent as a byte 0,
 // as GIO sends it.
@@ -92,7 +86,7 @@ void GioMetadataWrites::sendByRoute(std::shared_ptr<Write> write) {
             qCWarning(qbPlatform) << "metadata at" << write->sentTo
                                   << "is not put back: its tree is not known";
             const std::lock_guard lock(m_mutex);
-            answer(write->id, write->folderPath, {Answer::State::failed, {}});
+            answer(write->id, write->folderPath, {Answer::State::folderGone, {}});
             return;
         }
         sendWrite(std::move(write));
@@ -198,7 +192,7 @@ void GioMetadataWrites::start(const std::shared_ptr<Write>& write) {
     // GIO looks the path up itself: it must lead to the folder when it is sent.
     if (!write->folder.isAt(write->sentTo)) {
         qCWarning(qbPlatform) << "the folder left" << write->sentTo << "before its metadata was sent";
-        write->owner->done(write->id, Answer::State::failed);
+        write->owner->done(write->id, Answer::State::folderGone);
         return;
     }
     const GObjectPtr<GFileInfo> info(GioFileMetadata::fileInfoFor(write->changes));
@@ -234,14 +228,10 @@ void GioMetadataWrites::answered(void* source, void* result, void* data) {
     if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         qCWarning(qbPlatform) << "could not write metadata of" << write->sentTo << ":" << error->message;
     }
-    std::optional<Answer::State> state = write->owner->stateAfter(ok ? nullptr : error);
+    const std::optional<Answer::State> state = write->owner->stateAfter(ok ? nullptr : error);
     g_clear_error(&error);
     if (unset) {
         g_object_unref(unset);
-    }
-    if (state == Answer::State::landed && !write->folder.isAt(write->sentTo)) {
-        qCWarning(qbPlatform) << "the folder left" << write->sentTo << "while its metadata was written";
-        state = Answer::State::failed;
     }
     if (state) {
         write->owner->done(write->id, *state);
@@ -252,15 +242,17 @@ std::optional<GioMetadataWrites::Answer::State> GioMetadataWrites::stateAfter(co
     if (!error) {
         return Answer::State::landed;
     }
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+    switch (GioServiceReplies::replyTo(error, m_bus)) {
+    case GioServiceReplies::Reply::cancelled:
         return std::nullopt; // given up: it has its answer already
-    }
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CLOSED) ||
-        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_DISCONNECTED) || GioSessionBus::isGone() ||
-        (m_bus && g_dbus_connection_is_closed(m_bus))) {
+    case GioServiceReplies::Reply::busGone:
         return Answer::State::busGone;
+    case GioServiceReplies::Reply::unanswered:
+        return Answer::State::unanswered;
+    case GioServiceReplies::Reply::refused:
+        break;
     }
-    return isTimeOut(error) ? Answer::State::unanswered : Answer::State::failed;
+    return Answer::State::refused;
 }
 
 } // namespace qb

@@ -38,6 +38,8 @@ class GvfsMetadataRoutes;
 // GIO, and where GIO reads something else, that write is taken back and every write of its kind goes
 // through GIO's own asynchronous call, which looks the path up itself: there the folder is checked
 // to be at the path just before and after.
+// A service that goes away before it answers (killed or restarting) counts as one that stopped
+// answering: its writes may or may not have landed, and a later start of it answers again.
 // A service that stops answering costs one bound, counted from the last time it answered anything
 // (or from the oldest question still open, where that came later), however many writes are on
 // their way: then the service counts as silent for the life of this object, the writes under way
@@ -60,12 +62,14 @@ public:
     struct Answer {
         enum class State {
             landed,
-            failed,     // refused by the service
-            unanswered, // no answer within the bound, or not sent once the service was silent
+            refused, // the service answered with an error of its own
+            // No answer within the bound, the service went away before it answered (killed,
+            // restarting), or not sent once the service was silent.
+            unanswered,
             busGone,    // the session bus went away before an answer came
             folderGone, // not sent: no path led to the folder any more
         };
-        State state = State::failed;
+        State state = State::refused;
         QString sentTo; // the path it was written at; empty when it was not sent
         bool landed() const { return state == State::landed; }
     };

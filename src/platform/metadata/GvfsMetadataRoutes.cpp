@@ -1,6 +1,7 @@
 #include "platform/metadata/GvfsMetadataRoutes.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/metadata/GioServiceReplies.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,18 +80,16 @@ GvfsMetadataRoutes::Service GvfsMetadataRoutes::ask(const QString& folderPath, i
         g_variant_unref(reply);
         return Service::answers;
     }
-    const bool timedOut = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_TIMED_OUT) ||
-                          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NO_REPLY) ||
-                          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMEOUT) ||
-                          g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_TIMED_OUT);
-    const bool absent = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SERVICE_UNKNOWN) ||
-                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_NAME_HAS_NO_OWNER) ||
-                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SPAWN_EXEC_FAILED) ||
-                        g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_SPAWN_CHILD_EXITED);
-    qCWarning(qbPlatform) << "the metadata service" << (timedOut ? "did not answer:" : "answered:")
+    const GioServiceReplies::Reply said = GioServiceReplies::replyTo(error, m_bus);
+    const bool absent = GioServiceReplies::saysServiceIsAbsent(error);
+    qCWarning(qbPlatform) << "the metadata service"
+                          << (said == GioServiceReplies::Reply::refused ? "answered:" : "did not answer:")
                           << error->message;
     g_error_free(error);
-    return timedOut ? Service::silent : absent ? Service::absent : Service::answers;
+    if (said == GioServiceReplies::Reply::refused) {
+        return Service::answers;
+    }
+    return absent ? Service::absent : Service::silent;
 }
 
 std::optional<QString> GvfsMetadataRoutes::treeOfDevice(dev_t device) {

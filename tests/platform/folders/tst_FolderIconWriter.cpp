@@ -501,8 +501,8 @@ private Q_SLOTS:
     }
 
     // Someone who can rename entries in the parent swaps the folder for a symlink after it was
-    // opened: neither a set nor a remove may reach the link's target, and the folder that moved
-    // keeps nothing of a set that cannot finish (its icon metadata would go by the old path).
+    // opened: neither a set nor a remove may reach the link's target; the folder held is the one
+    // changed, where it is now.
     void swappedFolderIsNeverWrittenThroughALink() {
         const QString picked = makeFolder("Picked");
         const QString elsewhere = makeFolder("Elsewhere");
@@ -520,8 +520,9 @@ private Q_SLOTS:
         QVERIFY(QFile::link(elsewhere, picked));
 
         auto environment = Writer::Environment::current();
-        QVERIFY(!Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), std::move(openedToSet), environment));
-        QCOMPARE(folderSnapshot(moved), pickedBefore);
+        QVERIFY(Writer::setIcon(*Writer::encode(solidImage(Qt::cyan)), std::move(openedToSet), environment));
+        QCOMPARE(folderSnapshot(elsewhere), elsewhereBefore);
+        QVERIFY(folderSnapshot(moved) != pickedBefore);
         QVERIFY(Writer::removeIcon(std::move(openedToRemove), environment));
         QCOMPARE(folderSnapshot(elsewhere), elsewhereBefore);
         QCOMPARE(folderSnapshot(moved), pickedBefore);
