@@ -9,12 +9,13 @@ class OutcomeKeepingContext : public FolderApplyContext {
 public:
     PageApplyState state;
     QList<ProcessedFolder> recentFolders;
+    QString status; // the last status text
 
     PageApplyState pageApplyState() const override { return state; }
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         recentFolders = outcomes;
     }
-    void showStatus(const QString&, double) override {}
+    void showStatus(const QString& text, double) override { status = text; }
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
 };
 

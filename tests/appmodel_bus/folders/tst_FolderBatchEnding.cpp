@@ -1,5 +1,6 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
+#include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/FolderBatchRun.h"
@@ -149,6 +150,62 @@ private Q_SLOTS:
             }
         }
         QFAIL("the end never came inside the batch");
+    }
+
+    // The app ends while the start mends what an earlier run left (here a long restore killed before
+    // its first folder): the mending stops at a folder boundary too, so once the app's end has come
+    // nothing changes any more; each folder is whole, those not mended stay in the journal, and the
+    // next start finishes them.
+    void theStartsMendingStopsAtAFolderBoundary() {
+        static int rounds = 0;
+        for (int attempt = 0; attempt < kRounds; ++attempt) {
+            const QStringList folders = test::makeFoldersIn(
+                m_home.make(QStringLiteral("Mended %1").arg(++rounds)), test::numberedFolderNames(kFolders));
+            QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#AA3366", folders)).finish().size(),
+                     folders.size());
+            QList<FolderBatchJournal::Entry> entries;
+            for (const QString& folder : folders) {
+                entries << FolderBatchJournal::Entry{folder, FolderDescriptor(folder).identity(),
+                                                     FolderBatchJournal::Change::restore};
+            }
+            QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(), entries));
+            const auto restored = [&] {
+                return std::count_if(folders.cbegin(), folders.cend(), [](const QString& folder) {
+                    return !QFileInfo::exists(iconEntryOf(folder));
+                });
+            };
+            qsizetype mended = 0;
+            {
+                UserDefaults defaults;
+                const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
+                test::TestFolderIconService service;
+                test::OutcomeKeepingContext context;
+                FolderApplyWorkflow workflow(service, context, language);
+                workflow.mendAtStart();
+                const QDeadlineTimer deadline(60000);
+                while (QFileInfo::exists(iconEntryOf(folders[kEndAfter])) && !deadline.hasExpired()) {
+                    QThread::usleep(200);
+                }
+                workflow.finishBatches();
+                mended = restored();
+                QThread::msleep(500);
+                QCOMPARE(restored(), mended);
+            }
+            for (const QString& folder : folders) {
+                QCOMPARE(test::disagreement(folder), QString());
+            }
+            if (mended == folders.size()) {
+                continue; // the end came after the last folder: proves nothing
+            }
+            const auto journals = FolderBatchJournal::claimUnfinished(FolderBatchJournal::defaultFolder());
+            QCOMPARE(journals.size(), std::size_t(1));
+            QCOMPARE(journals.front()->entries().size(), folders.size() - mended);
+            journals.front()->end(journals.front()->entries());
+            QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+            QCOMPARE(restored(), folders.size());
+            return;
+        }
+        QFAIL("the end never came inside the mending");
     }
 };
 

@@ -109,6 +109,43 @@ private Q_SLOTS:
             QVERIFY2(!OwnFileNames::isTemporaryName(name), qPrintable(name));
         }
     }
+
+    // A drive with no space left (here a small file system filled up, in a mount of the batch's own):
+    // the folder is reported as on a full drive, applied or restored, and left as it was.
+    void aFullDriveIsSaidAsSuch() {
+        const QString mountPoint = m_elsewhere.make("Small drive");
+        // Mounted for the batch's process only, filled once the folder has its look, then written.
+        const QString script = QStringLiteral(R"(
+            mount -t tmpfs -o size=512k tmpfs "$1" || exit 77
+            mkdir "$1/Full" && printf '[Dolphin]\nViewMode=1\n' > "$1/Full/.directory" || exit 1
+            "$2" apply '#55aa77' "$1/Full" && dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null
+            ls -A "$1/Full" | sort > "$1/../styled.txt"
+            "$2" apply '#aa5577' "$1/Full"
+            "$2" restore "$1/Full"
+            ls -A "$1/Full" | sort > "$1/../after.txt"
+        )");
+        QProcess run;
+        run.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                   QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), mountPoint,
+                   QStringLiteral(QB_FOLDER_BATCH_TOOL)});
+        QVERIFY(run.waitForFinished(60000));
+        if (run.exitCode() == 77 || run.exitStatus() != QProcess::NormalExit ||
+            run.readAllStandardError().contains("unshare failed")) {
+            QSKIP("no file system of its own can be mounted here");
+        }
+        const QString folder = QDir(mountPoint).filePath("Full");
+        const QString full =
+            QStringLiteral("The drive is full (or your quota on it is used up). Free some space "
+                           "and try again.");
+        const QStringList lines =
+            QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, QStringList({"batch", "ok " + folder, "batch", "failed " + folder + ": " + full,
+                                     "batch", "failed " + folder + ": " + full}));
+        // The look it had stays: neither the new one nor the removal got in.
+        QCOMPARE(test::readFile(QDir(mountPoint).filePath("../after.txt")),
+                 test::readFile(QDir(mountPoint).filePath("../styled.txt")));
+    }
 };
 
 QB_REGISTER_TEST(FolderBatchOutageTest);

@@ -4,6 +4,7 @@
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/LockHeldElsewhere.h"
 #include "support/TestRegistry.h"
@@ -100,6 +101,60 @@ private Q_SLOTS:
         QCOMPARE(changed.first().iconFileName, QString());
         QCOMPARE(folderSnapshot(folder), before);
         QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    // Two batches killed on one folder, one applying and one taking ours off: the newer decides its
+    // look at the next start, whichever journal the folder lists first, and the older one's entry goes.
+    void theNewestKilledBatchOnAFolderDecidesItsLook_data() {
+        QTest::addColumn<bool>("newerRestores");
+        QTest::newRow("an older restore, a newer apply") << false;
+        QTest::newRow("an older apply, a newer restore") << true;
+    }
+    void theNewestKilledBatchOnAFolderDecidesItsLook() {
+        QFETCH(bool, newerRestores);
+        const QString folder = m_folders.make(newerRestores ? "Newer restores" : "Newer applies");
+        const QStringList plain = folderSnapshot(folder);
+        QVERIFY(qb::test::setFolderIcon(qb::test::solidImage(Qt::darkCyan), folder));
+        const QStringList styled = folderSnapshot(folder);
+        const auto noted = [&](FolderBatchJournal::Change change) {
+            return QList<FolderBatchJournal::Entry>{
+                {folder, qb::FolderDescriptor(folder).identity(), change}};
+        };
+        using Change = FolderBatchJournal::Change;
+        // Several of each, so the order the folder lists them in cannot hide the rule.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(FolderBatchJournal::begin(m_journals,
+                                              noted(newerRestores ? Change::apply : Change::restore)));
+        }
+        QTest::qWait(2);
+        QVERIFY(
+            FolderBatchJournal::begin(m_journals, noted(newerRestores ? Change::restore : Change::apply)));
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(folderSnapshot(folder), newerRestores ? plain : styled);
+        QVERIFY(QDir(m_journals).isEmpty(QDir::Files));
+    }
+
+    // A batch that begins a folder takes it over from an older journal nobody holds (left for a
+    // later start): that start no longer undoes the newer batch. Other folders stay in it.
+    void aNewBatchTakesItsFoldersOverFromOlderJournals() {
+        const QString taken = m_folders.make("Taken over");
+        const QString left = m_folders.make("Left in the older journal");
+        QVERIFY(qb::test::setFolderIcon(qb::test::solidImage(Qt::darkRed), taken));
+        QList<FolderBatchJournal::Entry> older;
+        for (const QString& folder : {taken, left}) {
+            older << FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity(),
+                                               FolderBatchJournal::Change::restore};
+        }
+        const QString olderPath = FolderBatchJournal::begin(m_journals, older)->path();
+        QTest::qWait(2);
+        const auto newer = FolderBatchJournal::begin(m_journals, {older.first()});
+        QVERIFY(newer);
+        FolderBatchJournal::dropFromOlder(*newer);
+        const auto claimed = FolderBatchJournal::claimUnfinished(m_journals);
+        QCOMPARE(claimed.size(), std::size_t(1));
+        QCOMPARE(claimed.front()->path(), olderPath);
+        QCOMPARE(claimed.front()->entries(), QList<FolderBatchJournal::Entry>{older.last()});
     }
 
     // A batch killed while beginning its journal leaves the part it was writing; nobody holds it,

@@ -1,0 +1,163 @@
+#include "appmodel/folders/FolderApplyWorkflow.h"
+#include "model/AppLanguage.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/settings/UserDefaults.h"
+#include "support/BatchWaiting.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderConsistency.h"
+#include "support/FolderFixture.h"
+#include "support/FolderSnapshot.h"
+#include "support/MetadataAccess.h"
+#include "support/OutcomeKeepingContext.h"
+#include "support/TestFolderIconService.h"
+#include "support/TestRegistry.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+
+constexpr int kFolders = 60;
+
+// Renames the folder as a file manager does, through GIO, which takes its folders' metadata along.
+bool renameAsAFileManagerDoes(const QString& folder, const QString& newName) {
+    QProcess gio;
+    gio.start(QStringLiteral("gio"), {QStringLiteral("rename"), folder, newName});
+    return gio.waitForFinished(10000) && gio.exitCode() == 0;
+}
+
+QStringList inParent(const QString& parent, int count) {
+    return test::makeFoldersIn(parent, test::numberedFolderNames(count));
+}
+
+// Waits until the folder's `.directory` exists (or goes, when restoring): the batch is past it.
+void waitUntilChanged(const QString& folder, bool restoring) {
+    const QString trigger = QDir(folder).filePath(".directory");
+    for (int i = 0; i < 200000 && QFileInfo::exists(trigger) == restoring; ++i) {
+        QThread::usleep(50);
+    }
+}
+
+uint metadataServiceProcess() {
+    const QDBusReply<uint> pid =
+        QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
+    return pid.isValid() ? pid.value() : 0;
+}
+
+} // namespace
+
+// The parent of a batch's folders is renamed while the batch runs: every folder it had begun ends
+// whole where it is now, in the new look (or as it was, for a restore), none it had not begun is
+// touched, the report says which moved, and a kill in between is mended there by the next start.
+class FolderBatchParentRenameTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_home;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::metadataAvailable(m_home.root())); }
+
+    void foldersBegunEndWholeWhereTheyAreNow_data() {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("apply") << false;
+        QTest::newRow("restore") << true;
+    }
+    void foldersBegunEndWholeWhereTheyAreNow() {
+        QFETCH(bool, restoring);
+        const QString parent = m_home.make(restoring ? "Restored parent" : "Applied parent");
+        const QString renamed = m_home.path(restoring ? "Restored parent renamed" : "Applied parent renamed");
+        const QStringList folders = inParent(parent, kFolders);
+        QCOMPARE(folders.size(), kFolders);
+        UserDefaults defaults;
+        const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
+        test::TestFolderIconService service;
+        test::OutcomeKeepingContext context;
+        FolderApplyWorkflow workflow(service, context, language);
+        QList<QUrl> urls;
+        for (const QString& folder : folders) {
+            urls << QUrl::fromLocalFile(folder);
+        }
+        const FolderApplyPayload look{ColorSwatch{QStringLiteral("x"), QStringLiteral("#3366AA")}};
+        if (restoring) {
+            workflow.setPendingPayload(look);
+            QVERIFY(test::runBatch(workflow, urls));
+            context.state.mode = ActionMode::restore;
+        } else {
+            workflow.setPendingPayload(look);
+        }
+        QHash<QString, QStringList> before;
+        for (const QString& folder : folders) {
+            before.insert(QFileInfo(folder).fileName(), test::folderSnapshot(folder));
+        }
+        QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
+        workflow.handleFolderURLs(urls);
+        waitUntilChanged(folders[2], restoring);
+        QVERIFY(renameAsAFileManagerDoes(parent, QFileInfo(renamed).fileName()));
+        QVERIFY(reported.wait(60000));
+
+        int begun = 0;
+        for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {
+            const QString name = QFileInfo(outcome.url.toLocalFile()).fileName();
+            const QString now = QDir(renamed).filePath(name);
+            QCOMPARE(test::disagreement(now), QString());
+            if (outcome.succeeded()) {
+                ++begun;
+                QCOMPARE(QFileInfo::exists(QDir(now).filePath(".directory")), !restoring);
+            } else {
+                QCOMPARE(test::folderSnapshot(now), before.value(name));
+            }
+        }
+        QVERIFY2(begun >= 3, qPrintable(context.status));
+        QVERIFY2(context.status.contains(restoring ? "moved while their icons were being taken off"
+                                                   : "moved while their icons were being changed"),
+                 qPrintable(context.status));
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+
+    // The move is noted in the batch's journal before the folders' metadata goes to their new place:
+    // a batch killed then (its metadata held up by a stopped service) is mended there by the start.
+    void aKillAfterTheMoveIsMendedWhereTheFoldersAreNow() {
+        const QString parent = m_home.make("Killed parent");
+        const QString renamed = m_home.path("Killed parent renamed");
+        const QStringList folders = inParent(parent, kFolders);
+        const uint metadataService = metadataServiceProcess();
+        QVERIFY(metadataService != 0);
+        FolderBatchRun batch(FolderBatchRun::apply("#AA6633", folders));
+        waitUntilChanged(folders[5], false);
+        ::kill(pid_t(metadataService), SIGSTOP);
+        QVERIFY(QDir().rename(parent, renamed));
+        // Moved folders' metadata would now go to their new place, and waits on the stopped service.
+        QFile journal;
+        for (int i = 0; i < 3000 && batch.isRunning(); ++i) {
+            const QStringList journals = QDir(FolderBatchJournal::defaultFolder()).entryList(QDir::Files);
+            if (!journals.isEmpty() &&
+                test::readFile(QDir(FolderBatchJournal::defaultFolder()).filePath(journals.first()))
+                    .contains(renamed.toUtf8())) {
+                break;
+            }
+            QThread::msleep(5);
+        }
+        batch.kill();
+        ::kill(pid_t(metadataService), SIGCONT);
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        int styled = 0;
+        for (const QString& folder : folders) {
+            const QString now = QDir(renamed).filePath(QFileInfo(folder).fileName());
+            QCOMPARE(test::disagreement(now), QString());
+            styled += QFileInfo::exists(QDir(now).filePath(".directory")) ? 1 : 0;
+        }
+        QVERIFY(styled >= 6);
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchParentRenameTest);
+#include "tst_FolderBatchParentRename.moc"
