@@ -41,11 +41,13 @@
 #include "ui/shell/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QUrl>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -230,6 +232,17 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QUENTERBLOOM_QUIT_PROBE")) {
         // For the quit test: quit as Ctrl+Q does once the window is up.
         afterFirstFrame.add([&shell] { shell.quit(); });
+    }
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_DROP_PROBE")) {
+        // For the batch tests: drop the folders it lists (separated as in PATH) once the window is up.
+        afterFirstFrame.add([&model] {
+            QList<QUrl> folders;
+            for (const QString& path : qEnvironmentVariable("QUENTERBLOOM_DROP_PROBE")
+                                           .split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+                folders << QUrl::fromLocalFile(path);
+            }
+            model.handleDrop(folders);
+        });
     }
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);
