@@ -13,6 +13,7 @@
 #include "platform/desktop/SingleInstance.h"
 #include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileSystemNotifier.h"
+#include "platform/metadata/GioSessionBus.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
 #include "platform/text/SystemLocale.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     // Before any thread starts and before the first large allocation; ended after the first frame.
     qb::processheap::prepareForStartUp();
     qb::file_size_limit::makeWritesPastItFail();
+    // Before any library can open a bus connection of GLib's: a bus that goes away ends no batch.
+    qb::GioSessionBus::keepRunningWhenClosed();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
@@ -242,6 +245,13 @@ int main(int argc, char** argv) {
                 folders << QUrl::fromLocalFile(path);
             }
             model.handleDrop(folders);
+        });
+    }
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_KEYCHAIN_PROBE")) {
+        // For the bus test: ask the keychain once the window is up, as a sign-in's end does.
+        afterFirstFrame.add([&secrets] {
+            secrets.read(QStringLiteral("keychain-probe"),
+                         [](const std::optional<QString>&) { qCInfo(qb::qbUi) << "the keychain answered"; });
         });
     }
     folderPicker.setParentWindow(window);
