@@ -13,6 +13,7 @@
 #include "platform/desktop/SingleInstance.h"
 #include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileSystemNotifier.h"
+#include "platform/metadata/GioSessionBus.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
 #include "platform/text/SystemLocale.h"
@@ -41,11 +42,13 @@
 #include "ui/shell/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QUrl>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
     // Before any thread starts and before the first large allocation; ended after the first frame.
     qb::processheap::prepareForStartUp();
     qb::file_size_limit::makeWritesPastItFail();
+    // Before any library can open a bus connection of GLib's: a bus that goes away ends no batch.
+    qb::GioSessionBus::keepRunningWhenClosed();
     // Before anything reads a picture, and before Qt takes the launcher's token from the environment.
     qb::ImageFileDecoder::installAllocationLimit();
     const QByteArray activationToken = qb::SingleInstance::activationTokenFromEnvironment();
@@ -230,6 +235,24 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QUENTERBLOOM_QUIT_PROBE")) {
         // For the quit test: quit as Ctrl+Q does once the window is up.
         afterFirstFrame.add([&shell] { shell.quit(); });
+    }
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_DROP_PROBE")) {
+        // For the batch tests: drop the folders it lists (separated as in PATH) once the window is up.
+        afterFirstFrame.add([&model] {
+            QList<QUrl> folders;
+            for (const QString& path : qEnvironmentVariable("QUENTERBLOOM_DROP_PROBE")
+                                           .split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+                folders << QUrl::fromLocalFile(path);
+            }
+            model.handleDrop(folders);
+        });
+    }
+    if (qEnvironmentVariableIsSet("QUENTERBLOOM_KEYCHAIN_PROBE")) {
+        // For the bus test: ask the keychain once the window is up, as a sign-in's end does.
+        afterFirstFrame.add([&secrets] {
+            secrets.read(QStringLiteral("keychain-probe"),
+                         [](const std::optional<QString>&) { qCInfo(qb::qbUi) << "the keychain answered"; });
+        });
     }
     folderPicker.setParentWindow(window);
     imagePicker.setParentWindow(window);

@@ -1,3 +1,4 @@
+#include "app_bus/AppProcess.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/LockHeldElsewhere.h"
 #include "support/TestRegistry.h"
@@ -6,15 +7,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
+using qb::test::AppProcess;
+
 namespace {
 
-// Start-up takes long under a sanitizer; this only bounds a test that has gone wrong.
-constexpr int kRunTimeoutMs = 60000;
 const QString kPlacementKey = QStringLiteral("Quenterbloom.windowPlacement.v1");
 
 } // namespace
@@ -42,11 +41,8 @@ private Q_SLOTS:
         QFETCH(bool, settingsLockKeptElsewhere);
         QFETCH(bool, accountDialogOpen);
         QFETCH(int, signal);
-        QTemporaryDir runtime;
-        QTemporaryDir config;
-        QVERIFY(
-            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        const QString settingsFolder = QDir(config.path()).filePath(QStringLiteral("Quenterbloom"));
+        AppProcess app;
+        const QString settingsFolder = QDir(app.configFolder()).filePath(QStringLiteral("Quenterbloom"));
         QVERIFY(QDir().mkpath(settingsFolder));
         std::optional<qb::test::LockHeldElsewhere> holder;
         if (settingsLockKeptElsewhere) {
@@ -54,38 +50,21 @@ private Q_SLOTS:
             QVERIFY(holder->isHeld());
         }
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        environment.insert("XDG_CONFIG_HOME", config.path());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QT_LOGGING_RULES", "qb.ui.info=true;qb.platform.info=true");
         if (signal == 0) {
-            environment.insert("QUENTERBLOOM_QUIT_PROBE", "1");
+            app.environment().insert("QUENTERBLOOM_QUIT_PROBE", "1");
         }
-        environment.remove("QUENTERBLOOM_ACCOUNT_SERVICE_URL");
         if (accountDialogOpen) {
             // Nothing is sent: the dialog only opens.
-            environment.insert("QUENTERBLOOM_ACCOUNT_SERVICE_URL", "http://127.0.0.1:9");
+            app.environment().insert("QUENTERBLOOM_ACCOUNT_SERVICE_URL", "http://127.0.0.1:9");
         }
-        QProcess app;
-        app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(QB_APP_EXECUTABLE), {});
-        QVERIFY2(app.waitForStarted(kRunTimeoutMs), qPrintable(app.errorString()));
-        QByteArray log;
+        QVERIFY(app.start());
         if (signal != 0) {
-            app.setReadChannel(QProcess::StandardError);
-            while (!log.contains("first frame is shown") && app.waitForReadyRead(kRunTimeoutMs)) {
-                log += app.readAllStandardError();
-            }
-            ::kill(pid_t(app.processId()), signal);
+            QVERIFY2(app.waitForLog("first frame is shown"), app.log().constData());
+            app.sendSignal(signal);
         }
-        QVERIFY(app.waitForFinished(kRunTimeoutMs));
-        log += app.readAllStandardError();
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(app.exitCode() == 0, log.constData());
-        QVERIFY2(log.contains("first frame is shown") && log.indexOf("quit asked for") >= 0 &&
-                     log.indexOf("quit asked for") < log.indexOf("the app ends"),
-                 log.constData());
+        QVERIFY2(app.finishedCleanly(), app.log().constData());
+        const QByteArray& log = app.log();
+        QVERIFY2(log.contains("first frame is shown") && app.loggedQuitThenEnd(), log.constData());
 
         QFile settings(QDir(settingsFolder).filePath(QStringLiteral("defaults.json")));
         const QJsonObject written = settings.open(QIODevice::ReadOnly)

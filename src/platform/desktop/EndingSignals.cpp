@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace qb {
 namespace {
@@ -18,6 +19,7 @@ constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
 // Read by the handler, which may run on any thread: only a write may happen there.
 std::atomic<int> writeEnd{-1};
 std::array<struct sigaction, kEndingSignals.size()> previousActions{};
+std::array<bool, kEndingSignals.size()> handled{};
 
 void onEndingSignal(int signalNumber) {
     const int savedErrno = errno;
@@ -48,10 +50,24 @@ EndingSignals::EndingSignals(QObject* parent)
     action.sa_flags = SA_RESTART;
     m_watching = true;
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        if (::sigaction(kEndingSignals[i], &action, &previousActions[i]) != 0) {
-            qCWarning(qbPlatform) << "ending signals: no handler for signal" << kEndingSignals[i];
+        const int signalNumber = kEndingSignals[i];
+        if (::sigaction(signalNumber, nullptr, &previousActions[i]) != 0) {
+            qCWarning(qbPlatform) << "ending signals: no handler for signal" << signalNumber;
             m_watching = false;
+            continue;
         }
+        // Whoever started the app asked for this one to pass it by: `nohup` for SIGHUP, a shell for
+        // SIGINT of a background job.
+        if (previousActions[i].sa_handler == SIG_IGN) {
+            qCInfo(qbPlatform) << "signal" << signalNumber << "was ignored when the app started and stays so";
+            continue;
+        }
+        if (::sigaction(signalNumber, &action, nullptr) != 0) {
+            qCWarning(qbPlatform) << "ending signals: no handler for signal" << signalNumber;
+            m_watching = false;
+            continue;
+        }
+        handled[i] = true;
     }
 }
 
@@ -60,7 +76,9 @@ EndingSignals::~EndingSignals() {
         return;
     }
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-        ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+        if (std::exchange(handled[i], false)) {
+            ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
+        }
     }
     m_notifier.reset();
     ::close(writeEnd.exchange(-1));

@@ -11,7 +11,8 @@ namespace qb {
 // the app the way Quit does, so a batch under way stops at a folder boundary instead of leaving a
 // folder half changed. The handler only writes the signal's number into a pipe; the GUI thread
 // reads it and says so by `endRequested`. While one of these exists the signals no longer end the
-// process by themselves; its end puts back what they did before. One at a time.
+// process by themselves; its end puts back what they did before. A signal ignored when it was made
+// (SIGHUP under `nohup`, SIGINT of a background job) stays ignored. One at a time.
 class EndingSignals : public QObject {
     Q_OBJECT
 
@@ -21,7 +22,8 @@ public:
     EndingSignals(const EndingSignals&) = delete;
     EndingSignals& operator=(const EndingSignals&) = delete;
 
-    // False when the pipe or a handler could not be set up: the signals then end the process as usual.
+    // False when the pipe or a handler could not be set up: those signals then do what they did
+    // before. Signals left ignored on purpose do not count.
     bool isWatching() const { return m_watching; }
 
 Q_SIGNALS:

@@ -11,7 +11,23 @@ namespace {
 // The connection once asked for, kept for the run: GLib hands out the same one, closed or not.
 std::atomic<GDBusConnection*> known{nullptr};
 
+gboolean onClosing(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+    auto* connection = G_DBUS_CONNECTION(g_value_get_object(&values[0]));
+    if (g_dbus_connection_get_exit_on_close(connection)) {
+        g_dbus_connection_set_exit_on_close(connection, FALSE);
+        qCWarning(qbPlatform) << "a bus connection GLib shares has closed; the app goes on without it";
+    }
+    return TRUE;
+}
+
 } // namespace
+
+void keepRunningWhenClosed() {
+    // The class stays for the run: its signal must exist before a hook can be added to it.
+    g_type_class_ref(G_TYPE_DBUS_CONNECTION);
+    g_signal_add_emission_hook(g_signal_lookup("closed", G_TYPE_DBUS_CONNECTION), 0, onClosing, nullptr,
+                               nullptr);
+}
 
 GDBusConnection* shared() {
     GError* error = nullptr;
