@@ -312,14 +312,14 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
 }
 
 // The last step of a removal: our record and icon files go. The metadata part kept in the store
-// goes where the folder is ours; one left behind changes nothing in the folder.
+// goes first, where the folder is ours, while the record names it; one left behind changes nothing.
 bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,
                           const std::optional<OriginalMetadataStore>& keptMetadata) {
-    const bool recordRemoved =
-        !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
     if (keptMetadata) {
         OriginalIconKeeping::forgetMetadata(folder, *keptMetadata);
     }
+    const bool recordRemoved =
+        !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
     return OwnFolderEntries::remove(folder.fd(), iconFiles) && recordRemoved;
 }
 
