@@ -159,11 +159,11 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary
 
 bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,
                           const std::optional<OriginalMetadataStore>& keptMetadata) {
-    const bool recordRemoved =
-        !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
     if (keptMetadata) {
         OriginalIconKeeping::forgetMetadata(folder, *keptMetadata);
     }
+    const bool recordRemoved =
+        !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
     return OwnFolderEntries::remove(folder.fd(), iconFiles) && recordRemoved;
 }
 

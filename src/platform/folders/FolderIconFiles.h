@@ -57,7 +57,7 @@ bool restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
 bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
                         const std::optional<OriginalIconRecord>& record);
 // The last step of a removal: our record and icon files go. The metadata part kept in the store
-// goes where the folder is ours; one left behind changes nothing in the folder.
+// goes first, where the folder is ours, while the record names it; one left behind changes nothing.
 bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,
                           const std::optional<OriginalMetadataStore>& keptMetadata);
 

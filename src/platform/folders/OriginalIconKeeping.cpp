@@ -5,7 +5,6 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/OriginalMetadataStore.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
@@ -14,6 +13,8 @@
 
 namespace qb::OriginalIconKeeping {
 namespace {
+
+using Key = OriginalMetadataStore::Key;
 
 const QString kDirectoryFileName = QStringLiteral(".directory");
 
@@ -27,11 +28,16 @@ std::optional<mode_t> recordMode(const FolderDescriptor& folder, const OriginalI
 }
 
 OriginalIconRecord directoryPart(const OriginalIconRecord& record) {
-    return {record.directoryFile, std::nullopt, std::nullopt};
+    return {record.directoryFile, std::nullopt, std::nullopt, std::nullopt};
 }
 
 OriginalIconRecord metadataPart(const OriginalIconRecord& record) {
-    return {std::nullopt, record.customIcon, record.customIconName};
+    return {std::nullopt, record.customIcon, record.customIconName, std::nullopt};
+}
+
+// A folder's file with nothing to put back and no id to carry is no file at all.
+bool holdsNothing(const OriginalIconRecord& part) {
+    return part.isEmpty() && !part.id;
 }
 
 // The record file in the folder, as found.
@@ -61,37 +67,122 @@ FoundRecord findInFolder(const FolderDescriptor& folder) {
     return found;
 }
 
-// This account's entry comes to hold `part`; there is none where the part is empty.
-bool keepMetadata(const FolderDescriptor& folder, const OriginalMetadataStore& store,
-                  const FoundRecord& found, const OriginalIconRecord& part, bool folderLocked,
-                  RecordBefore& before) {
-    const auto kept = found.kept ? OriginalIconRecord::fromJson(*found.kept) : std::nullopt;
-    if (part.isEmpty() ? !found.kept : kept == part) {
+// Changes the entry under `key` and notes what it held, for undoRecord().
+bool changeEntry(const OriginalMetadataStore& store, const Key& key, const std::optional<QByteArray>& held,
+                 const std::optional<QByteArray>& bytes, bool folderLocked, RecordBefore& before) {
+    if (held == bytes) {
         return true;
     }
-    const auto identity = folder.identity();
-    if (!identity ||
-        !(part.isEmpty() ? store.remove(*identity) : store.write(*identity, part.toJson(), folderLocked))) {
-        qCWarning(qbPlatform) << "folder icon: cannot keep the icon metadata it had:" << folder.path();
+    if (!(bytes ? store.write(key, *bytes, folderLocked) : store.remove(key))) {
         return false;
     }
-    before.keptChanged = true;
-    before.kept = found.kept;
+    before.entries.append({key, held});
     return true;
 }
 
-// The folder's file comes to hold `part`; there is none where the part is empty. Another account's
-// file holds that account's metadata, which is not ours to drop while our part stays the same.
+// What the store holds under `key`; none where nothing readable is there.
+std::optional<QByteArray> heldUnder(const OriginalMetadataStore& store, const Key& key) {
+    const auto file = store.read(key);
+    return file.status == regular_file::ReadStatus::read ? std::optional(file.bytes) : std::nullopt;
+}
+
+// The copy the folder's entry has under the numbers the folder had when it was written, where they
+// are not its numbers now (a drive mounted again) and still name that entry: it goes with the entry.
+bool dropEarlierNumbers(const FolderDescriptor& folder, const OriginalMetadataStore& store,
+                        const FoundRecord::Kept& kept, bool folderLocked, RecordBefore& before) {
+    if (!kept.key.isId() || !kept.entry.folder || kept.entry.folder == folder.identity()) {
+        return true;
+    }
+    const Key earlier = Key::ofFolder(*kept.entry.folder);
+    const auto held = heldUnder(store, earlier);
+    return held != kept.bytes || changeEntry(store, earlier, held, std::nullopt, folderLocked, before);
+}
+
+// Drops the folder's own entry, under its id and its numbers, each where it still holds that entry;
+// an entry a copy found is left to the folder it was written for.
+bool dropOwnEntry(const FolderDescriptor& folder, const OriginalMetadataStore& store,
+                  const FoundRecord& found, bool folderLocked, RecordBefore& before) {
+    if (!found.kept || !found.kept->isThisFolders) {
+        return true;
+    }
+    const FoundRecord::Kept& kept = *found.kept;
+    if (!changeEntry(store, kept.key, kept.bytes, std::nullopt, folderLocked, before)) {
+        return false;
+    }
+    // The other copy: under the folder's numbers, or under the id where the record no longer names it.
+    std::optional<Key> other;
+    std::optional<QByteArray> held;
+    if (kept.key.isId()) {
+        if (const auto identity = folder.identity()) {
+            other = Key::ofFolder(*identity);
+            held = found.byNumbers;
+        }
+    } else if (kept.entry.id) {
+        other = Key::ofId(*kept.entry.id);
+        held = heldUnder(store, *other);
+    }
+    if (other && !held) {
+        store.remove(*other); // nothing there but, perhaps, the temporary of a write cut short
+    } else if (other && held == kept.bytes &&
+               !changeEntry(store, *other, held, std::nullopt, folderLocked, before)) {
+        return false;
+    }
+    return dropEarlierNumbers(folder, store, kept, folderLocked, before);
+}
+
+// Where the metadata part went: the id the folder's file is to carry (none for an empty part), and
+// the entry's bytes.
+struct KeptPart {
+    std::optional<QString> id;
+    QByteArray bytes;
+};
+
+// This account's entry comes to hold `part`, for this folder, under the folder's numbers first. An
+// empty part drops the folder's own entry. The id is the folder's own where it has one, else a new
+// one: an entry of a folder this one was copied from stays as it is, for that folder.
+std::optional<KeptPart> keepUnderNumbers(const FolderDescriptor& folder, const OriginalMetadataStore& store,
+                                         const FoundRecord& found, const OriginalIconRecord& part,
+                                         bool folderLocked, RecordBefore& before) {
+    if (part.isEmpty()) {
+        return dropOwnEntry(folder, store, found, folderLocked, before) ? std::optional(KeptPart{})
+                                                                        : std::nullopt;
+    }
+    const auto identity = folder.identity();
+    if (!identity) {
+        return std::nullopt;
+    }
+    const QString id = found.ownId.value_or(OriginalIconRecord::newId());
+    const QByteArray bytes = OriginalMetadataEntry{part, id, identity, folder.path()}.toJson();
+    if (!changeEntry(store, Key::ofFolder(*identity), found.byNumbers, bytes, folderLocked, before)) {
+        return std::nullopt;
+    }
+    return KeptPart{id, bytes};
+}
+
+// Once the folder's file carries the id, the entry is kept under it too, and a copy under numbers
+// the folder no longer has goes.
+bool keepUnderId(const FolderDescriptor& folder, const OriginalMetadataStore& store, const FoundRecord& found,
+                 const KeptPart& part, bool folderLocked, RecordBefore& before) {
+    const Key key = Key::ofId(*part.id);
+    const bool keptThere = found.kept && found.kept->key == key;
+    return changeEntry(store, key, keptThere ? std::optional(found.kept->bytes) : std::nullopt, part.bytes,
+                       folderLocked, before) &&
+           (!keptThere || dropEarlierNumbers(folder, store, *found.kept, folderLocked, before));
+}
+
+// The folder's file comes to hold `part`; there is none where it holds nothing. Another account's
+// file holds that account's metadata and id, which are not ours to drop while our `.directory` part
+// stays the same.
 bool keepInFolder(const FolderDescriptor& folder, const QString& temporary, const FoundRecord& found,
                   const OriginalIconRecord& part, RecordBefore& before) {
     const bool unchanged =
         found.inFolder
             ? (found.isOwn ? *found.inFolder == part : found.inFolder->directoryFile == part.directoryFile)
-            : part.isEmpty() && !found.bytes;
+            : holdsNothing(part) && !found.bytes;
     if (unchanged) {
         return true;
     }
-    const bool written = part.isEmpty()
+    const bool written = holdsNothing(part)
                              ? OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName})
                              : NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName,
                                                        part.toJson(), temporary, recordMode(folder, part));
@@ -111,24 +202,48 @@ FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& st
         return found;
     }
     const auto identity = folder.identity();
-    const auto entry =
-        identity ? store.read(*identity) : regular_file::ReadResult{regular_file::ReadStatus::absent, {}};
-    std::optional<OriginalIconRecord> kept;
-    if (entry.status == regular_file::ReadStatus::read) {
-        found.kept = entry.bytes;
-        kept = entry.bytes.isEmpty() ? std::optional(OriginalIconRecord{})
-                                     : OriginalIconRecord::fromJson(entry.bytes);
+    // Another account's record carries that account's id, never one of ours.
+    const auto id = found.isOwn && found.inFolder ? found.inFolder->id : std::nullopt;
+    if (id) {
+        const Key key = Key::ofId(*id);
+        const auto file = store.read(key);
+        const auto entry = file.status == regular_file::ReadStatus::read
+                               ? OriginalMetadataEntry::fromJson(file.bytes)
+                               : std::nullopt;
+        if (file.status != regular_file::ReadStatus::absent && !entry) {
+            found.state = FoundRecord::State::unreadable;
+            return found;
+        }
+        if (entry) {
+            found.kept = FoundRecord::Kept{key, file.bytes, *entry, entry->isFor(identity, folder.path())};
+        }
+        if (!entry || found.kept->isThisFolders) {
+            found.ownId = id;
+        }
     }
-    if (entry.status == regular_file::ReadStatus::unreadable || (found.kept && !kept)) {
-        found.state = FoundRecord::State::unreadable;
-        return found;
+    if (identity) {
+        const Key key = Key::ofFolder(*identity);
+        const auto file = store.read(key);
+        if (file.status == regular_file::ReadStatus::read) {
+            found.byNumbers = file.bytes;
+        }
+        const auto entry = found.byNumbers ? OriginalMetadataEntry::fromJson(*found.byNumbers) : std::nullopt;
+        if (!found.kept && file.status != regular_file::ReadStatus::absent && !entry) {
+            found.state = FoundRecord::State::unreadable;
+            return found;
+        }
+        // An earlier version's entry, or one written for the folder at this path: numbers handed to
+        // another folder since (a drive mounted again, a folder made anew) find nothing.
+        if (!found.kept && entry && (entry->path.isEmpty() || entry->path == folder.path())) {
+            found.kept = FoundRecord::Kept{key, *found.byNumbers, *entry, true};
+        }
     }
-    if (!found.inFolder && !kept) {
+    if (!found.inFolder && !found.kept) {
         return found;
     }
     // An earlier version's record of this account holds its metadata; the entry holds it since.
     OriginalIconRecord record = found.inFolder.value_or(OriginalIconRecord{});
-    const OriginalIconRecord metadata = kept          ? metadataPart(*kept)
+    const OriginalIconRecord metadata = found.kept    ? found.kept->entry.metadata
                                         : found.isOwn ? metadataPart(record)
                                                       : OriginalIconRecord{};
     record.customIcon = metadata.customIcon;
@@ -162,12 +277,19 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
         record.customIcon = metadata.customIcon;
         record.customIconName = metadata.customIconName;
     }
-    // The metadata part is kept before the folder's file, of an earlier version, stops holding it.
+    // The metadata part is kept in the store before the folder's file, of an earlier version, stops
+    // holding it, and under the id the file carries once it carries it: a change cut anywhere leaves
+    // an entry that is found.
     RecordBefore before;
-    if (!keepMetadata(folder, store, found, metadataPart(record), !temporary.isEmpty(), before)) {
-        return std::nullopt;
-    }
-    if (!keepInFolder(folder, temporary, found, directoryPart(record), before)) {
+    const bool folderLocked = !temporary.isEmpty();
+    const auto kept = keepUnderNumbers(folder, store, found, metadataPart(record), folderLocked, before);
+    OriginalIconRecord inFolder = directoryPart(record);
+    inFolder.id = kept ? kept->id : std::nullopt;
+    const bool recorded = kept && keepInFolder(folder, temporary, found, inFolder, before);
+    // Where another account's file stays, the folder's numbers alone name the entry.
+    const bool carriesId = inFolder.id && (before.changed || found.isOwn);
+    if (!recorded || (carriesId && !keepUnderId(folder, store, found, *kept, folderLocked, before))) {
+        qCWarning(qbPlatform) << "folder icon: cannot keep the icon metadata it had:" << folder.path();
         undoRecord(folder, temporary, before, store);
         return std::nullopt;
     }
@@ -183,19 +305,23 @@ void undoRecord(const FolderDescriptor& folder, const QString& temporary, const 
             OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
         }
     }
-    const auto identity = folder.identity();
-    if (before.keptChanged && identity) {
-        if (before.kept) {
-            store.write(*identity, *before.kept, !temporary.isEmpty());
+    for (auto change = before.entries.crbegin(); change != before.entries.crend(); ++change) {
+        if (change->second) {
+            store.write(change->first, *change->second, !temporary.isEmpty());
         } else {
-            store.remove(*identity);
+            store.remove(change->first);
         }
     }
 }
 
 void forgetMetadata(const FolderDescriptor& folder, const OriginalMetadataStore& store) {
+    const FoundRecord found = find(folder, store);
+    RecordBefore unused;
+    dropOwnEntry(folder, store, found, false, unused);
+    // Whatever else is under the folder's numbers: an earlier version's entry, or a change cut before
+    // the folder's file carried its id.
     if (const auto identity = folder.identity()) {
-        store.remove(*identity);
+        store.remove(Key::ofFolder(*identity));
     }
 }
 

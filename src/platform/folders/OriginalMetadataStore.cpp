@@ -4,6 +4,7 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/files/PrivateFolder.h"
+#include "platform/folders/OriginalIconRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,7 @@ namespace {
 
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kEntryMode = 0600;
-
-QString entryName(const FileIdentity& folder) {
-    return QStringLiteral("%1-%2.json").arg(quint64(folder.device)).arg(quint64(folder.inode));
-}
+const QString kEntrySuffix = QStringLiteral(".json");
 
 // Where an entry is written first by a writer holding the folder's lock.
 QString temporaryName(const QString& entryName) {
@@ -54,6 +52,22 @@ FolderDescriptor openStore(const QString& path, bool forWriting) {
 
 } // namespace
 
+OriginalMetadataStore::Key OriginalMetadataStore::Key::ofId(const QString& id) {
+    Key key;
+    if (OriginalIconRecord::isId(id)) {
+        key.m_name = id + kEntrySuffix;
+        key.m_isId = true;
+    }
+    return key;
+}
+
+OriginalMetadataStore::Key OriginalMetadataStore::Key::ofFolder(const FileIdentity& folder) {
+    Key key;
+    key.m_name =
+        QStringLiteral("%1-%2").arg(quint64(folder.device)).arg(quint64(folder.inode)) + kEntrySuffix;
+    return key;
+}
+
 QString OriginalMetadataStore::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Quenterbloom/original-metadata");
@@ -62,33 +76,31 @@ QString OriginalMetadataStore::defaultFolder() {
 OriginalMetadataStore::OriginalMetadataStore(QString folder)
     : m_folder(std::move(folder)) {}
 
-regular_file::ReadResult OriginalMetadataStore::read(const FileIdentity& folder) const {
+regular_file::ReadResult OriginalMetadataStore::read(const Key& key) const {
     // A store never made keeps nothing; nor does anything else under its name, where no entry is
     // ever written.
-    const FolderDescriptor store = openStore(m_folder, false);
-    return store.isOpen() ? NoFollowFile::readEntryAt(store.fd(), entryName(folder))
+    const FolderDescriptor store = key.isValid() ? openStore(m_folder, false) : FolderDescriptor();
+    return store.isOpen() ? NoFollowFile::readEntryAt(store.fd(), key.fileName())
                           : regular_file::ReadResult{regular_file::ReadStatus::absent, {}};
 }
 
-bool OriginalMetadataStore::write(const FileIdentity& folder, QByteArrayView bytes, bool folderLocked) const {
-    const FolderDescriptor store = openStore(m_folder, true);
+bool OriginalMetadataStore::write(const Key& key, QByteArrayView bytes, bool folderLocked) const {
+    const FolderDescriptor store = key.isValid() ? openStore(m_folder, true) : FolderDescriptor();
     if (!store.isOpen()) {
         return false;
     }
-    const QString name = entryName(folder);
-    const QString temporary = folderLocked ? temporaryName(name) : QString();
-    return NoFollowFile::replaceAt(store.fd(), name, bytes, temporary, kEntryMode);
+    const QString temporary = folderLocked ? temporaryName(key.fileName()) : QString();
+    return NoFollowFile::replaceAt(store.fd(), key.fileName(), bytes, temporary, kEntryMode);
 }
 
-bool OriginalMetadataStore::remove(const FileIdentity& folder) const {
-    const FolderDescriptor store = openStore(m_folder, false);
+bool OriginalMetadataStore::remove(const Key& key) const {
+    const FolderDescriptor store = key.isValid() ? openStore(m_folder, false) : FolderDescriptor();
     if (!store.isOpen()) {
         return true; // no entry is read from there either
     }
     // A left-over of a write killed under the folder's lock goes with the entry.
-    const QString name = entryName(folder);
-    ::unlinkat(store.fd(), QFile::encodeName(temporaryName(name)).constData(), 0);
-    if (::unlinkat(store.fd(), QFile::encodeName(name).constData(), 0) != 0 && errno != ENOENT) {
+    ::unlinkat(store.fd(), QFile::encodeName(temporaryName(key.fileName())).constData(), 0);
+    if (::unlinkat(store.fd(), QFile::encodeName(key.fileName()).constData(), 0) != 0 && errno != ENOENT) {
         qCWarning(qbPlatform) << "cannot remove the original icon metadata of a folder:"
                               << std::strerror(errno);
         return false;

@@ -89,8 +89,9 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
         const QStringList before = folderSnapshot(folder);
         QVERIFY(writeFile(QDir(folder).filePath(kIconFile), "png"));
-        QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-original.json"),
-                          qb::OriginalIconRecord{directoryFile, std::nullopt, std::nullopt}.toJson()));
+        QVERIFY(writeFile(
+            QDir(folder).filePath(".quenterbloom-original.json"),
+            qb::OriginalIconRecord{directoryFile, std::nullopt, std::nullopt, std::nullopt}.toJson()));
         const QString journal = killedBatch(m_journals, {folder});
         QVERIFY(!journal.isEmpty());
 
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(folder).filePath(planted), "named by nothing"));
         QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-write.tmp"), "named by nothing"));
         QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-original.json"),
-                          qb::OriginalIconRecord{own, std::nullopt, std::nullopt}.toJson()));
+                          qb::OriginalIconRecord{own, std::nullopt, std::nullopt, std::nullopt}.toJson()));
         QVERIFY(writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
         if (otherAccount) {
             const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden)
@@ -391,7 +392,7 @@ private Q_SLOTS:
                           "[Desktop Entry]\nIcon=./" + kIconFile.toUtf8() + "\n"));
         QVERIFY(writeFile(QDir(folder).filePath(kIconFile), "png"));
         QVERIFY(writeFile(QDir(folder).filePath(".quenterbloom-original.json"),
-                          qb::OriginalIconRecord{own, std::nullopt, std::nullopt}.toJson()));
+                          qb::OriginalIconRecord{own, std::nullopt, std::nullopt, std::nullopt}.toJson()));
         const QStringList before = folderSnapshot(folder);
         QList<FolderBatchJournal::Entry> entries{
             {folder, qb::FolderDescriptor(folder).identity(), FolderBatchJournal::Change::restore}};

@@ -1,15 +1,18 @@
+#include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
 #include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
 using qb::FileIdentity;
 using qb::OriginalMetadataStore;
+using Key = qb::OriginalMetadataStore::Key;
 namespace regular_file = qb::regular_file;
 
 namespace {
@@ -26,7 +29,7 @@ int modeOf(const QString& path) {
 class OriginalMetadataStoreTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
-    const FileIdentity m_folder{2049, 123456789012};
+    const Key m_folder = Key::ofFolder(FileIdentity{2049, 123456789012});
 
 private Q_SLOTS:
     void anEntryIsTheAccountsOnly() {
@@ -68,6 +71,48 @@ private Q_SLOTS:
         QVERIFY(!store.write(m_folder, "kept", true));
         QCOMPARE(qb::test::readFile(QDir(elsewhere).filePath("2049-123456789012.json")), "planted");
         QCOMPARE(modeOf(elsewhere), 0755);
+    }
+
+    // A record's id names an entry only when it is one we make: anything else, planted in a folder
+    // by whoever may write there, reaches nothing in the store or beside it.
+    void anIdNotOfOursNamesNothing_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("a path") << "../../../../home/owner/.bashrc";
+        QTest::newRow("a path as long as an id") << "../beside/0123456789abcdef012345";
+        QTest::newRow("upper case") << "0123456789ABCDEF0123456789ABCDEF";
+        QTest::newRow("too short") << "0123456789abcdef";
+        QTest::newRow("empty") << "";
+    }
+    void anIdNotOfOursNamesNothing() {
+        QFETCH(QString, id);
+        const QString parent = m_dir.filePath(QString::fromUtf8(QTest::currentDataTag()));
+        const QString path = QDir(parent).filePath("original-metadata");
+        const OriginalMetadataStore store(path);
+        QVERIFY(store.write(m_folder, "kept", true));
+        QVERIFY(qb::test::writeFile(QDir(parent).filePath("beside.json"), "beside"));
+        const Key key = Key::ofId(id);
+        QVERIFY(!key.isValid());
+        QCOMPARE(store.read(key).status, regular_file::ReadStatus::absent);
+        QVERIFY(!store.write(key, "planted", true));
+        QCOMPARE(qb::test::readFile(QDir(parent).filePath("beside.json")), "beside");
+        QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"2049-123456789012.json"});
+
+        const QString ours = qb::OriginalIconRecord::newId();
+        QVERIFY(Key::ofId(ours).isValid() && Key::ofId(ours).isId() && !m_folder.isId());
+        QVERIFY(store.write(Key::ofId(ours), "by id", true));
+        QCOMPARE(modeOf(QDir(path).filePath(ours + ".json")), 0600);
+    }
+
+    // 128 bits from the system's source: no two alike, nothing in them but hex digits.
+    void idsAreRandom() {
+        QSet<QString> seen;
+        for (int i = 0; i < 1000; ++i) {
+            const QString id = qb::OriginalIconRecord::newId();
+            QVERIFY2(qb::OriginalIconRecord::isId(id), qPrintable(id));
+            seen.insert(id);
+        }
+        QCOMPARE(seen.size(), 1000);
     }
 };
 

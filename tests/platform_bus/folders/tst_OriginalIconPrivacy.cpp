@@ -42,7 +42,7 @@ std::optional<OriginalIconRecord> recordOf(const QByteArray& json) {
 }
 
 std::optional<OriginalIconRecord> metadataRecord(const QString& customIcon, const QString& customIconName) {
-    return OriginalIconRecord{std::nullopt, valueOf(customIcon), valueOf(customIconName)};
+    return OriginalIconRecord{std::nullopt, valueOf(customIcon), valueOf(customIconName), std::nullopt};
 }
 
 int modeOf(const QString& path) {
@@ -54,14 +54,27 @@ QString recordPath(const QString& folder) {
     return QDir(folder).filePath(qb::OwnFileNames::originalRecordName);
 }
 
-// Where this account keeps the folder's earlier metadata: named by the folder's device and inode.
+// Where this account keeps the folder's earlier metadata: named by the id the folder's record carries.
 QString keptPath(const QString& folder) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
-        return {};
+    const auto record = recordOf(readFile(recordPath(folder)));
+    return record && record->id
+               ? QDir(qb::OriginalMetadataStore::defaultFolder()).filePath(*record->id + ".json")
+               : QString();
+}
+
+// The metadata an entry of the store keeps.
+std::optional<OriginalIconRecord> keptMetadata(const QString& entry) {
+    auto record = recordOf(readFile(entry));
+    if (record) {
+        record->id.reset();
     }
+    return record;
+}
+
+// The store's entries, whatever their names.
+QStringList storeEntries() {
     return QDir(qb::OriginalMetadataStore::defaultFolder())
-        .filePath(QStringLiteral("%1-%2.json").arg(quint64(status.st_dev)).arg(quint64(status.st_ino)));
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 bool setMetadata(const QString& folder, const QString& customIcon, const QString& customIconName) {
@@ -142,11 +155,15 @@ private Q_SLOTS:
 
         QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), folder));
         QCOMPARE(filesHolding(folder, {customIcon, customIconName}, readFile), QStringList());
-        QCOMPARE(recordOf(readFile(recordPath(folder))),
-                 directoryFile.isEmpty() ? std::nullopt
-                                         : std::optional(OriginalIconRecord{directoryFile, {}, {}}));
+        // The folder's record holds its `.directory` and the id of the account's entry, nothing else:
+        // a folder with metadata alone gets a record for the id.
+        auto record = recordOf(readFile(recordPath(folder)));
+        QVERIFY(record && record->id);
+        QCOMPARE(record->directoryFile,
+                 directoryFile.isEmpty() ? std::nullopt : std::optional(directoryFile));
+        QVERIFY(!record->customIcon && !record->customIconName);
         const QString kept = keptPath(folder);
-        QCOMPARE(recordOf(readFile(kept)), metadataRecord(customIcon, customIconName));
+        QCOMPARE(keptMetadata(kept), metadataRecord(customIcon, customIconName));
         QCOMPARE(modeOf(kept), 0600);
         QCOMPARE(modeOf(QFileInfo(kept).path()), 0700);
 
@@ -154,17 +171,22 @@ private Q_SLOTS:
         QCOMPARE(gioValue(folder, Metadata::customIconKey), valueOf(customIcon));
         QCOMPARE(gioValue(folder, Metadata::customIconNameKey), valueOf(customIconName));
         QCOMPARE(folderSnapshot(folder), before);
-        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(storeEntries(), QStringList());
     }
 
-    // An earlier version kept the metadata in the folder's record: it still comes back, and the
-    // next look this account puts on the folder moves it into the account's store.
+    // Earlier versions kept the metadata in the folder's record, or in the store under the folder's
+    // device and inode: it still comes back, and the next look this account puts on the folder moves
+    // it under an id the record carries.
     void anEarlierVersionsRecordIsHonouredAndMoved_data() {
+        QTest::addColumn<bool>("inStore");
         QTest::addColumn<bool>("lookAgain");
-        QTest::newRow("restored") << false;
-        QTest::newRow("another look, then restored") << true;
+        QTest::newRow("in the record, restored") << false << false;
+        QTest::newRow("in the record, another look, then restored") << false << true;
+        QTest::newRow("by device and inode, restored") << true << false;
+        QTest::newRow("by device and inode, another look, then restored") << true << true;
     }
     void anEarlierVersionsRecordIsHonouredAndMoved() {
+        QFETCH(bool, inStore);
         QFETCH(bool, lookAgain);
         const QString folder = makeFolder();
         const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n";
@@ -172,48 +194,76 @@ private Q_SLOTS:
         QVERIFY(setMetadata(folder, kPrivateIcon, ""));
         const QStringList before = folderSnapshot(folder);
         QVERIFY(setFolderIcon(solidImage(Qt::darkCyan), folder));
-        const QString kept = keptPath(folder);
-        QVERIFY(QFile::remove(kept));
-        QVERIFY(writeFile(recordPath(folder), OriginalIconRecord{directoryFile, kPrivateIcon, {}}.toJson()));
+        for (const QString& entry : storeEntries()) {
+            QVERIFY(QFile::remove(QDir(qb::OriginalMetadataStore::defaultFolder()).filePath(entry)));
+        }
+        if (inStore) {
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(folder).constData(), &status) == 0);
+            const QString byNumbers = QStringLiteral("%1-%2.json").arg(status.st_dev).arg(status.st_ino);
+            QVERIFY(writeFile(QDir(qb::OriginalMetadataStore::defaultFolder()).filePath(byNumbers),
+                              "{\"customIcon\":\"" + kPrivateIcon.toUtf8() + "\",\"version\":1}\n"));
+            QVERIFY(writeFile(recordPath(folder), OriginalIconRecord{directoryFile, {}, {}, {}}.toJson()));
+        } else {
+            QVERIFY(writeFile(recordPath(folder),
+                              OriginalIconRecord{directoryFile, kPrivateIcon, {}, {}}.toJson()));
+        }
 
         if (lookAgain) {
             QVERIFY(setFolderIcon(solidImage(Qt::darkYellow), folder));
             QCOMPARE(filesHolding(folder, {kPrivateIcon}, readFile), QStringList());
-            QCOMPARE(recordOf(readFile(recordPath(folder))),
-                     std::optional(OriginalIconRecord{directoryFile, {}, {}}));
-            QCOMPARE(recordOf(readFile(kept)), metadataRecord(kPrivateIcon, ""));
+            const auto record = recordOf(readFile(recordPath(folder)));
+            QVERIFY(record && record->id);
+            QCOMPARE(record->directoryFile, std::optional(directoryFile));
+            QCOMPARE(keptMetadata(keptPath(folder)), metadataRecord(kPrivateIcon, ""));
         }
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kPrivateIcon));
         QCOMPARE(folderSnapshot(folder), before);
-        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(storeEntries(), QStringList());
     }
 
     // Another account that may write in a shared folder puts a record of its own there while our
-    // icon is on: the metadata it names is never put on this account's.
+    // icon is on, perhaps with the id another folder's record carries: the metadata it names, or that
+    // the id finds, is never put on this account's, and the other folder keeps its own.
     void anotherAccountsRecordNamesNoMetadataOfOurs_data() {
         QTest::addColumn<QString>("customIcon");
-        QTest::newRow("ours was unset") << "";
-        QTest::newRow("ours named a picture") << kPrivateIcon;
+        QTest::addColumn<bool>("withAnotherFoldersId");
+        QTest::newRow("ours was unset") << "" << false;
+        QTest::newRow("ours named a picture") << kPrivateIcon << false;
+        QTest::newRow("ours was unset, the id of another folder") << "" << true;
     }
     void anotherAccountsRecordNamesNoMetadataOfOurs() {
         QFETCH(QString, customIcon);
+        QFETCH(bool, withAnotherFoldersId);
         if (::geteuid() != 0) {
             QSKIP("giving a file to another account needs root");
         }
         const QString folder = makeFolder();
+        const QString other = m_folders.make(QString::fromUtf8(QTest::currentDataTag()) + " other");
+        const QString othersIcon = QStringLiteral("file:///home/owner/Pictures/other.png");
+        QVERIFY(setMetadata(other, othersIcon, ""));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkBlue), other));
+        const auto othersRecord = recordOf(readFile(recordPath(other)));
+        QVERIFY(othersRecord && othersRecord->id);
+
         QVERIFY(setMetadata(folder, customIcon, ""));
         QVERIFY(setFolderIcon(solidImage(Qt::darkMagenta), folder));
-        QVERIFY(writeFile(
-            recordPath(folder),
-            OriginalIconRecord{{}, QStringLiteral("file:///srv/theirs.png"), QStringLiteral("folder-theirs")}
-                .toJson()));
+        QVERIFY(writeFile(recordPath(folder),
+                          OriginalIconRecord{{},
+                                             QStringLiteral("file:///srv/theirs.png"),
+                                             QStringLiteral("folder-theirs"),
+                                             withAnotherFoldersId ? othersRecord->id : std::nullopt}
+                              .toJson()));
         QVERIFY(::chown(QFile::encodeName(recordPath(folder)).constData(), kAnotherAccount,
                         kAnotherAccount) == 0);
 
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), valueOf(customIcon));
         QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
+        QVERIFY(removeFolderIcon(other));
+        QCOMPARE(gioValue(other, Metadata::customIconKey), std::optional(othersIcon));
+        QCOMPARE(storeEntries(), QStringList());
     }
 
     // Another account reads every file of a shared folder styled over this account's metadata: it
@@ -232,8 +282,19 @@ private Q_SLOTS:
 
         QVERIFY(setFolderIcon(solidImage(Qt::darkRed), folder));
         QCOMPARE(filesHolding(folder, {kPrivateIcon, kPrivateName}, readAsAnotherAccount), QStringList());
-        QCOMPARE(recordOf(readAsAnotherAccount(recordPath(folder)).value_or(QByteArray())),
-                 std::optional(OriginalIconRecord{directoryFile, {}, {}}));
+        // The record tells its reader the `.directory` and an id, which says nothing of the folder or
+        // the account: no path, no name, no numbers.
+        const QByteArray recordBytes = readAsAnotherAccount(recordPath(folder)).value_or(QByteArray());
+        const auto record = recordOf(recordBytes);
+        QVERIFY(record && record->id);
+        QCOMPARE(record->directoryFile, std::optional(directoryFile));
+        QVERIFY(!record->customIcon && !record->customIconName);
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(folder).constData(), &status) == 0);
+        for (const QByteArray& told : {QFile::encodeName(folder), QByteArray("Shared"),
+                                       QByteArray::number(quint64(status.st_ino)), qgetenv("USER")}) {
+            QVERIFY2(told.isEmpty() || !recordBytes.contains(told), told.constData());
+        }
         QCOMPARE(readAsAnotherAccount(keptPath(folder)), std::nullopt);
         QVERIFY(removeFolderIcon(folder));
     }
