@@ -89,13 +89,12 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         };
     }
     const bool recordIsOurs = found.isFile && (proof == Proof::pinned || namesOurs);
-    const auto keptMetadata =
-        proof == Proof::pinned || namesOurs ? std::optional(environment.originalMetadata) : std::nullopt;
-    auto lastStep = [recordIsOurs, keptMetadata, proof, named](const FolderDescriptor& opened,
-                                                               const AdvisoryLock& held) {
+    const bool forgetsKept = proof == Proof::pinned || namesOurs;
+    auto lastStep = [recordIsOurs, forgetsKept, store = environment.originalMetadata, proof,
+                     named](const FolderDescriptor& opened, const AdvisoryLock& held) {
         return removeRecordAndIcons(
             opened, proof == Proof::pinned ? ourIconFilesClearingTemporaries(opened, held) : named,
-            recordIsOurs, keptMetadata);
+            recordIsOurs, forgetsKept ? std::optional(store) : std::nullopt);
     };
     const Changes changes =
         environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
