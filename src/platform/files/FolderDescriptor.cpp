@@ -162,6 +162,19 @@ bool FolderDescriptor::isAt(const QString& path) const {
     return same;
 }
 
+FolderDescriptor FolderDescriptor::parent() const {
+    FolderDescriptor parent;
+    if (!isOpen() || m_path == QLatin1String("/")) {
+        return parent;
+    }
+    // Only to find the folder again where it went: passing through needs no more than search permission.
+    const int fd = ::openat(m_fd, "..", kPassageFlags);
+    if (fd >= 0) {
+        parent.adopt(fd, QFileInfo(m_path).path());
+    }
+    return parent;
+}
+
 std::optional<QString> FolderDescriptor::pathNow() const {
     if (!isOpen()) {
         return std::nullopt;

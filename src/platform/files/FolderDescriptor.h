@@ -53,6 +53,10 @@ public:
     // Another descriptor of the same folder, owned by whoever takes it (work finished on another
     // thread, say).
     FolderDescriptor duplicate() const;
+    // The folder that holds this one now, reached through it (never by a path), named by the parent
+    // of path(), held only to find its entries again (passing through needs only search permission);
+    // not open at the root or when it cannot be opened.
+    FolderDescriptor parent() const;
 
 private:
     void adopt(int fd, const QString& path);

@@ -167,6 +167,9 @@ QHash<QString, Result> finishMetadataWrites(Environment& environment) {
         return results;
     }
     environment.pending->collect(GioMetadataWrites::Wait::all);
+    // A folder finished before its parent moved tells again, where it is now.
+    environment.pending->followFinishedFolders();
+    environment.pending->collect(GioMetadataWrites::Wait::all);
     for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
         results.insert(outcome.path, resultOf(outcome, {}));
     }

@@ -3,12 +3,17 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/AdvisoryLock.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace qb {
 namespace {
 
 // A folder that keeps moving while its metadata is on its way is followed this often; then it is
 // left to a later finish where the batch's journal last found it.
 constexpr int kMovesFollowed = 3;
+// Parents held to follow finished folders through: a batch's folders share a few, as a rule.
+constexpr qsizetype kParentsHeld = 64;
 
 } // namespace
 
@@ -56,7 +61,76 @@ PendingFolders::Outcome PendingFolders::finished(Held& held, const QString& sent
     if (!held.lastStep(held.folder, *held.lock)) {
         outcome.failure = FolderChangeFailure::unwritten;
     }
+    keepFollowing(held, sentTo);
     return outcome;
+}
+
+void PendingFolders::keepFollowing(const Held& held, const QString& path) {
+    FolderDescriptor parent = held.folder.parent();
+    if (!parent.isOpen()) {
+        return;
+    }
+    const FileIdentity parentIdentity = *parent.identity();
+    qsizetype index = m_parentIndex.value(parentIdentity, -1);
+    if (index < 0) {
+        if (qsizetype(m_parents.size()) == kParentsHeld) {
+            return;
+        }
+        index = qsizetype(m_parents.size());
+        m_parents.push_back(std::move(parent));
+        m_parentIndex.insert(parentIdentity, index);
+    }
+    m_finished.push_back({path, held.startedAt, *held.folder.identity(), index, held.changes, held.takeBack});
+}
+
+void PendingFolders::followFinishedFolders() {
+    FolderMoves moves;
+    std::vector<std::unique_ptr<Held>> following;
+    for (const Finished& finished : std::exchange(m_finished, {})) {
+        if (FolderDescriptor::openExactly(finished.path, finished.identity).isOpen()) {
+            continue;
+        }
+        const std::optional<QString> parentNow = m_parents[std::size_t(finished.parent)].pathNow();
+        const QString name = QFileInfo(finished.path).fileName();
+        FolderDescriptor folder =
+            parentNow ? FolderDescriptor::openExactly(QDir(*parentNow).filePath(name), finished.identity)
+                      : FolderDescriptor();
+        if (!folder.isOpen()) {
+            continue;
+        }
+        auto lock = std::make_unique<AdvisoryLock>(folder.fd(), std::chrono::milliseconds(0));
+        if (lock->state() == AdvisoryLock::State::busy) {
+            continue; // another writer has it now, and decides its look
+        }
+        qCWarning(qbPlatform) << "folder icon: the folder moved after its metadata landed at"
+                              << finished.path;
+        if (!finished.takeBack.isEmpty()) {
+            m_writes->putBackAt(finished.path, finished.identity.device, finished.takeBack);
+        }
+        moves << FolderMove{finished.identity, finished.path, folder.path()};
+        auto held = std::make_unique<Held>();
+        held->startedAt = finished.startedAt;
+        held->folder = std::move(folder);
+        held->lock = std::move(lock);
+        held->changes = finished.changes;
+        held->takeBack = finished.takeBack;
+        held->lastStep = [](const FolderDescriptor&, const AdvisoryLock&) { return true; };
+        held->movesFollowed = 1;
+        following.push_back(std::move(held));
+    }
+    m_parents.clear();
+    m_parentIndex.clear();
+    if (following.empty()) {
+        return;
+    }
+    // Noted before anything goes to the new places, so a kill in between is mended there.
+    if (m_moveNote) {
+        m_moveNote(moves);
+    }
+    for (auto& held : following) {
+        held->write = m_writes->write(held->folder, held->changes);
+        m_held.push_back(std::move(held));
+    }
 }
 
 PendingFolders::Outcome PendingFolders::refused(Held& held) {

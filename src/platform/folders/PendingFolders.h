@@ -6,6 +6,7 @@
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -23,7 +24,9 @@ class WaitBudget;
 // - A folder that moves meanwhile (its parent renamed, or swapped for a symlink) gets its metadata
 //   where it is now, found through the folder held, never through the path it left: it ends in the
 //   new look at its new place. The move is noted first (MoveNote: the batch's journal), so a kill
-//   in between is mended where the folder is.
+//   in between is mended where the folder is. A folder already finished whose parent moves before
+//   the batch ends is followed the same way (followFinishedFolders()), found again through its
+//   parent, which is held for that.
 // - A folder whose metadata the service refused is put back as it was, where the change says how.
 // - A folder whose metadata got no answer (the service stalled, died or restarts) waits for it, and
 //   one whose bus went away for a later start: both keep their older files, since the metadata may
@@ -70,12 +73,27 @@ public:
                                                        WaitBudget* budget);
     // Finishes the folders whose answers have come, after waiting as asked.
     void collect(GioMetadataWrites::Wait wait);
+    // For the batch's end, once every answer is in: folders finished earlier whose parent has moved
+    // since (renamed, or swapped for a symlink) get their metadata where they are now, and tell so by
+    // a second outcome. A folder held by another writer now, or one that moved itself, is left: it
+    // shows the plain folder where it went, as any folder moved outside a file manager does.
+    void followFinishedFolders();
     qsizetype size() const { return m_held.size(); }
     // The outcomes of the folders finished since the last call.
     QList<Outcome> takeOutcomes();
 
 private:
     struct Held;
+    // A folder finished, kept until the batch ends to follow it where its parent goes.
+    struct Finished {
+        QString path; // where its metadata landed
+        QString startedAt;
+        FileIdentity identity;
+        qsizetype parent; // in m_parents
+        QList<GioFileMetadata::Change> changes;
+        QList<GioFileMetadata::Change> takeBack;
+    };
+    void keepFollowing(const Held& held, const QString& path);
     // The outcome of a folder whose metadata landed at `sentTo`, where it still is.
     Outcome finished(Held& held, const QString& sentTo);
     Outcome refused(Held& held);
@@ -85,6 +103,9 @@ private:
 
     std::shared_ptr<GioMetadataWrites> m_writes;
     std::vector<std::unique_ptr<Held>> m_held;
+    std::vector<Finished> m_finished;
+    std::vector<FolderDescriptor> m_parents;
+    QHash<FileIdentity, qsizetype> m_parentIndex;
     QList<Outcome> m_outcomes;
     MoveNote m_moveNote;
 };

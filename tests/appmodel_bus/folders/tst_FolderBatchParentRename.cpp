@@ -65,15 +65,23 @@ class FolderBatchParentRenameTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY(test::metadataAvailable(m_home.root())); }
 
+    // Renamed in a file manager, the folders' metadata goes along; renamed as `mv` does it, it stays:
+    // then even folders finished before the rename get theirs where they are now, by the batch's end.
     void foldersBegunEndWholeWhereTheyAreNow_data() {
         QTest::addColumn<bool>("restoring");
-        QTest::newRow("apply") << false;
-        QTest::newRow("restore") << true;
+        QTest::addColumn<bool>("asAFileManagerDoes");
+        QTest::addColumn<int>("renamedAfter"); // this folder of the batch
+        QTest::newRow("apply, file manager") << false << true << 2;
+        QTest::newRow("restore, file manager") << true << true << 2;
+        QTest::newRow("apply, mv, after some finished") << false << false << 45;
     }
     void foldersBegunEndWholeWhereTheyAreNow() {
         QFETCH(bool, restoring);
-        const QString parent = m_home.make(restoring ? "Restored parent" : "Applied parent");
-        const QString renamed = m_home.path(restoring ? "Restored parent renamed" : "Applied parent renamed");
+        QFETCH(bool, asAFileManagerDoes);
+        QFETCH(int, renamedAfter);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(',', ' ');
+        const QString parent = m_home.make(name);
+        const QString renamed = m_home.path(name + " renamed");
         const QStringList folders = inParent(parent, kFolders);
         QCOMPARE(folders.size(), kFolders);
         UserDefaults defaults;
@@ -99,8 +107,9 @@ private Q_SLOTS:
         }
         QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
         workflow.handleFolderURLs(urls);
-        waitUntilChanged(folders[2], restoring);
-        QVERIFY(renameAsAFileManagerDoes(parent, QFileInfo(renamed).fileName()));
+        waitUntilChanged(folders[renamedAfter], restoring);
+        QVERIFY(asAFileManagerDoes ? renameAsAFileManagerDoes(parent, QFileInfo(renamed).fileName())
+                                   : QDir().rename(parent, renamed));
         QVERIFY(reported.wait(60000));
 
         int begun = 0;
