@@ -9,7 +9,10 @@
 #include <QSet>
 #include <QTimer>
 #include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace qb::FileManagerNotice {
 namespace {
@@ -24,20 +27,42 @@ void announce(const QStringList& targets, FileSystemNotifier& notifier, FileSyst
     }
 }
 
-// The folder, its parent and its icon file, through the folder and only while its path leads to it.
-void touchThrough(const ChangedFolder& changed) {
+// Directories and files one refresh has touched, by identity: a batch changes each only once,
+// however many of its folders share a parent.
+struct TouchedItems {
+    using Key = std::pair<dev_t, ino_t>;
+    std::set<Key> directories;
+    std::set<std::pair<Key, QString>> files;
+
+    static Key keyOf(const FileIdentity& identity) { return {identity.device, identity.inode}; }
+};
+
+// The folder, its icon file and its parent, each unless touched already, through the folder and only
+// while its path leads to it.
+void touchThrough(const ChangedFolder& changed, TouchedItems& touched) {
     const FolderDescriptor folder = FolderDescriptor::openExactly(changed.path, changed.identity);
     if (!folder.isOpen()) {
         return;
     }
-    FileSystemNotifier::touchAt(folder.fd(), QStringLiteral("."));
-    const int parent = ::openat(folder.fd(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parent >= 0) {
-        FileSystemNotifier::touchAt(parent, QStringLiteral("."));
-        ::close(parent);
+    const TouchedItems::Key key = TouchedItems::keyOf(changed.identity);
+    if (touched.directories.insert(key).second) {
+        FileSystemNotifier::touchAt(folder.fd(), QStringLiteral("."));
     }
-    FileSystemNotifier::touchAt(folder.fd(), changed.iconFileName.isEmpty() ? QStringLiteral(".directory")
-                                                                            : changed.iconFileName);
+    const QString iconFile =
+        changed.iconFileName.isEmpty() ? QStringLiteral(".directory") : changed.iconFileName;
+    if (touched.files.insert({key, iconFile}).second) {
+        FileSystemNotifier::touchAt(folder.fd(), iconFile);
+    }
+    const int parent = ::openat(folder.fd(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) {
+        return;
+    }
+    struct stat status {};
+    if (::fstat(parent, &status) == 0 &&
+        touched.directories.insert(TouchedItems::keyOf(FileIdentity::of(status))).second) {
+        FileSystemNotifier::touchAt(parent, QStringLiteral("."));
+    }
+    ::close(parent);
 }
 
 } // namespace
@@ -85,8 +110,9 @@ void refreshChanged(const ChangedFolders& folders, FileSystemNotifier& notifier)
     if (targets.isEmpty()) {
         return;
     }
+    TouchedItems touched;
     for (const ChangedFolder& changed : folders) {
-        touchThrough(changed);
+        touchThrough(changed, touched);
     }
     announce(targets, notifier, FileSystemNotifier::Touch::no);
 }
