@@ -114,7 +114,8 @@ void refreshChanged(const ChangedFolders& folders, FileSystemNotifier& notifier)
     for (const ChangedFolder& changed : folders) {
         touchThrough(changed, touched);
     }
-    announce(targets, notifier, FileSystemNotifier::Touch::no);
+    // One signal: every file manager seen showed a whole batch without the repeats.
+    notifier.noteFilesChanged(targets, FileSystemNotifier::Touch::no);
 }
 
 void refresh(const QString& folderPath, FileSystemNotifier& notifier) {

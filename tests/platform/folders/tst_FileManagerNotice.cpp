@@ -76,7 +76,7 @@ private Q_SLOTS:
     }
 
     // However many changed folders share a parent, come twice or are the parent of another, each
-    // folder, icon file and parent changes once; the bus still hears of every path.
+    // folder, icon file and parent changes once; the bus hears of every path in one signal.
     void changedFoldersTouchEachItemOnce() {
         const QString crowded = makeFolder("Crowded", false);
         const QString quiet = makeFolder("Quiet", false);
@@ -101,7 +101,9 @@ private Q_SLOTS:
         QCOMPARE(changes.items(m_root.path()), (Changes{{"Crowded", 1}, {"Quiet", 1}}));
         QCOMPARE(changes.items(crowded), (Changes{{"A", 1}, {"B", 1}}));
         QCOMPARE(changes.items(a), (Changes{{"icon.png", 1}}));
-        // Each folder, its parent and its icon file (".directory" where it has none of ours).
+        // Each folder, its parent and its icon file (".directory" where it has none of ours), once.
+        QCOMPARE(noticed.count(), 10);
+        QTest::qWait(450);
         QCOMPARE(noticed.count(), 10);
     }
 
