@@ -41,6 +41,7 @@ public:
     void take() {
         m_own.clear();
         m_ofItems.clear();
+        m_lastChanged.clear();
         alignas(struct inotify_event) char buffer[64 * 1024];
         for (;;) {
             const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
@@ -58,11 +59,13 @@ public:
                     continue;
                 }
                 const QString directory = m_directoryOfWatch.value(event->wd);
-                if (event->len == 0) {
+                const QString name = event->len == 0 ? QString() : QFile::decodeName(QByteArray(event->name));
+                if (name.isEmpty()) {
                     ++m_own[directory];
                 } else {
-                    ++m_ofItems[directory][QFile::decodeName(QByteArray(event->name))];
+                    ++m_ofItems[directory][name];
                 }
+                m_lastChanged.insert(directory, name.isEmpty() ? QStringLiteral(".") : name);
             }
         }
     }
@@ -72,6 +75,8 @@ public:
     int ofItem(const QString& directory, const QString& name) const {
         return m_ofItems.value(directory).value(name);
     }
+    // What changed last in the directory: an item's name, or "." for the directory itself.
+    QString lastChanged(const QString& directory) const { return m_lastChanged.value(directory); }
     // Names of the items in the directory that changed, with how often.
     QHash<QString, int> items(const QString& directory) const { return m_ofItems.value(directory); }
 
@@ -82,6 +87,7 @@ private:
     QHash<int, QString> m_directoryOfWatch;
     QHash<QString, int> m_own;
     QHash<QString, QHash<QString, int>> m_ofItems;
+    QHash<QString, QString> m_lastChanged;
 };
 
 } // namespace qb::test

@@ -57,6 +57,8 @@ private Q_SLOTS:
                 QVERIFY2(changes.own(QDir(parent).filePath(folder)) == 1, qPrintable(folder));
             }
             QCOMPARE(changes.own(parent), 1);
+            // After its folders: Caja then reads it once for all of them.
+            QCOMPARE(changes.lastChanged(parent), ".");
             QCOMPARE(changes.items(parent), eachOnce);
         }
     }

@@ -100,6 +100,7 @@ private Q_SLOTS:
         using Changes = QHash<QString, int>;
         QCOMPARE(changes.items(m_root.path()), (Changes{{"Crowded", 1}, {"Quiet", 1}}));
         QCOMPARE(changes.items(crowded), (Changes{{"A", 1}, {"B", 1}}));
+        QCOMPARE(changes.lastChanged(quiet), "."); // a parent after its folders
         QCOMPARE(changes.items(a), (Changes{{"icon.png", 1}}));
         // Each folder, its parent and its icon file (".directory" where it has none of ours), once.
         QCOMPARE(noticed.count(), 10);
