@@ -115,10 +115,8 @@ public:
     // at once and again after 0.12 s and 0.35 s (FileManagerNotice), through the service's notifier.
     // Never fails.
     void refreshFinderDisplay(const QUrl& folderURL);
-    // After a batch: the same for the paths of every changed folder (FileManagerNotice::paths), each
-    // touched once and all announced together in each round.
-    // The same for many folders a change of ours left at once, each touched only while its path still
-    // leads to it.
+    // After a batch (or a restore, folders finished after waiting, a start's mending): the folders it
+    // left reach file managers as one change (FileManagerNotice::refreshChanged).
     void refreshFinderDisplay(const ChangedFolders& changed);
 
 private:

@@ -27,10 +27,11 @@ QStringList paths(const QString& folderPath);
 void refreshPaths(const QStringList& paths, FileSystemNotifier& notifier);
 // refreshPaths(paths(folderPath)).
 void refresh(const QString& folderPath, FileSystemNotifier& notifier);
-// Notices for folders a change of ours left: each folder, its parent and its icon file are touched
-// through the folder itself, and only while its path still leads to it without a symlink, so a
-// folder moved or swapped meanwhile (or its parent) sends no touch to whatever is there now; the bus
-// hears of every path, at once and again after each repeat delay.
+// Notices for folders a change of ours left, as one change to each file manager: each folder and its
+// icon file are touched once, and each distinct parent once after its folders, all through the folder
+// itself and only while its path still leads to it without a symlink, so a folder moved or swapped
+// meanwhile (or its parent) sends no touch to whatever is there now; the bus hears of every path in
+// one signal.
 void refreshChanged(const ChangedFolders& folders, FileSystemNotifier& notifier);
 
 } // namespace FileManagerNotice

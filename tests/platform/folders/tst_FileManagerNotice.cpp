@@ -1,6 +1,7 @@
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "support/DirectoryChanges.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/TestRegistry.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 class FileManagerNoticeTest : public QObject {
     Q_OBJECT
@@ -23,6 +25,12 @@ class FileManagerNoticeTest : public QObject {
             qb::test::setFolderIcon(qb::test::solidImage(Qt::magenta, 8), path);
         }
         return path;
+    }
+
+    static qb::ChangedFolder changedFolder(const QString& path, const QString& iconFileName = {}) {
+        struct stat status {};
+        ::stat(QFile::encodeName(path).constData(), &status);
+        return {path, qb::FileIdentity::of(status), iconFileName};
     }
 
 private Q_SLOTS:
@@ -65,6 +73,39 @@ private Q_SLOTS:
         qb::FileManagerNotice::refreshPaths({"", m_root.path(), "", m_root.path()}, notifier);
         QCOMPARE(noticed.count(), 1); // at once
         QTRY_COMPARE(noticed.count(), 3);
+    }
+
+    // However many changed folders share a parent, come twice or are the parent of another, each
+    // folder, icon file and parent changes once; the bus hears of every path in one signal.
+    void changedFoldersTouchEachItemOnce() {
+        const QString crowded = makeFolder("Crowded", false);
+        const QString quiet = makeFolder("Quiet", false);
+        const QString a = makeFolder("Crowded/A", false);
+        const QString b = makeFolder("Crowded/B", false);
+        const QString c = makeFolder("Quiet/C", false);
+        QVERIFY(qb::test::writeFile(QDir(a).filePath("icon.png"), "png"));
+        const qb::ChangedFolders changed{changedFolder(a, "icon.png"), changedFolder(b), changedFolder(c),
+                                         changedFolder(crowded), changedFolder(a, "icon.png")};
+        const QStringList directories{m_root.path(), crowded, quiet, a, b, c};
+        qb::test::DirectoryChanges changes(directories);
+        qb::FileSystemNotifier notifier;
+        QSignalSpy noticed(&notifier, &qb::FileSystemNotifier::noticed);
+        qb::FileManagerNotice::refreshChanged(changed, notifier);
+        changes.take();
+
+        QVERIFY(changes.isComplete());
+        for (const QString& directory : directories) {
+            QVERIFY2(changes.own(directory) == 1, qPrintable(directory));
+        }
+        using Changes = QHash<QString, int>;
+        QCOMPARE(changes.items(m_root.path()), (Changes{{"Crowded", 1}, {"Quiet", 1}}));
+        QCOMPARE(changes.items(crowded), (Changes{{"A", 1}, {"B", 1}}));
+        QCOMPARE(changes.lastChanged(quiet), "."); // a parent after its folders
+        QCOMPARE(changes.items(a), (Changes{{"icon.png", 1}}));
+        // Each folder, its parent and its icon file (".directory" where it has none of ours), once.
+        QCOMPARE(noticed.count(), 10);
+        QTest::qWait(450);
+        QCOMPARE(noticed.count(), 10);
     }
 
     void pendingRoundsGoWithTheirNotifier() {
