@@ -213,8 +213,8 @@ private Q_SLOTS:
         const QString message = ui.model().statusMessage();
         const int serial = ui.model().statusSerial();
 
-        // Qt tells assistive tools of an accessible item that hides and shows (an object hide and
-        // show event, which the desktop's bridge sends as the alert showing again).
+        // An accessible item that hides and shows again is an object hide and show event to Qt,
+        // which its AT-SPI bridge sends as the alert's "showing" state going off and on.
         QQuickItem* alert = ui.item(QStringLiteral("headerStatus"));
         QSignalSpy visibility(alert, &QQuickItem::visibleChanged);
         const bool second = runBatch(ui, QStringLiteral("templates"), failed);

@@ -16,7 +16,9 @@ Item {
     visible: shown && message !== "" && !renewing
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
-    Accessible.ignored: !visible
+    // Out of the tree while there is nothing to tell; kept in it through a renewal, since Qt drops
+    // the showing of an item it ignores and a screen reader would hear nothing.
+    Accessible.ignored: !shown || message === ""
 
     onSerialChanged: renewal.restart()
 
