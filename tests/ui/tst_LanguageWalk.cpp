@@ -271,6 +271,13 @@ const QList<Place>& places() {
              return pressControl(w.ui(), QStringLiteral("studioEmojiTile")) &&
                     QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("studioEmojiBlock")); });
          }},
+        {"studio, typed emoji", "styleStudio",
+         [](FilledWindow& w) {
+             return pressControl(w.ui(), QStringLiteral("studioEmojiTile")) &&
+                    QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("studioEmojiBlock")); }) &&
+                    pressControl(w.ui(), QStringLiteral("studioSourceButton.systemEmoji")) &&
+                    QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("studioEmojiField")); });
+         }},
         {"my assets", "myAssets", nothing},
         {"favourites", "favorites", nothing},
         {"app menu", "templates",
@@ -355,18 +362,24 @@ private Q_SLOTS:
     void pagesAndDialogs_data() {
         QTest::addColumn<int>("place");
         QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
         for (int i = 0; i < int(places().size()); ++i) {
             for (const bool chinese : {false, true}) {
-                QTest::addRow("%s, %s", places()[i].name, chinese ? "zh" : "en") << i << chinese;
+                for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+                    QTest::addRow("%s, %s, %dx%d", places()[i].name, chinese ? "zh" : "en", size.width(),
+                                  size.height())
+                        << i << chinese << size;
+                }
             }
         }
     }
     void pagesAndDialogs() {
         QFETCH(int, place);
         QFETCH(bool, chinese);
+        QFETCH(QSize, size);
         const Place& shown = places()[place];
         FilledWindow filled(chinese);
-        QVERIFY(filled.showPage(QString::fromLatin1(shown.page), 1600, 1020));
+        QVERIFY(filled.showPage(QString::fromLatin1(shown.page), size.width(), size.height()));
         QVERIFY(shown.open(filled));
         FilledWindow::settle(filled.ui().window());
 
@@ -541,5 +554,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(LanguageWalkTest, 2);
+QB_REGISTER_TEST(LanguageWalkTest, 4);
 #include "tst_LanguageWalk.moc"
