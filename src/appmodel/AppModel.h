@@ -125,6 +125,7 @@ class AppModel : public QObject {
     Q_PROPERTY(bool isDropTargeted READ isDropTargeted WRITE setDropTargeted NOTIFY dropTargetedChanged)
     Q_PROPERTY(qb::RecordListModel* recentFolders READ recentFolderList CONSTANT)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+    Q_PROPERTY(int statusSerial READ statusSerial NOTIFY statusMessageChanged)
     Q_PROPERTY(bool hasPendingDeletion READ hasPendingDeletion NOTIFY pendingDeletionChanged)
     Q_PROPERTY(QVariantMap pendingDeletion READ pendingDeletionValue NOTIFY pendingDeletionChanged)
 
@@ -193,6 +194,7 @@ public:
     bool isDropTargeted() const { return m_workspace.isDropTargeted(); }
     void setDropTargeted(bool targeted) { m_workspace.setDropTargeted(targeted); }
     QString statusMessage() const { return m_status.message(); }
+    int statusSerial() const { return m_status.serial(); }
     bool usesChinese() const;
     QString storeCountryCode() const { return m_settings.storeCountryCode(); }
     QString storeCountryDisplayName() const { return m_settings.storeCountryDisplayName(); }

@@ -62,7 +62,11 @@ private Q_SLOTS:
         QVERIFY(!hasOurIcon(locked));
         QVERIFY(model().workspace().recentFolders()[1].failureMessage.has_value());
         QCOMPARE(model().collections().recentAppliedSwatches(), appliedBefore);
-        QVERIFY(model().statusMessage().startsWith(QStringLiteral("Locked")));
+        // What was done is told, and what was not.
+        QVERIFY2(
+            model().statusMessage().startsWith(QStringLiteral("Applied Rose to 1 folder in a batch. 1 folder "
+                                                              "was not changed. Locked: ")),
+            qPrintable(model().statusMessage()));
 
         QVERIFY(model().handleDrop({good}));
         QTRY_COMPARE(model().workspace().recentFolders().size(), 1);

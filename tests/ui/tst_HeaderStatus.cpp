@@ -6,8 +6,10 @@
 #include "support/TestRegistry.h"
 #include "ui/controls/FocusKeeper.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qb;
@@ -19,6 +21,7 @@ namespace {
 // The control on each page that starts a batch through the folder chooser.
 const QHash<QString, QString>& applyControls() {
     static const QHash<QString, QString> controls{
+        {QStringLiteral("home"), QStringLiteral("primaryActionButton")},
         {QStringLiteral("templates"), QStringLiteral("templateApplyButton")},
         {QStringLiteral("styleStudio"), QStringLiteral("studio.batchApply")},
         {QStringLiteral("favorites"), QStringLiteral("favoriteApply.customStyles.0")},
@@ -27,35 +30,92 @@ const QHash<QString, QString>& applyControls() {
     return controls;
 }
 
-QString statusText(const InterfaceFixture& ui) {
-    const QQuickItem* text = ui.item(QStringLiteral("headerStatusText"));
+// Where each page tells the outcome: home in its subtitle, the others in the header.
+QString resultTextName(const QString& page) {
+    return page == u"home" ? QStringLiteral("homeSubtitle") : QStringLiteral("headerStatusText");
+}
+QString resultAlertName(const QString& page) {
+    return page == u"home" ? QStringLiteral("homeStatusAlert") : QStringLiteral("headerStatus");
+}
+
+QString shownText(const InterfaceFixture& ui, const QString& page) {
+    const QQuickItem* text = ui.item(resultTextName(page));
     return text ? text->property("text").toString() : QString();
+}
+
+// Folders that fail: the owner may only read them.
+void lock(const QStringList& folders, bool locked) {
+    for (const QString& folder : folders) {
+        QFile::setPermissions(folder, locked ? QFile::ReadOwner | QFile::ExeOwner
+                                             : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// Chooses the folders through the page's own control and waits for the batch's outcomes.
+bool runBatch(InterfaceFixture& ui, const QString& page, const QStringList& folders) {
+    QQuickItem* control = ui.item(applyControls().value(page));
+    QQuickItem* press = control ? FocusKeeper::firstTabStop(control) : nullptr;
+    if (!press) {
+        qWarning() << "no control" << applyControls().value(page);
+        return false;
+    }
+    const int serial = ui.model().statusSerial();
+    const test::ScopedFilePermissionChecks permissionChecks;
+    if (!QMetaObject::invokeMethod(press, "activate") ||
+        !QTest::qWaitFor([&] { return ui.folderPicker().isOpen(); })) {
+        return false;
+    }
+    QList<QUrl> urls;
+    for (const QString& folder : folders) {
+        urls << QUrl::fromLocalFile(folder);
+    }
+    ui.folderPicker().choose(urls);
+    return QTest::qWaitFor([&] { return ui.model().statusSerial() > serial; }, 20000);
+}
+
+// The alert named by the result that assistive tools reach from the window.
+bool alertIsReachable(QAccessibleInterface* node, const QString& name, int depth = 0) {
+    if (!node || depth > 64) {
+        return false;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && ((child->role() == QAccessible::AlertMessage && child->text(QAccessible::Name) == name &&
+                       !child->state().invisible) ||
+                      alertIsReachable(child, name, depth + 1))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
-// The outcome of an action is told on the page where it was asked for: the model's status line
-// shows in the header of every page but home (whose subtitle tells it), for as long as the model
-// keeps it, in the language shown.
+// The outcome of an action is told on the page where it was asked for: home in its subtitle, every
+// other page in the header, for as long as the model keeps it, in the language shown. A batch says
+// what it did and names what failed; the text is never cut, and a screen reader is told.
 class HeaderStatusTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QAccessible::setActive(true); }
+
     void aBatchIsToldOnItsPage_data() {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");
-        for (const QString& page : {QStringLiteral("templates"), QStringLiteral("styleStudio"),
-                                    QStringLiteral("favorites"), QStringLiteral("myAssets")}) {
-            for (const bool fails : {false, true}) {
+        for (const QString& page :
+             {QStringLiteral("home"), QStringLiteral("templates"), QStringLiteral("styleStudio"),
+              QStringLiteral("favorites"), QStringLiteral("myAssets")}) {
+            for (const char* outcome : {"applied", "failed", "mixed"}) {
                 for (const bool chinese : {false, true}) {
                     for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-                        const QString name =
-                            QStringLiteral("status/%1-%2-%3-%4x%5")
-                                .arg(page, fails ? "failed" : "applied", chinese ? "zh" : "en")
-                                .arg(size.width())
-                                .arg(size.height());
-                        QTest::newRow(qPrintable(name)) << page << fails << chinese << size;
+                        const QString name = QStringLiteral("status/%1-%2-%3-%4x%5")
+                                                 .arg(page, QLatin1String(outcome), chinese ? "zh" : "en")
+                                                 .arg(size.width())
+                                                 .arg(size.height());
+                        QTest::newRow(qPrintable(name))
+                            << page << QString::fromLatin1(outcome) << chinese << size;
                     }
                 }
             }
@@ -63,7 +123,7 @@ private Q_SLOTS:
     }
     void aBatchIsToldOnItsPage() {
         QFETCH(QString, page);
-        QFETCH(bool, fails);
+        QFETCH(QString, outcome);
         QFETCH(bool, chinese);
         QFETCH(QSize, size);
         FilledWindow filled(chinese);
@@ -71,43 +131,102 @@ private Q_SLOTS:
         QVERIFY(filled.showPage(page, size.width(), size.height()));
         const double headerHeight = ui.sceneRect(QStringLiteral("headerBar")).height();
 
-        test::TemporaryFolders folders;
-        const QString folder = folders.make(fails ? QStringLiteral("Locked") : QStringLiteral("Plain"));
-        if (fails) {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        // Mixed: one folder done, two failed.
+        test::TemporaryFolders temporary;
+        QStringList done;
+        QStringList failed;
+        if (outcome != u"failed") {
+            done << temporary.make(QStringLiteral("Plain"));
         }
-        QQuickItem* control = ui.item(applyControls().value(page));
-        QQuickItem* press = control ? FocusKeeper::firstTabStop(control) : nullptr;
-        QVERIFY2(press, qPrintable(applyControls().value(page)));
-        {
-            const test::ScopedFilePermissionChecks permissionChecks;
-            QVERIFY(QMetaObject::invokeMethod(press, "activate"));
-            QTRY_VERIFY(ui.folderPicker().isOpen());
-            ui.folderPicker().choose({QUrl::fromLocalFile(folder)});
-            QTRY_COMPARE(ui.model().workspace().recentFolders().value(0).url, QUrl::fromLocalFile(folder));
+        if (outcome == u"failed") {
+            failed << temporary.make(QStringLiteral("Locked"));
+        } else if (outcome == u"mixed") {
+            failed << temporary.make(QStringLiteral("Locked")) << temporary.make(QStringLiteral("Shut Away"));
         }
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(FolderIconWriter::iconFilePath(folder).isEmpty(), fails);
+        lock(failed, true);
+        const bool ran = runBatch(ui, page, done + failed);
+        lock(failed, false);
+        QVERIFY(ran);
+        for (const QString& folder : done) {
+            QVERIFY(!FolderIconWriter::iconFilePath(folder).isEmpty());
+        }
+        for (const QString& folder : failed) {
+            QVERIFY(FolderIconWriter::iconFilePath(folder).isEmpty());
+        }
 
         const QString message = ui.model().statusMessage();
-        QVERIFY2(fails ? message.startsWith(QStringLiteral("Locked"))
-                       : !message.contains(QStringLiteral("Locked")) &&
-                             !message.contains(QStringLiteral("Plain")),
-                 qPrintable(message));
+        if (outcome == u"applied") {
+            QVERIFY2(!message.contains(QStringLiteral("Plain")), qPrintable(message));
+        } else if (outcome == u"failed") {
+            QVERIFY2(message.startsWith(QStringLiteral("Locked")), qPrintable(message));
+        } else {
+            // What was done, how many were not, and their names with the cause.
+            const QStringList parts =
+                chinese
+                    ? QStringList{QStringLiteral("1 个文件夹。"), QStringLiteral("2 个文件夹没有改动。"),
+                                  QStringLiteral("Locked、Shut Away：")}
+                    : QStringList{QStringLiteral(" 1 folder"), QStringLiteral("2 folders were not changed."),
+                                  QStringLiteral("Locked and Shut Away: ")};
+            qsizetype from = 0;
+            for (const QString& part : parts) {
+                const qsizetype at = message.indexOf(part, from);
+                QVERIFY2(at >= from, qPrintable(part + QStringLiteral(" in ") + message));
+                from = at + part.size();
+            }
+            QVERIFY2(!message.contains(QStringLiteral("Plain")), qPrintable(message));
+        }
         QCOMPARE(ui.model().property("currentPage").toString(), page);
-        QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
-        QCOMPARE(statusText(ui), message);
-        // In the header, which keeps its height; all of it where the header is wide.
-        const QRectF status = ui.sceneRect(QStringLiteral("headerStatus"));
-        QVERIFY2(ui.sceneRect(QStringLiteral("headerBar")).contains(status),
-                 qPrintable(QTest::toString(status)));
+        QTRY_VERIFY(ui.isShown(resultAlertName(page)));
+        QCOMPARE(shownText(ui, page), message);
+        QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), message));
+        QCOMPARE(ui.isShown(QStringLiteral("headerStatus")), page != u"home");
+
+        // All of it, in the window; the header keeps its height, the status grows over the page.
+        const QQuickItem* text = ui.item(resultTextName(page));
+        QVERIFY(!text->property("truncated").toBool());
+        QVERIFY(text->height() >= text->property("contentHeight").toDouble() - 0.5);
+        const QRectF shown = ui.sceneRect(resultTextName(page));
+        QVERIFY2(QRectF(0, 0, size.width(), size.height()).contains(shown),
+                 qPrintable(QTest::toString(shown)));
         QCOMPARE(ui.sceneRect(QStringLiteral("headerBar")).height(), headerHeight);
-        QVERIFY(status.width() > 200);
-        if (size.width() >= 1600) {
-            QVERIFY(!ui.item(QStringLiteral("headerStatusText"))->property("truncated").toBool());
+        if (page != u"home") {
+            const QRectF status = ui.sceneRect(QStringLiteral("headerStatus"));
+            QVERIFY(status.contains(shown));
+            QVERIFY(status.width() > 200);
+            QVERIFY(status.top() >= ui.sceneRect(QStringLiteral("headerBar")).top());
         }
         FilledWindow::settle(ui.window());
         ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // The same batch twice tells its result anew: the model counts it, the status leaves the
+    // screen and the accessibility tree for a moment and comes back, so a screen reader hears it.
+    void aRepeatedResultIsToldAnew() {
+        FilledWindow filled(false);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("templates"), 1600, 1020));
+        test::TemporaryFolders temporary;
+        const QStringList failed{temporary.make(QStringLiteral("Locked"))};
+        lock(failed, true);
+        const bool first = runBatch(ui, QStringLiteral("templates"), failed);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
+        const QString message = ui.model().statusMessage();
+        const int serial = ui.model().statusSerial();
+
+        // An accessible item that hides and shows again is an object hide and show event to Qt,
+        // which its AT-SPI bridge sends as the alert's "showing" state going off and on.
+        QQuickItem* alert = ui.item(QStringLiteral("headerStatus"));
+        QSignalSpy visibility(alert, &QQuickItem::visibleChanged);
+        const bool second = runBatch(ui, QStringLiteral("templates"), failed);
+        lock(failed, false);
+        QVERIFY(first && second);
+        QCOMPARE(ui.model().statusMessage(), message);
+        QCOMPARE(ui.model().statusSerial(), serial + 1);
+        QTRY_COMPARE(visibility.size(), 2);
+        QVERIFY(alert->isVisible());
+        QTRY_COMPARE(alert->opacity(), 1.0);
+        QVERIFY(ui.isShown(QStringLiteral("headerStatus")));
+        QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), message));
     }
 
     // A plain file dropped on the template drop area is answered there, and the answer goes when
@@ -128,16 +247,16 @@ private Q_SLOTS:
         QVERIFY(ui.model().isDropTargeted());
         QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(ui.window(), &drop);
-        QTRY_COMPARE(statusText(ui),
+        QTRY_COMPARE(shownText(ui, QStringLiteral("templates")),
                      QStringLiteral("No valid folders were found. Please make sure you dragged "
                                     "actual folders from the file manager."));
-        QVERIFY(ui.isShown(QStringLiteral("headerStatus")));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
         ui.grab(QStringLiteral("status/templates-dropped-file-en-1600x1020"));
 
         QVERIFY(filled.open(QStringLiteral("home")));
         QVERIFY(!ui.isShown(QStringLiteral("headerStatus")));
         if (const QString message = ui.model().statusMessage(); !message.isEmpty()) {
-            QVERIFY(ui.item(QStringLiteral("homeSubtitle"))->property("text").toString().startsWith(message));
+            QVERIFY(shownText(ui, QStringLiteral("home")).startsWith(message));
         }
         QVERIFY(filled.open(QStringLiteral("templates")));
         QTRY_VERIFY_WITH_TIMEOUT(ui.model().statusMessage().isEmpty(), 20000);
@@ -145,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(HeaderStatusTest);
+QB_REGISTER_TEST(HeaderStatusTest, 4);
 #include "tst_HeaderStatus.moc"

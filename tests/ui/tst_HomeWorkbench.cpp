@@ -186,8 +186,9 @@ private Q_SLOTS:
         QCOMPARE(ui.model().workspace().currentPage(), qb::WorkspacePage::templates);
     }
 
-    // A batch with a failure: the failed folder's tag is red and carries its message after a
-    // full-width colon, the others show their names; the header counts every folder.
+    // A batch with a failure: the failed folder's tag is red and carries its message after a colon
+    // (an English one in an English window), the others show their names; the header counts every
+    // folder.
     void recentFoldersAfterABatchWithAFailure() {
         InterfaceFixture ui(galleryOptions());
         QVERIFY(ui.show(1600, 1020));
@@ -214,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(results[2].succeeded());
         QCOMPARE(ui.item("recentFolderTag0")->property("title").toString(), QString("First"));
         QCOMPARE(ui.item("recentFolderTag1")->property("title").toString(),
-                 QString("Locked：") + *results[1].failureMessage);
+                 QString("Locked: ") + *results[1].failureMessage);
         QCOMPARE(ui.item("recentFolderTag2")->property("title").toString(), QString("Last"));
         const QColor failedTint = ui.item("recentFolderTag1")->property("tint").value<QColor>();
         const QColor doneTint = ui.item("recentFolderTag0")->property("tint").value<QColor>();

@@ -193,12 +193,16 @@ private Q_SLOTS:
     void recentFolderCountAndTags_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("count");
-        QTest::newRow("en") << false << "2";
-        QTest::newRow("zh") << true << "2 个";
+        QTest::addColumn<QString>("failedTag");
+        QTest::newRow("en") << false << "2"
+                            << "B: gone";
+        QTest::newRow("zh") << true << "2 个"
+                            << "B：gone";
     }
     void recentFolderCountAndTags() {
         QFETCH(bool, chinese);
         QFETCH(QString, count);
+        QFETCH(QString, failedTag);
         InterfaceFixture ui(language(chinese));
         HomeWorkbenchPresenter presenter;
         presenter.setAppModel(&ui.model());
@@ -208,7 +212,7 @@ private Q_SLOTS:
             qb::FolderBatchLook::solidColor);
         QCOMPARE(presenter.recentFolderCount(), 2);
         QCOMPARE(presenter.texts().value("recentCount").toString(), count);
-        QCOMPARE(presenter.recentFolderTagTitle("B", false, "gone"), QString("B：gone"));
+        QCOMPARE(presenter.recentFolderTagTitle("B", false, "gone"), failedTag);
         QCOMPARE(presenter.recentFolderTagTitle("A", true, QString()), QString("A"));
     }
 

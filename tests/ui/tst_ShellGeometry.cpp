@@ -52,6 +52,21 @@ private Q_SLOTS:
         QFETCH(double, inset);
         QCOMPARE(ShellGeometry::verticalInset(height), inset);
     }
+
+    void statusTop_data() {
+        QTest::addColumn<double>("rowHeight");
+        QTest::addColumn<double>("statusHeight");
+        QTest::addColumn<double>("top");
+        QTest::newRow("fits: centred") << 42.0 << 25.0 << 8.5;
+        QTest::newRow("as high as the row") << 42.0 << 42.0 << 0.0;
+        QTest::newRow("taller: from the top, on below") << 42.0 << 100.0 << 0.0;
+    }
+    void statusTop() {
+        QFETCH(double, rowHeight);
+        QFETCH(double, statusHeight);
+        QFETCH(double, top);
+        QCOMPARE(ShellGeometry::statusTop(rowHeight, statusHeight), top);
+    }
 };
 
 QB_REGISTER_TEST(ShellGeometryTest);

@@ -5,7 +5,33 @@
 #include "appmodel/folders/FolderBatchTexts.h"
 #include "model/URLCollector.h"
 
+#include <algorithm>
+
 namespace qb {
+namespace {
+
+// The links whose folders took the icon (or lost ours); a folder that failed is told among the failures.
+QList<folderurls::FollowedLink> linksToDoneFolders(const QList<folderurls::FollowedLink>& links,
+                                                   const QList<ProcessedFolder>& outcomes) {
+    QList<folderurls::FollowedLink> done;
+    for (const folderurls::FollowedLink& link : links) {
+        const bool succeeded =
+            std::any_of(outcomes.begin(), outcomes.end(), [&](const ProcessedFolder& outcome) {
+                return outcome.url == link.folder && outcome.succeeded();
+            });
+        if (succeeded) {
+            done << link;
+        }
+    }
+    return done;
+}
+
+qsizetype succeededCount(const QList<ProcessedFolder>& outcomes) {
+    return std::count_if(outcomes.begin(), outcomes.end(),
+                         [](const ProcessedFolder& outcome) { return outcome.succeeded(); });
+}
+
+} // namespace
 
 FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
                                          const AppLanguage& language, QObject* parent)
@@ -29,7 +55,7 @@ bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
         }
     }
     if (collector.urls().isEmpty()) {
-        m_context.showStatus(folderbatch::noDroppedFilesText(m_language), folderbatch::kShortStatusSeconds);
+        showResult(folderbatch::noDroppedFilesText(m_language));
         return false;
     }
     handleFolderURLs(collector.urls());
@@ -71,6 +97,10 @@ void FolderApplyWorkflow::finishBatches() {
     m_jobs.finish();
 }
 
+void FolderApplyWorkflow::showResult(const QString& text) {
+    m_context.showStatus(text, folderbatch::resultSeconds(text));
+}
+
 QList<ProcessedFolder>
 FolderApplyWorkflow::outcomesOf(const QList<QUrl>& folders,
                                 const QList<std::optional<FolderIconError>>& errors) const {
@@ -91,7 +121,7 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
     if (report.folders.isEmpty()) {
         // A batch stopped before its first folder did nothing to tell of.
         if (!report.stopped) {
-            m_context.showStatus(folderbatch::noFoldersText(m_language), folderbatch::kShortStatusSeconds);
+            showResult(folderbatch::noFoldersText(m_language));
         }
         Q_EMIT batchReported();
         return;
@@ -112,35 +142,46 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
                                  : folderbatchlook::ofPage(request.kind, request.state);
     m_context.setRecentFolders(outcomes, m_lastKind, m_lastLook);
 
-    // A folder that moved while it was changed has the batch's result where it is now: said too.
-    const QString moved = folderbatch::movedFoldersText(report.movedFolders, request.kind, m_language);
-    const QString failures = folderbatch::failureStatus(outcomes, m_language);
-    if (!failures.isEmpty()) {
-        m_context.showStatus(moved.isEmpty() ? failures : failures + QLatin1Char(' ') + moved,
-                             folderbatch::kShortStatusSeconds);
-        Q_EMIT batchReported();
-        return;
+    // What was done is told with what failed.
+    const QString done = recordDone(report, outcomes);
+    showResult(folderbatch::batchResult(done, outcomes, m_language));
+    Q_EMIT batchReported();
+}
+
+QString FolderApplyWorkflow::recordDone(const FolderBatchReport& report,
+                                        const QList<ProcessedFolder>& outcomes) {
+    const FolderBatchRequest& request = report.request;
+    const int succeeded = int(succeededCount(outcomes));
+    if (succeeded == 0) {
+        return {};
     }
-    const int count = int(outcomes.size());
-    QString message;
+    // Only a batch that did everything is recorded.
+    const bool everyFolderDone = succeeded == outcomes.size();
+    QString done;
     if (request.payload) {
-        m_context.recordSuccessfulApply(
-            applyrecording::forPayload(*request.payload, count, request.state.presetSwatches));
-        message = applyrecording::successMessage(*request.payload, count, m_language);
+        if (everyFolderDone) {
+            m_context.recordSuccessfulApply(
+                applyrecording::forPayload(*request.payload, succeeded, request.state.presetSwatches));
+        }
+        done = applyrecording::successMessage(*request.payload, succeeded, m_language);
     } else {
-        m_context.recordSuccessfulApply(applyrecording::forPage(request.state));
-        message = applyrecording::pageSuccessMessage(request.state, count, m_language);
+        if (everyFolderDone) {
+            m_context.recordSuccessfulApply(applyrecording::forPage(request.state));
+        }
+        done = applyrecording::pageSuccessMessage(request.state, succeeded, m_language);
     }
     // A link shows plain in the file manager: where the icon went is said.
-    if (const QString links = folderbatch::followedLinksText(report.followedLinks, request.kind, m_language);
+    if (const QString links = folderbatch::followedLinksText(
+            linksToDoneFolders(report.followedLinks, outcomes), request.kind, m_language);
         !links.isEmpty()) {
-        message += QLatin1Char(' ') + links;
+        done += QLatin1Char(' ') + links;
     }
-    if (!moved.isEmpty()) {
-        message += QLatin1Char(' ') + moved;
+    // A folder that moved while it was changed has the batch's result where it is now: said too.
+    if (const QString moved = folderbatch::movedFoldersText(report.movedFolders, request.kind, m_language);
+        !moved.isEmpty()) {
+        done += QLatin1Char(' ') + moved;
     }
-    m_context.showStatus(folderbatch::applyStatus(message, m_language), folderbatch::kApplyStatusSeconds);
-    Q_EMIT batchReported();
+    return everyFolderDone ? folderbatch::applyStatus(done, m_language) : done;
 }
 
 void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
@@ -159,13 +200,9 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     if (shownChanged) {
         m_context.setRecentFolders(m_lastOutcomes, m_lastKind, m_lastLook);
     }
-    const QString failures = folderbatch::failureStatus(through, m_language);
-    if (failures.isEmpty()) {
-        m_context.showStatus(folderbatch::waitingFinishedText(through.size(), m_language),
-                             folderbatch::kApplyStatusSeconds);
-    } else {
-        m_context.showStatus(failures, folderbatch::kShortStatusSeconds);
-    }
+    const qsizetype finished = succeededCount(through);
+    const QString done = finished > 0 ? folderbatch::waitingFinishedText(finished, m_language) : QString();
+    showResult(folderbatch::batchResult(done, through, m_language));
     Q_EMIT waitingFoldersReported();
 }
 

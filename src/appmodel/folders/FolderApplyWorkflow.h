@@ -54,6 +54,10 @@ Q_SIGNALS:
 private:
     void report(const FolderBatchReport& report);
     void reportWaiting(const WaitingFoldersReport& report);
+    // Records a batch that did everything, and tells what was done: empty where nothing was.
+    QString recordDone(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
+    // A result of a batch, or of a drop that gave none, for as long as it takes to read.
+    void showResult(const QString& text);
     QList<ProcessedFolder> outcomesOf(const QList<QUrl>& folders,
                                       const QList<std::optional<FolderIconError>>& errors) const;
     void noteWaiting(const QUrl& folder);

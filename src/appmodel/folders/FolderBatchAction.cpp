@@ -145,7 +145,7 @@ QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
             continue;
         }
         const FolderIconWriter::Result& result = it.value();
-        if (!result.movedTo.isEmpty()) {
+        if (result && !result.movedTo.isEmpty()) {
             m_moved << MovedFolder{*url, QUrl::fromLocalFile(result.movedTo)};
             for (ChangedFolder& changed : m_changed) {
                 if (changed.path == it.key()) {

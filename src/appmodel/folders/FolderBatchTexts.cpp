@@ -6,12 +6,20 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace qb::folderbatch {
 namespace {
 
 // Names listed before a cause; the rest are counted.
 constexpr qsizetype kNamesPerCause = 3;
-const QChar kColon(0xFF1A);
+
+// Reading a status line: a moment to notice it, then about fifteen Latin characters a second; a
+// Chinese character takes as long as three.
+constexpr double kNoticeSeconds = 2.0;
+constexpr double kReadCharactersPerSecond = 15.0;
+constexpr double kChineseCharacterWeight = 3.0;
+constexpr double kLongestResultSeconds = 60.0;
 
 QString nameOf(const QUrl& url) {
     const QString path = url.toLocalFile();
@@ -24,21 +32,49 @@ QString folderCount(qsizetype count, const AppLanguage& language) {
                          englishCount(count, u"folder", u"folders"));
 }
 
-// "Alpha, Beta, Gamma and 2 more folders" / "Alpha、Beta、Gamma 等 5 个文件夹".
+// "Alpha, Beta and Gamma", "Alpha, Beta, Gamma and 2 more folders" / "Alpha、Beta、Gamma 等 5 个文件夹".
 QString namesOf(const QStringList& names, const AppLanguage& language) {
     const QStringList shown = names.mid(0, kNamesPerCause);
     const qsizetype more = names.size() - shown.size();
-    if (more == 0) {
-        return shown.join(language.text(QStringLiteral("、"), QStringLiteral(", ")));
+    if (language.usesChinese()) {
+        const QString listed = shown.join(QStringLiteral("、"));
+        return more == 0 ? listed
+                         : QStringLiteral("%1 等 %2").arg(listed, folderCount(names.size(), language));
     }
-    return language.text(
-        QStringLiteral("%1 等 %2").arg(shown.join(QStringLiteral("、")), folderCount(names.size(), language)),
-        QStringLiteral("%1 and %2 more %3")
+    if (more > 0) {
+        return QStringLiteral("%1 and %2 more %3")
             .arg(shown.join(QStringLiteral(", ")), QString::number(more),
-                 more == 1 ? QStringLiteral("folder") : QStringLiteral("folders")));
+                 more == 1 ? QStringLiteral("folder") : QStringLiteral("folders"));
+    }
+    if (shown.size() == 1) {
+        return shown.first();
+    }
+    return QStringLiteral("%1 and %2")
+        .arg(shown.mid(0, shown.size() - 1).join(QStringLiteral(", ")), shown.last());
+}
+
+// The sentences of one result, apart as each language sets them.
+QString sentences(const QStringList& parts, const AppLanguage& language) {
+    return parts.join(language.text(QStringLiteral("  "), QStringLiteral(" ")));
+}
+
+QString notChangedText(qsizetype count, const AppLanguage& language) {
+    return language.text(
+        QStringLiteral("%1没有改动。").arg(folderCount(count, language)),
+        QStringLiteral("%1 %2 not changed.")
+            .arg(folderCount(count, language), count == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+}
+
+bool isChineseCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
 } // namespace
+
+QString namedCause(const QString& names, const QString& cause, const AppLanguage& language) {
+    return names + language.text(QStringLiteral("："), QStringLiteral(": ")) + cause;
+}
 
 QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language) {
     // Each cause with its folders' names, in the order the causes came.
@@ -56,14 +92,34 @@ QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage&
         }
         namesByCause[cause] << nameOf(outcome.url);
     }
-    if (causes.size() == 1 && namesByCause.first().size() > 1) {
-        return folderCount(namesByCause.first().size(), language) + kColon + causes.first();
-    }
     QStringList parts;
     for (qsizetype i = 0; i < causes.size(); ++i) {
-        parts << namesOf(namesByCause[i], language) + kColon + causes[i];
+        parts << namedCause(namesOf(namesByCause[i], language), causes[i], language);
     }
-    return parts.join(QStringLiteral("  "));
+    return sentences(parts, language);
+}
+
+QString batchResult(const QString& doneMessage, const QList<ProcessedFolder>& outcomes,
+                    const AppLanguage& language) {
+    const qsizetype failed = std::count_if(outcomes.begin(), outcomes.end(),
+                                           [](const ProcessedFolder& f) { return !f.succeeded(); });
+    if (failed == 0) {
+        return doneMessage;
+    }
+    const QString failures = failureStatus(outcomes, language);
+    if (doneMessage.isEmpty()) {
+        return failures;
+    }
+    return sentences({doneMessage, notChangedText(failed, language), failures}, language);
+}
+
+double resultSeconds(const QString& text) {
+    double weight = 0;
+    for (const QChar c : text) {
+        weight += isChineseCharacter(c) ? kChineseCharacterWeight : 1.0;
+    }
+    const double seconds = kNoticeSeconds + weight / kReadCharactersPerSecond;
+    return std::clamp(seconds, kApplyStatusSeconds, kLongestResultSeconds);
 }
 
 QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBatchKind kind,

@@ -16,14 +16,22 @@ class AppLanguage;
 // The status texts of the folder apply workflow.
 namespace folderbatch {
 
-inline constexpr double kShortStatusSeconds = 3.0;
+// The shortest time a batch's result stays, a success's as much as a failure's.
 inline constexpr double kApplyStatusSeconds = 5.0;
 
-// What failed, each message once: "<folder name>：<message>" for one folder; "3 folders：<message>"
-// where several failed for one cause; where causes differ, each cause once after the names of its
-// folders (the first few, and how many more), in the order the causes came, joined by two spaces.
-// Empty when every folder succeeded.
+// A folder's name (or the names of several) and what happened to it: "Locked: <cause>" in English,
+// "Locked：<cause>" in Chinese.
+QString namedCause(const QString& names, const QString& cause, const AppLanguage& language);
+// What failed: each cause once, after the names of its folders (the first three, and how many
+// more), in the order the causes came. Empty when every folder succeeded.
 QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language);
+// The whole result of a batch: what was done (`doneMessage`, empty where nothing was), then, where
+// some folders failed, how many were not changed and why (failureStatus).
+QString batchResult(const QString& doneMessage, const QList<ProcessedFolder>& outcomes,
+                    const AppLanguage& language);
+// How long a batch's result stays: long enough to read it, never shorter than a success's
+// kApplyStatusSeconds, and at most a minute.
+double resultSeconds(const QString& text);
 // Where the batch followed symlinks, which folders got the icon (or lost ours) in their place; empty
 // where it followed none.
 QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBatchKind kind,

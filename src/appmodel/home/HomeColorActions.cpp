@@ -153,7 +153,8 @@ void HomeColorActions::selectSwatch(const ColorSwatch& swatch) {
     m_home.setHomeSwatch(swatch);
     m_collections.registerUsedSwatch(swatch);
     switchToColorize();
-    m_status.show(homecolortexts::selectedSwatch(m_language, m_home.homeColorApplicationMode(), swatch.name));
+    m_status.show(homecolortexts::selectedSwatch(m_language, m_home.homeColorApplicationMode(),
+                                                 m_language.localizedSwatchName(swatch.name)));
 }
 
 void HomeColorActions::setCustomColor(const QColor& color, bool announce) {

@@ -19,8 +19,9 @@ QString swappedColors(const AppLanguage& language);
 QString broughtInPalette(const AppLanguage& language);
 // The recommended-gradient text when the name is absent or empty.
 QString loadedTemplate(const AppLanguage& language, const std::optional<QString>& name);
-// `name` as stored, not translated.
-QString selectedSwatch(const AppLanguage& language, HomeColorApplicationMode mode, const QString& name);
+// `displayName`: the swatch's name as the language shown calls it.
+QString selectedSwatch(const AppLanguage& language, HomeColorApplicationMode mode,
+                       const QString& displayName);
 // `hex` as "#RRGGBB" in upper case.
 QString selectedCustomColor(const AppLanguage& language, HomeColorApplicationMode mode, const QString& hex);
 

@@ -9,6 +9,7 @@
 #include "appmodel/workspace/StatusLine.h"
 #include "model/AppLanguage.h"
 #include "model/Color.h"
+#include "model/FolderStyleOptions.h"
 #include "platform/text/PerceivedCharacters.h"
 
 namespace qb {
@@ -16,7 +17,6 @@ namespace qb {
 namespace {
 
 const QString kCustomColorName = QStringLiteral("自定义颜色");
-const QString kNewLabelText = QStringLiteral("文档");
 
 std::optional<QUuid> lastLabelID(const QList<ShapeTextOverlayConfiguration>& labels) {
     return labels.isEmpty() ? std::nullopt : std::optional<QUuid>(labels.last().id);
@@ -78,7 +78,8 @@ void StyleDraftActions::addStyleTextOverlay() {
     QList<ShapeTextOverlayConfiguration> labels = m_draft.textOverlays();
     const auto center = styledraftgeometry::newTextLabelCenter(labels.size());
     ShapeTextOverlayConfiguration label;
-    label.text = kNewLabelText;
+    // A new label reads as the document shape is called, in the language shown.
+    label.text = title(FolderShapeOption::soft, m_language);
     label.normalizedCenterX = center.x;
     label.normalizedCenterY = center.y;
     label.scale = styledraftgeometry::kNewTextLabelScale;

@@ -1,5 +1,6 @@
 #include "appmodel/workspace/StatusLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qb {
@@ -12,7 +13,9 @@ StatusLine::StatusLine(QObject* parent)
 }
 
 void StatusLine::show(const QString& message, double seconds) {
-    setMessage(message);
+    ++m_serial;
+    m_message = message;
+    Q_EMIT messageChanged();
     m_clearTimer.stop();
     const double milliseconds =
         std::isfinite(seconds) ? std::clamp(seconds * 1000.0, 0.0, 86'400'000.0) : 0.0;

@@ -12,12 +12,13 @@ class StatusLine : public QObject {
     Q_OBJECT
 public:
     static constexpr double kDefaultSeconds = 3.0;
-    // Only the success report of a batch apply stays longer.
-    static constexpr double kBatchSuccessSeconds = 5.0;
 
     explicit StatusLine(QObject* parent = nullptr);
 
     QString message() const { return m_message; }
+    // How many messages were shown: each new one counts, also where it repeats the text shown, so
+    // the window can show (and a screen reader tell) it as new.
+    int serial() const { return m_serial; }
     bool isClearPending() const { return m_clearTimer.isActive(); }
 
     void show(const QString& message, double seconds = kDefaultSeconds);
@@ -25,12 +26,14 @@ public:
     void clearNow();
 
 Q_SIGNALS:
+    // The message or the serial changed.
     void messageChanged();
 
 private:
     void setMessage(const QString& message);
 
     QString m_message;
+    int m_serial = 0;
     QTimer m_clearTimer;
 };
 

@@ -51,6 +51,16 @@ Column {
             lineHeightMode: Text.FixedHeight
             lineHeight: 16 + (panel.c ? 4 : 5)
             color: Theme.inkSoft
+            opacity: outcome.freshness
+            // While it tells an outcome, the alert over it reads it out.
+            Accessible.ignored: outcome.message !== ""
+            ResultAlert {
+                id: outcome
+                objectName: "homeStatusAlert"
+                anchors.fill: parent
+                message: panel.appModel.statusMessage
+                serial: panel.appModel.statusSerial
+            }
         }
     }
 

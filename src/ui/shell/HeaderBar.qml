@@ -14,6 +14,8 @@ Item {
     signal menuRequested
 
     implicitHeight: row.implicitHeight + 24
+    // Above the page, for the status to grow down over it.
+    z: 1
 
     SurfaceBackground {
         anchors.fill: parent
@@ -58,12 +60,13 @@ Item {
             HeaderStatus {
                 objectName: "headerStatus"
                 // Home tells the outcome in its subtitle.
-                visible: !header.shell.isHome && message !== ""
+                shown: !header.shell.isHome
                 message: header.appModel.statusMessage
+                serial: header.appModel.statusSerial
                 x: 18
                 width: Math.max(0, parent.width - 36)
-                height: Math.min(implicitHeight, parent.height)
-                anchors.verticalCenter: parent.verticalCenter
+                height: implicitHeight
+                y: ShellGeometry.statusTop(parent.height, implicitHeight)
             }
         }
 

@@ -21,6 +21,9 @@ public:
     Q_INVOKABLE static double horizontalInset(double width);
     // 3 % of the height, within 16...28.
     Q_INVOKABLE static double verticalInset(double height);
+    // Where the header's status box starts in its row: centred where it fits, else at the row's top,
+    // going on below it over the page, so none of its text is cut.
+    Q_INVOKABLE static double statusTop(double rowHeight, double statusHeight);
 };
 
 } // namespace qb

@@ -25,7 +25,8 @@ QList<ProcessedFolder> outcomes(const QStringList& folders) {
 
 } // namespace
 
-// What the status line says of a batch's failures: each cause once.
+// What the status line says of a batch: what was done, and what failed, each cause once after the
+// names of its folders.
 class FolderBatchTextsTest : public QObject {
     Q_OBJECT
 
@@ -36,24 +37,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::newRow("all done") << "english" << QStringList{"A", "B"} << QString();
         QTest::newRow("one failure keeps its name")
-            << "english" << QStringList{"A", "B:No bus."} << QStringLiteral("B：No bus.");
-        QTest::newRow("one cause, said once with the count")
+            << "english" << QStringList{"A", "B:No bus."} << QStringLiteral("B: No bus.");
+        QTest::newRow("one cause, said once after the names")
             << "english" << QStringList{"A:No bus.", "B", "C:No bus.", "D:No bus."}
-            << QStringLiteral("3 folders：No bus.");
+            << QStringLiteral("A, C and D: No bus.");
+        QTest::newRow("one cause, the first names and how many more")
+            << "english" << QStringList{"A:No bus.", "B:No bus.", "C:No bus.", "D:No bus.", "E:No bus."}
+            << QStringLiteral("A, B, C and 2 more folders: No bus.");
         QTest::newRow("one cause in Chinese")
-            << "chinese" << QStringList{"A:无总线。", "B:无总线。"} << QStringLiteral("2 个文件夹：无总线。");
+            << "chinese" << QStringList{"A:无总线。", "B:无总线。"} << QStringLiteral("A、B：无总线。");
         QTest::newRow("causes differ: names kept, causes in order")
             << "english" << QStringList{"A:Locked.", "B:No bus.", "C:Locked."}
-            << QStringLiteral("A, C：Locked.  B：No bus.");
+            << QStringLiteral("A and C: Locked. B: No bus.");
         QTest::newRow("causes differ: the first names, and how many more")
             << "english" << QStringList{"A:Waits.", "B:Waits.", "C:Waits.", "D:Waits.", "E:Waits.", "F:Gone."}
-            << QStringLiteral("A, B, C and 2 more folders：Waits.  F：Gone.");
+            << QStringLiteral("A, B, C and 2 more folders: Waits. F: Gone.");
         QTest::newRow("one more, in Chinese")
             << "chinese" << QStringList{"A:等待。", "B:等待。", "C:等待。", "D:等待。", "E:没了。"}
             << QStringLiteral("A、B、C 等 4 个文件夹：等待。  E：没了。");
         QTest::newRow("one more, singular")
             << "english" << QStringList{"A:W.", "B:W.", "C:W.", "D:W.", "E:G."}
-            << QStringLiteral("A, B, C and 1 more folder：W.  E：G.");
+            << QStringLiteral("A, B, C and 1 more folder: W. E: G.");
     }
     void failureStatus() {
         QFETCH(QString, language);
@@ -61,6 +65,73 @@ private Q_SLOTS:
         QFETCH(QString, status);
         const test::LanguageFixture fixture(language);
         QCOMPARE(folderbatch::failureStatus(outcomes(folders), fixture), status);
+    }
+
+    // What was done is told first, then how many were not and why.
+    void batchResult_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("all done") << "english"
+                                  << "Applied Sage to 2 folders." << QStringList{"A", "B"}
+                                  << "Applied Sage to 2 folders.";
+        QTest::newRow("one done, two failed")
+            << "english"
+            << "Applied Sage to 1 folder." << QStringList{"A", "B:Locked.", "C:Locked."}
+            << "Applied Sage to 1 folder. 2 folders were not changed. B and C: Locked.";
+        QTest::newRow("two done, one failed")
+            << "english"
+            << "Applied Sage to 2 folders." << QStringList{"A", "B:Locked.", "C"}
+            << "Applied Sage to 2 folders. 1 folder was not changed. B: Locked.";
+        QTest::newRow("one done, two failed, in Chinese")
+            << "chinese"
+            << "已应用到 1 个文件夹。" << QStringList{"A", "B:锁定。", "C:没了。"}
+            << "已应用到 1 个文件夹。  2 个文件夹没有改动。  B：锁定。  C：没了。";
+        QTest::newRow("none done") << "english" << QString() << QStringList{"A:Locked.", "B:Locked."}
+                                   << "A and B: Locked.";
+    }
+    void batchResult() {
+        QFETCH(QString, language);
+        QFETCH(QString, done);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, result);
+        const test::LanguageFixture fixture(language);
+        QCOMPARE(folderbatch::batchResult(done, outcomes(folders), fixture), result);
+    }
+
+    // A result stays as long as it takes to read it: a failure at least as long as a success, a
+    // longer text longer, a Chinese text longer than as many Latin letters; never beyond a minute.
+    void resultsStayLongEnoughToRead() {
+        const test::LanguageFixture fixture;
+        const QString success = QStringLiteral("Applied Sage to 1 folder in a batch.");
+        const QString failure = QStringLiteral("B: No bus.");
+        QCOMPARE(folderbatch::resultSeconds(success), folderbatch::kApplyStatusSeconds);
+        QVERIFY(folderbatch::resultSeconds(failure) >= folderbatch::resultSeconds(success));
+        QCOMPARE(folderbatch::resultSeconds(QString()), folderbatch::kApplyStatusSeconds);
+
+        const QString mixed = folderbatch::batchResult(
+            success,
+            outcomes({"A", "Locked:There is no permission to write to this folder.",
+                      "Other:The folder was moved or replaced while it waited. Nothing was written to it."}),
+            fixture);
+        const double mixedSeconds = folderbatch::resultSeconds(mixed);
+        // At a brisk fifteen letters a second, and more.
+        QVERIFY2(mixedSeconds >= mixed.size() / 15.0, qPrintable(QString::number(mixedSeconds)));
+        QVERIFY(mixedSeconds > folderbatch::resultSeconds(success));
+
+        const QString latin(60, QLatin1Char('a'));
+        const QString chinese(60, QChar(0x6587));
+        QVERIFY(folderbatch::resultSeconds(chinese) > folderbatch::resultSeconds(latin));
+        QCOMPARE(folderbatch::resultSeconds(QString(5000, QLatin1Char('a'))), 60.0);
+    }
+
+    // Names and causes are joined as each language punctuates.
+    void namedCause() {
+        test::LanguageFixture fixture;
+        QCOMPARE(folderbatch::namedCause("Work", "Locked.", fixture), QStringLiteral("Work: Locked."));
+        fixture.set(QStringLiteral("chinese"));
+        QCOMPARE(folderbatch::namedCause("Work", "锁定。", fixture), QStringLiteral("Work：锁定。"));
     }
 
     void followedLinksText() {

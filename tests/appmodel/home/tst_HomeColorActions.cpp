@@ -125,7 +125,8 @@ const std::vector<ActionRow>& actionRows() {
          QStringLiteral("gradient")},
         {"swatch in solid colouring", nothing, [](AppModel& m) { m.selectSwatch(kCoral); },
          QStringLiteral("已切换到 珊瑚粉，接下来拖入文件夹就会应用这个颜色。"),
-         QStringLiteral("Switched to 珊瑚粉. Dropped folders will now use this color."), M::solid, QString()},
+         QStringLiteral("Switched to Coral Pink. Dropped folders will now use this color."), M::solid,
+         QString()},
         {"swatch in gradient colouring", gradientColoring, [](AppModel& m) { m.selectSwatch(kCoral); },
          QStringLiteral("已切换当前主色；可点下方渐变色块替换颜色，或直接应用当前渐变。"),
          QStringLiteral("Updated the current base color. Replace a gradient slot below, or apply the current "

@@ -161,6 +161,12 @@ private Q_SLOTS:
         QCOMPARE(model.styleDraft().selectedTextID(), labels.last().id);
         QVERIFY(!model.styleDraft().selectedStickerID());
         QCOMPARE(model.statusMessage(), QStringLiteral("已添加文字层。"));
+
+        // In English a new label reads in English; those there keep their text.
+        fixture.language().setPreference(AppLanguagePreference::english);
+        addLabels(model, 1);
+        QCOMPARE(model.styleDraft().textOverlays().last().text, QStringLiteral("Document"));
+        QCOMPARE(model.styleDraft().textOverlays().first().text, QStringLiteral("文档"));
     }
 
     void theSelectedLabelIsEditedWithinItsLimits() {
@@ -189,7 +195,7 @@ private Q_SLOTS:
         model.updateSelectedStyleTextScale(std::numeric_limits<double>::infinity());
         QCOMPARE(selectedLabel(model).scale, 0.4);
 
-        QCOMPARE(model.styleDraft().textOverlays().last().text, QStringLiteral("文档"));
+        QCOMPARE(model.styleDraft().textOverlays().last().text, QStringLiteral("Document"));
         model.undoStyleStep();
         QCOMPARE(model.styleDraft().textOverlays().first().scale, 0.4);
         model.undoStyleStep();

@@ -1,6 +1,7 @@
 #include "appmodel/workspace/StatusLine.h"
 #include "support/TestRegistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace qb;
@@ -34,6 +35,21 @@ private Q_SLOTS:
         QVERIFY(status.message().isEmpty());
         QVERIFY(status.isClearPending());
         QTRY_VERIFY(!status.isClearPending());
+    }
+
+    // Each message shown counts, also one that repeats the text shown, and is announced; emptying
+    // the line counts nothing.
+    void aRepeatedMessageIsNew() {
+        StatusLine status;
+        QSignalSpy changes(&status, &StatusLine::messageChanged);
+        status.show(QStringLiteral("Locked: no permission."), 60);
+        const int first = status.serial();
+        status.show(QStringLiteral("Locked: no permission."), 60);
+        QCOMPARE(status.serial(), first + 1);
+        QCOMPARE(changes.size(), 2);
+        status.clearNow();
+        QCOMPARE(status.serial(), first + 1);
+        QCOMPARE(changes.size(), 3);
     }
 
     void badDurationsStillClear() {

@@ -3,6 +3,7 @@
 #include "appmodel/folders/FolderApplyContext.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "appmodel/folders/FolderBatchAction.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "model/AppLanguage.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -139,13 +140,17 @@ private Q_SLOTS:
         QCOMPARE(verifiedIconFile(folders[0].toLocalFile()), icon);
         QCOMPARE(verifiedIconFile(folders[2].toLocalFile()), icon);
         QCOMPARE(test::folderSnapshot(readOnly), before);
-        QCOMPARE(m_context.statuses, QStringList{QStringLiteral("Beta：没有写入这个文件夹的权限。")});
-        QCOMPARE(m_context.seconds, QList<double>{3.0});
+        // What was done, then what was not; recorded is only a batch that did everything.
+        const QString result =
+            QStringLiteral("已成功把 玫瑰灰 批量应用到 2 个文件夹。  1 个文件夹没有改动。  "
+                           "Beta：没有写入这个文件夹的权限。");
+        QCOMPARE(m_context.statuses, QStringList{result});
+        QCOMPARE(m_context.seconds, QList<double>{folderbatch::resultSeconds(result)});
         QVERIFY(m_context.recorded.isEmpty());
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // One cause is said once, with the count.
+    // One cause is said once, after the folders' names.
     void twoFailuresOfOneCauseAreSaidOnce() {
         m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
         m_language.setPreference(AppLanguagePreference::english);
@@ -158,7 +163,7 @@ private Q_SLOTS:
             QVERIFY(test::runBatch(*m_workflow, {first, second}));
         }
         QCOMPARE(m_context.statuses.last(),
-                 QStringLiteral("2 folders：There is no permission to write to this folder."));
+                 QStringLiteral("First and Second: There is no permission to write to this folder."));
         QVERIFY(!m_workflow->pendingPayload()); // taken by the batch
         QFile::setPermissions(first.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(second.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -198,7 +203,9 @@ private Q_SLOTS:
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral("No valid folders were recognized. Please drag folders "
                                 "directly from the file manager."));
-        QCOMPARE(m_context.seconds.last(), 3.0);
+        // A failure stays at least as long as a success.
+        QCOMPARE(m_context.seconds.last(), folderbatch::resultSeconds(m_context.statuses.last()));
+        QVERIFY(m_context.seconds.last() >= folderbatch::kApplyStatusSeconds);
     }
 
     void aLinkToAFolderColoursTheFolder_data() {
@@ -236,6 +243,30 @@ private Q_SLOTS:
         QVERIFY2(m_context.statuses.last().contains(named), qPrintable(m_context.statuses.last()));
     }
 
+    // A link whose folder could not be changed is told among the failures, by its folder's name, and
+    // not as the place the icon went; the folder done is told first.
+    void aLinkToAFolderThatFailedIsToldAmongTheFailures() {
+        m_language.setPreference(AppLanguagePreference::english);
+        const QUrl open = folderURL("Open");
+        const QUrl kept = folderURL("Kept");
+        const QString link = m_folders.path("shortcut to Kept");
+        QFile::remove(link);
+        QVERIFY(QFile::link(kept.toLocalFile(), link));
+        QVERIFY(QFile::setPermissions(kept.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
+        bool ran = false;
+        {
+            const test::ScopedFilePermissionChecks permissionChecks;
+            ran = test::runBatch(*m_workflow, {open, QUrl::fromLocalFile(link)});
+        }
+        QFile::setPermissions(kept.toLocalFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(ran);
+        const QString status = m_context.statuses.last();
+        QVERIFY2(status.startsWith(QStringLiteral("Applied Rose Ash to 1 folder in a batch. 1 folder was not "
+                                                  "changed. Kept: There is no permission")),
+                 qPrintable(status));
+        QVERIFY2(!status.contains(QStringLiteral("is a link")), qPrintable(status));
+    }
+
     void eachPayloadPutsItsIconOnTheFolders_data() {
         QTest::addColumn<FolderApplyPayload>("payload");
         QTest::addColumn<QString>("english");
@@ -270,7 +301,7 @@ private Q_SLOTS:
 
         QCOMPARE(m_context.statuses,
                  QStringList{english + " If the desktop still has not updated, click the folder icon once."});
-        QCOMPARE(m_context.seconds, QList<double>{5.0});
+        QCOMPARE(m_context.seconds, QList<double>{folderbatch::resultSeconds(m_context.statuses.first())});
         QCOMPARE(m_context.recorded.size(), 1);
         QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::colouring));
         const QString icon = verifiedIconFile(folders[0].toLocalFile());

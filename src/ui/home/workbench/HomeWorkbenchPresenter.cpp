@@ -1,6 +1,7 @@
 #include "ui/home/workbench/HomeWorkbenchPresenter.h"
 
 #include "appmodel/AppModel.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/home/HomeWorkbenchState.h"
 #include "model/AppLanguage.h"
 #include "ui/controls/SwatchLook.h"
@@ -276,8 +277,10 @@ void HomeWorkbenchPresenter::openDestination(const QString& destination) {
 
 QString HomeWorkbenchPresenter::recentFolderTagTitle(const QString& name, bool succeeded,
                                                      const QString& message) const {
-    return workbenchtexts::recentFolderTagTitle(name,
-                                                succeeded ? std::nullopt : std::optional<QString>(message));
+    if (succeeded || !m_model) {
+        return name;
+    }
+    return folderbatch::namedCause(name, message, m_model->context().language);
 }
 
 } // namespace qb

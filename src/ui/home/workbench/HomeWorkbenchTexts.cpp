@@ -81,8 +81,4 @@ QString recentFolderCount(const AppLanguage& language, int count) {
     return language.usesChinese() ? QStringLiteral("%1 个").arg(count) : QString::number(count);
 }
 
-QString recentFolderTagTitle(const QString& folderName, const std::optional<QString>& failureMessage) {
-    return failureMessage ? folderName + QStringLiteral("：") + *failureMessage : folderName;
-}
-
 } // namespace qb::workbenchtexts

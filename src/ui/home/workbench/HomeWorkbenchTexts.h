@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <optional>
 
 namespace qb {
 
@@ -47,8 +46,6 @@ QString selectedCardCaption(const AppLanguage& language, bool isGradientActive);
 
 // "3 个" in Chinese, "3" in English.
 QString recentFolderCount(const AppLanguage& language, int count);
-// The folder's name, and for a failure a full-width colon and the message.
-QString recentFolderTagTitle(const QString& folderName, const std::optional<QString>& failureMessage);
 
 } // namespace workbenchtexts
 } // namespace qb
