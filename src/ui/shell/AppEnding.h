@@ -29,8 +29,11 @@ public:
 
     // Work whose result must outlast the process (writing the window's place, taking back a
     // half-done download, stopping a folder batch at a folder boundary), run in the order added.
-    // Each must end within a bound of its own: the folder batch's step waits for the folder under
-    // way and for the metadata service's answers, at most the service's answer bound.
+    // Each must end within a bound of its own, so the process ends within about 3 s of the quit
+    // whatever a disk or service does: the folder batch's step (or the start's mending) waits for
+    // the folder under way and the metadata answers still open at most FolderBatchJobs::kFinishBound
+    // (2.5 s), then leaves what a hung disk or service cut to the journals for the next start; the
+    // settings wait at most kSettingsLockBound.
     void addFinishingStep(std::function<void()> step);
 
     // Takes every window off the screen, runs the finishing steps, writes the settings changes
