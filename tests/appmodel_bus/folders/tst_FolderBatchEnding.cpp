@@ -3,6 +3,7 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/EnglishBatchWorkflow.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
@@ -106,11 +107,9 @@ private Q_SLOTS:
             QStringList done;
             if (signal == 0) {
                 // What Quit runs as the app ends (AppEnding's finishing step).
-                UserDefaults defaults;
-                const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
-                test::TestFolderIconService service;
-                test::OutcomeKeepingContext context;
-                FolderApplyWorkflow workflow(service, context, language);
+                test::EnglishBatchWorkflow fixture;
+                FolderApplyWorkflow& workflow = fixture.workflow;
+                test::OutcomeKeepingContext& context = fixture.context;
                 QList<QUrl> urls;
                 for (const QString& folder : round.folders) {
                     urls << QUrl::fromLocalFile(folder);
@@ -176,11 +175,8 @@ private Q_SLOTS:
             };
             qsizetype mended = 0;
             {
-                UserDefaults defaults;
-                const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
-                test::TestFolderIconService service;
-                test::OutcomeKeepingContext context;
-                FolderApplyWorkflow workflow(service, context, language);
+                test::EnglishBatchWorkflow fixture;
+                FolderApplyWorkflow& workflow = fixture.workflow;
                 workflow.mendAtStart();
                 const QDeadlineTimer deadline(60000);
                 while (QFileInfo::exists(iconEntryOf(folders[kEndAfter])) && !deadline.hasExpired()) {

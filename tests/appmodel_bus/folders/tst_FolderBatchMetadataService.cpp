@@ -6,6 +6,7 @@
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/BatchWaiting.h"
+#include "support/EnglishBatchWorkflow.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
@@ -102,11 +103,9 @@ private Q_SLOTS:
         QVERIFY(test::metadataAvailable(m_home.root()));
         QCOMPARE(metadataServiceProcess(), 0u);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("could not write metadata|did not answer")));
-        UserDefaults defaults;
-        const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
-        test::TestFolderIconService service;
-        test::OutcomeKeepingContext context;
-        FolderApplyWorkflow workflow(service, context, language);
+        test::EnglishBatchWorkflow fixture;
+        FolderApplyWorkflow& workflow = fixture.workflow;
+        test::OutcomeKeepingContext& context = fixture.context;
         const QStringList folders = makeFolders(QStringLiteral("First"), 4);
         QList<QUrl> urls;
         for (const QString& folder : folders) {
@@ -263,11 +262,9 @@ private Q_SLOTS:
     }
     void aNewerBatchOnWaitingFoldersStands() {
         QFETCH(bool, waitingRestores);
-        UserDefaults defaults;
-        const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
-        test::TestFolderIconService service;
-        test::OutcomeKeepingContext context;
-        FolderApplyWorkflow workflow(service, context, language);
+        test::EnglishBatchWorkflow fixture;
+        FolderApplyWorkflow& workflow = fixture.workflow;
+        test::OutcomeKeepingContext& context = fixture.context;
         const auto ask = [&](bool restoring, const QString& colour, const QList<QUrl>& urls) {
             context.state.mode = restoring ? ActionMode::restore : ActionMode::colorize;
             if (!restoring) {

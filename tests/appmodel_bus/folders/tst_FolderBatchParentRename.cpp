@@ -3,6 +3,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/BatchWaiting.h"
+#include "support/EnglishBatchWorkflow.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
@@ -84,11 +85,9 @@ private Q_SLOTS:
         const QString renamed = m_home.path(name + " renamed");
         const QStringList folders = inParent(parent, kFolders);
         QCOMPARE(folders.size(), kFolders);
-        UserDefaults defaults;
-        const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
-        test::TestFolderIconService service;
-        test::OutcomeKeepingContext context;
-        FolderApplyWorkflow workflow(service, context, language);
+        test::EnglishBatchWorkflow fixture;
+        FolderApplyWorkflow& workflow = fixture.workflow;
+        test::OutcomeKeepingContext& context = fixture.context;
         QList<QUrl> urls;
         for (const QString& folder : folders) {
             urls << QUrl::fromLocalFile(folder);
