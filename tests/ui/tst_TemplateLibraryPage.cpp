@@ -1,8 +1,10 @@
+#include "FolderDrag.h"
 #include "InterfaceFixture.h"
 #include "appmodel/records/StoredKeys.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/FeaturedIconFiles.h"
 #include "render/FolderIconService.h"
+#include "support/FolderFixture.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/templates/TemplateLibraryGeometry.h"
@@ -10,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -270,6 +273,36 @@ private Q_SLOTS:
         QCOMPARE(presenter->previewImage(), expected); // the last preview stays until the next is ready
         QTRY_COMPARE(presenter->previewImage(), model.styleStudioPreviewIcon());
         QCOMPARE(presenter->selectedIconTitle(), QStringLiteral("Broken"));
+    }
+
+    // A drag that carries a folder lights the drop area while it hovers, as the home stage does; a drag
+    // of words passes by and lights nothing.
+    void aFolderDragLightsTheDropArea() {
+        InterfaceFixture ui(shippedThemes());
+        QVERIFY(openLibrary(ui));
+        const QString area = QStringLiteral("templateDropArea");
+        const QRect areaRect = ui.sceneRect(area).toAlignedRect();
+        const QImage resting = ui.grab(QStringLiteral("templates-drop-resting-en-1600x1020")).copy(areaRect);
+
+        QMimeData words;
+        words.setText(QStringLiteral("just words"));
+        qb::test::FolderDrag passing(ui, &words, area);
+        passing.hover();
+        QVERIFY(!ui.model().isDropTargeted());
+        QVERIFY(!ui.isShown(QStringLiteral("templateDropGlow")));
+        passing.leave();
+
+        qb::test::TemporaryFolders folders;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folders.make(QStringLiteral("Alpha")))});
+        qb::test::FolderDrag drag(ui, &data, area);
+        drag.hover();
+        QVERIFY(ui.model().isDropTargeted());
+        QVERIFY(ui.isShown(QStringLiteral("templateDropGlow")));
+        QCOMPARE(ui.item(QStringLiteral("templateDropOutline"))->property("strokeWidth").toReal(), 1.7);
+        QVERIFY(ui.grab(QStringLiteral("templates-drop-targeted-en-1600x1020")).copy(areaRect) != resting);
+        drag.leave();
+        QVERIFY(!ui.isShown(QStringLiteral("templateDropGlow")));
     }
 
     // At a 1100 window the columns keep the widths, padding and gaps of the wide page; the content
