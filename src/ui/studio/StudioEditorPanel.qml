@@ -16,6 +16,8 @@ Item {
         id: scroller
         objectName: "studio.editorScroller"
         anchors.fill: parent
+        // The panel's foot is kept for the "more below" cue, so the cue never lies over the content.
+        anchors.bottomMargin: scrollHint.fadeHeight
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -123,10 +125,12 @@ Item {
         }
     }
     ScrollHintOverlay {
+        id: scrollHint
         objectName: "studio.editorScrollHint"
         anchors.fill: parent
         cornerRadius: 26
         flickable: scroller
+        belowContent: true
     }
 
     ViewScrollBar {
