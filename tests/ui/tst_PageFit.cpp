@@ -5,6 +5,7 @@
 #include "model/DiffuseGradientTemplates.h"
 #include "model/LinearGradientTemplates.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/KeyGroup.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -187,19 +188,57 @@ void collectScrollingViews(QQuickItem* item, QList<QQuickItem*>& views) {
     }
 }
 
+bool isKeyGroup(const QQuickItem* item) {
+    const auto* marks = qobject_cast<qb::KeyGroup*>(qmlAttachedPropertiesObject<qb::KeyGroup>(item, false));
+    return marks && marks->isGroup();
+}
+
+// A strip of like items (a key group) that scrolls sideways, as a shelf of cards does.
+bool isStripOfLikeItems(const QQuickItem* view) {
+    if (isKeyGroup(view)) {
+        return true;
+    }
+    const auto* content = view->property("contentItem").value<QQuickItem*>();
+    const QList<QQuickItem*> rows = content ? content->childItems() : QList<QQuickItem*>();
+    return std::any_of(rows.begin(), rows.end(), isKeyGroup);
+}
+
+// The views of the page that scroll sideways, other than strips of like items: the page, its columns
+// and panels never do.
+void collectSidewaysViews(const QQuickItem* item, QStringList& views) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (scrollsSideways(item) && !isStripOfLikeItems(item)) {
+        views << QStringLiteral("%1 (%2 wide, shows %3)")
+                     .arg(item->objectName())
+                     .arg(item->property("contentWidth").toReal())
+                     .arg(item->width());
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        collectSidewaysViews(child, views);
+    }
+}
+
+// What does not read whole on the page, and what scrolls sideways there.
 QStringList cutTexts(InterfaceFixture& ui, const QString& page) {
     QStringList problems;
     QQuickItem* pageItem = ui.item(QStringLiteral("page.") + page);
     QList<QRectF> cues;
     collectCues(pageItem, cues);
     collectCutTexts(pageItem, ui.sceneRect(QStringLiteral("pageArea")), cues, problems);
+    QStringList sideways;
+    collectSidewaysViews(pageItem, sideways);
+    for (const QString& view : sideways) {
+        problems << QStringLiteral("scrolls sideways: ") + view;
+    }
     return problems;
 }
 
 } // namespace
 
 // Every page's texts read whole, in both languages, down to the window's minimum size; no "more below"
-// cue lies over any of them.
+// cue lies over any of them, and nothing scrolls sideways but strips of like items.
 class PageFitTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
