@@ -208,6 +208,7 @@ private Q_SLOTS:
         const QRectF button = ui.sceneRect(QStringLiteral("studio.batchApply"));
         QVERIFY2(ui.sceneRect(QStringLiteral("studio.pageScroller")).contains(button),
                  qPrintable(QTest::toString(button)));
+        QTest::qWait(100); // let the image providers deliver
         ui.grab(QStringLiteral("studio-stacked-end-%1-%2x%3")
                     .arg(chinese ? "zh" : "en")
                     .arg(size.width())
