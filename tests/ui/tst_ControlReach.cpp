@@ -245,5 +245,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(ControlReachTest, 4);
+QB_REGISTER_TEST(ControlReachTest, 6);
 #include "tst_ControlReach.moc"

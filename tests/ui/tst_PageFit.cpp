@@ -412,5 +412,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(PageFitTest, 2);
+QB_REGISTER_TEST(PageFitTest, 3);
 #include "tst_PageFit.moc"
