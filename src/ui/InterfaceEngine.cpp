@@ -4,6 +4,8 @@
 #include "ui/StartUpTrace.h"
 #include "ui/UiLogging.h"
 #include "ui/assets/MyAssetsPresenter.h"
+#include "ui/controls/AccessibleInterfaces.h"
+#include "ui/controls/AccessibleRegion.h"
 #include "ui/controls/ControlNames.h"
 #include "ui/controls/DroppedFiles.h"
 #include "ui/controls/FocusKeeper.h"
@@ -99,6 +101,7 @@ void registerNativeTypes() {
         registerHelper<FocusKeeper>("FocusKeeper");
         registerHelper<ControlNames>("ControlNames");
         registerHelper<DroppedFiles>("DroppedFiles");
+        qmlRegisterType<AccessibleRegion>(kNativeUri, 1, 0, "AccessibleRegion");
         qmlRegisterType<HomePagePresenter>(kNativeUri, 1, 0, "HomePagePresenter");
         registerHelper<WorkbenchGeometry>("WorkbenchGeometry");
         qmlRegisterType<HomeWorkbenchPresenter>(kNativeUri, 1, 0, "HomeWorkbenchPresenter");
@@ -133,6 +136,9 @@ void registerNativeTypes() {
 void prepare(QQmlEngine& engine, FolderIconService& iconService, EmojiAssetStore& imageStore,
              QObject* iconServiceContext) {
     registerNativeTypes();
+    // Once, before any item is made: an item keeps the accessibility interface it was first given.
+    static std::once_flag accessibility;
+    std::call_once(accessibility, accessibleinterfaces::install);
     // The interface's texts name Inter alone, so for an emoji in a label (a typed sticker) Qt took
     // the first installed font that has the glyph, DejaVu's monochrome emoticons, over the colour one.
     QFont::insertSubstitution(QString::fromLatin1(Typography::latinFamily),

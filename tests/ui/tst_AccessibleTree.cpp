@@ -1,3 +1,4 @@
+#include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
 #include "support/TestRegistry.h"
@@ -7,6 +8,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+using qb::test::FilledWindow;
 using qb::test::InterfaceFixture;
 
 namespace {
@@ -15,6 +17,7 @@ struct Node {
     QAccessible::Role role;
     QString name;
     QQuickItem* item;
+    QAccessible::State state;
 };
 
 // What assistive tools can reach from the window, depth first.
@@ -27,8 +30,8 @@ void collect(QAccessibleInterface* node, QList<Node>& nodes, int depth = 0) {
         if (!child) {
             continue;
         }
-        nodes.append(
-            {child->role(), child->text(QAccessible::Name), qobject_cast<QQuickItem*>(child->object())});
+        nodes.append({child->role(), child->text(QAccessible::Name),
+                      qobject_cast<QQuickItem*>(child->object()), child->state()});
         collect(child, nodes, depth + 1);
     }
 }
@@ -41,7 +44,28 @@ QList<Node> reachable(QQuickWindow* window) {
 
 bool isControl(QAccessible::Role role) {
     return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::Link ||
-           role == QAccessible::EditableText || role == QAccessible::PageTab || role == QAccessible::MenuItem;
+           role == QAccessible::EditableText || role == QAccessible::PageTab ||
+           role == QAccessible::MenuItem || role == QAccessible::RadioButton ||
+           role == QAccessible::ComboBox || role == QAccessible::ScrollBar || role == QAccessible::Slider;
+}
+
+bool isInside(const QQuickItem* item, const QQuickItem* container) {
+    for (; item; item = item->parentItem()) {
+        if (item == container) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The node of the item that has that name, or its nearest part that assistive tools see.
+const Node* nodeOf(const QList<Node>& nodes, const QQuickItem* item) {
+    for (const Node& node : nodes) {
+        if (node.item && isInside(node.item, item)) {
+            return &node;
+        }
+    }
+    return nullptr;
 }
 
 // A heading in capitals: four Latin letters or more, none in lower case; colour codes aside.
@@ -129,31 +153,125 @@ private Q_SLOTS:
         }
     }
 
-    // Every control is named, in the window's language, and by what it does rather than by a heading
-    // in capitals.
+    // Every control on every page, scroll bars included, is named, in the window's language, and by
+    // what it does rather than by a heading in capitals: filled, narrow and wide, in both languages.
     void controlsAreNamedByWhatTheyDo_data() {
         QTest::addColumn<QString>("page");
-        for (const char* page : {"home", "templates", "styleStudio", "myAssets", "favorites"}) {
-            QTest::newRow(page) << QString::fromLatin1(page);
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+            for (const QString& page : FilledWindow::pageNames()) {
+                for (const bool chinese : {false, true}) {
+                    QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", size.width(),
+                                  size.height())
+                        << page << chinese << size;
+                }
+            }
         }
     }
     void controlsAreNamedByWhatTheyDo() {
         QFETCH(QString, page);
-        InterfaceFixture ui;
-        QVERIFY(ui.show());
-        ui.model().navigate(page);
-        QTest::qWait(50);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(page, size.width(), size.height()));
         QStringList badNames;
-        for (const Node& node : reachable(ui.window())) {
+        int controls = 0;
+        for (const Node& node : reachable(filled.ui().window())) {
             if (!isControl(node.role) || (node.item && !node.item->isVisible())) {
                 continue;
             }
-            if (node.name.trimmed().isEmpty() || isShouted(node.name) || isInTheOtherLanguage(node.name)) {
+            ++controls;
+            if (node.name.trimmed().isEmpty() || isShouted(node.name) ||
+                (!chinese && isInTheOtherLanguage(node.name))) {
                 badNames << QStringLiteral("%1 '%2'").arg(node.item ? node.item->objectName() : QString(),
                                                           node.name);
             }
         }
+        QVERIFY(controls >= 8);
         QVERIFY2(badNames.isEmpty(), qPrintable(badNames.join(QStringLiteral(", "))));
+    }
+
+    // A control out of use is reported disabled and offers nothing to do, and in use again it is
+    // reported enabled: the Style Studio's Undo and Redo follow the draft's history.
+    void controlsOutOfUseAreReportedDisabled() {
+        InterfaceFixture ui;
+        ui.model().navigate(qb::WorkspacePage::styleStudio);
+        QVERIFY(ui.show());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.undo")));
+        const auto stateOf = [&](const QString& name) {
+            const QList<Node> nodes = reachable(ui.window());
+            const Node* node = nodeOf(nodes, ui.item(name));
+            return node ? std::optional(node->state) : std::nullopt;
+        };
+        QVERIFY(stateOf(QStringLiteral("studio.undo")));
+        QVERIFY(stateOf(QStringLiteral("studio.undo"))->disabled);
+        QVERIFY(stateOf(QStringLiteral("studio.redo"))->disabled);
+        QVERIFY(!stateOf(QStringLiteral("studio.reset"))->disabled);
+        QAccessibleInterface* undo = QAccessible::queryAccessibleInterface(
+            nodeOf(reachable(ui.window()), ui.item(QStringLiteral("studio.undo")))->item);
+        QVERIFY(undo && undo->actionInterface());
+        QCOMPARE(undo->actionInterface()->actionNames(), QStringList());
+
+        ui.model().addStyleTextOverlay();
+        QVERIFY(!stateOf(QStringLiteral("studio.undo"))->disabled);
+        QVERIFY(undo->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        undo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(ui.model().styleDraft().textOverlays().isEmpty());
+    }
+
+    // The account dialog without an account server: its notice is read out, its fields, tabs and
+    // Sign In are reported disabled, and while it is open the page behind it is not in the tree; it
+    // comes back when the dialog closes.
+    void theAccountDialogWithoutAServer_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void theAccountDialogWithoutAServer() {
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        QVERIFY(ui.show(900, 680));
+        QQuickItem* mainColumn = ui.item(QStringLiteral("mainColumn"));
+        const auto behind = [&] {
+            int count = 0;
+            for (const Node& node : reachable(ui.window())) {
+                count += node.item && node.item != mainColumn && isInside(node.item, mainColumn) ? 1 : 0;
+            }
+            return count;
+        };
+        QVERIFY(behind() > 5);
+
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        QTRY_COMPARE(behind(), 0);
+        const QList<Node> nodes = reachable(ui.window());
+        const QString notice = ui.item(QStringLiteral("accountFeedbackText"))->property("text").toString();
+        QVERIFY(!notice.isEmpty());
+        QVERIFY(std::any_of(nodes.begin(), nodes.end(), [&](const Node& node) {
+            return node.role == QAccessible::StaticText && node.name == notice && !node.state.invisible;
+        }));
+        QStringList usable;
+        int outOfUse = 0;
+        for (const Node& node : nodes) {
+            const bool inForm = node.role == QAccessible::EditableText || node.role == QAccessible::PageTab ||
+                                node.role == QAccessible::Link ||
+                                (node.item && node.item->objectName() == u"accountPrimaryButton");
+            if (!inForm || !node.item || !node.item->isVisible()) {
+                continue;
+            }
+            if (node.state.disabled) {
+                ++outOfUse;
+            } else {
+                usable << node.name;
+            }
+        }
+        QVERIFY(outOfUse >= 4);
+        QVERIFY2(usable.isEmpty(), qPrintable(usable.join(QStringLiteral(", "))));
+        ui.grab(QStringLiteral("accessible-account-noServer-%1-900x680").arg(chinese ? "zh" : "en"));
+
+        ui.shell().accountLayer()->close();
+        QTRY_VERIFY(behind() > 5);
     }
 };
 

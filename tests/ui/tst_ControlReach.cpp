@@ -48,9 +48,10 @@ QString sizeName(QSize size) {
 class ControlReachTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // With the pointer alone at the window's smallest size: the page's scroll bar dragged to its end
-    // (and, where the button is below, the wheel turned over its panel) brings the button into sight,
-    // and a click on it opens the folder chooser.
+    // With the pointer alone at the window's smallest size: the scroll bar of the view that holds the
+    // apply button (the stacked Studio page, the Templates column that holds the apply panel), dragged
+    // down, brings the button into sight, and a click on it opens the folder chooser. Nothing needs
+    // scrolling sideways.
     void pointerReachesTheApplyButtons_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("button");
@@ -60,10 +61,10 @@ private Q_SLOTS:
             const char* language = chinese ? "zh" : "en";
             QTest::addRow("templates-%s", language) << "templates"
                                                     << "templateApplyButton"
-                                                    << "templateRowScrollBar" << chinese;
+                                                    << "templateIconScrollBar" << chinese;
             QTest::addRow("studio-%s", language) << "styleStudio"
                                                  << "studio.batchApply"
-                                                 << "studio.rowScrollBar" << chinese;
+                                                 << "studio.pageScrollBar" << chinese;
         }
     }
     void pointerReachesTheApplyButtons() {
@@ -81,16 +82,12 @@ private Q_SLOTS:
         QVERIFY2(!mousereach::isInSight(control), "the button already shows at the start");
         QVERIFY(mousereach::isInSight(scrollBar));
 
-        QQuickItem* row = scrollBar->property("view").value<QQuickItem*>();
-        // The handle dragged to the end of its track.
-        mousereach::dragScrollBar(window, scrollBar, row->property("contentWidth").toDouble() - row->width());
-        QCOMPARE(row->property("contentX").toDouble(),
-                 row->property("contentWidth").toDouble() - row->width());
-        // Below the panel's fold, the wheel over the panel brings it up.
-        const QString why = mousereach::bringIntoSight(window, control);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-        QCOMPARE(row->property("contentX").toDouble(),
-                 row->property("contentWidth").toDouble() - row->width());
+        QQuickItem* view = scrollBar->property("view").value<QQuickItem*>();
+        const auto* content = view->property("contentItem").value<QQuickItem*>();
+        const double bottom = control->mapToItem(content, QPointF(0, control->height())).y();
+        mousereach::dragScrollBar(window, scrollBar,
+                                  bottom + 16 - view->height() - view->property("contentY").toDouble());
+        QVERIFY2(mousereach::isInSight(control), qPrintable(QTest::toString(ui.sceneRect(button))));
         FilledWindow::settle(window);
         ui.grab(QStringLiteral("reach/%1-%2-900x680-scrolled").arg(page, chinese ? "zh" : "en"));
 
@@ -99,46 +96,37 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.folderPicker().isOpen());
     }
 
-    // Shift with the wheel scrolls the row sideways wherever the pointer is over it, also over a view
+    // Shift with the wheel scrolls a strip sideways where the pointer is over it, also inside a view
     // that scrolls up and down, which keeps its place; the plain wheel there still scrolls that view.
     void shiftWheelScrollsSideways() {
         FilledWindow filled(false);
         InterfaceFixture& ui = filled.ui();
         QVERIFY(filled.showPage(QStringLiteral("templates"), 900, 680));
         QQuickWindow* window = ui.window();
-        QQuickItem* row = ui.item(QStringLiteral("templateRow"));
+        QQuickItem* strip = ui.item(QStringLiteral("templateFeaturedList"));
         QQuickItem* grid = ui.item(QStringLiteral("templateIconGrid"));
-        const double end = row->property("contentWidth").toDouble() - row->width();
+        const double end = strip->property("contentWidth").toDouble() - strip->width();
         QVERIFY(end > 100);
 
         const double gridTop = grid->property("contentY").toDouble();
-        const QPointF overGrid = scrolling::shownRect(grid).center();
-        scrolling::turnWheel(window, overGrid, QPoint(0, -120), Qt::ShiftModifier);
-        scrolling::waitUntilStill(row);
-        const double afterOne = row->property("contentX").toDouble();
-        QVERIFY(afterOne > 0);
+        const QPointF overStrip = scrolling::shownRect(strip).center();
+        scrolling::turnWheel(window, overStrip, QPoint(0, -120), Qt::ShiftModifier);
+        scrolling::waitUntilStill(strip);
+        QVERIFY(strip->property("contentX").toDouble() > 0);
         QCOMPARE(grid->property("contentY").toDouble(), gridTop);
 
-        const QPointF overHeader =
-            scrolling::shownRect(ui.item(QStringLiteral("templateLibraryHeader"))).center();
-        for (int notch = 0; notch < 10; ++notch) {
-            scrolling::turnWheel(window, overHeader, QPoint(0, -120), Qt::ShiftModifier);
-            scrolling::waitUntilStill(row);
+        for (int notch = 0; notch < 20; ++notch) {
+            scrolling::turnWheel(window, scrolling::shownRect(strip).center(), QPoint(0, -120),
+                                 Qt::ShiftModifier);
+            scrolling::waitUntilStill(strip);
         }
-        QVERIFY(std::abs(row->property("contentX").toDouble() - end) < 1);
-        QVERIFY(mousereach::isInSight(ui.item(QStringLiteral("templateApplyButton"))));
+        QVERIFY(std::abs(strip->property("contentX").toDouble() - end) < 1);
+        QCOMPARE(grid->property("contentY").toDouble(), gridTop);
 
-        scrolling::turnWheel(window, scrolling::shownRect(grid).center(), QPoint(0, -120));
+        scrolling::turnWheel(window, scrolling::shownRect(strip).center(), QPoint(0, -120));
         scrolling::waitUntilStill(grid);
         QVERIFY(grid->property("contentY").toDouble() > gridTop);
-        QVERIFY(std::abs(row->property("contentX").toDouble() - end) < 1);
-
-        for (int notch = 0; notch < 10; ++notch) {
-            scrolling::turnWheel(window, scrolling::shownRect(grid).center(), QPoint(0, 120),
-                                 Qt::ShiftModifier);
-            scrolling::waitUntilStill(row);
-        }
-        QCOMPARE(row->property("contentX").toDouble(), 0.0);
+        QVERIFY(std::abs(strip->property("contentX").toDouble() - end) < 1);
     }
 
     // Every control of every page, in both languages, at the two small sizes: a round of Tab meets it,
@@ -257,5 +245,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(ControlReachTest, 4);
+QB_REGISTER_TEST(ControlReachTest, 6);
 #include "tst_ControlReach.moc"

@@ -31,8 +31,8 @@ private Q_SLOTS:
         iconsOnly.favoriteIcons = 4;
 
         QTest::newRow("first run") << favorites << fl::ListSizes{} << QStringList{} << "favorites" << false;
-        QTest::newRow("kits head the empty favourites")
-            << favorites << kitsOnly << QStringList{"customStyles"} << "favorites" << false;
+        QTest::newRow("kits alone are listed, not an empty state")
+            << favorites << kitsOnly << QStringList{"customStyles"} << "" << false;
         QTest::newRow("kits only on the favourites section")
             << colors << kitsOnly << QStringList{"savedColors"} << "" << false;
         QTest::newRow("favourites in order")
@@ -57,6 +57,26 @@ private Q_SLOTS:
         QTEST(layout.groups, "groups");
         QTEST(layout.emptyState, "emptyState");
         QTEST(layout.showsScopeNote, "scopeNote");
+    }
+
+    // Each counter card counts what its section lists, so a count never disagrees with the page.
+    void countersCountWhatIsListed_data() {
+        QTest::addColumn<fl::ListSizes>("sizes");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("colors");
+        QTest::addColumn<int>("recent");
+        fl::ListSizes kitsOnly;
+        kitsOnly.styleKits = 2;
+        QTest::newRow("nothing") << fl::ListSizes{} << 0 << 0 << 0;
+        QTest::newRow("kits count as saved items") << kitsOnly << 2 << 0 << 0;
+        QTest::newRow("every list") << fl::ListSizes{1, 2, 3, 4, 5, 6, 7, 8, 9} << 1 + 2 + 3 << 8 + 9
+                                    << 4 + 5 + 6 + 7;
+    }
+    void countersCountWhatIsListed() {
+        QFETCH(fl::ListSizes, sizes);
+        QTEST(int(fl::listedCount(FavoritesDisplaySection::favorites, sizes)), "saved");
+        QTEST(int(fl::listedCount(FavoritesDisplaySection::colors, sizes)), "colors");
+        QTEST(int(fl::listedCount(FavoritesDisplaySection::recent, sizes)), "recent");
     }
 
     void adaptiveColumns_data() {

@@ -144,17 +144,19 @@ private Q_SLOTS:
         QCOMPARE(ui.model().themes().emojiThemes().size(), 2);
     }
 
-    // Saved kits head the favourites section even while it stands empty, and never show elsewhere.
+    // Saved kits alone: the favourites section lists them, counts them and does not say it stands
+    // empty; they never show on another section.
     void kitsWithoutFavourites() {
         InterfaceFixture ui;
         samples::fillCollections(ui.model());
         QVERIFY(ui.show());
         ui.model().navigate(WorkspacePage::favorites);
-        QTRY_VERIFY(ui.isShown(QStringLiteral("favoritesEmptyState")));
-        QVERIFY(ui.isShown(QStringLiteral("favoritesGroup.customStyles")));
-        QCOMPARE(statValue(ui, QStringLiteral("favorites")), QStringLiteral("0"));
-        QVERIFY(ui.sceneRect(QStringLiteral("favoritesGroup.customStyles")).bottom() <
-                ui.sceneRect(QStringLiteral("emptyStateTitle")).top());
+        QTRY_VERIFY(ui.isShown(QStringLiteral("favoritesGroup.customStyles")));
+        QVERIFY(!ui.isShown(QStringLiteral("favoritesEmptyState")));
+        const qsizetype kits = ui.model().collections().savedStyleKits().size();
+        QVERIFY(kits > 0);
+        QCOMPARE(statValue(ui, QStringLiteral("favorites")), QString::number(kits));
+        ui.grab(QStringLiteral("favorites-kits-only-en-1600x1020"));
 
         ui.click(QStringLiteral("favoritesStat.colors"));
         QCOMPARE(ui.model().property("selectedFavoritesSection").toString(), QStringLiteral("colors"));
@@ -273,13 +275,15 @@ private Q_SLOTS:
         QCOMPARE(model.property("currentPage").toString(), QStringLiteral("home"));
     }
 
-    // Stored favourites are counted and shown from the catalogue, which the page loads when needed;
-    // switching the language redraws the texts and keeps counts and section.
+    // Stored favourites are counted and shown from the catalogue, which the page loads when needed,
+    // with the saved kits listed above them; switching the language redraws the texts and keeps counts
+    // and section.
     void countsAndLanguage() {
         FilledFavorites page;
         QVERIFY(page.show());
         InterfaceFixture& ui = page.ui;
-        QCOMPARE(statValue(ui, QStringLiteral("favorites")), QStringLiteral("3"));
+        const qsizetype kits = ui.model().collections().savedStyleKits().size();
+        QCOMPARE(statValue(ui, QStringLiteral("favorites")), QString::number(kits + 3));
         QCOMPARE(statValue(ui, QStringLiteral("colors")), QStringLiteral("5"));
         QCOMPARE(statValue(ui, QStringLiteral("recent")), QStringLiteral("9"));
         QVERIFY(ui.isShown(QStringLiteral("favoritesGroup.savedCollections")));

@@ -1,3 +1,4 @@
+#include "FolderDrag.h"
 #include "InterfaceFixture.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "support/FolderFixture.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace qb;
+using qb::test::FolderDrag;
 using qb::test::InterfaceFixture;
 
 namespace {
@@ -31,35 +33,6 @@ QString textOf(InterfaceFixture& ui, const QString& objectName) {
     const QQuickItem* item = ui.item(objectName);
     return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
 }
-
-// A drag over the stage's centre as the window system delivers it: enter and move, then drop or leave.
-class StageDrag {
-public:
-    StageDrag(InterfaceFixture& ui, QMimeData* data)
-        : m_window(ui.window())
-        , m_data(data)
-        , m_point(ui.sceneRect(QStringLiteral("stagePreview")).center().toPoint()) {}
-
-    void hover() {
-        QDragEnterEvent enter(m_point, Qt::CopyAction, m_data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(m_window, &enter);
-        QDragMoveEvent move(m_point, Qt::CopyAction, m_data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(m_window, &move);
-    }
-    void drop() {
-        QDropEvent drop(m_point, Qt::CopyAction, m_data, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(m_window, &drop);
-    }
-    void leave() {
-        QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(m_window, &leave);
-    }
-
-private:
-    QQuickWindow* m_window;
-    QMimeData* m_data;
-    QPoint m_point;
-};
 
 bool hasOurIcon(const QString& folder) {
     return !FolderIconWriter::iconFilePath(folder).isEmpty();
@@ -193,7 +166,7 @@ private Q_SLOTS:
 
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(file), QUrl::fromLocalFile(second)});
-        StageDrag drag(ui, &data);
+        FolderDrag drag(ui, &data, QStringLiteral("stagePreview"));
         drag.hover();
         QVERIFY(ui.model().isDropTargeted());
         ui.grab(QStringLiteral("home-drop-targeted-en-1600x1020"));
@@ -231,7 +204,7 @@ private Q_SLOTS:
         if (!urls.isEmpty()) {
             data.setUrls(QUrl::fromStringList(urls));
         }
-        StageDrag drag(ui, &data);
+        FolderDrag drag(ui, &data, QStringLiteral("stagePreview"));
         drag.hover();
         QCOMPARE(ui.model().isDropTargeted(), taken);
         if (taken) {

@@ -237,6 +237,63 @@ private Q_SLOTS:
         }
     }
 
+    // In every row or grid of like items, each item the arrows reach shows its whole focus ring: none
+    // is cut by the panel it scrolls in. Every page filled, both languages, narrow and wide.
+    void everyRingTheArrowsReachShowsWhole_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("page");
+        for (const bool chinese : {false, true}) {
+            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+                for (const QString& page : FilledWindow::pageNames()) {
+                    QTest::addRow("%s %dx%d %s", chinese ? "zh" : "en", size.width(), size.height(),
+                                  qPrintable(page))
+                        << chinese << size << page;
+                }
+            }
+        }
+    }
+    void everyRingTheArrowsReachShowsWhole() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        QFETCH(QString, page);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(page, size.width(), size.height()));
+        QQuickWindow* window = filled.ui().window();
+        QQuickItem* pageItem = filled.page(page);
+        KeyboardDriver keys{window};
+        QList<QQuickItem*> groups;
+        for (QQuickItem* stop : keys.round()) {
+            QQuickItem* group = KeyboardDriver::isInside(stop, pageItem) ? KeyGroup::groupOf(stop) : nullptr;
+            if (group && !groups.contains(group)) {
+                groups << group;
+            }
+        }
+        QStringList cut;
+        int checked = 0;
+        for (QQuickItem* group : groups) {
+            KeyGroup::entry(group)->forceActiveFocus(Qt::TabFocusReason);
+            for (QQuickItem* before = nullptr; before != keys.focused();) {
+                before = keys.focused();
+                keys.press(Qt::Key_Left);
+            }
+            for (QQuickItem* before = nullptr; before != keys.focused(); keys.press(Qt::Key_Right)) {
+                before = keys.focused();
+                ++checked;
+                if (!KeyboardDriver::ringShowsIn(window->grabWindow(), before)) {
+                    cut << KeyboardDriver::controlName(before);
+                    filled.ui().grab(QStringLiteral("keyboard-ring-cut-%1-%2x%3-%4-%5")
+                                         .arg(chinese ? "zh" : "en")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(page, KeyboardDriver::controlName(before)));
+                }
+            }
+        }
+        QVERIFY(checked >= groups.size());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u' ')));
+    }
+
     // On every page, in both languages, each control Tab reaches has a name assistive tools read:
     // its title, its tooltip, or the name of its symbol.
     void everyControlTabReachesIsNamed_data() {

@@ -5,6 +5,7 @@
 #include "model/DiffuseGradientTemplates.h"
 #include "model/LinearGradientTemplates.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/KeyGroup.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,19 +61,65 @@ QString cut(const QQuickItem* text, const QRectF& pageArea) {
     return {};
 }
 
-void collectCutTexts(const QQuickItem* item, const QRectF& pageArea, QStringList& problems) {
+bool isCue(const QQuickItem* item) {
+    return item->objectName() == u"scrollHintCue" || item->objectName() == u"templateApplyScrollCue";
+}
+
+// The "more below" cues that show: their rectangles in the window.
+void collectCues(const QQuickItem* item, QList<QRectF>& cues) {
     if (!item->isVisible() || item->opacity() <= 0) {
         return;
     }
+    if (isCue(item)) {
+        cues << item->mapRectToScene(item->boundingRect());
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        collectCues(child, cues);
+    }
+}
+
+// Where the text's letters show in the window: its painted lines, as far as the views and clipping
+// items around it let them show.
+QRectF shownLetters(const QQuickItem* text) {
+    const double width = text->property("contentWidth").toReal();
+    const double height = text->property("contentHeight").toReal();
+    const int alignment = text->property("horizontalAlignment").toInt();
+    const double left = alignment == Qt::AlignHCenter ? (text->width() - width) / 2
+                        : alignment == Qt::AlignRight ? text->width() - width
+                                                      : 0;
+    const int vertical = text->property("verticalAlignment").toInt();
+    const double top = vertical == Qt::AlignVCenter  ? (text->height() - height) / 2
+                       : vertical == Qt::AlignBottom ? text->height() - height
+                                                     : 0;
+    QRectF shown = text->mapRectToScene(QRectF(left, top, width, height));
+    for (const QQuickItem* parent = text->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->clip()) {
+            shown &= parent->mapRectToScene(parent->boundingRect());
+        }
+    }
+    return shown;
+}
+
+void collectCutTexts(const QQuickItem* item, const QRectF& pageArea, const QList<QRectF>& cues,
+                     QStringList& problems) {
+    if (!item->isVisible() || item->opacity() <= 0 || isCue(item)) {
+        return;
+    }
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        const QString why = cut(item, pageArea);
+        QString why = cut(item, pageArea);
+        const QRectF letters = shownLetters(item);
+        for (const QRectF& cue : cues) {
+            if (why.isEmpty() && !letters.isEmpty() && letters.intersects(cue)) {
+                why = QStringLiteral("lies under the \"more below\" cue");
+            }
+        }
         if (!why.isEmpty()) {
             problems << QStringLiteral("\"%1\" (%2) %3")
                             .arg(item->property("text").toString(), item->objectName(), why);
         }
     }
     for (const QQuickItem* child : item->childItems()) {
-        collectCutTexts(child, pageArea, problems);
+        collectCutTexts(child, pageArea, cues, problems);
     }
 }
 
@@ -128,16 +175,70 @@ void putHomeInState(InterfaceFixture& ui, const QString& state) {
     }
 }
 
+// The views of the page that scroll up and down, outermost first.
+void collectScrollingViews(QQuickItem* item, QList<QQuickItem*>& views) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (item->inherits("QQuickFlickable") && item->property("contentHeight").toReal() > item->height() + 1) {
+        views << item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectScrollingViews(child, views);
+    }
+}
+
+bool isKeyGroup(const QQuickItem* item) {
+    const auto* marks = qobject_cast<qb::KeyGroup*>(qmlAttachedPropertiesObject<qb::KeyGroup>(item, false));
+    return marks && marks->isGroup();
+}
+
+// A strip of like items (a key group) that scrolls sideways, as a shelf of cards does.
+bool isStripOfLikeItems(const QQuickItem* view) {
+    if (isKeyGroup(view)) {
+        return true;
+    }
+    const auto* content = view->property("contentItem").value<QQuickItem*>();
+    const QList<QQuickItem*> rows = content ? content->childItems() : QList<QQuickItem*>();
+    return std::any_of(rows.begin(), rows.end(), isKeyGroup);
+}
+
+// The views of the page that scroll sideways, other than strips of like items: the page, its columns
+// and panels never do.
+void collectSidewaysViews(const QQuickItem* item, QStringList& views) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (scrollsSideways(item) && !isStripOfLikeItems(item)) {
+        views << QStringLiteral("%1 (%2 wide, shows %3)")
+                     .arg(item->objectName())
+                     .arg(item->property("contentWidth").toReal())
+                     .arg(item->width());
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        collectSidewaysViews(child, views);
+    }
+}
+
+// What does not read whole on the page, and what scrolls sideways there.
 QStringList cutTexts(InterfaceFixture& ui, const QString& page) {
     QStringList problems;
-    collectCutTexts(ui.item(QStringLiteral("page.") + page), ui.sceneRect(QStringLiteral("pageArea")),
-                    problems);
+    QQuickItem* pageItem = ui.item(QStringLiteral("page.") + page);
+    QList<QRectF> cues;
+    collectCues(pageItem, cues);
+    collectCutTexts(pageItem, ui.sceneRect(QStringLiteral("pageArea")), cues, problems);
+    QStringList sideways;
+    collectSidewaysViews(pageItem, sideways);
+    for (const QString& view : sideways) {
+        problems << QStringLiteral("scrolls sideways: ") + view;
+    }
     return problems;
 }
 
 } // namespace
 
-// Every page's texts read whole, in both languages, down to the window's minimum size.
+// Every page's texts read whole, in both languages, down to the window's minimum size; no "more below"
+// cue lies over any of them, and nothing scrolls sideways but strips of like items.
 class PageFitTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -166,6 +267,44 @@ private Q_SLOTS:
                              .arg(size.width())
                              .arg(size.height()));
         const QStringList problems = cutTexts(filled.ui(), page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+
+    // Wherever a view of a page is scrolled, its "more below" cue lies over none of its texts.
+    void noCueLiesOverTextAnywhereAlongAView_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("chinese");
+        for (const QString& page : FilledWindow::pageNames()) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", kMinimumWidth,
+                              kMinimumHeight)
+                    << page << chinese;
+            }
+        }
+    }
+    void noCueLiesOverTextAnywhereAlongAView() {
+        QFETCH(QString, page);
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(page, kMinimumWidth, kMinimumHeight));
+        QList<QQuickItem*> views;
+        collectScrollingViews(filled.page(page), views);
+        QStringList problems;
+        for (QQuickItem* view : views) {
+            const double end = view->property("contentHeight").toReal() - view->height();
+            for (double y = 0; y < end + 30; y += 30) {
+                view->setProperty("contentY", std::min(y, end));
+                QCoreApplication::processEvents();
+                for (const QString& problem : cutTexts(filled.ui(), page)) {
+                    if (problem.endsWith(QStringLiteral("cue"))) {
+                        problems
+                            << QStringLiteral("%1 at %2: %3").arg(view->objectName()).arg(y).arg(problem);
+                    }
+                }
+            }
+            view->setProperty("contentY", 0);
+        }
+        problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
 
@@ -273,5 +412,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(PageFitTest, 2);
+QB_REGISTER_TEST(PageFitTest, 3);
 #include "tst_PageFit.moc"

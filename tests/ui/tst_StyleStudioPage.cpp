@@ -132,18 +132,12 @@ private Q_SLOTS:
                  QStringLiteral("Switch Home back to color mode before applying."));
     }
 
-    // Both panels stand inside the page padding, equally tall, so their lower edges and the editor's
-    // scroll hint stay on screen; the hint shows while more of the editor lies below.
-    void panelsFitThePageAndTheEditorHintsAtMore_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("1600x1020") << QSize(1600, 1020);
-        QTest::newRow("900x680") << QSize(900, 680);
-    }
-    void panelsFitThePageAndTheEditorHintsAtMore() {
-        QFETCH(QSize, size);
+    // On a wide page both panels stand inside the page padding, equally tall, so their lower edges and
+    // the editor's scroll hint stay on screen; the hint shows while more of the editor lies below.
+    void sideBySidePanelsFitThePageAndTheEditorHintsAtMore() {
         InterfaceFixture ui;
         ui.model().navigate(WorkspacePage::styleStudio);
-        QVERIFY(ui.show(size.width(), size.height()));
+        QVERIFY(ui.show(1600, 1020));
         QTRY_VERIFY(ui.isShown(QStringLiteral("studio.editorPanel")));
         const QRectF page = ui.sceneRect(QStringLiteral("page.styleStudio"));
         const double padding = StudioPageGeometry::pagePadding(page.width());
@@ -153,6 +147,8 @@ private Q_SLOTS:
             QCOMPARE(panel.top(), page.top() + padding);
             QCOMPARE(panel.height(), page.height() - 2 * padding);
         }
+        QCOMPARE(ui.sceneRect(QStringLiteral("studio.previewPanel")).right(), page.right() - padding);
+        QVERIFY(!ui.isShown(QStringLiteral("studio.pageScrollHint")));
 
         QQuickItem* scroller = ui.item(QStringLiteral("studio.editorScroller"));
         QVERIFY(scroller->property("contentHeight").toDouble() > scroller->height());
@@ -164,6 +160,61 @@ private Q_SLOTS:
         scroller->setProperty("contentY",
                               scroller->property("contentHeight").toDouble() - scroller->height());
         QTRY_VERIFY(!ui.isShown(QStringLiteral("studio.editorScrollHint")));
+    }
+
+    // Where the page is too narrow for the preview beside the editor (the 900 and 1100 windows), the
+    // preview stands below the editor, both as wide as the page inside its padding and each showing all
+    // of itself; the page scrolls up and down, never sideways, and scrolled down shows the batch apply
+    // button, which opens the folder chooser.
+    void narrowPageStacksThePreviewBelowTheEditor_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("chinese");
+        for (const QSize size : {QSize(900, 680), QSize(1100, 760)}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%dx%d", chinese ? "zh" : "en", size.width(), size.height())
+                    << size << chinese;
+            }
+        }
+    }
+    void narrowPageStacksThePreviewBelowTheEditor() {
+        QFETCH(QSize, size);
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        ui.model().navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show(size.width(), size.height()));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("studio.editorPanel")));
+        const QRectF page = ui.sceneRect(QStringLiteral("page.styleStudio"));
+        const double padding = StudioPageGeometry::pagePadding(page.width());
+        const QRectF editor = ui.sceneRect(QStringLiteral("studio.editorPanel"));
+        const QRectF preview = ui.sceneRect(QStringLiteral("studio.previewPanel"));
+        for (const QRectF& panel : {editor, preview}) {
+            QCOMPARE(panel.left(), page.left() + padding);
+            QCOMPARE(panel.right(), page.right() - padding);
+        }
+        QCOMPARE(preview.top() - editor.bottom(), StudioPageGeometry::columnGap(page.width()));
+        for (const char* name : {"studio.editorScroller", "studio.previewScroller"}) {
+            QQuickItem* panel = ui.item(QString::fromLatin1(name));
+            QCOMPARE(panel->property("contentHeight").toDouble(), panel->height());
+        }
+        QVERIFY(!ui.isShown(QStringLiteral("studio.editorScrollHint")));
+
+        QQuickItem* scroller = ui.item(QStringLiteral("studio.pageScroller"));
+        QCOMPARE(scroller->property("contentWidth").toDouble(), scroller->width());
+        QVERIFY(ui.isShown(QStringLiteral("studio.pageScrollHint")));
+        QVERIFY(ui.isShown(QStringLiteral("studio.pageScrollBar")));
+        scroller->setProperty("contentY",
+                              scroller->property("contentHeight").toDouble() - scroller->height());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("studio.pageScrollHint")));
+        const QRectF button = ui.sceneRect(QStringLiteral("studio.batchApply"));
+        QVERIFY2(ui.sceneRect(QStringLiteral("studio.pageScroller")).contains(button),
+                 qPrintable(QTest::toString(button)));
+        QTest::qWait(100); // let the image providers deliver
+        ui.grab(QStringLiteral("studio-stacked-end-%1-%2x%3")
+                    .arg(chinese ? "zh" : "en")
+                    .arg(size.width())
+                    .arg(size.height()));
+        ui.click(QStringLiteral("studio.batchApply"));
+        QTRY_VERIFY(ui.folderPicker().isOpen());
     }
 
     // The header tile shows the draft's gradient while the default folder carries one, else the

@@ -1,15 +1,20 @@
+#include "FolderDrag.h"
 #include "InterfaceFixture.h"
 #include "appmodel/records/StoredKeys.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/FeaturedIconFiles.h"
 #include "render/FolderIconService.h"
+#include "support/FolderFixture.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/FocusKeeper.h"
+#include "ui/controls/KeyGroup.h"
 #include "ui/templates/TemplateLibraryGeometry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -272,11 +277,54 @@ private Q_SLOTS:
         QCOMPARE(presenter->selectedIconTitle(), QStringLiteral("Broken"));
     }
 
-    // At a 1100 window the columns keep the widths, padding and gaps of the wide page; the content
-    // column stands at its minimum width and the row scrolls sideways to the panel's edge.
-    void columnsAt1100() {
-        InterfaceFixture ui(shippedThemes(false));
-        QVERIFY(openLibrary(ui, 1100, 760));
+    // A drag that carries a folder lights the drop area while it hovers, as the home stage does; a drag
+    // of words passes by and lights nothing.
+    void aFolderDragLightsTheDropArea() {
+        InterfaceFixture ui(shippedThemes());
+        QVERIFY(openLibrary(ui));
+        const QString area = QStringLiteral("templateDropArea");
+        const QRect areaRect = ui.sceneRect(area).toAlignedRect();
+        const QImage resting = ui.grab(QStringLiteral("templates-drop-resting-en-1600x1020")).copy(areaRect);
+
+        QMimeData words;
+        words.setText(QStringLiteral("just words"));
+        qb::test::FolderDrag passing(ui, &words, area);
+        passing.hover();
+        QVERIFY(!ui.model().isDropTargeted());
+        QVERIFY(!ui.isShown(QStringLiteral("templateDropGlow")));
+        passing.leave();
+
+        qb::test::TemporaryFolders folders;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folders.make(QStringLiteral("Alpha")))});
+        qb::test::FolderDrag drag(ui, &data, area);
+        drag.hover();
+        QVERIFY(ui.model().isDropTargeted());
+        QVERIFY(ui.isShown(QStringLiteral("templateDropGlow")));
+        QCOMPARE(ui.item(QStringLiteral("templateDropOutline"))->property("strokeWidth").toReal(), 1.7);
+        QVERIFY(ui.grab(QStringLiteral("templates-drop-targeted-en-1600x1020")).copy(areaRect) != resting);
+        drag.leave();
+        QVERIFY(!ui.isShown(QStringLiteral("templateDropGlow")));
+    }
+
+    // Where the page is too narrow for three columns (a 900 or 1100 window), the sidebar keeps its width
+    // and the content column takes the rest of the page; the apply panel stands in the content column,
+    // below the featured icons and above the grid, and scrolls with them. Nothing runs past the page.
+    void narrowPagesHoldTheApplyPanelInTheContentColumn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("chinese");
+        for (const QSize size : {QSize(900, 680), QSize(1100, 760)}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%dx%d", chinese ? "zh" : "en", size.width(), size.height())
+                    << size << chinese;
+            }
+        }
+    }
+    void narrowPagesHoldTheApplyPanelInTheContentColumn() {
+        QFETCH(QSize, size);
+        QFETCH(bool, chinese);
+        InterfaceFixture ui(shippedThemes(chinese));
+        QVERIFY(openLibrary(ui, size.width(), size.height()));
         const QRectF page = ui.sceneRect(QStringLiteral("page.templates"));
         const QRectF sidebar = ui.sceneRect(QStringLiteral("templateSidebar"));
         const QRectF content = ui.sceneRect(QStringLiteral("templateContent"));
@@ -285,24 +333,35 @@ private Q_SLOTS:
         QCOMPARE(sidebar.top() - page.top(), 16.0);
         QCOMPARE(sidebar.width(), 252.0);
         QCOMPARE(content.left() - sidebar.right(), 18.0);
-        QCOMPARE(panel.left() - content.right(), 18.0);
-        QCOMPARE(panel.width(), 312.0);
-        QCOMPARE(content.width(), qb::TemplateLibraryGeometry::kMinimumContentWidth);
-        QVERIFY(panel.right() > page.right());
+        QCOMPARE(page.right() - content.right(), 16.0);
+        QVERIFY2(panel.left() >= content.left() && panel.right() <= content.right(),
+                 qPrintable(QTest::toString(panel)));
+        QVERIFY(panel.top() > ui.sceneRect(QStringLiteral("templateFeaturedStrip")).bottom());
+        const QString firstIcon =
+            QStringLiteral("templateIconCard.") + ui.model().themes().emojiThemes().first().items.first().id;
+        QVERIFY(ui.sceneRect(firstIcon).top() > panel.bottom());
+        QVERIFY(!ui.item(QStringLiteral("templateApplyScroll")));
+        // Its controls are Tab stops of their own, not icons of the grid around them.
+        QVERIFY(qb::KeyGroup::groupOf(qb::FocusKeeper::firstTabStop(
+                    ui.item(QStringLiteral("templateApplyButton")))) == nullptr);
 
-        QQuickItem* row = ui.item(QStringLiteral("templateRow"));
-        row->setProperty("contentX", row->property("contentWidth").toReal() - row->width());
-        QTRY_COMPARE(page.right() - ui.sceneRect(QStringLiteral("templateApplyPanel")).right(), 16.0);
+        // Scrolled into view with the icons, the apply button opens the folder chooser.
+        clickInList(ui, QStringLiteral("templateApplyButton"));
+        QTRY_VERIFY(ui.folderPicker().isOpen());
+        ui.grab(QStringLiteral("templates-stacked-apply-%1-%2x%3")
+                    .arg(chinese ? "zh" : "en")
+                    .arg(size.width())
+                    .arg(size.height()));
     }
 
-    // The apply panel's fade and chevron show only while more of it lies below: where it scrolls, at
-    // its start and not at its end; never where everything fits. They sit at the panel's foot, below
-    // the scrolling content, so they cover none of its text.
+    // The side apply panel's fade and chevron show only while more of it lies below: where it scrolls
+    // (a wide window at the smallest height), at its start and not at its end; never where everything
+    // fits. They sit at the panel's foot, below the scrolling content, so they cover none of its text.
     void applyPanelCueOnlyWhileMoreLiesBelow_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");
         for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+            for (const QSize size : {QSize(1600, 680), QSize(1600, 1020)}) {
                 QTest::newRow(qPrintable(QStringLiteral("templates-apply-cue-%1-%2x%3")
                                              .arg(chinese ? "zh" : "en")
                                              .arg(size.width())
@@ -316,9 +375,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         InterfaceFixture ui(shippedThemes(chinese));
         QVERIFY(openLibrary(ui, size.width(), size.height()));
-        QQuickItem* row = ui.item(QStringLiteral("templateRow"));
-        row->setProperty("contentX", std::max(0.0, row->property("contentWidth").toReal() - row->width()));
         QQuickItem* scroller = ui.item(QStringLiteral("templateApplyScroll"));
+        QVERIFY(scroller);
         const bool scrolls = scroller->property("contentHeight").toReal() > scroller->height() + 1;
         QCOMPARE(scrolls, size.height() < 1000);
         QTRY_COMPARE(ui.isShown(QStringLiteral("templateApplyScrollHint")), scrolls);

@@ -201,27 +201,33 @@ private Q_SLOTS:
     }
 
     // The side columns, gaps and padding are the same at every width; the content column takes the
-    // rest down to its minimum, below which the row is wider than the page and scrolls.
+    // rest beside the apply panel down to its minimum, below which the apply panel stands in the
+    // content column and that column takes all the sidebar leaves. The columns never run past the page.
     void sideColumnsKeepTheirWidths_data() {
         QTest::addColumn<double>("pageWidth");
+        QTest::addColumn<bool>("stacked");
         QTest::addColumn<double>("contentWidth");
-        QTest::newRow("wide") << 1300.0 << 1300.0 - 2 * 16 - 2 * 18 - 252 - 312;
-        QTest::newRow("just the minimum") << 992.0 << 360.0;
-        QTest::newRow("1100 window") << 940.0 << 360.0;
-        QTest::newRow("narrowest window") << 750.0 << 360.0;
+        QTest::newRow("wide") << 1300.0 << false << 1300.0 - 2 * 16 - 2 * 18 - 252 - 312;
+        QTest::newRow("just the minimum") << 992.0 << false << 360.0;
+        QTest::newRow("just below it") << 991.0 << true << 991.0 - 2 * 16 - 18 - 252;
+        QTest::newRow("1100 window") << 940.0 << true << 940.0 - 2 * 16 - 18 - 252;
+        QTest::newRow("narrowest window") << 750.0 << true << 750.0 - 2 * 16 - 18 - 252;
     }
     void sideColumnsKeepTheirWidths() {
         QFETCH(double, pageWidth);
+        QFETCH(bool, stacked);
         QFETCH(double, contentWidth);
         using G = qb::TemplateLibraryGeometry;
         QCOMPARE(G::sidebarWidth(), 252.0);
         QCOMPARE(G::panelWidth(), 312.0);
         QCOMPARE(G::padding(), 16.0);
         QCOMPARE(G::columnSpacing(), 18.0);
+        QCOMPARE(G::isStacked(pageWidth), stacked);
         QCOMPARE(G::contentWidth(pageWidth), contentWidth);
-        QCOMPARE(G::rowWidth(pageWidth), 252 + 18 + contentWidth + 18 + 312);
-        // The row fills the page inside its padding exactly until the content column reaches its minimum.
-        QCOMPARE(G::rowWidth(pageWidth) > pageWidth - 2 * 16, contentWidth == 360 && pageWidth < 992);
+        const double row = 252 + 18 + contentWidth + (stacked ? 0 : 18 + 312);
+        QCOMPARE(row, pageWidth - 2 * 16);
+        // Stacked, the content column still holds two columns of icons at the narrowest page.
+        QVERIFY(G::gridColumnCount(contentWidth - 44) >= 2);
     }
 };
 

@@ -32,6 +32,10 @@ Item {
     Text {
         id: text
         objectName: "accountFeedbackText"
+        // Read out too: it may be all the dialog has to say (no account server).
+        Accessible.role: Accessible.StaticText
+        Accessible.name: feedback.message
+        Accessible.ignored: !visible
         x: icon.x + icon.width + 9
         width: parent.width - x - 12
         anchors.verticalCenter: parent.verticalCenter

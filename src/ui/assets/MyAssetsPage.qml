@@ -19,9 +19,11 @@ Item {
         id: scroller
         objectName: "myAssetsScroll"
         anchors.fill: parent
+        // The page's foot is kept for the "more below" cue, so the cue never lies over the content.
+        anchors.bottomMargin: scrollHint.fadeHeight
         clip: true
         contentWidth: assetsPresenter.scrollWidth(page.width)
-        contentHeight: Math.max(content.height + 36, page.height + 1)
+        contentHeight: Math.max(content.height + 36, height + 1)
         boundsBehavior: Flickable.StopAtBounds
         readonly property real contentBlockWidth: assetsPresenter.contentWidth(page.width)
 
@@ -83,9 +85,11 @@ Item {
         }
     }
     ScrollHintOverlay {
+        id: scrollHint
         objectName: "myAssetsScrollHint"
-        anchors.fill: scroller
+        anchors.fill: parent
         cornerRadius: 30
         flickable: scroller
+        belowContent: true
     }
 }

@@ -22,12 +22,17 @@ bool isGroupItem(const QQuickItem* item) {
     return group && group->isGroup();
 }
 
+bool isApartItem(const QQuickItem* item) {
+    const KeyGroup* marks = attached(item);
+    return marks && marks->isApart();
+}
+
 void collectStops(QQuickItem* item, QQuickItem* group, QList<QQuickItem*>& stops) {
     if (!item->isVisible() || !item->isEnabled()) {
         return;
     }
-    // A group inside another keeps its controls to itself.
-    if (item != group && isGroupItem(item)) {
+    // A group inside another keeps its controls to itself, and what is set apart belongs to neither.
+    if (item != group && (isGroupItem(item) || isApartItem(item))) {
         return;
     }
     if (item->activeFocusOnTab()) {
@@ -64,11 +69,23 @@ void KeyGroup::setCurrent(bool isCurrent) {
     }
 }
 
+void KeyGroup::setApart(bool isApart) {
+    if (isApart != m_isApart) {
+        m_isApart = isApart;
+        Q_EMIT changed();
+    }
+}
+
 QQuickItem* KeyGroup::groupOf(const QQuickItem* item) {
-    for (QQuickItem* ancestor = item ? item->parentItem() : nullptr; ancestor;
-         ancestor = ancestor->parentItem()) {
+    if (!item || isApartItem(item)) {
+        return nullptr;
+    }
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
         if (isGroupItem(ancestor)) {
             return ancestor;
+        }
+        if (isApartItem(ancestor)) {
+            return nullptr;
         }
     }
     return nullptr;

@@ -15,10 +15,13 @@ namespace qb {
 // one stop: Tab enters it on its current control (else the one focused last, else the first) and
 // leaves it whole, and the arrow keys move among its controls by where they sit. Set on the container
 // (`KeyGroup.isGroup: true`) and, where one is chosen, on the chosen control (`KeyGroup.isCurrent`).
+// An item inside a group's container that is no part of it (a list's header holding controls of its
+// own) is set apart (`KeyGroup.isApart: true`): its controls are Tab stops of their own.
 class KeyGroup : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isGroup READ isGroup WRITE setGroup NOTIFY changed)
     Q_PROPERTY(bool isCurrent READ isCurrent WRITE setCurrent NOTIFY changed)
+    Q_PROPERTY(bool isApart READ isApart WRITE setApart NOTIFY changed)
 public:
     enum class Direction { left, right, up, down };
 
@@ -30,8 +33,11 @@ public:
     void setGroup(bool isGroup);
     bool isCurrent() const { return m_isCurrent; }
     void setCurrent(bool isCurrent);
+    bool isApart() const { return m_isApart; }
+    void setApart(bool isApart);
 
-    // The nearest group around the item, the item itself excluded; null outside every group.
+    // The nearest group around the item, the item itself excluded; null outside every group, and
+    // where an item set apart stands between them.
     static QQuickItem* groupOf(const QQuickItem* item);
     // The controls Tab could reach inside the group, in Tab order.
     static QList<QQuickItem*> members(QQuickItem* group);
@@ -56,6 +62,7 @@ private:
 
     bool m_isGroup = false;
     bool m_isCurrent = false;
+    bool m_isApart = false;
     QPointer<QQuickItem> m_lastFocused;
 };
 

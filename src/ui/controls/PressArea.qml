@@ -27,6 +27,8 @@ MouseArea {
     Accessible.ignored: !visible
     Accessible.focusable: true
     Accessible.onPressAction: activate()
+    // A check box or a choice among others is toggled as a click would.
+    Accessible.onToggleAction: activate()
 
     Keys.onPressed: (event) => {
         if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))

@@ -5,9 +5,11 @@ import Quenterbloom
 // A scroll bar that shows for as long as its view's content is larger than the view along the bar,
 // so a plain mouse can drag it (or click its track) to reach what is out of sight. It follows the view
 // it is attached to (view.ScrollBar.horizontal or .vertical); where it stands is up to its parent.
+// Assistive tools call it by what it scrolls, in the language shown.
 ScrollBar {
     id: bar
     required property Flickable view
+    required property string accessibleName
 
     readonly property bool needed: horizontal ? view.contentWidth > view.width + 0.5
                                               : view.contentHeight > view.height + 0.5
@@ -19,6 +21,7 @@ ScrollBar {
     hoverEnabled: true
     padding: 2
     minimumSize: 0.08
+    Accessible.name: accessibleName
 
     contentItem: Rectangle {
         implicitWidth: 6

@@ -38,31 +38,29 @@ SectionLayout layout(FavoritesDisplaySection section, const ListSizes& sizes) {
     SectionLayout result;
     switch (section) {
     case FavoritesDisplaySection::favorites:
-        appendNonEmpty(result, sizes, {kCustomStyles});
-        if (sizes.favoriteThemes + sizes.favoriteIcons == 0) {
-            result.emptyState = u"favorites"_s;
-        } else {
-            appendNonEmpty(result, sizes, {kSavedCollections, kSavedIcons});
-        }
+        appendNonEmpty(result, sizes, {kCustomStyles, kSavedCollections, kSavedIcons});
         break;
     case FavoritesDisplaySection::recent:
-        if (sizes.appliedSwatches + sizes.appliedGradients + sizes.appliedStyles + sizes.appliedIcons == 0) {
-            result.emptyState = u"recent"_s;
-        } else {
-            result.showsScopeNote = true;
-            appendNonEmpty(result, sizes,
-                           {kAppliedSolidColors, kAppliedGradients, kAppliedStyles, kAppliedIcons});
-        }
+        appendNonEmpty(result, sizes,
+                       {kAppliedSolidColors, kAppliedGradients, kAppliedStyles, kAppliedIcons});
+        result.showsScopeNote = !result.groups.isEmpty();
         break;
     case FavoritesDisplaySection::colors:
-        if (sizes.savedGradients + sizes.savedSwatches == 0) {
-            result.emptyState = u"colors"_s;
-        } else {
-            appendNonEmpty(result, sizes, {kSavedGradients, kSavedColors});
-        }
+        appendNonEmpty(result, sizes, {kSavedGradients, kSavedColors});
         break;
     }
+    if (result.groups.isEmpty()) {
+        result.emptyState = rawValue(section);
+    }
     return result;
+}
+
+qsizetype listedCount(FavoritesDisplaySection section, const ListSizes& sizes) {
+    qsizetype count = 0;
+    for (const QString& group : layout(section, sizes).groups) {
+        count += sizes.size(group);
+    }
+    return count;
 }
 
 ColumnWidths columnWidths(const QString& group) {

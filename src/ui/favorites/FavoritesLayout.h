@@ -42,9 +42,12 @@ struct SectionLayout {
     bool showsScopeNote = false;
 };
 
-// Saved kits head the favourites section whether or not it stands empty; the other sections never
-// show them.
+// Saved kits head the favourites section, which stands empty only when it lists nothing at all; the
+// other sections never show them.
 SectionLayout layout(FavoritesDisplaySection section, const ListSizes& sizes);
+
+// What a section's counter card counts: the items the section lists, kits included.
+qsizetype listedCount(FavoritesDisplaySection section, const ListSizes& sizes);
 
 // Smallest and largest width of a group's grid items.
 struct ColumnWidths {

@@ -82,25 +82,25 @@ FavoritesPresenter::Content FavoritesPresenter::makeContent() const {
         return {};
     }
     const AppLanguage& language = m_model->context().language;
-    const fl::SectionLayout layout =
-        fl::layout(m_model->favorites().selectedFavoritesSection(), listSizes(*m_model));
-    return {favoritestexts::pageTexts(language), statCardValues(), groupValues(layout.groups),
+    const fl::ListSizes sizes = listSizes(*m_model);
+    const fl::SectionLayout layout = fl::layout(m_model->favorites().selectedFavoritesSection(), sizes);
+    return {favoritestexts::pageTexts(language), statCardValues(sizes), groupValues(layout.groups),
             layout.emptyState.isEmpty() ? QVariantMap()
                                         : favoritestexts::emptyState(layout.emptyState, language),
             layout.showsScopeNote};
 }
 
-QVariantList FavoritesPresenter::statCardValues() const {
-    const QString selected = rawValue(m_model->favorites().selectedFavoritesSection());
-    // Saved, colours, recent: not the order of the sections.
-    const std::pair<QString, int> cards[]{{u"favorites"_s, m_model->favoriteCollectionCount()},
-                                          {u"colors"_s, m_model->favoriteColorCollectionCount()},
-                                          {u"recent"_s, m_model->recentUsageCount()}};
+QVariantList FavoritesPresenter::statCardValues(const fl::ListSizes& sizes) const {
+    const FavoritesDisplaySection selected = m_model->favorites().selectedFavoritesSection();
     QVariantList list;
-    for (const auto& [section, count] : cards) {
-        list.append(QVariantMap{{u"title"_s, favoritestexts::statTitle(section, m_model->context().language)},
-                                {u"value"_s, QString::number(count)},
-                                {u"section"_s, section},
+    // Saved, colours, recent: not the order of the sections. Each counts what its section lists.
+    for (const FavoritesDisplaySection section :
+         {FavoritesDisplaySection::favorites, FavoritesDisplaySection::colors,
+          FavoritesDisplaySection::recent}) {
+        const QString key = rawValue(section);
+        list.append(QVariantMap{{u"title"_s, favoritestexts::statTitle(key, m_model->context().language)},
+                                {u"value"_s, QString::number(fl::listedCount(section, sizes))},
+                                {u"section"_s, key},
                                 {u"isActive"_s, section == selected}});
     }
     return list;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/favorites/FavoritesLayout.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -62,7 +64,7 @@ private:
     // Signals only a real change, so the cards are not rebuilt for every status message.
     void refresh();
     Content makeContent() const;
-    QVariantList statCardValues() const;
+    QVariantList statCardValues(const favoriteslayout::ListSizes& sizes) const;
     QVariantList groupValues(const QStringList& keys) const;
     QVariantList items(const QString& group) const;
 

@@ -18,6 +18,8 @@ Item {
         id: flick
         anchors.fill: parent
         anchors.margins: 16 - panel.ringRoom
+        // The panel's foot is kept for the "more below" cue, so the cue never lies over the content.
+        anchors.bottomMargin: scrollHint.fadeHeight
         clip: true
         contentWidth: width
         contentHeight: column.height + 2 * panel.ringRoom
@@ -48,9 +50,11 @@ Item {
     }
     // Shown while more lies below what the panel shows.
     ScrollHintOverlay {
+        id: scrollHint
         objectName: "scrollHint"
         anchors.fill: parent
         cornerRadius: 30
         flickable: flick
+        belowContent: true
     }
 }

@@ -25,9 +25,13 @@ Item {
         anchors.fill: parent
     }
 
-    Item {
+    // Behind an open dialog the header, page and rail are dimmed and take no part: assistive tools
+    // skip them until it closes.
+    AccessibleRegion {
         id: mainColumn
         objectName: "mainColumn"
+        Accessible.role: Accessible.Grouping
+        inert: content.topDialogKeys !== null
         x: content.horizontalInset
         y: content.verticalInset + 18
         width: content.width - 2 * content.horizontalInset

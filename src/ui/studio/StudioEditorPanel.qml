@@ -1,11 +1,17 @@
 import QtQuick
 import Quenterbloom
 
-// The editor column: header, current style, the sections and the history, scrolling vertically.
+// The editor column: header, current style, the sections and the history, scrolling vertically where
+// the panel is shorter than its content.
 Item {
     id: panel
     required property QtObject appModel
     required property QtObject presenter
+    // The height that shows all of the content.
+    readonly property real naturalHeight: scroller.contentHeight
+    // The room kept at the panel's foot for the "more below" cue, so the cue never lies over the content.
+    property real foot: cueHeight
+    readonly property real cueHeight: scrollHint.fadeHeight
 
     StyleLegacySurfaceBackground {
         anchors.fill: parent
@@ -16,7 +22,10 @@ Item {
         id: scroller
         objectName: "studio.editorScroller"
         anchors.fill: parent
+        anchors.bottomMargin: panel.foot
+        contentWidth: width
         contentHeight: column.implicitHeight + 32
+        interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -123,15 +132,18 @@ Item {
         }
     }
     ScrollHintOverlay {
+        id: scrollHint
         objectName: "studio.editorScrollHint"
         anchors.fill: parent
         cornerRadius: 26
         flickable: scroller
+        belowContent: true
     }
 
     ViewScrollBar {
         objectName: "studio.editorScrollBar"
         view: scroller
+        accessibleName: panel.presenter.texts.title
         x: parent.width - width - 3
         y: 16
         height: parent.height - 32

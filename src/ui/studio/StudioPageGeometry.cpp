@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace qb {
+namespace {
+
+// The width inside the page padding.
+double rowWidth(double pageWidth) {
+    return std::max(pageWidth - 2 * StudioPageGeometry::pagePadding(pageWidth), 0.0);
+}
+
+double sideBySideEditorWidth(double pageWidth) {
+    return std::min(std::max(0.3 * pageWidth, 330.0), 400.0);
+}
+
+} // namespace
 
 bool StudioPageGeometry::isCompact(double pageWidth) {
     return pageWidth < kCompactBelowWidth;
@@ -16,17 +28,47 @@ double StudioPageGeometry::columnGap(double pageWidth) {
     return isCompact(pageWidth) ? 14 : 18;
 }
 
+bool StudioPageGeometry::isStacked(double pageWidth) {
+    return rowWidth(pageWidth) - sideBySideEditorWidth(pageWidth) - columnGap(pageWidth) <
+           kMinimumPreviewWidth;
+}
+
 double StudioPageGeometry::editorWidth(double pageWidth) {
-    return std::min(std::max(0.3 * pageWidth, 330.0), 400.0);
+    return isStacked(pageWidth) ? rowWidth(pageWidth) : sideBySideEditorWidth(pageWidth);
 }
 
 double StudioPageGeometry::previewWidth(double pageWidth) {
-    return std::max(pageWidth - editorWidth(pageWidth) - columnGap(pageWidth) - 2 * pagePadding(pageWidth),
-                    kMinimumPreviewWidth);
+    return isStacked(pageWidth) ? rowWidth(pageWidth)
+                                : rowWidth(pageWidth) - editorWidth(pageWidth) - columnGap(pageWidth);
 }
 
-double StudioPageGeometry::rowWidth(double pageWidth) {
-    return editorWidth(pageWidth) + columnGap(pageWidth) + previewWidth(pageWidth);
+double StudioPageGeometry::previewX(double pageWidth) {
+    return pagePadding(pageWidth) +
+           (isStacked(pageWidth) ? 0 : editorWidth(pageWidth) + columnGap(pageWidth));
+}
+
+double StudioPageGeometry::previewY(double pageWidth, double editorHeight) {
+    return pagePadding(pageWidth) + (isStacked(pageWidth) ? editorHeight + columnGap(pageWidth) : 0);
+}
+
+double StudioPageGeometry::panelHeight(double pageWidth, double pageHeight, double contentHeight) {
+    return isStacked(pageWidth) ? contentHeight : std::max(pageHeight - 2 * pagePadding(pageWidth), 0.0);
+}
+
+double StudioPageGeometry::scrollHeight(double pageWidth, double pageHeight, double editorHeight,
+                                        double previewHeight) {
+    if (!isStacked(pageWidth)) {
+        return pageHeight;
+    }
+    return previewY(pageWidth, editorHeight) + previewHeight + pagePadding(pageWidth);
+}
+
+double StudioPageGeometry::panelFoot(double pageWidth, double cueHeight) {
+    return isStacked(pageWidth) ? 0 : cueHeight;
+}
+
+double StudioPageGeometry::pageFoot(double pageWidth, double cueHeight) {
+    return isStacked(pageWidth) ? cueHeight : 0;
 }
 
 double StudioPageGeometry::canvasSide(double pageHeight) {

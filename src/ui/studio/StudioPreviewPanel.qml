@@ -1,12 +1,14 @@
 import QtQuick
 import Quenterbloom
 
-// The right-hand panel: the preview canvas, scrolling vertically when the window is short.
+// The preview panel: the preview canvas, scrolling vertically where the panel is shorter than it.
 Item {
     id: panel
     required property QtObject appModel
     required property QtObject presenter
     required property real pageHeight
+    // The height that shows all of the canvas.
+    readonly property real naturalHeight: scroller.contentHeight
 
     StyleLegacySurfaceBackground {
         anchors.fill: parent
@@ -17,7 +19,9 @@ Item {
         id: scroller
         objectName: "studio.previewScroller"
         anchors.fill: parent
+        contentWidth: width
         contentHeight: canvas.implicitHeight + 32
+        interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -36,6 +40,7 @@ Item {
     ViewScrollBar {
         objectName: "studio.previewScrollBar"
         view: scroller
+        accessibleName: panel.presenter.texts.livePreview
         x: parent.width - width - 3
         y: 16
         height: parent.height - 32

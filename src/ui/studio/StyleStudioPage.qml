@@ -2,15 +2,14 @@ import QtQuick
 import Quenterbloom
 import Quenterbloom.Native
 
-// The Style Studio: the scrolling editor column on the left, the live preview on the right. The row
-// scrolls sideways when the page is too narrow for the preview's minimum width, with a scroll bar in
-// the page's bottom padding.
+// The Style Studio: the editor column and the live preview. Side by side, each panel is as tall as the
+// page and scrolls on its own; where the page is too narrow for that, the preview stands below the
+// editor and the page scrolls up and down. It never scrolls sideways.
 Item {
     id: page
     required property QtObject appModel
 
-    readonly property real padding: StudioPageGeometry.pagePadding(width)
-    readonly property real panelHeight: Math.max(height - 2 * padding, 0)
+    readonly property bool stacked: StudioPageGeometry.isStacked(width)
 
     StyleStudioPresenter {
         id: presenter
@@ -18,40 +17,56 @@ Item {
     }
 
     Flickable {
-        id: row
-        objectName: "studio.row"
+        id: scroller
+        objectName: "studio.pageScroller"
         anchors.fill: parent
-        anchors.margins: page.padding
-        contentWidth: StudioPageGeometry.rowWidth(page.width)
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
+        // The stacked page's foot is kept for its "more below" cue, so the cue never lies over a panel.
+        anchors.bottomMargin: StudioPageGeometry.pageFoot(page.width, pageHint.fadeHeight)
+        contentWidth: width
+        contentHeight: StudioPageGeometry.scrollHeight(page.width, height, editor.height, preview.height)
+        interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
-        clip: contentWidth > width
+        clip: page.stacked
 
         StudioEditorPanel {
+            id: editor
             objectName: "studio.editorPanel"
+            x: StudioPageGeometry.pagePadding(page.width)
+            y: StudioPageGeometry.pagePadding(page.width)
             width: StudioPageGeometry.editorWidth(page.width)
-            height: page.panelHeight
+            height: StudioPageGeometry.panelHeight(page.width, page.height, naturalHeight)
+            foot: StudioPageGeometry.panelFoot(page.width, cueHeight)
             appModel: page.appModel
             presenter: presenter
         }
         StudioPreviewPanel {
+            id: preview
             objectName: "studio.previewPanel"
-            x: StudioPageGeometry.editorWidth(page.width) + StudioPageGeometry.columnGap(page.width)
+            x: StudioPageGeometry.previewX(page.width)
+            y: StudioPageGeometry.previewY(page.width, editor.height)
             width: StudioPageGeometry.previewWidth(page.width)
-            height: page.panelHeight
+            height: StudioPageGeometry.panelHeight(page.width, page.height, naturalHeight)
             appModel: page.appModel
             presenter: presenter
             pageHeight: page.height
         }
     }
 
+    ScrollHintOverlay {
+        id: pageHint
+        objectName: "studio.pageScrollHint"
+        anchors.fill: parent
+        cornerRadius: 32
+        flickable: scroller
+        belowContent: true
+    }
+
     ViewScrollBar {
-        objectName: "studio.rowScrollBar"
-        view: row
-        orientation: Qt.Horizontal
-        x: row.x
-        width: row.width
-        y: row.y + row.height + (page.padding - height) / 2
+        objectName: "studio.pageScrollBar"
+        view: scroller
+        accessibleName: presenter.texts.eyebrow
+        x: parent.width - width - 3
+        y: 16
+        height: scroller.height - 32
     }
 }

@@ -18,60 +18,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Column {
+        TemplateApplyContent {
             id: content
             x: 16
             width: scroller.width - 32
-            spacing: 16
-            bottomPadding: 16
-
-            Column {
-                width: parent.width
-                topPadding: 18
-                spacing: 4
-                Text {
-                    textFormat: Text.PlainText
-                    objectName: "templateApplyOverline"
-                    text: panel.presenter.applyOverline
-                    font: Theme.typography.overline
-                    color: Theme.inkSoft
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    width: parent.width
-                    text: panel.presenter.applyTitle
-                    wrapMode: Text.Wrap
-                    font.family: Theme.typography.panelTitle.family
-                    font.pixelSize: Theme.typography.panelTitle.pixelSize
-                    font.weight: Theme.typography.panelTitle.weight
-                    font.letterSpacing: -0.25
-                    color: Theme.ink
-                }
-            }
-
-            TemplateDropArea {
-                objectName: "templateDropArea"
-                width: parent.width
-                presenter: panel.presenter
-                appModel: panel.appModel
-            }
-
-            TemplatePrimaryButton {
-                objectName: "templateApplyButton"
-                visible: panel.presenter.hasTheme
-                width: parent.width
-                color: Theme.blush
-                title: panel.presenter.applyButtonTitle
-                symbol: "folder.badge.plus"
-                onClicked: panel.presenter.startFolderChoice()
-            }
-
-            FolderRefreshHintStrip {
-                objectName: "templateRefreshHint"
-                visible: panel.presenter.hasTheme
-                width: parent.width
-                copy: panel.presenter.refreshHint
-            }
+            presenter: panel.presenter
+            appModel: panel.appModel
         }
     }
 
@@ -86,6 +38,7 @@ Item {
     ViewScrollBar {
         objectName: "templateApplyScrollBar"
         view: scroller
+        accessibleName: panel.presenter.applyTitle
         x: parent.width - width - 3
         y: 16
         height: parent.height - 32

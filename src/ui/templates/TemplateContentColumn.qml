@@ -2,18 +2,27 @@ import QtQuick
 import Quenterbloom
 import Quenterbloom.Native
 
-// The middle column: the selected theme's header, its featured strip and the grid of all its icons.
+// The middle column: the selected theme's header, its featured strip and the grid of all its icons;
+// on a page too narrow for the apply panel beside it, the apply panel too, between the strip and the
+// grid, scrolling with them.
 Item {
     id: column
     required property QtObject presenter
+    required property QtObject appModel
     // Narrow pages: the favourite toggle shows only its heart.
     property bool compact: false
+    property bool holdsApplyPanel: false
 
+    // In the middle of the column, or above the apply panel where the column holds it.
     Text {
+        id: emptyCatalog
         textFormat: Text.PlainText
         objectName: "templateEmptyCatalog"
         visible: !column.presenter.hasTheme
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: column.holdsApplyPanel ? undefined : parent.verticalCenter
+        anchors.top: column.holdsApplyPanel ? parent.top : undefined
+        anchors.topMargin: 22
         width: parent.width - 44
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -54,6 +63,8 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 title: column.compact ? "" : column.presenter.themeFavoriteTitle
+                // Named by what it does also where it shows only its heart.
+                accessibleName: column.presenter.themeFavoriteTitle
                 symbol: column.presenter.themeFavoriteSymbol
                 onClicked: column.presenter.toggleThemeFavorite()
             }
@@ -101,8 +112,8 @@ Item {
 
     Item {
         id: scrollArea
-        visible: column.presenter.hasTheme
-        anchors.top: header.bottom
+        visible: column.presenter.hasTheme || column.holdsApplyPanel
+        anchors.top: column.presenter.hasTheme ? header.bottom : emptyCatalog.bottom
         anchors.topMargin: 16
         anchors.bottom: parent.bottom
         width: parent.width
@@ -130,19 +141,50 @@ Item {
                 visible: false
             }
 
-            header: Item {
+            header: Column {
                 width: grid.width
-                height: column.presenter.showsFeaturedStrip ? strip.height + 16 : 0
-                TemplateFeaturedIconStrip {
-                    id: strip
-                    objectName: "templateFeaturedStrip"
-                    visible: column.presenter.showsFeaturedStrip
+                Item {
+                    width: grid.width
+                    height: column.presenter.showsFeaturedStrip ? strip.height + 16 : 0
+                    TemplateFeaturedIconStrip {
+                        id: strip
+                        objectName: "templateFeaturedStrip"
+                        visible: column.presenter.showsFeaturedStrip
+                        x: 22 - grid.x
+                        width: scrollArea.contentWidth
+                        title: column.presenter.featuredTitle
+                        items: column.presenter.featuredItems
+                        selectedIconID: column.presenter.highlightedIconID
+                        onIconClicked: iconID => column.presenter.selectIcon(iconID)
+                    }
+                }
+                // Its controls are Tab stops of their own, not icons of the grid.
+                Item {
+                    KeyGroup.isApart: true
                     x: 22 - grid.x
                     width: scrollArea.contentWidth
-                    title: column.presenter.featuredTitle
-                    items: column.presenter.featuredItems
-                    selectedIconID: column.presenter.highlightedIconID
-                    onIconClicked: iconID => column.presenter.selectIcon(iconID)
+                    height: applyPanel.item ? applyPanel.item.implicitHeight + 16 : 0
+                    Loader {
+                        id: applyPanel
+                        active: column.holdsApplyPanel
+                        width: parent.width
+                        sourceComponent: Item {
+                            objectName: "templateApplyPanel"
+                            implicitHeight: applyContent.height
+                            SurfaceBackground {
+                                anchors.fill: parent
+                                cornerRadius: 28
+                                prominence: "panel"
+                            }
+                            TemplateApplyContent {
+                                id: applyContent
+                                x: 16
+                                width: parent.width - 32
+                                presenter: column.presenter
+                                appModel: column.appModel
+                            }
+                        }
+                    }
                 }
             }
             footer: Item {
@@ -164,6 +206,15 @@ Item {
                     onClicked: column.presenter.selectIcon(parent.modelData.id)
                 }
             }
+        }
+
+        ViewScrollBar {
+            objectName: "templateIconScrollBar"
+            view: grid
+            accessibleName: column.presenter.themeTitle
+            x: parent.width - width - 3
+            y: 4
+            height: parent.height - 20
         }
     }
 }

@@ -3,11 +3,13 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The apply panel's preview of the selected icon as a folder icon. A click starts a folder choice;
-// folders dropped here are applied at once in the model's mode.
+// folders dropped here are applied at once in the model's mode. While a drag with files hovers, the
+// area lights up in the apply button's colour, as the home stage does.
 Item {
     id: area
     required property QtObject presenter
     required property QtObject appModel
+    readonly property bool targeted: appModel.isDropTargeted
 
     implicitHeight: Math.max(282, stack.implicitHeight + 28)
 
@@ -19,11 +21,20 @@ Item {
             GradientStop { position: 1; color: Theme.faded(Theme.insetBottom, 0.84) }
         }
     }
-    PaintedShape {
+    OutlinedShape {
+        objectName: "templateDropGlow"
+        visible: area.targeted
         anchors.fill: parent
         cornerRadius: 20
-        strokeWidth: 1
-        strokeColor: Theme.faded(Theme.line, 0.72)
+        fill: Theme.faded(Theme.blush, 0.1)
+        outline: "transparent"
+    }
+    PaintedShape {
+        objectName: "templateDropOutline"
+        anchors.fill: parent
+        cornerRadius: 20
+        strokeWidth: area.targeted ? 1.7 : 1
+        strokeColor: area.targeted ? Theme.faded(Theme.blush, 0.62) : Theme.faded(Theme.line, 0.72)
         dashLength: 7
         gapLength: 7
     }

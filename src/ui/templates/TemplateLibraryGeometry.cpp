@@ -6,13 +6,23 @@
 
 namespace qb {
 
-double TemplateLibraryGeometry::contentWidth(double pageWidth) {
-    return std::max(pageWidth - 2 * kPadding - 2 * kColumnSpacing - kSidebarWidth - kPanelWidth,
-                    kMinimumContentWidth);
+namespace {
+
+// The content column beside the sidebar alone.
+double besideSidebar(double pageWidth) {
+    using G = TemplateLibraryGeometry;
+    return std::max(pageWidth - 2 * G::kPadding - G::kColumnSpacing - G::kSidebarWidth, 0.0);
 }
 
-double TemplateLibraryGeometry::rowWidth(double pageWidth) {
-    return kSidebarWidth + kColumnSpacing + contentWidth(pageWidth) + kColumnSpacing + kPanelWidth;
+} // namespace
+
+bool TemplateLibraryGeometry::isStacked(double pageWidth) {
+    return besideSidebar(pageWidth) - kColumnSpacing - kPanelWidth < kMinimumContentWidth;
+}
+
+double TemplateLibraryGeometry::contentWidth(double pageWidth) {
+    return isStacked(pageWidth) ? besideSidebar(pageWidth)
+                                : besideSidebar(pageWidth) - kColumnSpacing - kPanelWidth;
 }
 
 int TemplateLibraryGeometry::gridColumnCount(double width) {

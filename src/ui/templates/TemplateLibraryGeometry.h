@@ -6,8 +6,10 @@ namespace qb {
 
 // The template library's column widths and icon grid. The side columns, gaps and padding are the same
 // at every width; below kCompactPageWidth the theme's favourite toggle shows only its heart, so the
-// content column keeps room for its title. The content column takes the rest of the row but never
-// less than kMinimumContentWidth: below that the row scrolls sideways.
+// content column keeps room for its title. The content column takes the rest of the row. Where that
+// would leave it narrower than kMinimumContentWidth beside the apply panel, the apply panel stands in
+// the content column instead, below the theme's featured icons and above the grid, and the content
+// column takes all the sidebar leaves. Nothing is ever wider than the page.
 class TemplateLibraryGeometry : public QObject {
     Q_OBJECT
 public:
@@ -29,11 +31,12 @@ public:
     Q_INVOKABLE static double panelWidth() { return kPanelWidth; }
     Q_INVOKABLE static double padding() { return kPadding; }
     Q_INVOKABLE static double columnSpacing() { return kColumnSpacing; }
-    // What is left for the content column of a page that wide, at least kMinimumContentWidth.
+    // The apply panel stands in the content column: beside it, that column would be narrower than
+    // kMinimumContentWidth.
+    Q_INVOKABLE static bool isStacked(double pageWidth);
+    // What is left for the content column of a page that wide, beside the apply panel or, stacked,
+    // beside the sidebar alone.
     Q_INVOKABLE static double contentWidth(double pageWidth);
-    // The three columns with their gaps, inside the padding; wider than the page leaves when the
-    // content column is at its minimum.
-    Q_INVOKABLE static double rowWidth(double pageWidth);
     // Adaptive columns of 110 to 140 with 12 between them: as many as fit, at least one.
     Q_INVOKABLE static int gridColumnCount(double width);
     Q_INVOKABLE static double gridColumnWidth(double width);

@@ -3,33 +3,27 @@ import Quenterbloom
 import Quenterbloom.Native
 
 // The template library: themes on the left, the selected theme's icons in the middle, the preview
-// and apply panel on the right. The filter and preview start afresh each time the page is made. The
-// row scrolls sideways when the page is too narrow for the middle column's minimum width, with a
-// scroll bar in the page's bottom padding.
+// and apply panel on the right; where the page is too narrow for three columns, the apply panel stands
+// in the middle column, below the featured icons. The filter and preview start afresh each time the
+// page is made. Nothing scrolls sideways.
 Item {
     id: page
     required property QtObject appModel
 
+    readonly property bool stacked: TemplateLibraryGeometry.isStacked(width)
+    readonly property real padding: TemplateLibraryGeometry.padding()
+    readonly property real spacing: TemplateLibraryGeometry.columnSpacing()
+
     TemplateLibraryPresenter {
-        id: presenter
+        id: libraryPresenter
         appModel: page.appModel
     }
 
-    Flickable {
+    Item {
         id: columns
         objectName: "templateRow"
         anchors.fill: parent
-        anchors.margins: TemplateLibraryGeometry.padding()
-        contentWidth: TemplateLibraryGeometry.rowWidth(page.width)
-        contentHeight: height
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: contentWidth > width
-        clip: contentWidth > width
-
-        readonly property real sidebarWidth: TemplateLibraryGeometry.sidebarWidth()
-        readonly property real panelWidth: TemplateLibraryGeometry.panelWidth()
-        readonly property real spacing: TemplateLibraryGeometry.columnSpacing()
+        anchors.margins: page.padding
 
         SurfaceBackground {
             anchors.fill: sidebar
@@ -39,9 +33,9 @@ Item {
         TemplateSidebar {
             id: sidebar
             objectName: "templateSidebar"
-            width: columns.sidebarWidth
+            width: TemplateLibraryGeometry.sidebarWidth()
             height: parent.height
-            presenter: presenter
+            presenter: libraryPresenter
         }
 
         SurfaceBackground {
@@ -52,35 +46,34 @@ Item {
         TemplateContentColumn {
             id: content
             objectName: "templateContent"
-            x: sidebar.width + columns.spacing
+            x: sidebar.width + page.spacing
             width: TemplateLibraryGeometry.contentWidth(page.width)
             height: parent.height
-            presenter: presenter
-            compact: TemplateLibraryGeometry.isCompact(page.width)
-        }
-
-        SurfaceBackground {
-            anchors.fill: applyPanel
-            cornerRadius: 28
-            prominence: "panel"
-        }
-        TemplateApplyPanel {
-            id: applyPanel
-            objectName: "templateApplyPanel"
-            anchors.right: parent.right
-            width: columns.panelWidth
-            height: parent.height
-            presenter: presenter
+            presenter: libraryPresenter
             appModel: page.appModel
+            compact: TemplateLibraryGeometry.isCompact(page.width)
+            holdsApplyPanel: page.stacked
         }
-    }
 
-    ViewScrollBar {
-        objectName: "templateRowScrollBar"
-        view: columns
-        orientation: Qt.Horizontal
-        x: columns.x
-        width: columns.width
-        y: columns.y + columns.height + (TemplateLibraryGeometry.padding() - height) / 2
+        // Beside the content column only where the page is wide enough; else the column holds it.
+        Loader {
+            active: !page.stacked
+            anchors.right: parent.right
+            width: TemplateLibraryGeometry.panelWidth()
+            height: parent.height
+            sourceComponent: Item {
+                SurfaceBackground {
+                    anchors.fill: parent
+                    cornerRadius: 28
+                    prominence: "panel"
+                }
+                TemplateApplyPanel {
+                    objectName: "templateApplyPanel"
+                    anchors.fill: parent
+                    presenter: libraryPresenter
+                    appModel: page.appModel
+                }
+            }
+        }
     }
 }

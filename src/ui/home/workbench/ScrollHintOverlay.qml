@@ -4,11 +4,14 @@ import Quenterbloom.Native
 
 // Lies over a rounded scrolling panel: a 38 px fade at its bottom, clipped to the panel's corners, with
 // a small capsule and a downward chevron. Pure decoration: it takes no clicks or scrolling and is not
-// reported to accessibility. Given the panel's `flickable`, it shows only while more lies below.
+// reported to accessibility. Given the panel's `flickable`, it shows only while more lies below. Where
+// the flickable ends above the fade (`belowContent`: the panel keeps its foot for the cue), it covers
+// nothing; otherwise a control the keyboard brings into sight at the foot stops above it.
 Item {
     id: overlay
     property real cornerRadius: 26
     property Flickable flickable: null
+    property bool belowContent: false
     readonly property bool moreBelow: !flickable
                                       || (flickable.contentHeight > flickable.height + 1 && !flickable.atYEnd)
 
@@ -19,9 +22,9 @@ Item {
 
     visible: moreBelow
     enabled: false
-    // A control the keyboard brings into sight at the panel's foot stops above the fade.
-    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, fadeHeight)
-    Component.onCompleted: FocusReveal.keepClearAtEnd(flickable, fadeHeight)
+    onFlickableChanged: FocusReveal.keepClearAtEnd(flickable, belowContent ? 0 : fadeHeight)
+    onBelowContentChanged: FocusReveal.keepClearAtEnd(flickable, belowContent ? 0 : fadeHeight)
+    Component.onCompleted: FocusReveal.keepClearAtEnd(flickable, belowContent ? 0 : fadeHeight)
     Accessible.ignored: true
 
     PaintedShape {

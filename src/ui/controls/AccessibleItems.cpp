@@ -1,0 +1,52 @@
+#include "ui/controls/AccessibleItems.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace qb::accessibleitems {
+
+QObject* attachedOf(const QQuickItem* item) {
+    if (!item) {
+        return nullptr;
+    }
+    for (QObject* child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached")) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool isExposed(const QQuickItem* item) {
+    const QObject* attached = attachedOf(item);
+    return attached && !attached->property("ignored").toBool();
+}
+
+QList<QQuickItem*> exposedChildren(const QQuickItem* item) {
+    QList<QQuickItem*> exposed;
+    for (QQuickItem* child : item->childItems()) {
+        if (isExposed(child)) {
+            exposed << child;
+        } else {
+            exposed << exposedChildren(child);
+        }
+    }
+    return exposed;
+}
+
+QAccessibleInterface* parentOf(const QQuickItem* item) {
+    QQuickWindow* window = item->window();
+    const QQuickItem* root = window ? window->contentItem() : nullptr;
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor == root) {
+            return QAccessible::queryAccessibleInterface(window);
+        }
+        if (isExposed(ancestor)) {
+            return QAccessible::queryAccessibleInterface(ancestor);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace qb::accessibleitems

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+
+class QAccessibleInterface;
+class QObject;
+class QQuickItem;
+
+namespace qb::accessibleitems {
+
+// What assistive tools see of the Qt Quick item tree, as Qt Quick itself decides it: an item is in
+// the tree when it carries the Accessible attached properties and is not ignored.
+
+// The item's Accessible attached properties, or null.
+QObject* attachedOf(const QQuickItem* item);
+bool isExposed(const QQuickItem* item);
+// The exposed items under `item` that stand nearest to it: its exposed children, and the nearest of
+// the children of those that are not.
+QList<QQuickItem*> exposedChildren(const QQuickItem* item);
+// The interface of the nearest exposed item above `item`, or of its window at the top.
+QAccessibleInterface* parentOf(const QQuickItem* item);
+
+} // namespace qb::accessibleitems

@@ -1,0 +1,273 @@
+#include "ui/controls/ControlAccessible.h"
+
+#include "ui/controls/AccessibleItems.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
+
+namespace qb {
+namespace {
+
+namespace ai = accessibleitems;
+
+bool isTextInput(const QObject* object) {
+    return object && object->inherits("QQuickTextInput");
+}
+
+bool attachedFlag(const QObject* attached, const char* name) {
+    return attached && attached->property(name).toBool();
+}
+
+QRect onScreen(const QQuickItem* item, const QRectF& rect) {
+    const QQuickWindow* window = item->window();
+    if (!window) {
+        return {};
+    }
+    const QRectF scene = item->mapRectToScene(rect);
+    return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+}
+
+} // namespace
+
+ControlAccessible::ControlAccessible(QQuickItem* item)
+    : QAccessibleObject(item) {
+    // Tools that keep the states they were told hear when a control comes into use or goes out of it.
+    QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(item, changed);
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+bool ControlAccessible::isControl(const QQuickItem* item) {
+    return item && (item->inherits("QQuickMouseArea") || isTextInput(item)) && ai::isExposed(item);
+}
+
+QQuickItem* ControlAccessible::item() const {
+    return static_cast<QQuickItem*>(object());
+}
+
+bool ControlAccessible::isTextField() const {
+    return isTextInput(object());
+}
+
+QString ControlAccessible::shownText() const {
+    return isTextField() ? item()->property("displayText").toString() : QString();
+}
+
+QWindow* ControlAccessible::window() const {
+    return item()->window();
+}
+
+QRect ControlAccessible::rect() const {
+    return onScreen(item(), QRectF(0, 0, item()->width(), item()->height()));
+}
+
+QAccessibleInterface* ControlAccessible::parent() const {
+    return ai::parentOf(item());
+}
+
+QAccessibleInterface* ControlAccessible::child(int index) const {
+    const QList<QQuickItem*> children = ai::exposedChildren(item());
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                 : nullptr;
+}
+
+int ControlAccessible::childCount() const {
+    return int(ai::exposedChildren(item()).size());
+}
+
+int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    return child ? int(ai::exposedChildren(item()).indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
+}
+
+QAccessible::Role ControlAccessible::role() const {
+    const QObject* attached = ai::attachedOf(item());
+    const int role = attached ? attached->property("role").toInt() : QAccessible::NoRole;
+    if (role != QAccessible::NoRole) {
+        return QAccessible::Role(role);
+    }
+    return isTextField() ? QAccessible::EditableText : QAccessible::Button;
+}
+
+QAccessible::State ControlAccessible::state() const {
+    const QQuickItem* control = item();
+    const QObject* attached = ai::attachedOf(control);
+    QAccessible::State state;
+    state.checkable = attachedFlag(attached, "checkable");
+    state.checked = attachedFlag(attached, "checked");
+    state.selected = attachedFlag(attached, "selected");
+    state.selectable = attachedFlag(attached, "selectable");
+    state.pressed = attachedFlag(attached, "pressed");
+    state.defaultButton = attachedFlag(attached, "defaultButton");
+    const QQuickWindow* shownIn = control->window();
+    if (!shownIn || !shownIn->isVisible() || !control->isVisible() || qFuzzyIsNull(control->opacity())) {
+        state.invisible = true;
+    }
+    if (shownIn && !QRect(shownIn->mapToGlobal(QPoint(0, 0)), shownIn->size()).intersects(rect())) {
+        state.offscreen = true;
+    }
+    state.focusable = control->activeFocusOnTab() || attachedFlag(attached, "focusable") || isTextField();
+    state.focused = control->hasActiveFocus();
+    if (isTextField()) {
+        const bool readOnly = control->property("readOnly").toBool();
+        state.readOnly = readOnly;
+        state.editable = !readOnly;
+        state.selectableText = true;
+        state.passwordEdit = control->property("echoMode").toInt() != 0;
+    }
+    if (!control->isEnabled()) {
+        state.disabled = true;
+        state.focusable = false;
+    }
+    return state;
+}
+
+QString ControlAccessible::text(QAccessible::Text kind) const {
+    const QObject* attached = ai::attachedOf(item());
+    switch (kind) {
+    case QAccessible::Name:
+        return attached ? attached->property("name").toString() : QString();
+    case QAccessible::Description:
+        return attached ? attached->property("description").toString() : QString();
+    case QAccessible::Value:
+        return shownText();
+    default:
+        return {};
+    }
+}
+
+void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface) {
+        return static_cast<QAccessibleActionInterface*>(this);
+    }
+    if (type == QAccessible::TextInterface && isTextField()) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleObject::interface_cast(type);
+}
+
+QStringList ControlAccessible::actionNames() const {
+    if (!item()->isEnabled()) {
+        return {};
+    }
+    QStringList names;
+    switch (role()) {
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+        names << toggleAction() << pressAction();
+        break;
+    case QAccessible::EditableText:
+        break;
+    default:
+        names << pressAction();
+        break;
+    }
+    if (state().focusable) {
+        names << setFocusAction();
+    }
+    return names;
+}
+
+void ControlAccessible::doAction(const QString& actionName) {
+    QQuickItem* control = item();
+    if (!control->isEnabled()) {
+        return;
+    }
+    if (actionName == setFocusAction()) {
+        control->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QObject* attached = ai::attachedOf(control);
+    if (!attached) {
+        return;
+    }
+    // The attached properties' signals, which the control's Accessible.onPressAction handles.
+    if (actionName == pressAction()) {
+        QMetaObject::invokeMethod(attached, "pressAction");
+    } else if (actionName == toggleAction()) {
+        QMetaObject::invokeMethod(attached, "toggleAction");
+    }
+}
+
+QStringList ControlAccessible::keyBindingsForAction(const QString&) const {
+    return {};
+}
+
+void ControlAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+    if (selectionIndex == 0 && selectionCount() == 1) {
+        *startOffset = item()->property("selectionStart").toInt();
+        *endOffset = item()->property("selectionEnd").toInt();
+    }
+}
+
+int ControlAccessible::selectionCount() const {
+    return item()->property("selectionStart").toInt() != item()->property("selectionEnd").toInt() ? 1 : 0;
+}
+
+void ControlAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void ControlAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        QMetaObject::invokeMethod(item(), "deselect");
+    }
+}
+
+void ControlAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) {
+        QMetaObject::invokeMethod(item(), "select", Q_ARG(int, startOffset), Q_ARG(int, endOffset));
+    }
+}
+
+int ControlAccessible::cursorPosition() const {
+    return item()->property("cursorPosition").toInt();
+}
+
+void ControlAccessible::setCursorPosition(int position) {
+    item()->setProperty("cursorPosition", position);
+}
+
+QString ControlAccessible::text(int startOffset, int endOffset) const {
+    return shownText().mid(startOffset, endOffset - startOffset);
+}
+
+int ControlAccessible::characterCount() const {
+    return int(shownText().size());
+}
+
+QRect ControlAccessible::characterRect(int offset) const {
+    if (offset < 0 || offset >= characterCount()) {
+        return {};
+    }
+    QRectF at;
+    QRectF next;
+    QMetaObject::invokeMethod(item(), "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, offset));
+    QMetaObject::invokeMethod(item(), "positionToRectangle", Q_RETURN_ARG(QRectF, next),
+                              Q_ARG(int, offset + 1));
+    return onScreen(item(), QRectF(at.x(), at.y(), std::max(next.x() - at.x(), 1.0), at.height()));
+}
+
+int ControlAccessible::offsetAtPoint(const QPoint& point) const {
+    for (int offset = 0; offset < characterCount(); ++offset) {
+        if (characterRect(offset).contains(point)) {
+            return offset;
+        }
+    }
+    return -1;
+}
+
+void ControlAccessible::scrollToSubstring(int, int) {}
+
+QString ControlAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+} // namespace qb
