@@ -15,7 +15,6 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/metadata/GioFileMetadata.h"
@@ -132,9 +131,8 @@ void oneColourBatch(benchmark::State& state, Place place, int folderCount) {
     const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
     FolderApplyWorkflow workflow(service, context, language);
     Folders folders(place, folderCount);
-    // Every folder and its icon file, and the parent they share, once in each of the three rounds.
-    const int noticesPerBatch =
-        (2 * folderCount + 1) * (1 + int(std::size(FileManagerNotice::repeatDelaysMs)));
+    // Every folder and its icon file, and the parent they share: a batch is one notice.
+    const int noticesPerBatch = 2 * folderCount + 1;
     int notices = 0;
     // Counted on this thread: the batch tells of its folders from its own.
     QObject::connect(&notifier, &FileSystemNotifier::noticed, &workflow, [&notices] { ++notices; });
