@@ -45,7 +45,7 @@ test-asan: build
 # out of its sight; the longest history keeps both stacks of a report. Tests start other programs
 # through QProcess, whose child only calls exec: it may go on after a fork of the threaded test
 # (die_after_fork=0).
-TSAN_TESTS = ^(account\.AccountService.*|platform\.SharedImageFaultInTest|appmodel_bus\.(FolderApplyWorkflow|AppModelFolderApply|FolderBatchSwappedFolder|FolderBatchEnding|FolderBatchMetadataService)Test|ui\.(EmojiThumbnailView|FirstFrameTypefaces)Test)$$
+TSAN_TESTS = ^(account\.AccountService.*|platform\.SharedImageFaultInTest|appmodel_bus\.(FolderApplyWorkflow|AppModelFolderApply|FolderBatchSwappedFolder|FolderBatchParentRename|FolderBatchEnding|FolderBatchMetadataService)Test|ui\.(EmojiThumbnailView|FirstFrameTypefaces)Test)$$
 TSAN_ENV = TSAN_OPTIONS=suppressions=$(CURDIR)/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:history_size=7:die_after_fork=0
 test-tsan: build
 	cmake -S . -B $(TSAN_BUILD_DIR) $(SANITIZER_CONFIGURE) -DQB_SANITIZE=thread
