@@ -1,10 +1,12 @@
 #include "InterfaceFixture.h"
+#include "NarrowWindows.h"
 #include "support/TestRegistry.h"
 #include "ui/studio/StudioPageGeometry.h"
 
 #include <QTest>
 
 using namespace qb;
+using qb::test::addNarrowWindowRows;
 using qb::test::InterfaceFixture;
 
 namespace {
@@ -166,16 +168,7 @@ private Q_SLOTS:
     // preview stands below the editor, both as wide as the page inside its padding and each showing all
     // of itself; the page scrolls up and down, never sideways, and scrolled down shows the batch apply
     // button, which opens the folder chooser.
-    void narrowPageStacksThePreviewBelowTheEditor_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("chinese");
-        for (const QSize size : {QSize(900, 680), QSize(1100, 760)}) {
-            for (const bool chinese : {false, true}) {
-                QTest::addRow("%s-%dx%d", chinese ? "zh" : "en", size.width(), size.height())
-                    << size << chinese;
-            }
-        }
-    }
+    void narrowPageStacksThePreviewBelowTheEditor_data() { addNarrowWindowRows(); }
     void narrowPageStacksThePreviewBelowTheEditor() {
         QFETCH(QSize, size);
         QFETCH(bool, chinese);

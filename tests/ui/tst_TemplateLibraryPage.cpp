@@ -1,5 +1,6 @@
 #include "FolderDrag.h"
 #include "InterfaceFixture.h"
+#include "NarrowWindows.h"
 #include "appmodel/records/StoredKeys.h"
 #include "catalog/EmojiThemeCatalog.h"
 #include "catalog/FeaturedIconFiles.h"
@@ -22,6 +23,7 @@
 using qb::AppModel;
 using qb::EmojiThemeCategory;
 using qb::TemplateLibraryPresenter;
+using qb::test::addNarrowWindowRows;
 using qb::test::InterfaceFixture;
 
 namespace {
@@ -310,16 +312,7 @@ private Q_SLOTS:
     // Where the page is too narrow for three columns (a 900 or 1100 window), the sidebar keeps its width
     // and the content column takes the rest of the page; the apply panel stands in the content column,
     // below the featured icons and above the grid, and scrolls with them. Nothing runs past the page.
-    void narrowPagesHoldTheApplyPanelInTheContentColumn_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("chinese");
-        for (const QSize size : {QSize(900, 680), QSize(1100, 760)}) {
-            for (const bool chinese : {false, true}) {
-                QTest::addRow("%s-%dx%d", chinese ? "zh" : "en", size.width(), size.height())
-                    << size << chinese;
-            }
-        }
-    }
+    void narrowPagesHoldTheApplyPanelInTheContentColumn_data() { addNarrowWindowRows(); }
     void narrowPagesHoldTheApplyPanelInTheContentColumn() {
         QFETCH(QSize, size);
         QFETCH(bool, chinese);
