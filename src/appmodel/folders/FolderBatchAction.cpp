@@ -132,6 +132,15 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
             errors[i] = late.value(folderURLs[i]);
         }
     }
+    // The report names moved folders in the order they were asked for, not the order the metadata
+    // service answered.
+    QHash<QUrl, qsizetype> place;
+    for (qsizetype i = 0; i < folderURLs.size(); ++i) {
+        place.insert(folderURLs[i], i);
+    }
+    std::stable_sort(m_moved.begin(), m_moved.end(), [&](const MovedFolder& a, const MovedFolder& b) {
+        return place.value(a.folder) < place.value(b.folder);
+    });
     return errors;
 }
 

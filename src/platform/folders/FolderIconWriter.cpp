@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <thread>
 #include <unistd.h>
 #include <variant>
 
@@ -37,6 +38,8 @@ using Found = OriginalIconKeeping::FoundRecord;
 // A batch waits this long in all for locks other programs hold, and only moments for each after.
 constexpr std::chrono::milliseconds kLockWaitsPerBatch = AdvisoryLock::kDefaultBound;
 constexpr std::chrono::milliseconds kLockGrace{50};
+// How long a file manager is given to move a moved folder's metadata after the folder.
+constexpr std::chrono::milliseconds kMoveSettles{200};
 
 // Removes what setIcon() wrote and puts back what was there before. A folder a batch knew only by
 // its path loses only what its own `.directory` and metadata name as ours, and its record only with
@@ -167,8 +170,14 @@ QHash<QString, Result> finishMetadataWrites(Environment& environment) {
         return results;
     }
     environment.pending->collect(GioMetadataWrites::Wait::all);
-    // A folder finished before its parent moved tells again, where it is now.
-    environment.pending->followFinishedFolders();
+    // A folder finished before its parent moved tells again, where it is now. Where folders moved,
+    // they are looked at once more a moment later: a file manager's move of their metadata may come
+    // after the folder's.
+    if (environment.pending->followFinishedFolders()) {
+        environment.pending->collect(GioMetadataWrites::Wait::all);
+        std::this_thread::sleep_for(kMoveSettles);
+        environment.pending->followFinishedFolders();
+    }
     environment.pending->collect(GioMetadataWrites::Wait::all);
     for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
         results.insert(outcome.path, resultOf(outcome, {}));

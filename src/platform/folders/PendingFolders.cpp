@@ -15,6 +15,17 @@ constexpr int kMovesFollowed = 3;
 // Parents held to follow finished folders through: a batch's folders share a few, as a rule.
 constexpr qsizetype kParentsHeld = 64;
 
+// Whether the metadata at the path reads as the changes left it.
+bool readsAsChanged(const QString& path, const QList<GioFileMetadata::Change>& changes) {
+    QStringList attributes;
+    QList<std::optional<QString>> expected;
+    for (const auto& [attribute, value] : changes) {
+        attributes << attribute;
+        expected << value;
+    }
+    return GioFileMetadata::readStrings(path, attributes) == expected;
+}
+
 } // namespace
 
 struct PendingFolders::Held {
@@ -83,31 +94,50 @@ void PendingFolders::keepFollowing(const Held& held, const QString& path) {
     m_finished.push_back({path, held.startedAt, *held.folder.identity(), index, held.changes, held.takeBack});
 }
 
-void PendingFolders::followFinishedFolders() {
+bool PendingFolders::followFinishedFolders() {
+    bool sawMoves = false;
     FolderMoves moves;
     std::vector<std::unique_ptr<Held>> following;
-    for (const Finished& finished : std::exchange(m_finished, {})) {
-        if (FolderDescriptor::openExactly(finished.path, finished.identity).isOpen()) {
-            continue;
-        }
-        const std::optional<QString> parentNow = m_parents[std::size_t(finished.parent)].pathNow();
-        const QString name = QFileInfo(finished.path).fileName();
-        FolderDescriptor folder =
-            parentNow ? FolderDescriptor::openExactly(QDir(*parentNow).filePath(name), finished.identity)
-                      : FolderDescriptor();
-        if (!folder.isOpen()) {
-            continue;
+    std::vector<Finished> checkedAgain;
+    for (Finished& finished : std::exchange(m_finished, {})) {
+        FolderDescriptor folder = FolderDescriptor::openExactly(finished.path, finished.identity);
+        const bool stillThere = folder.isOpen();
+        if (stillThere) {
+            if (finished.path == finished.startedAt) {
+                continue;
+            }
+            sawMoves = true;
+            // A file manager moves a folder first and its metadata after: what the old place had
+            // then lands over what went to the new place, if that was sent in between.
+            if (readsAsChanged(finished.path, finished.changes)) {
+                checkedAgain.push_back(std::move(finished));
+                continue;
+            }
+            qCWarning(qbPlatform) << "folder icon: the folder's move took older metadata over ours at"
+                                  << finished.path;
+        } else {
+            const std::optional<QString> parentNow = m_parents[std::size_t(finished.parent)].pathNow();
+            const QString name = QFileInfo(finished.path).fileName();
+            folder = parentNow
+                         ? FolderDescriptor::openExactly(QDir(*parentNow).filePath(name), finished.identity)
+                         : FolderDescriptor();
+            if (!folder.isOpen()) {
+                continue;
+            }
+            sawMoves = true;
         }
         auto lock = std::make_unique<AdvisoryLock>(folder.fd(), std::chrono::milliseconds(0));
         if (lock->state() == AdvisoryLock::State::busy) {
             continue; // another writer has it now, and decides its look
         }
-        qCWarning(qbPlatform) << "folder icon: the folder moved after its metadata landed at"
-                              << finished.path;
-        if (!finished.takeBack.isEmpty()) {
-            m_writes->putBackAt(finished.path, finished.identity.device, finished.takeBack);
+        if (!stillThere) {
+            qCWarning(qbPlatform) << "folder icon: the folder moved after its metadata landed at"
+                                  << finished.path;
+            if (!finished.takeBack.isEmpty()) {
+                m_writes->putBackAt(finished.path, finished.identity.device, finished.takeBack);
+            }
+            moves << FolderMove{finished.identity, finished.path, folder.path()};
         }
-        moves << FolderMove{finished.identity, finished.path, folder.path()};
         auto held = std::make_unique<Held>();
         held->startedAt = finished.startedAt;
         held->folder = std::move(folder);
@@ -118,19 +148,16 @@ void PendingFolders::followFinishedFolders() {
         held->movesFollowed = 1;
         following.push_back(std::move(held));
     }
-    m_parents.clear();
-    m_parentIndex.clear();
-    if (following.empty()) {
-        return;
-    }
+    m_finished = std::move(checkedAgain);
     // Noted before anything goes to the new places, so a kill in between is mended there.
-    if (m_moveNote) {
+    if (m_moveNote && !moves.isEmpty()) {
         m_moveNote(moves);
     }
     for (auto& held : following) {
         held->write = m_writes->write(held->folder, held->changes);
         m_held.push_back(std::move(held));
     }
+    return sawMoves;
 }
 
 PendingFolders::Outcome PendingFolders::refused(Held& held) {

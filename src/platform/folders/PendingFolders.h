@@ -75,9 +75,11 @@ public:
     void collect(GioMetadataWrites::Wait wait);
     // For the batch's end, once every answer is in: folders finished earlier whose parent has moved
     // since (renamed, or swapped for a symlink) get their metadata where they are now, and tell so by
-    // a second outcome. A folder held by another writer now, or one that moved itself, is left: it
-    // shows the plain folder where it went, as any folder moved outside a file manager does.
-    void followFinishedFolders();
+    // a second outcome; so do moved folders whose metadata the move itself overwrote (a file manager
+    // moves the old place's metadata after the folder). A folder held by another writer now, or one
+    // that moved itself, is left: it shows the plain folder where it went, as any folder moved
+    // outside a file manager does. True when some folder had moved: a later call checks them again.
+    bool followFinishedFolders();
     qsizetype size() const { return m_held.size(); }
     // The outcomes of the folders finished since the last call.
     QList<Outcome> takeOutcomes();

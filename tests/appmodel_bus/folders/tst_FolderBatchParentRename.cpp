@@ -1,6 +1,7 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/folders/FolderBatchJournal.h"
+#include "platform/metadata/GvfsMetadataRoutes.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/BatchWaiting.h"
 #include "support/EnglishBatchWorkflow.h"
@@ -8,6 +9,7 @@
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
+#include "support/LockHeldElsewhere.h"
 #include "support/MetadataAccess.h"
 #include "support/OutcomeKeepingContext.h"
 #include "support/TestFolderIconService.h"
@@ -21,6 +23,8 @@
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <gio/gio.h>
+#include <sys/stat.h>
 
 using namespace qb;
 using test::FolderBatchRun;
@@ -34,6 +38,38 @@ bool renameAsAFileManagerDoes(const QString& folder, const QString& newName) {
     QProcess gio;
     gio.start(QStringLiteral("gio"), {QStringLiteral("rename"), folder, newName});
     return gio.waitForFinished(10000) && gio.exitCode() == 0;
+}
+
+// What a file manager does after renaming a folder: gvfs moves the metadata kept under the old
+// path (and under everything within it) to the new one, over what the new path had.
+bool moveMetadataAsAFileManagerDoes(const QString& from, const QString& to) {
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus) {
+        return false;
+    }
+    struct stat info {};
+    GvfsMetadataRoutes routes(bus);
+    const auto source = ::stat(QFile::encodeName(to).constData(), &info) == 0
+                            ? routes.routeFor(from, info.st_dev)
+                            : std::nullopt;
+    const auto target = source ? routes.routeFor(to, info.st_dev) : std::nullopt;
+    GError* error = nullptr;
+    GVariant* reply =
+        target ? g_dbus_connection_call_sync(bus, "org.gtk.vfs.Metadata", "/org/gtk/vfs/metadata",
+                                             "org.gtk.vfs.Metadata", "Move",
+                                             g_variant_new("(^ay^ay^ay)", source->treeFile.constData(),
+                                                           source->key.constData(), target->key.constData()),
+                                             nullptr, G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, &error)
+               : nullptr;
+    if (error) {
+        qWarning() << "moving metadata failed:" << error->message;
+        g_error_free(error);
+    }
+    if (reply) {
+        g_variant_unref(reply);
+    }
+    g_object_unref(bus);
+    return reply != nullptr;
 }
 
 QStringList inParent(const QString& parent, int count) {
@@ -127,7 +163,62 @@ private Q_SLOTS:
         QVERIFY2(context.status.contains(restoring ? "moved while their icons were being taken off"
                                                    : "moved while their icons were being changed"),
                  qPrintable(context.status));
+        if (!asAFileManagerDoes) {
+            // Every folder finished before the move moved; the first of them are named, in order.
+            const QString firstMoved =
+                QStringLiteral("%1, %2, %3 and ")
+                    .arg(QFileInfo(folders[0]).fileName(), QFileInfo(folders[1]).fileName(),
+                         QFileInfo(folders[2]).fileName());
+            QVERIFY2(context.status.contains(firstMoved), qPrintable(context.status));
+        }
         QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+
+    // A file manager renames a folder first and moves its metadata after. Where the batch sent moved
+    // folders' metadata to their new place in between, the late move lays the old place's over it:
+    // the batch's end finds that and sends theirs again.
+    void aLateMoveOfTheMetadataIsMendedByTheBatchEnd() {
+        const QString parent = m_home.make("Late move");
+        const QString renamed = m_home.path("Late move renamed");
+        const QStringList folders = inParent(parent, 10);
+        const QStringList elsewhere = inParent(m_home.make("Late move elsewhere"), 1);
+        test::LockHeldElsewhere lock(elsewhere.first()); // holds the batch up at its last folder
+        QVERIFY(lock.isHeld());
+        QVERIFY(
+            test::setMetadataString(m_home.root(), QStringLiteral("metadata::qb-probe"), "x")); // starts it
+        const uint metadataService = metadataServiceProcess();
+        QVERIFY(metadataService != 0);
+        test::EnglishBatchWorkflow fixture;
+        fixture.workflow.setPendingPayload(
+            FolderApplyPayload{ColorSwatch{QStringLiteral("x"), QStringLiteral("#66AA33")}});
+        QList<QUrl> urls;
+        for (const QString& folder : folders + elsewhere) {
+            urls << QUrl::fromLocalFile(folder);
+        }
+        QSignalSpy reported(&fixture.workflow, &FolderApplyWorkflow::batchReported);
+        fixture.workflow.handleFolderURLs(urls);
+        // Metadata sent while the service is stopped lands after the rename, at the path left.
+        waitUntilChanged(folders[1], false);
+        ::kill(pid_t(metadataService), SIGSTOP);
+        waitUntilChanged(folders[4], false);
+        const bool moved = QDir().rename(parent, renamed);
+        ::kill(pid_t(metadataService), SIGCONT);
+        QVERIFY(moved);
+        QTest::qWait(400); // the batch follows the folders it began, then waits for the lock
+        QVERIFY(moveMetadataAsAFileManagerDoes(parent, renamed));
+        lock.release();
+        QVERIFY(reported.wait(60000));
+
+        int begun = 0;
+        for (const ProcessedFolder& outcome : std::as_const(fixture.context.recentFolders)) {
+            const QString name = QFileInfo(outcome.url.toLocalFile()).fileName();
+            const QString now = outcome.url.toLocalFile().startsWith(parent + '/')
+                                    ? QDir(renamed).filePath(name)
+                                    : outcome.url.toLocalFile();
+            QVERIFY2(test::disagreement(now).isEmpty(), qPrintable(name + ": " + test::disagreement(now)));
+            begun += outcome.succeeded() ? 1 : 0;
+        }
+        QVERIFY2(begun >= 5, qPrintable(fixture.context.status));
     }
 
     // The move is noted in the batch's journal before the folders' metadata goes to their new place:
