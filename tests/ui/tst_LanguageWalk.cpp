@@ -4,10 +4,9 @@
 #include "appmodel/library/DeletionRequests.h"
 #include "platform/text/QtTranslations.h"
 #include "support/FolderFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/ReleaseFeed.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
-#include "support/UpdateFeedFixture.h"
 #include "ui/adapters/DialogColorPanel.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
 #include "ui/adapters/FileDialogImagePicker.h"
@@ -435,19 +434,11 @@ private Q_SLOTS:
     }
     void updateCheck() {
         QFETCH(bool, chinese);
-        test::UpdateFeedFixture feed;
-        test::LoopbackHttpServer server;
-        const QByteArray payload("a signed release");
-        server.serve(QStringLiteral("/r.zip"), payload);
-        server.serve(QStringLiteral("/appcast.xml"),
-                     feed.appcast({{QStringLiteral("99"), QStringLiteral("9.9"),
-                                    server.url(QStringLiteral("/r.zip")), payload}}));
+        test::ReleaseFeed feed;
+        feed.offer();
         InterfaceFixture::Options options;
         options.chinese = chinese;
-        options.info = {{"SUFeedURL", server.url(QStringLiteral("/appcast.xml")).toString()},
-                        {"SUPublicEDKey", feed.publicKeyBase64()},
-                        {"CFBundleShortVersionString", "1.0"},
-                        {"CFBundleVersion", "10"}};
+        options.info = feed.info();
         InterfaceFixture ui(options);
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.updates().canCheckForUpdates());
@@ -458,7 +449,7 @@ private Q_SLOTS:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 
         ui.updateDialog().close();
-        server.serve(QStringLiteral("/appcast.xml"), feed.appcast({}));
+        feed.offerNothing();
         QTRY_VERIFY(ui.updates().canCheckForUpdates());
         ui.updateDialog().checkForUpdates();
         QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::upToDate);
