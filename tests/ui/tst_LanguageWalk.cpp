@@ -38,15 +38,6 @@ struct ShownText {
     QString where;
 };
 
-bool inheritsClass(const QObject* object, const char* className) {
-    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), className) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString whereOf(const QObject* object) {
     QStringList path;
     for (const QObject* o = object; o; o = o->parent()) {
@@ -81,8 +72,8 @@ void collectItemTexts(QQuickItem* item, QList<ShownText>& texts) {
     if (!item->isVisible() || qFuzzyIsNull(item->opacity())) {
         return;
     }
-    if (inheritsClass(item, "QQuickText") || inheritsClass(item, "QQuickTextInput") ||
-        inheritsClass(item, "QQuickTextEdit") || inheritsClass(item, "QQuickLoader")) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit") || item->inherits("QQuickLoader")) {
         // A loader with a text is a tooltip waiting for its hover.
         addText(texts, item->property("text").toString(), item, "text");
     }
