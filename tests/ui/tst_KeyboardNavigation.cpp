@@ -30,6 +30,22 @@ QStringList unnamedControls(const QList<QQuickItem*>& visited) {
     return unnamed;
 }
 
+// Every page filled, in both languages, narrow and wide.
+void addEveryFilledPage() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("page");
+    for (const bool chinese : {false, true}) {
+        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+            for (const QString& page : FilledWindow::pageNames()) {
+                QTest::addRow("%s %dx%d %s", chinese ? "zh" : "en", size.width(), size.height(),
+                              qPrintable(page))
+                    << chinese << size << page;
+            }
+        }
+    }
+}
+
 } // namespace
 
 class KeyboardNavigationTest : public QObject {
@@ -172,23 +188,7 @@ private Q_SLOTS:
     // From the first control of a page, Tab reaches every other stop of the page within 15 presses
     // and the rail right after them: a row or grid of like items is one stop. Every page filled,
     // both languages, narrow and wide; no focus ring is cut.
-    void tabReachesEveryStopOfAPageSoon_data() {
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("page");
-        for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-                for (const QString& page : FilledWindow::pageNames()) {
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3 %4")
-                                                 .arg(chinese ? "zh" : "en")
-                                                 .arg(size.width())
-                                                 .arg(size.height())
-                                                 .arg(page)))
-                        << chinese << size << page;
-                }
-            }
-        }
-    }
+    void tabReachesEveryStopOfAPageSoon_data() { addEveryFilledPage(); }
     void tabReachesEveryStopOfAPageSoon() {
         QFETCH(bool, chinese);
         QFETCH(QSize, size);
@@ -239,20 +239,7 @@ private Q_SLOTS:
 
     // In every row or grid of like items, each item the arrows reach shows its whole focus ring: none
     // is cut by the panel it scrolls in. Every page filled, both languages, narrow and wide.
-    void everyRingTheArrowsReachShowsWhole_data() {
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("page");
-        for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-                for (const QString& page : FilledWindow::pageNames()) {
-                    QTest::addRow("%s %dx%d %s", chinese ? "zh" : "en", size.width(), size.height(),
-                                  qPrintable(page))
-                        << chinese << size << page;
-                }
-            }
-        }
-    }
+    void everyRingTheArrowsReachShowsWhole_data() { addEveryFilledPage(); }
     void everyRingTheArrowsReachShowsWhole() {
         QFETCH(bool, chinese);
         QFETCH(QSize, size);

@@ -4,10 +4,9 @@
 #include "appmodel/library/DeletionRequests.h"
 #include "platform/text/QtTranslations.h"
 #include "support/FolderFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/ReleaseFeed.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
-#include "support/UpdateFeedFixture.h"
 #include "ui/adapters/DialogColorPanel.h"
 #include "ui/adapters/FileDialogFolderPicker.h"
 #include "ui/adapters/FileDialogImagePicker.h"
@@ -38,15 +37,6 @@ struct ShownText {
     QString text;
     QString where;
 };
-
-bool inheritsClass(const QObject* object, const char* className) {
-    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), className) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 QString whereOf(const QObject* object) {
     QStringList path;
@@ -82,8 +72,8 @@ void collectItemTexts(QQuickItem* item, QList<ShownText>& texts) {
     if (!item->isVisible() || qFuzzyIsNull(item->opacity())) {
         return;
     }
-    if (inheritsClass(item, "QQuickText") || inheritsClass(item, "QQuickTextInput") ||
-        inheritsClass(item, "QQuickTextEdit") || inheritsClass(item, "QQuickLoader")) {
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+        item->inherits("QQuickTextEdit") || item->inherits("QQuickLoader")) {
         // A loader with a text is a tooltip waiting for its hover.
         addText(texts, item->property("text").toString(), item, "text");
     }
@@ -435,19 +425,11 @@ private Q_SLOTS:
     }
     void updateCheck() {
         QFETCH(bool, chinese);
-        test::UpdateFeedFixture feed;
-        test::LoopbackHttpServer server;
-        const QByteArray payload("a signed release");
-        server.serve(QStringLiteral("/r.zip"), payload);
-        server.serve(QStringLiteral("/appcast.xml"),
-                     feed.appcast({{QStringLiteral("99"), QStringLiteral("9.9"),
-                                    server.url(QStringLiteral("/r.zip")), payload}}));
+        test::ReleaseFeed feed;
+        feed.offer();
         InterfaceFixture::Options options;
         options.chinese = chinese;
-        options.info = {{"SUFeedURL", server.url(QStringLiteral("/appcast.xml")).toString()},
-                        {"SUPublicEDKey", feed.publicKeyBase64()},
-                        {"CFBundleShortVersionString", "1.0"},
-                        {"CFBundleVersion", "10"}};
+        options.info = feed.info();
         InterfaceFixture ui(options);
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.updates().canCheckForUpdates());
@@ -458,7 +440,7 @@ private Q_SLOTS:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 
         ui.updateDialog().close();
-        server.serve(QStringLiteral("/appcast.xml"), feed.appcast({}));
+        feed.offerNothing();
         QTRY_VERIFY(ui.updates().canCheckForUpdates());
         ui.updateDialog().checkForUpdates();
         QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::upToDate);

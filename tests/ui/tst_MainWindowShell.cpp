@@ -1,9 +1,8 @@
 #include "InterfaceFixture.h"
 #include "appmodel/home/HomeWorkbenchState.h"
 #include "platform/desktop/AppBundle.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/ReleaseFeed.h"
 #include "support/TestRegistry.h"
-#include "support/UpdateFeedFixture.h"
 #include "ui/shell/ShellGeometry.h"
 
 #include <QFont>
@@ -349,18 +348,9 @@ private Q_SLOTS:
     // A configured build checks quietly at start; a newer version shows the dot, and the person's
     // check leads through the dialog to the verified download.
     void updateDotAndCheckDialog() {
-        test::UpdateFeedFixture feed;
-        test::LoopbackHttpServer server;
-        const QByteArray payload("a signed release");
-        server.serve(QStringLiteral("/r.zip"), payload);
-        server.serve(QStringLiteral("/appcast.xml"),
-                     feed.appcast({{QStringLiteral("99"), QStringLiteral("9.9"),
-                                    server.url(QStringLiteral("/r.zip")), payload}}));
-        const QJsonObject info{{"SUFeedURL", server.url(QStringLiteral("/appcast.xml")).toString()},
-                               {"SUPublicEDKey", feed.publicKeyBase64()},
-                               {"CFBundleShortVersionString", "1.0"},
-                               {"CFBundleVersion", "10"}};
-        InterfaceFixture ui({.info = info});
+        test::ReleaseFeed feed;
+        feed.offer();
+        InterfaceFixture ui({.info = feed.info()});
         QVERIFY(ui.show());
         QTRY_VERIFY(ui.isShown(QStringLiteral("updateDot")));
         ui.grab(QStringLiteral("update-dot-en-1600x1020"));
@@ -389,7 +379,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ui.isShown(QStringLiteral("updateCheckDialog")));
 
         // A later report of no update removes the dot.
-        server.serve(QStringLiteral("/appcast.xml"), feed.appcast({}));
+        feed.offerNothing();
         ui.updates().updater()->checkForUpdatesInBackground();
         QTRY_VERIFY(!ui.isShown(QStringLiteral("updateDot")));
     }

@@ -1,7 +1,6 @@
 #include "InterfaceFixture.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/ReleaseFeed.h"
 #include "support/TestRegistry.h"
-#include "support/UpdateFeedFixture.h"
 #include "ui/shell/AccountLayer.h"
 
 #include <QBuffer>
@@ -31,21 +30,13 @@ class UpdateTextsLiteralTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void markupInTheVersionIsShownAsWritten() {
-        test::UpdateFeedFixture feed;
-        test::LoopbackHttpServer server;
-        const QByteArray payload("a signed release");
+        test::ReleaseFeed feed;
+        test::LoopbackHttpServer& server = feed.server();
         server.serve(QStringLiteral("/t.png"), tinyPng());
-        server.serve(QStringLiteral("/r.zip"), payload);
         const QString version =
             QStringLiteral("<img src=\"%1\"><b>9</b>").arg(server.url(QStringLiteral("/t.png")).toString());
-        server.serve(
-            QStringLiteral("/appcast.xml"),
-            feed.appcast({{QStringLiteral("99"), version, server.url(QStringLiteral("/r.zip")), payload}}));
-        const QJsonObject info{{"SUFeedURL", server.url(QStringLiteral("/appcast.xml")).toString()},
-                               {"SUPublicEDKey", feed.publicKeyBase64()},
-                               {"CFBundleShortVersionString", "1.0"},
-                               {"CFBundleVersion", "10"}};
-        InterfaceFixture ui({.info = info});
+        feed.offer(version);
+        InterfaceFixture ui({.info = feed.info()});
         ui.accountSession().persist(AccountAuthResult{
             QStringLiteral("token-1"), QStringLiteral("2027-01-01"),
             AccountUser{QStringLiteral("u-1"), QStringLiteral("reader@example.com"), true, std::nullopt}});

@@ -6,6 +6,7 @@
 #include "model/URLCollector.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace qb {
 namespace {
@@ -77,9 +78,12 @@ void FolderApplyWorkflow::mendAtStart() {
     m_jobs.mendAtStart();
 }
 
+qsizetype FolderApplyWorkflow::waitingFolderCount() const {
+    return std::accumulate(m_waitingBatches.cbegin(), m_waitingBatches.cend(), qsizetype(0));
+}
+
 void FolderApplyWorkflow::noteWaiting(const QUrl& folder) {
     ++m_waitingBatches[folder];
-    ++m_waitingCount;
 }
 
 void FolderApplyWorkflow::noteNoLongerWaiting(const QUrl& folder) {
@@ -87,7 +91,6 @@ void FolderApplyWorkflow::noteNoLongerWaiting(const QUrl& folder) {
     if (waiting == m_waitingBatches.end()) {
         return;
     }
-    --m_waitingCount;
     if (--waiting.value() == 0) {
         m_waitingBatches.erase(waiting);
     }

@@ -39,7 +39,7 @@ public:
     void finishBatches();
     // Folders of earlier batches that wait for the file manager's metadata service, to be finished
     // once it answers: each folder of each batch.
-    qsizetype waitingFolderCount() const { return m_waitingCount; }
+    qsizetype waitingFolderCount() const;
 
     // The payload the next batch applies instead of what the page shows.
     const std::optional<FolderApplyPayload>& pendingPayload() const { return m_pendingPayload; }
@@ -72,7 +72,6 @@ private:
     FolderBatchLook m_lastLook = FolderBatchLook::other;
     // How many batches each waiting folder waits in, by its URL as the batch was asked.
     QHash<QUrl, int> m_waitingBatches;
-    qsizetype m_waitingCount = 0;
     FolderBatchJobs m_jobs;
 };
 

@@ -42,9 +42,8 @@ QString namesOf(const QStringList& names, const AppLanguage& language) {
                          : QStringLiteral("%1 等 %2").arg(listed, folderCount(names.size(), language));
     }
     if (more > 0) {
-        return QStringLiteral("%1 and %2 more %3")
-            .arg(shown.join(QStringLiteral(", ")), QString::number(more),
-                 more == 1 ? QStringLiteral("folder") : QStringLiteral("folders"));
+        return QStringLiteral("%1 and %2")
+            .arg(shown.join(QStringLiteral(", ")), englishCount(more, u"more folder", u"more folders"));
     }
     if (shown.size() == 1) {
         return shown.first();

@@ -63,21 +63,25 @@ QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, qint64 made) 
 }
 
 // When a journal was made; 0 for an earlier version's, which does not say.
-qint64 madeOf(const QByteArray& json) {
-    const double made = QJsonDocument::fromJson(json).object().value(kMadeKey).toDouble();
+qint64 madeOf(const QJsonObject& journal) {
+    const double made = journal.value(kMadeKey).toDouble();
     return made > 0 && made < 9e15 ? qint64(made) : 0;
+}
+
+qint64 microsecondsOf(const timespec& time) {
+    return qint64(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
 }
 
 qint64 microsecondsNow() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+    return microsecondsOf(now);
 }
 
 // Entries of a journal of this version or an earlier one (paths only, made by a batch that applied).
-QList<FolderBatchJournal::Entry> fromJson(const QByteArray& json) {
+QList<FolderBatchJournal::Entry> entriesOf(const QJsonObject& journal) {
     QList<FolderBatchJournal::Entry> entries;
-    for (const QJsonValue& value : QJsonDocument::fromJson(json).object().value(kFoldersKey).toArray()) {
+    for (const QJsonValue& value : journal.value(kFoldersKey).toArray()) {
         FolderBatchJournal::Entry entry;
         if (value.isString()) {
             entry.path = value.toString();
@@ -306,12 +310,13 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::claim(const QString& pat
         qCWarning(qbPlatform) << "a batch journal is far larger than any batch writes; it is dropped:"
                               << path;
     }
-    const QByteArray json = status.st_size > kJournalSizeLimit
-                                ? QByteArray()
-                                : regular_file::readFrom(fd, kJournalSizeLimit).bytes;
+    const QJsonObject json =
+        status.st_size > kJournalSizeLimit
+            ? QJsonObject()
+            : QJsonDocument::fromJson(regular_file::readFrom(fd, kJournalSizeLimit).bytes).object();
     auto journal =
-        std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, fromJson(json), madeOf(json)));
-    journal->m_writtenAt = qint64(status.st_mtim.tv_sec) * 1000000 + status.st_mtim.tv_nsec / 1000;
+        std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entriesOf(json), madeOf(json)));
+    journal->m_writtenAt = microsecondsOf(status.st_mtim);
     return journal;
 }
 
@@ -361,9 +366,9 @@ void FolderBatchJournal::dropFromOlder(const FolderBatchJournal& newer) {
         if (!older || older->m_made >= newer.m_made) {
             continue;
         }
-        const QList<Entry> before = older->m_entries + older->m_later;
+        const qsizetype before = older->m_entries.size() + older->m_later.size();
         older->dropUnless([&](const Entry& entry) { return !taken.contains(entry); });
-        if (older->m_entries.size() + older->m_later.size() != before.size()) {
+        if (older->m_entries.size() + older->m_later.size() != before) {
             qCInfo(qbPlatform) << "a newer batch takes over folders of the batch journal" << path;
             older->keepOnly(older->m_entries);
         }

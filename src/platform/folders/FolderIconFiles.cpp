@@ -135,9 +135,8 @@ bool restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
                     : OwnFolderEntries::remove(folder.fd(), {directoryFileName});
 }
 
-bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
-                        const std::optional<OriginalIconRecord>& record) {
-    const auto file = NoFollowFile::readEntryAt(folder.fd(), directoryFileName);
+bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::ReadResult& file,
+                        const QString& temporary, const std::optional<OriginalIconRecord>& record) {
     if (file.status == regular_file::ReadStatus::absent) {
         return true;
     }

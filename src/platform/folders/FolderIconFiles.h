@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"
+#include "platform/files/RegularFile.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconKeeping.h"
 #include "platform/folders/PendingFolders.h"
@@ -53,9 +54,9 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
 // could not be written.
 bool restoreDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
                           const std::optional<QByteArray>& original);
-// True when `.directory` holds no entry of ours afterwards.
-bool clearDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
-                        const std::optional<OriginalIconRecord>& record);
+// True when `.directory` (`file`, as read under the folder's lock) holds no entry of ours afterwards.
+bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::ReadResult& file,
+                        const QString& temporary, const std::optional<OriginalIconRecord>& record);
 // The last step of a removal: our record and icon files go. The metadata part kept in the store
 // goes first, where the folder is ours, while the record names it; one left behind changes nothing.
 bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,

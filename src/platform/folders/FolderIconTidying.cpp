@@ -37,11 +37,12 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Envir
     FinishedNotes finished;
     QHash<QString, Result> results;
     QHash<QString, FileIdentity> identities;
-    for (const auto& entry : entries) {
+    qsizetype begun = 0;
+    for (; begun < entries.size(); ++begun) {
         if (stop && stop->load()) {
-            finished.notBegun << entry;
-            continue;
+            break;
         }
+        const FolderBatchJournal::Entry& entry = entries[begun];
         // Never through a symlink, and only the folder the batch was changing, where that is known.
         FolderDescriptor folder = FolderDescriptor::openExactly(entry.path, entry.identity);
         if (!folder.isOpen()) {
@@ -54,12 +55,11 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Envir
     }
     results.insert(finishMetadataWrites(environment));
     removeUnusedThemeIcons(environment);
-    for (const auto& entry : entries) {
+    finished.notBegun = entries.mid(begun);
+    for (const auto& entry : entries.first(begun)) {
         const auto result = results.constFind(entry.path);
         if (result == results.cend()) {
-            if (!finished.notBegun.contains(entry)) {
-                finished.gone << entry;
-            }
+            finished.gone << entry;
         } else if (isToTryAgain(*result)) {
             finished.tryAgain << entry;
         } else if (result->leavesFolderUnfinished()) {

@@ -65,20 +65,19 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         return *refusal;
     }
     const FolderIconMetadata& metadata = std::get<FolderIconMetadata>(metadataNow);
+    const auto directoryBefore = NoFollowFile::readEntryAt(folder.fd(), directoryFileName);
     QStringList named;
     bool namesOurs = isOurs(metadata, folder);
     if (proof == Proof::pathOnly) {
-        const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), directoryFileName);
         const QByteArray content =
-            directoryFile.status == regular_file::ReadStatus::read ? directoryFile.bytes : QByteArray();
+            directoryBefore.status == regular_file::ReadStatus::read ? directoryBefore.bytes : QByteArray();
         const auto entry = DirectoryFileEditor::icon(content);
         named = namedIconFiles(folder, content, metadata);
         namesOurs = namesOurs || (entry && OwnIconValues::isOurIconValue(*entry));
     }
     // The fixed temporary is ours only where the folder is proven to be the batch's.
     const QString temporary = proof == Proof::pinned ? temporaryFor(*lock) : QString();
-    const auto directoryBefore = NoFollowFile::readEntryAt(folder.fd(), directoryFileName);
-    if (!clearDirectoryFile(folder, temporary, found.record)) {
+    if (!clearDirectoryFile(folder, directoryBefore, temporary, found.record)) {
         return failedWriting(folder);
     }
     PendingFolders::Undo undo;

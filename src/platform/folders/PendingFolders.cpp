@@ -15,17 +15,6 @@ constexpr int kMovesFollowed = 3;
 // Parents held to follow finished folders through: a batch's folders share a few, as a rule.
 constexpr qsizetype kParentsHeld = 64;
 
-// Whether the metadata at the path reads as the changes left it.
-bool readsAsChanged(const QString& path, const QList<GioFileMetadata::Change>& changes) {
-    QStringList attributes;
-    QList<std::optional<QString>> expected;
-    for (const auto& [attribute, value] : changes) {
-        attributes << attribute;
-        expected << value;
-    }
-    return GioFileMetadata::readStrings(path, attributes) == expected;
-}
-
 } // namespace
 
 struct PendingFolders::Held {
@@ -109,7 +98,7 @@ bool PendingFolders::followFinishedFolders() {
             sawMoves = true;
             // A file manager moves a folder first and its metadata after: what the old place had
             // then lands over what went to the new place, if that was sent in between.
-            if (readsAsChanged(finished.path, finished.changes)) {
+            if (m_writes->readsBack(finished.path, finished.changes, folder).value_or(false)) {
                 checkedAgain.push_back(std::move(finished));
                 continue;
             }

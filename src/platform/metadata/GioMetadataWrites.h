@@ -96,6 +96,10 @@ public:
     // tree holds the path, so the read waits at most the bound; none when it ran out (the service
     // then counts as silent) or the service is silent already.
     std::optional<QList<std::optional<QString>>> read(const QString& path, const QStringList& attributes);
+    // Whether the metadata at `path` reads as `changes` left it, through read(); none when the folder
+    // left the path meanwhile, which tells nothing.
+    std::optional<bool> readsBack(const QString& path, const QList<GioFileMetadata::Change>& changes,
+                                  const FolderDescriptor& folder);
     // Up to `most` entries of the folder with the attributes of `query`, listed within the bound;
     // none when it ran out (the service then counts as silent) or the service is silent already.
     std::optional<std::vector<GObjectPtr<GFileInfo>>> list(const QString& folder, const QByteArray& query,
@@ -139,10 +143,6 @@ private:
     // Sends it straight to the service where its kind has been checked, or checks it first.
     void sendByRoute(std::shared_ptr<Write> write);
     bool waitForAnswer(WriteId id);
-    // Whether GIO reads back what the first write of a kind sent; none when the folder left the path
-    // meanwhile, which tells nothing.
-    std::optional<bool> readsBack(const QString& path, const QList<GioFileMetadata::Change>& changes,
-                                  const FolderDescriptor& folder);
     static void start(const std::shared_ptr<Write>& write);
     static void answered(void* source, void* result, void* write);
     static void answeredDirectly(void* source, void* result, void* write);

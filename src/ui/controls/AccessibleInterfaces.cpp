@@ -20,14 +20,7 @@ public:
         : QAccessibleObject(region) {}
 
     QWindow* window() const override { return region()->window(); }
-    QRect rect() const override {
-        const QQuickWindow* shownIn = region()->window();
-        if (!shownIn) {
-            return {};
-        }
-        const QRectF scene = region()->mapRectToScene(QRectF(0, 0, region()->width(), region()->height()));
-        return QRect(shownIn->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-    }
+    QRect rect() const override { return ai::onScreen(region()); }
     QAccessibleInterface* parent() const override { return ai::parentOf(region()); }
     QAccessibleInterface* child(int index) const override {
         const QList<QQuickItem*> children = content();
@@ -44,11 +37,7 @@ public:
                           !region()->window()->isVisible();
         return state;
     }
-    QAccessible::Role role() const override {
-        const QObject* attached = ai::attachedOf(region());
-        const int role = attached ? attached->property("role").toInt() : QAccessible::NoRole;
-        return role != QAccessible::NoRole ? QAccessible::Role(role) : QAccessible::Grouping;
-    }
+    QAccessible::Role role() const override { return ai::roleOf(region(), QAccessible::Grouping); }
     QString text(QAccessible::Text kind) const override {
         const QObject* attached = ai::attachedOf(region());
         return kind == QAccessible::Name && attached ? attached->property("name").toString() : QString();

@@ -49,4 +49,23 @@ QAccessibleInterface* parentOf(const QQuickItem* item) {
     return nullptr;
 }
 
+QAccessible::Role roleOf(const QQuickItem* item, QAccessible::Role fallback) {
+    const QObject* attached = attachedOf(item);
+    const int role = attached ? attached->property("role").toInt() : QAccessible::NoRole;
+    return role != QAccessible::NoRole ? QAccessible::Role(role) : fallback;
+}
+
+QRect onScreen(const QQuickItem* item, const QRectF& rect) {
+    const QQuickWindow* window = item->window();
+    if (!window) {
+        return {};
+    }
+    const QRectF scene = item->mapRectToScene(rect);
+    return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+}
+
+QRect onScreen(const QQuickItem* item) {
+    return onScreen(item, QRectF(0, 0, item->width(), item->height()));
+}
+
 } // namespace qb::accessibleitems

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QList>
+#include <QRect>
 
 class QAccessibleInterface;
 class QObject;
@@ -19,5 +21,11 @@ bool isExposed(const QQuickItem* item);
 QList<QQuickItem*> exposedChildren(const QQuickItem* item);
 // The interface of the nearest exposed item above `item`, or of its window at the top.
 QAccessibleInterface* parentOf(const QQuickItem* item);
+// The role its attached properties give, or `fallback` where they give none.
+QAccessible::Role roleOf(const QQuickItem* item, QAccessible::Role fallback);
+// `rect`, in the item's own coordinates, on the screen; empty while the item has no window.
+QRect onScreen(const QQuickItem* item, const QRectF& rect);
+// The whole item on the screen.
+QRect onScreen(const QQuickItem* item);
 
 } // namespace qb::accessibleitems

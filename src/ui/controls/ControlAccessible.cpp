@@ -19,15 +19,6 @@ bool attachedFlag(const QObject* attached, const char* name) {
     return attached && attached->property(name).toBool();
 }
 
-QRect onScreen(const QQuickItem* item, const QRectF& rect) {
-    const QQuickWindow* window = item->window();
-    if (!window) {
-        return {};
-    }
-    const QRectF scene = item->mapRectToScene(rect);
-    return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-}
-
 } // namespace
 
 ControlAccessible::ControlAccessible(QQuickItem* item)
@@ -62,7 +53,7 @@ QWindow* ControlAccessible::window() const {
 }
 
 QRect ControlAccessible::rect() const {
-    return onScreen(item(), QRectF(0, 0, item()->width(), item()->height()));
+    return ai::onScreen(item());
 }
 
 QAccessibleInterface* ControlAccessible::parent() const {
@@ -84,12 +75,7 @@ int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessible::Role ControlAccessible::role() const {
-    const QObject* attached = ai::attachedOf(item());
-    const int role = attached ? attached->property("role").toInt() : QAccessible::NoRole;
-    if (role != QAccessible::NoRole) {
-        return QAccessible::Role(role);
-    }
-    return isTextField() ? QAccessible::EditableText : QAccessible::Button;
+    return ai::roleOf(item(), isTextField() ? QAccessible::EditableText : QAccessible::Button);
 }
 
 QAccessible::State ControlAccessible::state() const {
@@ -250,7 +236,7 @@ QRect ControlAccessible::characterRect(int offset) const {
     QMetaObject::invokeMethod(item(), "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, offset));
     QMetaObject::invokeMethod(item(), "positionToRectangle", Q_RETURN_ARG(QRectF, next),
                               Q_ARG(int, offset + 1));
-    return onScreen(item(), QRectF(at.x(), at.y(), std::max(next.x() - at.x(), 1.0), at.height()));
+    return ai::onScreen(item(), QRectF(at.x(), at.y(), std::max(next.x() - at.x(), 1.0), at.height()));
 }
 
 int ControlAccessible::offsetAtPoint(const QPoint& point) const {
