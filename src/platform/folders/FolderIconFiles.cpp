@@ -166,6 +166,17 @@ bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& ico
     return OwnFolderEntries::remove(folder.fd(), iconFiles) && recordRemoved;
 }
 
+bool isRecordMadeSinceDirectoryFile(const FolderDescriptor& folder) {
+    const auto record = fileStatus(folder.fd(), OwnFileNames::originalRecordName);
+    const auto directory = fileStatus(folder.fd(), directoryFileName);
+    if (!record || !directory) {
+        return false;
+    }
+    const timespec& made = record->st_ctim;
+    const timespec& shown = directory->st_ctim;
+    return made.tv_sec > shown.tv_sec || (made.tv_sec == shown.tv_sec && made.tv_nsec >= shown.tv_nsec);
+}
+
 bool isOwnedByUser(const FolderDescriptor& folder) {
     const auto status = fileStatus(folder.fd(), QStringLiteral("."));
     return status && status->st_uid == ::geteuid();

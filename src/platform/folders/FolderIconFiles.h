@@ -27,6 +27,10 @@ bool isRegularFile(const FolderDescriptor& folder, const QString& name);
 // Our icon files are never folders; a broken symlink under our name is a left-over too.
 bool isIconFile(const FolderDescriptor& folder, const QString& name);
 bool isOwnedByUser(const FolderDescriptor& folder);
+// Whether the folder's record was made since its `.directory` was (in the same clock tick or
+// later): it then holds no look from before the one `.directory` shows. Change times cannot be set
+// back, unlike modification times.
+bool isRecordMadeSinceDirectoryFile(const FolderDescriptor& folder);
 
 // Writes in a folder whose lock we hold go through its one fixed temporary, found again by name.
 QString temporaryFor(const AdvisoryLock& lock);

@@ -266,6 +266,28 @@ private Q_SLOTS:
         QCOMPARE(storeEntries(), QStringList());
     }
 
+    // Another account puts a record naming a `.directory` of its own in a shared folder after our icon
+    // went on: a restore neither writes that `.directory` nor removes that account's file.
+    void aRecordPlantedAfterOurIconIsNeitherFollowedNorRemoved() {
+        if (::geteuid() != 0) {
+            QSKIP("giving a file to another account needs root");
+        }
+        const QString folder = makeFolder();
+        const QString directoryFile = QDir(folder).filePath(".directory");
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), folder));
+        QVERIFY(QFileInfo::exists(directoryFile));
+        QTest::qSleep(20); // a clock tick or more after our `.directory`
+        const QByteArray theirs = "[Desktop Entry]\nIcon=/srv/theirs.png\n";
+        QVERIFY(writeFile(recordPath(folder),
+                          OriginalIconRecord{theirs, std::nullopt, std::nullopt, std::nullopt}.toJson()));
+        QVERIFY(::chown(QFile::encodeName(recordPath(folder)).constData(), kAnotherAccount,
+                        kAnotherAccount) == 0);
+
+        QVERIFY(removeFolderIcon(folder));
+        QVERIFY2(!readFile(directoryFile).contains("theirs"), readFile(directoryFile).constData());
+        QVERIFY(QFileInfo::exists(recordPath(folder)));
+    }
+
     // Another account reads every file of a shared folder styled over this account's metadata: it
     // finds nothing of that metadata, and still the `.directory` it may put back.
     void anotherAccountReadsNoneOfTheAccountsMetadata() {
