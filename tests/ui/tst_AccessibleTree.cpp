@@ -1,6 +1,7 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
+#include "appmodel/library/DeletionRequests.h"
 #include "support/TestRegistry.h"
 #include "ui/shell/AccountLayer.h"
 
@@ -90,6 +91,24 @@ bool isInTheOtherLanguage(const QString& name) {
     const bool chinese = std::any_of(name.begin(), name.end(),
                                      [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
     return chinese && name != QStringLiteral("中文");
+}
+
+// The first node of that role and name that assistive tools reach from the window.
+QAccessibleInterface* findNode(QAccessibleInterface* node, QAccessible::Role role, const QString& name,
+                               int depth = 0) {
+    if (!node || depth > 64) {
+        return nullptr;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && child->role() == role && child->text(QAccessible::Name) == name) {
+            return child;
+        }
+        if (QAccessibleInterface* found = findNode(child, role, name, depth + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 // Names read out that the screen does not show.
@@ -272,6 +291,35 @@ private Q_SLOTS:
 
         ui.shell().accountLayer()->close();
         QTRY_VERIFY(behind() > 5);
+    }
+
+    // A removal is asked as a dialog a screen reader names by its question and describes by what the
+    // removal does, not as two buttons alone.
+    void theDeletionQuestionIsRead_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void theDeletionQuestionIsRead() {
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("favorites"), 900, 680));
+        qb::AppModel& model = ui.model();
+        model.requestDeletion(qb::deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
+        QTRY_VERIFY(ui.isShown(QStringLiteral("deletionSheet")));
+        const QString question = ui.item(QStringLiteral("deletionTitle"))->property("text").toString();
+        const QString effect = ui.item(QStringLiteral("deletionMessage"))->property("text").toString();
+        QVERIFY(!question.isEmpty() && !effect.isEmpty());
+
+        QAccessibleInterface* dialog =
+            findNode(QAccessible::queryAccessibleInterface(ui.window()), QAccessible::Dialog, question);
+        QVERIFY2(dialog, qPrintable(question));
+        QCOMPARE(dialog->text(QAccessible::Description), effect);
+        QVERIFY(!dialog->state().invisible);
+        QVERIFY(findNode(dialog, QAccessible::Button,
+                         ui.item(QStringLiteral("deletionConfirmButton"))->property("title").toString()));
+        model.cancelPendingDeletion();
     }
 };
 
