@@ -293,33 +293,47 @@ private Q_SLOTS:
         QTRY_VERIFY(behind() > 5);
     }
 
-    // A removal is asked as a dialog a screen reader names by its question and describes by what the
-    // removal does, not as two buttons alone.
-    void theDeletionQuestionIsRead_data() {
+    // A dialog in the window is heard as one, named by its title or question and described by its
+    // text, not as its buttons alone.
+    void aDialogIsHeardByItsTitle_data() {
+        QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("chinese");
-        QTest::newRow("en") << false;
-        QTest::newRow("zh") << true;
+        for (const char* dialog : {"deletion", "about"}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s, %s", dialog, chinese ? "zh" : "en")
+                    << QString::fromLatin1(dialog) << chinese;
+            }
+        }
     }
-    void theDeletionQuestionIsRead() {
+    void aDialogIsHeardByItsTitle() {
+        QFETCH(QString, dialog);
         QFETCH(bool, chinese);
         FilledWindow filled(chinese);
         InterfaceFixture& ui = filled.ui();
         QVERIFY(filled.showPage(QStringLiteral("favorites"), 900, 680));
         qb::AppModel& model = ui.model();
-        model.requestDeletion(qb::deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
-        QTRY_VERIFY(ui.isShown(QStringLiteral("deletionSheet")));
-        const QString question = ui.item(QStringLiteral("deletionTitle"))->property("text").toString();
-        const QString effect = ui.item(QStringLiteral("deletionMessage"))->property("text").toString();
-        QVERIFY(!question.isEmpty() && !effect.isEmpty());
+        const bool deletion = dialog == u"deletion";
+        if (deletion) {
+            model.requestDeletion(
+                qb::deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
+        } else {
+            ui.shell().presentAbout();
+        }
+        QTRY_VERIFY(ui.isShown(deletion ? QStringLiteral("deletionSheet") : QStringLiteral("aboutDialog")));
+        const auto textOf = [&](const char* name, const char* property) {
+            return ui.item(QString::fromLatin1(name))->property(property).toString();
+        };
+        const QString title = textOf(deletion ? "deletionTitle" : "aboutTitle", "text");
+        const QString text = textOf(deletion ? "deletionMessage" : "aboutVersion", "text");
+        const QString button = textOf(deletion ? "deletionConfirmButton" : "aboutOkButton", "title");
+        QVERIFY(!title.isEmpty() && !text.isEmpty() && !button.isEmpty());
 
-        QAccessibleInterface* dialog =
-            findNode(QAccessible::queryAccessibleInterface(ui.window()), QAccessible::Dialog, question);
-        QVERIFY2(dialog, qPrintable(question));
-        QCOMPARE(dialog->text(QAccessible::Description), effect);
-        QVERIFY(!dialog->state().invisible);
-        QVERIFY(findNode(dialog, QAccessible::Button,
-                         ui.item(QStringLiteral("deletionConfirmButton"))->property("title").toString()));
-        model.cancelPendingDeletion();
+        QAccessibleInterface* node =
+            findNode(QAccessible::queryAccessibleInterface(ui.window()), QAccessible::Dialog, title);
+        QVERIFY2(node, qPrintable(title));
+        QCOMPARE(node->text(QAccessible::Description), text);
+        QVERIFY(!node->state().invisible);
+        QVERIFY(findNode(node, QAccessible::Button, button));
     }
 };
 
