@@ -1,6 +1,7 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
+#include "appmodel/library/DeletionRequests.h"
 #include "support/TestRegistry.h"
 #include "ui/shell/AccountLayer.h"
 
@@ -90,6 +91,24 @@ bool isInTheOtherLanguage(const QString& name) {
     const bool chinese = std::any_of(name.begin(), name.end(),
                                      [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
     return chinese && name != QStringLiteral("中文");
+}
+
+// The first node of that role and name that assistive tools reach from the window.
+QAccessibleInterface* findNode(QAccessibleInterface* node, QAccessible::Role role, const QString& name,
+                               int depth = 0) {
+    if (!node || depth > 64) {
+        return nullptr;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && child->role() == role && child->text(QAccessible::Name) == name) {
+            return child;
+        }
+        if (QAccessibleInterface* found = findNode(child, role, name, depth + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 // Names read out that the screen does not show.
@@ -272,6 +291,49 @@ private Q_SLOTS:
 
         ui.shell().accountLayer()->close();
         QTRY_VERIFY(behind() > 5);
+    }
+
+    // A dialog in the window is heard as one, named by its title or question and described by its
+    // text, not as its buttons alone.
+    void aDialogIsHeardByItsTitle_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("chinese");
+        for (const char* dialog : {"deletion", "about"}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s, %s", dialog, chinese ? "zh" : "en")
+                    << QString::fromLatin1(dialog) << chinese;
+            }
+        }
+    }
+    void aDialogIsHeardByItsTitle() {
+        QFETCH(QString, dialog);
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("favorites"), 900, 680));
+        qb::AppModel& model = ui.model();
+        const bool deletion = dialog == u"deletion";
+        if (deletion) {
+            model.requestDeletion(
+                qb::deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
+        } else {
+            ui.shell().presentAbout();
+        }
+        QTRY_VERIFY(ui.isShown(deletion ? QStringLiteral("deletionSheet") : QStringLiteral("aboutDialog")));
+        const auto textOf = [&](const char* name, const char* property) {
+            return ui.item(QString::fromLatin1(name))->property(property).toString();
+        };
+        const QString title = textOf(deletion ? "deletionTitle" : "aboutTitle", "text");
+        const QString text = textOf(deletion ? "deletionMessage" : "aboutVersion", "text");
+        const QString button = textOf(deletion ? "deletionConfirmButton" : "aboutOkButton", "title");
+        QVERIFY(!title.isEmpty() && !text.isEmpty() && !button.isEmpty());
+
+        QAccessibleInterface* node =
+            findNode(QAccessible::queryAccessibleInterface(ui.window()), QAccessible::Dialog, title);
+        QVERIFY2(node, qPrintable(title));
+        QCOMPARE(node->text(QAccessible::Description), text);
+        QVERIFY(!node->state().invisible);
+        QVERIFY(findNode(node, QAccessible::Button, button));
     }
 };
 

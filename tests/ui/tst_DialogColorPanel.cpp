@@ -1,3 +1,4 @@
+#include "platform/text/QtTranslations.h"
 #include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/adapters/DialogColorPanel.h"
@@ -117,6 +118,29 @@ private Q_SLOTS:
         QTest::mouseRelease(field, Qt::LeftButton, {}, QPoint(90, 50));
         QVERIFY(changes.size() >= 5);
         QCOMPARE(changes.last().first().value<QColor>(), panel.dialog().currentColor());
+    }
+
+    // The dialog is built once; its title follows a change of language made while it lives, open or
+    // not, as its labels do.
+    void titleFollowsTheLanguage() {
+        bool chinese = false;
+        qb::QtTranslations translations([&chinese] { return chinese; });
+        DialogColorPanel panel;
+        panel.present(QColor(0x336699));
+        QColorDialog& dialog = panel.dialog();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Color"));
+
+        chinese = true;
+        translations.languageChanged();
+        const QString chineseTitle = QColorDialog::tr("Select Color");
+        QVERIFY2(chineseTitle != QStringLiteral("Select Color"), "no Chinese catalogue of Qt's texts");
+        QTRY_COMPARE(dialog.windowTitle(), chineseTitle);
+
+        dialog.hide();
+        chinese = false;
+        translations.languageChanged();
+        panel.present(QColor(0x336699));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Select Color"));
     }
 
     // What the model keeps of a typed colour: one recent entry, the colour typed.

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QColorDialog>
+#include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -37,6 +38,8 @@ QColorDialog& DialogColorPanel::dialog() {
         m_dialog = std::make_unique<QColorDialog>();
         m_dialog->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
         m_dialog->setModal(false);
+        // Qt words the labels anew on a change of language but sets the title only once.
+        m_dialog->installEventFilter(this);
         connect(m_dialog.get(), &QColorDialog::currentColorChanged, this, &DialogColorPanel::reportChange);
         m_hexField = findHexField(*m_dialog);
         if (m_hexField) {
@@ -44,6 +47,13 @@ QColorDialog& DialogColorPanel::dialog() {
         }
     }
     return *m_dialog;
+}
+
+bool DialogColorPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_dialog.get() && event->type() == QEvent::LanguageChange) {
+        m_dialog->setWindowTitle(QColorDialog::tr("Select Color"));
+    }
+    return ColorPanel::eventFilter(watched, event);
 }
 
 QLineEdit* DialogColorPanel::hexField() {

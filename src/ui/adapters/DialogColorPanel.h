@@ -30,6 +30,9 @@ public:
     // An optional "#" and exactly six hex digits.
     static bool isCompleteHexText(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reportChange(const QColor& color);
     void commitTypedColor();

@@ -6,6 +6,8 @@ DialogCard {
     id: about
     cardWidth: 420
     defaultButton: okButton
+    accessibleTitle: shell.appTitle
+    accessibleDescription: shell.aboutDetail
     onCloseRequested: shell.dismissAbout()
 
     Column {

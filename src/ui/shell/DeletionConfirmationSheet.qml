@@ -13,6 +13,10 @@ Item {
 
     width: 420
     height: column.implicitHeight + 44
+    // Heard as a dialog with its question and what the removal does, before its two buttons.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: pendingDeletion.title || ""
+    Accessible.description: pendingDeletion.message || ""
 
     SurfaceBackground {
         anchors.fill: parent

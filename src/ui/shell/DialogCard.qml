@@ -10,6 +10,9 @@ Item {
     default property alias content: body.data
     property real cardWidth: 440
     property alias defaultButton: scope.defaultButton
+    // What a screen reader says of the dialog as it opens, before its buttons.
+    property string accessibleTitle
+    property string accessibleDescription
     readonly property alias keys: scope
     signal closeRequested
 
@@ -27,6 +30,9 @@ Item {
         width: dialog.cardWidth
         height: lights.height + body.childrenRect.height + 18 + 24 + 12
         active: dialog.visible
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.accessibleTitle
+        Accessible.description: dialog.accessibleDescription
         onCancelRequested: dialog.closeRequested()
 
         SurfaceBackground {

@@ -7,6 +7,8 @@ DialogCard {
     id: view
     required property QtObject dialog
     defaultButton: primaryButton
+    accessibleTitle: dialog.title
+    accessibleDescription: dialog.detail
     onCloseRequested: dialog.close()
 
     Column {
