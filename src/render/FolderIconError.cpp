@@ -26,6 +26,8 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
         return FolderIconError::metadataRefused;
     case FolderChangeFailure::driveFull:
         return FolderIconError::driveFull;
+    case FolderChangeFailure::keptMoving:
+        return FolderIconError::folderKeptMoving;
     case FolderChangeFailure::unwritten:
         break;
     }
@@ -85,6 +87,11 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
             QStringLiteral("磁盘已满（或你在其上的配额已用完），请腾出一些空间后再试。"),
             QStringLiteral(
                 "The drive is full (or your quota on it is used up). Free some space and try again."));
+    case FolderIconError::folderKeptMoving:
+        return language.text(
+            QStringLiteral("这个文件夹在更改时一直被移动，下次启动本应用时会在它所在的位置完成。"),
+            QStringLiteral("The folder kept moving while it was being changed; it is finished where it is "
+                           "the next time the app starts."));
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class FolderIconError {
     metadataCutOff,      // the session bus went away midway; the next start finishes the folder
     metadataRefused,     // the metadata service refused the change; the folder was left as it was
     driveFull,           // no space left on the drive (or in the quota) for the folder's files
+    folderKeptMoving,    // the folder kept moving while it was changed; the next start finishes it
 };
 
 // What the interface says of a folder that could not be changed: the one place a folder change's

@@ -54,6 +54,11 @@ private Q_SLOTS:
                               "用即可完成。")
             << QStringLiteral("The desktop session bus went away, so the file manager's metadata service "
                               "cannot be reached; finished the next time the app starts with a session bus.");
+        QTest::newRow("folderKeptMoving")
+            << FolderIconError::folderKeptMoving
+            << QStringLiteral("这个文件夹在更改时一直被移动，下次启动本应用时会在它所在的位置完成。")
+            << QStringLiteral("The folder kept moving while it was being changed; it is finished where it "
+                              "is the next time the app starts.");
     }
     void describesEachCaseInTheLanguageInForce() {
         QFETCH(FolderIconError, error);
@@ -63,6 +68,15 @@ private Q_SLOTS:
         QCOMPARE(localizedDescription(error, language), chinese);
         language.set(QStringLiteral("english"));
         QCOMPARE(localizedDescription(error, language), english);
+    }
+
+    // A folder left for the next start is said to be so, whether it was coloured or restored, not
+    // said to have failed.
+    void aFolderThatKeptMovingIsToldItIsFinishedLater() {
+        for (const bool restoring : {false, true}) {
+            QCOMPARE(folderIconError(FolderChangeFailure::keptMoving, restoring),
+                     FolderIconError::folderKeptMoving);
+        }
     }
 };
 

@@ -23,12 +23,15 @@ enum class FolderChangeFailure {
     // The files are written, but the session bus went away before the metadata landed: the next
     // start with a session bus finishes the folder.
     cutOff,
+    // The files are written, but the folder kept moving while its metadata was on its way: the
+    // batch's journal keeps it, and the next start finishes it where it is then.
+    keptMoving,
 };
 
 // Whether a batch's journal keeps the folder for a later finish, whatever else is known of it.
 inline bool leavesFolderUnfinished(FolderChangeFailure failure) {
     return failure == FolderChangeFailure::unanswered || failure == FolderChangeFailure::waiting ||
-           failure == FolderChangeFailure::cutOff;
+           failure == FolderChangeFailure::cutOff || failure == FolderChangeFailure::keptMoving;
 }
 
 } // namespace qb

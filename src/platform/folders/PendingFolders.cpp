@@ -220,7 +220,7 @@ bool PendingFolders::followMoves(const std::vector<Held*>& moved) {
         moves << FolderMove{*held->folder.identity(), from, *now};
         if (held->movesFollowed == kMovesFollowed || !held->folder.moveTo(*now)) {
             qCWarning(qbPlatform) << "folder icon: the folder keeps moving; it is finished later at" << *now;
-            m_outcomes << Outcome{held->startedAt, FolderChangeFailure::unwritten, *now, true};
+            m_outcomes << Outcome{held->startedAt, FolderChangeFailure::keptMoving, *now, true};
             held->through = true;
             continue;
         }
