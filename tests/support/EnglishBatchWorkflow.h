@@ -18,7 +18,10 @@ struct EnglishBatchWorkflowParts {
 };
 
 struct EnglishBatchWorkflow : EnglishBatchWorkflowParts {
-    FolderApplyWorkflow workflow{service, context, language};
+    // `steps`: who watches each step of the batches' folder changes; none as in the app.
+    explicit EnglishBatchWorkflow(FolderStepObserver* steps = nullptr)
+        : workflow(service, context, language, nullptr, steps) {}
+    FolderApplyWorkflow workflow;
 };
 
 } // namespace qb::test

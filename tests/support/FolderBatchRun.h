@@ -64,6 +64,16 @@ public:
         m_output += m_process.readAllStandardOutput();
         return lines();
     }
+    // True once it has ended, by itself or by a signal; false (and killed) where it did not in time.
+    bool waitForEnd(int timeoutMs) {
+        const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        if (!ended) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+        m_output += m_process.readAllStandardOutput();
+        return ended;
+    }
     // The per-folder lines so far, once there are at least `count` (or it ended, or the time ran out).
     QStringList linesOnceThereAre(qsizetype count, int timeoutMs = 60000) {
         const QDeadlineTimer deadline(timeoutMs);
@@ -86,10 +96,21 @@ public:
         m_process.waitForFinished();
     }
 
+    // Everything it printed so far, the lines that mark its progress ("begun", "reported", "fault …")
+    // among those of the folders.
+    QStringList allLines() {
+        m_output += m_process.readAllStandardOutput();
+        return QString::fromUtf8(m_output).split('\n', Qt::SkipEmptyParts);
+    }
+
 private:
+    // What it says of folders.
     QStringList lines() const {
         QStringList lines = QString::fromUtf8(m_output).split('\n', Qt::SkipEmptyParts);
-        lines.removeAll(QStringLiteral("batch"));
+        lines.removeIf([](const QString& line) {
+            return !line.startsWith(QLatin1String("ok ")) && !line.startsWith(QLatin1String("failed ")) &&
+                   !line.startsWith(QLatin1String("whole ")) && !line.startsWith(QLatin1String("mixed "));
+        });
         return lines;
     }
 

@@ -35,11 +35,12 @@ qsizetype succeededCount(const QList<ProcessedFolder>& outcomes) {
 } // namespace
 
 FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
-                                         const AppLanguage& language, QObject* parent)
+                                         const AppLanguage& language, QObject* parent,
+                                         FolderStepObserver* steps)
     : QObject(parent)
     , m_context(context)
     , m_language(language)
-    , m_jobs(iconService) {
+    , m_jobs(iconService, nullptr, steps) {
     connect(&m_jobs, &FolderBatchJobs::reported, this, &FolderApplyWorkflow::report);
     connect(&m_jobs, &FolderBatchJobs::waitingFoldersReported, this, &FolderApplyWorkflow::reportWaiting);
 }
@@ -132,11 +133,21 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
     const QList<ProcessedFolder> outcomes = outcomesOf(report.folders, report.errors);
     for (const QUrl& folder : report.takenOverFromWaiting) {
         noteNoLongerWaiting(folder);
+        // It is the newer batch's now, and told with it.
+        for (BatchSoFar& older : m_batchesWaiting) {
+            older.outcomes.removeIf([&](const ProcessedFolder& outcome) { return outcome.url == folder; });
+            older.waiting.remove(folder);
+        }
     }
+    QSet<QUrl> waiting;
     for (qsizetype i = 0; i < report.folders.size(); ++i) {
         if (report.errors[i] == FolderIconError::metadataWaiting) {
             noteWaiting(report.folders[i]);
+            waiting.insert(report.folders[i]);
         }
+    }
+    if (!waiting.isEmpty()) {
+        m_batchesWaiting.insert(report.batch, BatchSoFar{report, outcomes, waiting});
     }
     m_lastOutcomes = outcomes;
     m_lastKind = request.kind;
@@ -145,10 +156,15 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
                                  : folderbatchlook::ofPage(request.kind, request.state);
     m_context.setRecentFolders(outcomes, m_lastKind, m_lastLook);
 
+    showResult(wholeResult(report, outcomes));
+    Q_EMIT batchReported();
+}
+
+QString FolderApplyWorkflow::wholeResult(const FolderBatchReport& report,
+                                         const QList<ProcessedFolder>& outcomes) {
     // What was done is told with what failed.
     const QString done = recordDone(report, outcomes);
-    showResult(folderbatch::batchResult(done, outcomes, m_language));
-    Q_EMIT batchReported();
+    return folderbatch::batchResult(done, outcomes, m_language);
 }
 
 QString FolderApplyWorkflow::recordDone(const FolderBatchReport& report,
@@ -190,7 +206,10 @@ QString FolderApplyWorkflow::recordDone(const FolderBatchReport& report,
 void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     const QList<ProcessedFolder> through = outcomesOf(report.folders, report.errors);
     bool shownChanged = false;
-    for (const ProcessedFolder& folder : through) {
+    QList<ProcessedFolder> ofEarlierRuns;
+    QList<quint64> batchesTold;
+    for (qsizetype i = 0; i < through.size(); ++i) {
+        const ProcessedFolder& folder = through[i];
         noteNoLongerWaiting(folder.url);
         for (ProcessedFolder& shown : m_lastOutcomes) {
             if (shown.url == folder.url && !shown.succeeded() &&
@@ -199,13 +218,41 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
                 shownChanged = true;
             }
         }
+        const auto batch = m_batchesWaiting.find(report.batches.value(i));
+        if (batch == m_batchesWaiting.end()) {
+            ofEarlierRuns << folder;
+            continue;
+        }
+        for (ProcessedFolder& outcome : batch->outcomes) {
+            if (outcome.url == folder.url) {
+                outcome.failureMessage = folder.failureMessage;
+            }
+        }
+        batch->waiting.remove(folder.url);
+        if (!batchesTold.contains(batch.key())) {
+            batchesTold << batch.key();
+        }
     }
     if (shownChanged) {
         m_context.setRecentFolders(m_lastOutcomes, m_lastKind, m_lastLook);
     }
-    const qsizetype finished = succeededCount(through);
-    const QString done = finished > 0 ? folderbatch::waitingFinishedText(finished, m_language) : QString();
-    showResult(folderbatch::batchResult(done, through, m_language));
+    // Each batch is told whole again: what it did in all, and what it did not.
+    QStringList results;
+    for (const quint64 key : std::as_const(batchesTold)) {
+        const BatchSoFar& batch = m_batchesWaiting[key];
+        results << wholeResult(batch.report, batch.outcomes);
+        if (batch.waiting.isEmpty()) {
+            m_batchesWaiting.remove(key);
+        }
+    }
+    if (!ofEarlierRuns.isEmpty()) {
+        const qsizetype finished = succeededCount(ofEarlierRuns);
+        const QString done =
+            finished > 0 ? folderbatch::waitingFinishedText(finished, m_language) : QString();
+        results << folderbatch::batchResult(done, ofEarlierRuns, m_language);
+    }
+    results.removeAll(QString());
+    showResult(folderbatch::sentences(results, m_language));
     Q_EMIT waitingFoldersReported();
 }
 

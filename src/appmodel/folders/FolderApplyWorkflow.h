@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 #include <optional>
 
@@ -15,6 +16,7 @@ namespace qb {
 class AppLanguage;
 class FolderApplyContext;
 class FolderIconService;
+class FolderStepObserver;
 
 // Puts icons on folders, or takes them off: folders dropped on the window or chosen in the folder
 // picker become one batch each, which runs off the GUI thread (FolderBatchJobs) and is reported
@@ -23,8 +25,10 @@ class FolderApplyWorkflow : public QObject {
     Q_OBJECT
 
 public:
+    // `steps`: who watches each step of a folder change (tests); none in the app.
     FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
-                        const AppLanguage& language, QObject* parent = nullptr);
+                        const AppLanguage& language, QObject* parent = nullptr,
+                        FolderStepObserver* steps = nullptr);
 
     // The URLs of a drop, in drop order. False (with a status text) when none is a local file;
     // otherwise they become a batch.
@@ -56,6 +60,8 @@ private:
     void reportWaiting(const WaitingFoldersReport& report);
     // Records a batch that did everything, and tells what was done: empty where nothing was.
     QString recordDone(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
+    // The whole result of a batch, from the outcomes of all its folders.
+    QString wholeResult(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
     // A result of a batch, or of a drop that gave none, for as long as it takes to read.
     void showResult(const QString& text);
     QList<ProcessedFolder> outcomesOf(const QList<QUrl>& folders,
@@ -72,6 +78,14 @@ private:
     FolderBatchLook m_lastLook = FolderBatchLook::other;
     // How many batches each waiting folder waits in, by its URL as the batch was asked.
     QHash<QUrl, int> m_waitingBatches;
+    // The batches with folders that wait, and the outcomes of all their folders so far: what was
+    // done and what was not is told whole once the waiting ones are through.
+    struct BatchSoFar {
+        FolderBatchReport report;
+        QList<ProcessedFolder> outcomes;
+        QSet<QUrl> waiting;
+    };
+    QHash<quint64, BatchSoFar> m_batchesWaiting;
     FolderBatchJobs m_jobs;
 };
 

@@ -2,6 +2,7 @@
 
 #include "appmodel/AppModelLogging.h"
 #include "appmodel/folders/EncodedIconCache.h"
+#include "appmodel/folders/FolderWaitingErrors.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
@@ -9,127 +10,168 @@
 #include "render/FolderIconService.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace qb {
+namespace {
+
+FolderIconWriter::Result failed(FolderChangeFailure failure) {
+    return FolderIconWriter::Result{.failure = failure};
+}
+
+} // namespace
 
 FolderBatchAction::FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings,
-                                     ImageMaker makeImage)
+                                     ImageMaker makeImage, FolderStepObserver* steps)
     : m_service(service)
     , m_encodings(encodings)
     , m_makeImage(std::move(makeImage))
-    , m_environment(FolderIconWriter::Environment::current()) {}
+    , m_environment(FolderIconWriter::Environment::current(steps)) {}
 
 FolderBatchAction::FolderBatchAction(FolderBatchAction&&) noexcept = default;
 FolderBatchAction::~FolderBatchAction() = default;
 
-FolderBatchAction FolderBatchAction::restoring(FolderIconService& service) {
-    return FolderBatchAction(service, nullptr, ImageMaker());
+FolderBatchAction FolderBatchAction::restoring(FolderIconService& service, FolderStepObserver* steps) {
+    return FolderBatchAction(service, nullptr, ImageMaker(), steps);
 }
 
 FolderBatchAction FolderBatchAction::applying(FolderIconService& service, EncodedIconCache& encodings,
-                                              ImageMaker makeImage) {
+                                              ImageMaker makeImage, FolderStepObserver* steps) {
     Q_ASSERT(makeImage);
-    return FolderBatchAction(service, &encodings, std::move(makeImage));
+    return FolderBatchAction(service, &encodings, std::move(makeImage), steps);
 }
 
 void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
     const auto change = m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore;
+    QList<FolderBatchJournal::Entry> noted;
     for (const QUrl& url : folderURLs) {
         const FolderValidation::PinnedFolder pinned = FolderValidation::pin(url.toLocalFile());
         m_pinned.insert(url, pinned);
         if (pinned.identity) {
-            m_noted << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
+            noted << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
         }
     }
-    m_journal = FolderBatchJournal::begin(m_environment.journalFolder, m_noted);
-    if (m_journal) {
-        FolderBatchJournal::dropFromOlder(*m_journal);
-        if (m_environment.pending) {
-            m_environment.pending->setMoveNote(
-                [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
+    if (m_makeImage && std::any_of(folderURLs.cbegin(), folderURLs.cend(),
+                                   [](const QUrl& url) { return !FolderIconService::validate(url); })) {
+        const std::optional<QImage> image = m_makeImage();
+        m_encodedIcon = image ? m_encodings->encoded(*image) : std::nullopt;
+        if (!m_encodedIcon) {
+            qCWarning(qbAppModel) << "no folder icon could be made for this batch"
+                                  << (image ? "(PNG encoding failed)"
+                                            : "(the image is missing or unreadable)");
         }
-    } else if (!m_environment.journalFolder.isEmpty()) {
-        qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder;
     }
-    if (!m_makeImage) {
+    // Nothing is written without a folder, an icon to put on, or a bus that reaches the metadata
+    // service (each folder says so): nothing to note.
+    if (noted.isEmpty() || (m_makeImage && !m_encodedIcon) || m_environment.metadataUnreachable) {
         return;
     }
-    const bool anyFolderTakesIt = std::any_of(folderURLs.cbegin(), folderURLs.cend(), [](const QUrl& url) {
-        return !FolderIconService::validate(url);
-    });
-    if (!anyFolderTakesIt) {
+    m_journal =
+        FolderBatchJournal::begin(m_environment.journalFolder, noted, m_encodedIcon, m_environment.steps);
+    if (!m_journal) {
+        const int cause = errno;
+        qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder
+                              << "; none is changed";
+        m_notNoted = cause == ENOSPC || cause == EDQUOT ? FolderChangeFailure::driveFull
+                                                        : FolderChangeFailure::unwritten;
         return;
     }
-    const std::optional<QImage> image = m_makeImage();
-    m_encodedIcon = image ? m_encodings->encoded(*image) : std::nullopt;
-    if (!m_encodedIcon) {
-        qCWarning(qbAppModel) << "no folder icon could be made for this batch"
-                              << (image ? "(PNG encoding failed)" : "(the image is missing or unreadable)");
+    m_takenOver.add(FolderBatchJournal::takeOverFromOlder(*m_journal));
+    if (m_environment.pending) {
+        m_environment.pending->setMoveNote(
+            [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
     }
+}
+
+QList<FolderBatchJournal::Entry> FolderBatchAction::noted() const {
+    return m_journal ? m_journal->entries() : QList<FolderBatchJournal::Entry>();
+}
+
+void FolderBatchAction::takeOver(const QList<FolderBatchJournal::Entry>& entries) {
+    m_takenOver.add(entries);
 }
 
 FolderIconError FolderBatchAction::failureOf(const FolderIconWriter::Result& result) const {
     return folderIconError(*result.failure, !m_makeImage);
 }
 
-std::optional<FolderIconError> FolderBatchAction::run(const QUrl& folderURL) {
-    if (const auto invalid = FolderIconService::validate(folderURL)) {
-        qCInfo(qbAppModel) << "folder rejected:" << folderURL.toLocalFile() << int(*invalid);
-        return invalid;
+FolderBatchJournal::Entry FolderBatchAction::entryOf(const QUrl& folderURL) const {
+    const FolderValidation::PinnedFolder& pinned = m_pinned[folderURL];
+    return {pinned.path, pinned.identity,
+            m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore};
+}
+
+FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
+    const FolderValidation::PinnedFolder pinned = m_pinned.value(folderURL);
+    if (!pinned.identity) {
+        qCInfo(qbAppModel) << "no folder to change at" << folderURL.toLocalFile();
+        return failed(FolderValidation::problemWith(folderURL).value_or(FolderChangeFailure::missingFolder));
     }
-    if (m_makeImage && !m_encodedIcon) {
-        return FolderIconError::applyFailed;
-    }
-    const auto pinned = m_pinned.constFind(folderURL);
-    FolderDescriptor folder = pinned != m_pinned.cend() && pinned->identity
-                                  ? FolderDescriptor::openExactly(pinned->path, pinned->identity)
-                                  : FolderDescriptor();
+    // Checked through the folder pinned when the batch began, never through a path that may lead
+    // elsewhere by now.
+    FolderDescriptor folder = FolderDescriptor::openExactly(pinned.path, pinned.identity);
     if (!folder.isOpen()) {
         qCWarning(qbAppModel) << "the folder left its path before its turn:" << folderURL.toLocalFile();
-        return FolderIconError::folderReplaced;
+        return failed(FolderChangeFailure::replaced);
+    }
+    if (const auto problem = FolderValidation::problemWith(folder)) {
+        qCInfo(qbAppModel) << "folder rejected:" << pinned.path << int(*problem);
+        return failed(*problem);
+    }
+    if (m_notNoted) {
+        return failed(*m_notNoted);
+    }
+    if (m_makeImage && !m_encodedIcon) {
+        return failed(FolderChangeFailure::unwritten);
     }
     const QString path = folder.path();
     const FileIdentity identity = *folder.identity();
-    const auto result = m_makeImage
-                            ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment)
-                            : FolderIconWriter::removeIcon(std::move(folder), m_environment);
+    auto result = m_makeImage ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment)
+                              : FolderIconWriter::removeIcon(std::move(folder), m_environment);
     if (!result) {
         qCWarning(qbAppModel) << "could not" << (m_makeImage ? "write" : "remove") << "the custom icon of"
                               << path;
-        return failureOf(result);
+        return result;
     }
     m_changed.append({path, identity, result.iconFileName});
     if (result.pending) {
         m_pendingByPath.insert(path, folderURL);
     }
-    return std::nullopt;
+    return result;
 }
 
 QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs,
                                                                 const std::atomic<bool>& stop) {
     // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
-    QStringList paths;
-    for (const FolderValidation::PinnedFolder& pinned : std::as_const(m_pinned)) {
-        if (pinned.identity) {
-            paths << pinned.path;
+    if (m_journal) {
+        QStringList paths;
+        for (const auto& entry : m_journal->entries()) {
+            paths << entry.path;
         }
+        FolderIconWriter::prepareBatch(m_environment, paths);
     }
-    FolderIconWriter::prepareBatch(m_environment, paths);
-    QList<std::optional<FolderIconError>> errors;
-    errors.reserve(folderURLs.size());
-    for (const QUrl& url : folderURLs) {
+    qsizetype begun = 0;
+    for (; begun < folderURLs.size(); ++begun) {
         if (stop.load()) {
-            qCInfo(qbAppModel) << "the batch stops after" << errors.size() << "of" << folderURLs.size()
+            qCInfo(qbAppModel) << "the batch stops after" << begun << "of" << folderURLs.size()
                                << "folders; the others are left as they were";
             break;
         }
-        errors << run(url);
+        m_results.insert(folderURLs[begun], change(folderURLs[begun]));
     }
-    const QHash<QUrl, FolderIconError> late = finishFolders();
-    for (qsizetype i = 0; i < errors.size(); ++i) {
-        if (!errors[i] && late.contains(folderURLs[i])) {
-            errors[i] = late.value(folderURLs[i]);
+    finishFolders();
+    QList<std::optional<FolderIconError>> errors;
+    errors.reserve(begun);
+    for (const QUrl& url : folderURLs.first(begun)) {
+        errors << settle(url);
+    }
+    // Folders not begun leave the journal, but for those an older batch had begun: they are still
+    // to be finished, in this batch's look.
+    for (const QUrl& url : folderURLs.mid(begun)) {
+        const FolderBatchJournal::Entry entry = entryOf(url);
+        if (entry.identity && !m_takenOver.contains(entry)) {
+            m_leaving << entry;
         }
     }
     // The report names moved folders in the order they were asked for, not the order the metadata
@@ -144,8 +186,7 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
     return errors;
 }
 
-QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
-    QHash<QUrl, FolderIconError> failures;
+void FolderBatchAction::finishFolders() {
     const QHash<QString, FolderIconWriter::Result> results =
         FolderIconWriter::finishMetadataWrites(m_environment);
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
@@ -162,20 +203,40 @@ QHash<QUrl, FolderIconError> FolderBatchAction::finishFolders() {
                 }
             }
         }
-        if (result) {
-            continue;
+        if (!result) {
+            m_changed.removeIf([&](const ChangedFolder& changed) {
+                return changed.path == it.key() || changed.path == result.movedTo;
+            });
         }
-        failures.insert(*url, failureOf(result));
-        m_changed.removeIf([&](const ChangedFolder& changed) {
-            return changed.path == it.key() || changed.path == result.movedTo;
-        });
-        if (result.leavesFolderUnfinished()) {
-            const FolderValidation::PinnedFolder& pinned = m_pinned[*url];
-            m_unfinished.add(FolderBatchJournal::Entry{pinned.path, pinned.identity, {}});
-        }
-        m_someWait = m_someWait || result.failure == FolderChangeFailure::waiting;
+        m_results.insert(*url, result);
     }
-    return failures;
+}
+
+std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) {
+    const FolderIconWriter::Result result = m_results.value(folderURL);
+    const FolderBatchJournal::Entry entry = entryOf(folderURL);
+    if (!m_journal || !entry.identity) {
+        return result ? std::nullopt : std::optional(failureOf(result));
+    }
+    const QString now = result.movedTo.isEmpty() ? entry.path : result.movedTo;
+    const FolderDescriptor folder = FolderDescriptor::openExactly(now, entry.identity);
+    FolderIconWriter::Disposition disposition =
+        FolderIconWriter::dispositionOf(result, folder, m_environment);
+    // Another program held it past the bound: where no batch of ours had begun it, it is as it was.
+    if (result.failure == FolderChangeFailure::busy && !m_takenOver.contains(entry)) {
+        disposition = FolderIconWriter::Disposition::whole;
+    }
+    switch (disposition) {
+    case FolderIconWriter::Disposition::whole:
+        m_leaving << entry;
+        break;
+    case FolderIconWriter::Disposition::waiting:
+        m_waiting << entry;
+        return folderwaiting::errorWhileWaiting(*result.failure);
+    case FolderIconWriter::Disposition::forLater:
+        break; // the journal keeps it for the next start
+    }
+    return result ? std::nullopt : std::optional(failureOf(result));
 }
 
 std::optional<WaitingBatch> FolderBatchAction::announce() {
@@ -184,20 +245,13 @@ std::optional<WaitingBatch> FolderBatchAction::announce() {
     if (!m_journal) {
         return std::nullopt;
     }
-    // Folders not begun are left out: they are as they were.
-    QList<FolderBatchJournal::Entry> unfinished = m_noted;
-    unfinished.removeIf(
-        [&](const FolderBatchJournal::Entry& entry) { return !m_unfinished.contains(entry); });
-    if (!m_someWait) {
-        m_journal->end(unfinished);
+    m_journal->leave(m_leaving);
+    if (m_waiting.isEmpty()) {
+        // What is left in it waits for the next start.
         m_journal.reset();
         return std::nullopt;
     }
-    // Held as it was where it cannot be rewritten: finishing a finished folder again is harmless.
-    if (!m_journal->keepOnly(unfinished)) {
-        qCWarning(qbAppModel) << "the batch journal keeps every folder of its batch:" << m_journal->path();
-    }
-    WaitingBatch waiting{std::move(m_journal), unfinished, {}, !m_makeImage};
+    WaitingBatch waiting{0, std::move(m_journal), m_waiting, {}, !m_makeImage};
     for (auto it = m_pinned.cbegin(); it != m_pinned.cend(); ++it) {
         if (it->identity) {
             waiting.urlOf.insert(*it->identity, it.key());

@@ -20,11 +20,13 @@ namespace qb {
 
 class EncodedIconCache;
 class FolderIconService;
+class FolderStepObserver;
 
-// Folders of a batch whose files are written and whose metadata the metadata service has not
-// answered for (FolderChangeFailure::waiting), with the batch's journal still held for them.
+// Folders of a batch that wait to be finished (the metadata service did not answer, the bus went
+// away, another writer held them), with the batch's journal still held for them.
 struct WaitingBatch {
-    std::unique_ptr<FolderBatchJournal> journal; // keeps at least the folders below
+    quint64 batch = 0;                           // FolderBatchReport::batch
+    std::unique_ptr<FolderBatchJournal> journal; // names at least the folders below
     QList<FolderBatchJournal::Entry> folders;    // those to finish
     QHash<FileIdentity, QUrl> urlOf;             // the folders' URLs as the batch was asked
     bool restoring = false;
@@ -36,44 +38,56 @@ struct WaitingBatch {
 // the folders' metadata is read ahead, and the file managers hear of all changed folders together
 // when the batch is done. Each folder is pinned when the batch begins: a path that leads elsewhere
 // by its turn (moved, or swapped for a symlink) is not written through.
+// Every folder is noted in the batch's journal, with the icon, before the first is written, and
+// leaves it only by the journal's rule (FolderBatchJournal): a folder the batch could not finish now
+// waits, in this run or for the next start.
 // All of it runs on the thread of folder batches (FolderBatchJobs), with an icon service of its own.
 class FolderBatchAction {
 public:
     using ImageMaker = std::function<std::optional<QImage>()>;
 
-    static FolderBatchAction restoring(FolderIconService& service);
+    static FolderBatchAction restoring(FolderIconService& service, FolderStepObserver* steps = nullptr);
     static FolderBatchAction applying(FolderIconService& service, EncodedIconCache& encodings,
-                                      ImageMaker makeImage);
+                                      ImageMaker makeImage, FolderStepObserver* steps = nullptr);
     FolderBatchAction(FolderBatchAction&&) noexcept;
     ~FolderBatchAction();
 
-    // Pins the folders the batch is about to change and notes them, so a start after a kill can make
-    // them whole, and takes them over from older batches' journals no batch holds (the newest batch on
-    // a folder decides its look); makes the icon once a folder can take it.
+    // Pins the folders the batch is about to change, makes the icon once a folder can take it, and
+    // notes them with it in the batch's journal, taking them over from older journals no batch holds
+    // (the newest batch on a folder decides its look). Where the journal cannot be written, nothing
+    // is: runAll() fails every folder.
     void begin(const QList<QUrl>& folderURLs);
-    // The folders it noted, as begin() found them.
-    const QList<FolderBatchJournal::Entry>& noted() const { return m_noted; }
+    // The folders it noted, as begin() found them; none where it could not note them.
+    QList<FolderBatchJournal::Entry> noted() const;
+    // Folders of older batches still waiting in this run that this one takes over: it finishes them
+    // in its look, even where the person quits before their turn.
+    void takeOver(const QList<FolderBatchJournal::Entry>& entries);
     // Asks the metadata service once and reads the folders' metadata ahead, sets or removes the icon
-    // of each folder in turn, then waits for the metadata still on its way (one bound in all). What failed
-    // for each folder, in their order; nothing for one that is done. Once `stop` is set, no other
-    // folder is begun: the result then ends with the last folder begun, and the others are as they were.
+    // of each folder in turn, then waits for the metadata still on its way (one bound in all). What
+    // failed for each folder, in their order; nothing for one that is done. Once `stop` is set, no
+    // other folder is begun: the result then ends with the last folder begun; the others are as
+    // they were, and leave the journal, but for those it took over.
     QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs,
                                                  const std::atomic<bool>& stop);
     // Tells the file managers about every folder changed, keeps the unused theme icons within their
-    // budget, and lets go of the batch's note of its folders, keeping those left unfinished; where
-    // some wait for the metadata service, the note stays held and comes back with them.
+    // budget, and lets go of the batch's journal; where some folders wait, it stays held and comes
+    // back with them.
     std::optional<WaitingBatch> announce();
     // Folders that moved while they were changed, where they are now.
     const QList<MovedFolder>& movedFolders() const { return m_moved; }
 
 private:
-    // Checks the folder, then sets or removes the icon; nothing on success. The folder may still wait
-    // for its metadata: finishFolders() tells.
-    std::optional<FolderIconError> run(const QUrl& folderURL);
-    // The folders whose metadata did not land after all, with why.
-    QHash<QUrl, FolderIconError> finishFolders();
-    FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings, ImageMaker makeImage);
+    // Checks the folder through the one pinned, then sets or removes the icon. The folder may still
+    // wait for its metadata: finishFolders() tells.
+    FolderIconWriter::Result change(const QUrl& folderURL);
+    // The results of the folders whose metadata was on its way.
+    void finishFolders();
+    // What the person is told of a folder, and what the journal does with it.
+    std::optional<FolderIconError> settle(const QUrl& folderURL);
+    FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings, ImageMaker makeImage,
+                      FolderStepObserver* steps);
     FolderIconError failureOf(const FolderIconWriter::Result& result) const;
+    FolderBatchJournal::Entry entryOf(const QUrl& folderURL) const;
 
     FolderIconService& m_service;
     EncodedIconCache* m_encodings; // none when restoring
@@ -81,13 +95,16 @@ private:
     std::optional<FolderIconWriter::EncodedIcon> m_encodedIcon;
     FolderIconWriter::Environment m_environment;
     std::unique_ptr<FolderBatchJournal> m_journal;
+    // Why the journal could not be begun; none where it was, or where nothing needs one.
+    std::optional<FolderChangeFailure> m_notNoted;
     QHash<QUrl, FolderValidation::PinnedFolder> m_pinned;
-    QList<FolderBatchJournal::Entry> m_noted;
+    QHash<QUrl, FolderIconWriter::Result> m_results;
+    FolderBatchJournal::Folders m_takenOver;
     QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
     ChangedFolders m_changed;             // what to tell file managers of
     QList<MovedFolder> m_moved;
-    FolderBatchJournal::Folders m_unfinished;
-    bool m_someWait = false;
+    QList<FolderBatchJournal::Entry> m_leaving; // whole, or not begun after a quit
+    QList<FolderBatchJournal::Entry> m_waiting;
 };
 
 } // namespace qb

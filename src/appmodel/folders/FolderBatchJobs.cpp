@@ -7,6 +7,7 @@
 #include "appmodel/folders/FolderURLCleaning.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/FolderStepObserver.h"
 #include "render/FolderIconService.h"
 
 #include <QDeadlineTimer>
@@ -21,7 +22,8 @@ class FolderBatchJobs::Worker : public QObject {
 public:
     Worker(FolderBatchJobs& jobs, FolderIconService& iconService)
         : m_jobs(jobs)
-        , m_sharedService(iconService) {
+        , m_sharedService(iconService)
+        , m_waiting(jobs.m_steps) {
         m_retry.setSingleShot(true);
         m_retry.setInterval(kWaitingRetry);
         connect(&m_retry, &QTimer::timeout, this, &Worker::finishWaiting);
@@ -45,33 +47,52 @@ public:
 
 private:
     FolderBatchReport run(FolderBatchRequest request) {
+        reach(m_jobs.m_steps, FolderStepObserver::Step::batchStarted);
         FolderBatchReport report;
+        report.batch = ++m_batches;
         folderurls::CleanedFolders cleaned = folderurls::cleanedFolders(request.urls);
         report.folders = std::move(cleaned.folders);
         report.followedLinks = std::move(cleaned.followedLinks);
         if (!report.folders.isEmpty()) {
             FolderBatchAction action = actionFor(request);
             action.begin(report.folders);
-            // The newest batch on a folder decides its look: an older one waiting on it lets go.
-            report.takenOverFromWaiting = m_waiting.handOver(action.noted());
+            // The newest batch on a folder decides its look: an older one waiting on it lets go, once
+            // this one's journal names it.
+            const HandedOverFolders handed = m_waiting.handOver(action.noted());
+            action.takeOver(handed.entries);
+            report.takenOverFromWaiting = handed.urls;
             report.errors = action.runAll(report.folders, m_jobs.m_stopping);
             report.stopped = report.errors.size() < report.folders.size();
             report.folders.resize(report.errors.size());
             if (auto waiting = action.announce()) {
+                waiting->batch = report.batch;
                 m_waiting.add(std::move(*waiting));
                 m_retry.start();
             }
             report.movedFolders = action.movedFolders();
         }
         report.request = std::move(request);
+        reach(m_jobs.m_steps, FolderStepObserver::Step::batchEnded);
         return report;
     }
 
     void mend() {
-        const ChangedFolders changed =
-            FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder(), &m_jobs.m_stopping);
-        if (!changed.isEmpty()) {
-            renderer().refreshFinderDisplay(changed);
+        FolderIconWriter::StartMending mending = FolderIconWriter::prepareAtStart(
+            FolderBatchJournal::defaultFolder(), &m_jobs.m_stopping, m_jobs.m_steps);
+        if (!mending.changed.isEmpty()) {
+            renderer().refreshFinderDisplay(mending.changed);
+        }
+        // What an earlier run left that waits for the metadata service is finished once it answers.
+        for (auto& journal : mending.waiting) {
+            WaitingBatch waiting;
+            waiting.folders = journal->entries();
+            waiting.restoring = !waiting.folders.isEmpty() &&
+                                waiting.folders.first().change == FolderBatchJournal::Change::restore;
+            waiting.journal = std::move(journal);
+            m_waiting.add(std::move(waiting));
+        }
+        if (!m_waiting.isEmpty()) {
+            m_retry.start();
         }
     }
 
@@ -100,15 +121,19 @@ private:
         FolderIconService& service = renderer();
         const PageApplyState& state = request.state;
         if (const auto& payload = request.payload) {
-            return FolderBatchAction::applying(service, m_encodings, [&service, payload, &state] {
-                return applyimage::forPayload(service, *payload, state.presetSwatches);
-            });
+            return FolderBatchAction::applying(
+                service, m_encodings,
+                [&service, payload, &state] {
+                    return applyimage::forPayload(service, *payload, state.presetSwatches);
+                },
+                m_jobs.m_steps);
         }
         if (request.kind == FolderBatchKind::restoring) {
-            return FolderBatchAction::restoring(service);
+            return FolderBatchAction::restoring(service, m_jobs.m_steps);
         }
         return FolderBatchAction::applying(
-            service, m_encodings, [&service, &state] { return applyimage::forPage(service, state); });
+            service, m_encodings, [&service, &state] { return applyimage::forPage(service, state); },
+            m_jobs.m_steps);
     }
 
     FolderBatchJobs& m_jobs;
@@ -116,12 +141,14 @@ private:
     std::unique_ptr<FolderIconService> m_renderer;
     EncodedIconCache m_encodings;
     WaitingFolders m_waiting;
+    quint64 m_batches = 0;
     QTimer m_retry{this}; // asks again whether the metadata service answers while folders wait for it
 };
 
-FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent)
+FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent, FolderStepObserver* steps)
     : QObject(parent)
-    , m_iconService(iconService) {
+    , m_iconService(iconService)
+    , m_steps(steps) {
     m_thread.setObjectName(QStringLiteral("folder batches"));
     connect(this, &FolderBatchJobs::reportQueued, this, &FolderBatchJobs::deliverReports,
             Qt::QueuedConnection);

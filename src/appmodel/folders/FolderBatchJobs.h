@@ -20,6 +20,7 @@
 namespace qb {
 
 class FolderIconService;
+class FolderStepObserver;
 
 // What one batch was asked to do, as the GUI thread saw it when it was asked.
 struct FolderBatchRequest {
@@ -32,6 +33,7 @@ struct FolderBatchRequest {
 // What it did: the folders it found among the URLs, in their order, each with what failed (nothing
 // where it is done). A batch stopped because the app ends lists only the folders it began.
 struct FolderBatchReport {
+    quint64 batch = 0; // counts the batches of this run from 1; what waits tells it by this
     FolderBatchRequest request;
     QList<QUrl> folders;
     QList<std::optional<FolderIconError>> errors;
@@ -48,7 +50,7 @@ struct FolderBatchReport {
 // the file managers, trims the theme icons and ends its journal (FolderBatchAction). The start's
 // mending of what earlier runs left unfinished runs there too, before any batch. Folders left
 // waiting for the metadata service are finished there once it answers again (WaitingFolders), unless
-// a newer batch takes them over first. The GUI thread never waits for any of it, but at the app's
+// a newer batch takes them over. The GUI thread never waits for any of it, but at the app's
 // end, and then at most kFinishBound; each report comes back to it by `reported` or
 // `waitingFoldersReported`.
 class FolderBatchJobs : public QObject {
@@ -63,8 +65,10 @@ public:
     static constexpr std::chrono::milliseconds kFinishBound{2500};
 
     // Icons are made by a service of the job's own, with the sticker pictures and file manager
-    // notices of `iconService` (FolderIconService::sibling()).
-    explicit FolderBatchJobs(FolderIconService& iconService, QObject* parent = nullptr);
+    // notices of `iconService` (FolderIconService::sibling()). `steps`: who watches each step of a
+    // folder change (tests); none in the app.
+    explicit FolderBatchJobs(FolderIconService& iconService, QObject* parent = nullptr,
+                             FolderStepObserver* steps = nullptr);
     // As finish(), without telling what the batch did.
     ~FolderBatchJobs() override;
 
@@ -106,6 +110,7 @@ private:
     bool stop(std::chrono::milliseconds bound);
 
     FolderIconService& m_iconService;
+    FolderStepObserver* m_steps = nullptr;
     QThread m_thread;
     Worker* m_worker = nullptr; // lives on m_thread, and goes with it
     bool m_finished = false;

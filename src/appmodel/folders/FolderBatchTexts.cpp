@@ -52,11 +52,6 @@ QString namesOf(const QStringList& names, const AppLanguage& language) {
         .arg(shown.mid(0, shown.size() - 1).join(QStringLiteral(", ")), shown.last());
 }
 
-// The sentences of one result, apart as each language sets them.
-QString sentences(const QStringList& parts, const AppLanguage& language) {
-    return parts.join(language.text(QStringLiteral("  "), QStringLiteral(" ")));
-}
-
 QString notChangedText(qsizetype count, const AppLanguage& language) {
     return language.text(
         QStringLiteral("%1没有改动。").arg(folderCount(count, language)),
@@ -70,6 +65,10 @@ bool isChineseCharacter(QChar c) {
 }
 
 } // namespace
+
+QString sentences(const QStringList& parts, const AppLanguage& language) {
+    return parts.join(language.text(QStringLiteral("  "), QStringLiteral(" ")));
+}
 
 QString namedCause(const QString& names, const QString& cause, const AppLanguage& language) {
     return names + language.text(QStringLiteral("："), QStringLiteral(": ")) + cause;

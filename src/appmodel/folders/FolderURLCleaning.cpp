@@ -15,6 +15,14 @@ CleanedFolders cleanedFolders(const QList<QUrl>& urls) {
         }
         QString path = QDir::cleanPath(url.toLocalFile());
         QFileInfo info(path);
+        if (info.isAbsolute() && !info.exists() && !info.isSymLink()) {
+            // Gone since it was asked for: the batch says so, where it would otherwise say nothing.
+            if (!seen.contains(path)) {
+                seen.insert(path);
+                cleaned.folders.append(QUrl::fromLocalFile(path));
+            }
+            continue;
+        }
         if (!info.isAbsolute() || !info.isDir()) {
             continue;
         }

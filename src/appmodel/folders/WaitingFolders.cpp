@@ -1,6 +1,7 @@
 #include "appmodel/folders/WaitingFolders.h"
 
 #include "appmodel/AppModelLogging.h"
+#include "appmodel/folders/FolderWaitingErrors.h"
 #include "platform/files/WaitBudget.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -18,43 +19,46 @@ QUrl urlOf(const WaitingBatch& batch, const FolderBatchJournal::Entry& entry) {
                           : QUrl::fromLocalFile(entry.path);
 }
 
+bool busIsGone(const FolderIconWriter::Result& result) {
+    return result.failure == FolderChangeFailure::cutOff ||
+           result.failure == FolderChangeFailure::unreachable;
+}
+
 } // namespace
 
-WaitingFolders::WaitingFolders() = default;
+WaitingFolders::WaitingFolders(FolderStepObserver* steps)
+    : m_steps(steps) {}
 WaitingFolders::~WaitingFolders() = default;
 
 void WaitingFolders::add(WaitingBatch batch) {
-    if (batch.journal && !batch.folders.isEmpty()) {
+    if (batch.journal && batch.journal->isHeld() && !batch.folders.isEmpty()) {
         m_batches.push_back(std::move(batch));
     }
 }
 
-QList<QUrl> WaitingFolders::handOver(const QList<FolderBatchJournal::Entry>& newer) {
+HandedOverFolders WaitingFolders::handOver(const QList<FolderBatchJournal::Entry>& newer) {
     FolderBatchJournal::Folders taken;
     taken.add(newer);
-    QList<QUrl> handed;
+    HandedOverFolders handed;
     std::erase_if(m_batches, [&](WaitingBatch& batch) {
-        const qsizetype before = batch.folders.size();
+        QList<FolderBatchJournal::Entry> theirs = batch.journal->entries();
+        theirs.removeIf([&](const FolderBatchJournal::Entry& entry) { return !taken.contains(entry); });
+        // Where it cannot be rewritten, the next start still finds the newer journal's entry newer.
+        if (theirs.isEmpty() || !batch.journal->leave(theirs)) {
+            return false;
+        }
+        handed.entries << theirs;
         batch.folders.removeIf([&](const FolderBatchJournal::Entry& entry) {
             if (!taken.contains(entry)) {
                 return false;
             }
-            handed << urlOf(batch, entry);
+            handed.urls << urlOf(batch, entry);
             return true;
         });
-        if (batch.folders.size() == before) {
-            return false;
-        }
-        if (batch.folders.isEmpty()) {
-            batch.journal->end();
-            return true;
-        }
-        // Where it cannot be rewritten, the next start still finds the newer journal's entry newer.
-        batch.journal->keepOnly(batch.folders);
-        return false;
+        return batch.folders.isEmpty();
     });
-    if (!handed.isEmpty()) {
-        qCInfo(qbAppModel) << handed.size() << "waiting folders are taken over by a newer batch";
+    if (!handed.entries.isEmpty()) {
+        qCInfo(qbAppModel) << handed.entries.size() << "waiting folders are taken over by a newer batch";
     }
     return handed;
 }
@@ -70,18 +74,19 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
                                 std::optional<FolderIconError> error) {
         report.folders << urlOf(batch, entry);
         report.errors << error;
+        report.batches << batch.batch;
     };
     if (!answers) {
         if (GioFileMetadata::availability() != GioFileMetadata::Availability::unreachable) {
             return std::nullopt;
         }
-        // The bus went away: only a start with a session bus can finish them now.
+        // The bus went away: only a start with a session bus can finish them now; their journals
+        // keep them.
         qCWarning(qbAppModel) << "folders waiting for the metadata service are left for the next start";
-        for (WaitingBatch& batch : m_batches) {
-            for (const auto& entry : std::as_const(batch.folders)) {
+        for (const WaitingBatch& batch : m_batches) {
+            for (const auto& entry : batch.folders) {
                 tell(batch, entry, FolderIconError::metadataCutOff);
             }
-            batch.journal->end(batch.folders);
         }
         m_batches.clear();
         return report;
@@ -90,7 +95,7 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
         if (stop.load()) {
             return false;
         }
-        FolderIconWriter::Environment environment = FolderIconWriter::Environment::current();
+        FolderIconWriter::Environment environment = FolderIconWriter::Environment::current(m_steps);
         // Whoever holds a folder now is working on it; it waits for the next round.
         environment.lockWaits =
             std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
@@ -98,10 +103,11 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
             environment.pending->setMoveNote(
                 [journal = batch.journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
         }
-        const FolderIconWriter::FinishedNotes finished =
-            FolderIconWriter::finishNoted(batch.journal->ownEntriesAmong(batch.folders), environment, &stop);
+        const FolderIconWriter::FinishedNotes finished = FolderIconWriter::finishNoted(
+            batch.journal->ownEntriesAmong(batch.folders), batch.journal->look(), environment, &stop);
+        batch.journal->leave(finished.leaving());
         report.changed << finished.changed;
-        for (const auto& folder : finished.through) {
+        for (const auto& folder : finished.whole) {
             tell(batch, folder.entry,
                  folder.result ? std::nullopt
                                : std::optional(folderIconError(*folder.result.failure, batch.restoring)));
@@ -109,35 +115,26 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
         for (const auto& entry : finished.gone) {
             tell(batch, entry, FolderIconError::missingFolder);
         }
+        // Kept in the journal for the next start.
         for (const auto& folder : finished.forLater) {
             tell(batch, folder.entry, folderIconError(*folder.result.failure, batch.restoring));
         }
-        const QList<FolderBatchJournal::Entry> stillWaiting = finished.tryAgain + finished.notBegun;
-        const bool busGone =
-            std::any_of(finished.forLater.cbegin(), finished.forLater.cend(), [](const auto& folder) {
-                return folder.result.failure == FolderChangeFailure::cutOff;
-            });
+        batch.folders = finished.toTryAgain();
+        const bool busGone = std::any_of(finished.waiting.cbegin(), finished.waiting.cend(),
+                                         [](const auto& folder) { return busIsGone(folder.result); });
         if (busGone) {
             // Only a start with a session bus can finish the rest too.
-            for (const auto& entry : stillWaiting) {
+            for (const auto& entry : std::as_const(batch.folders)) {
                 tell(batch, entry, FolderIconError::metadataCutOff);
             }
-            batch.journal->end(finished.kept());
             return true;
         }
-        if (stillWaiting.isEmpty()) {
-            batch.journal->end(finished.kept());
-            return true;
-        }
-        batch.folders = stillWaiting;
-        // Where it cannot be rewritten it stays as it was: finishing a finished folder again is harmless.
-        batch.journal->keepOnly(finished.kept());
-        return false;
+        return batch.folders.isEmpty();
     });
     if (report.folders.isEmpty()) {
         return std::nullopt;
     }
-    qCInfo(qbAppModel) << report.folders.size() << "folders that waited for the metadata service are through";
+    qCInfo(qbAppModel) << report.folders.size() << "folders that waited are through";
     return report;
 }
 

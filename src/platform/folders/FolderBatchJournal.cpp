@@ -4,6 +4,8 @@
 #include "platform/files/FileIdentityJson.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/files/RegularFile.h"
+#include "platform/folders/FolderStepObserver.h"
+#include "platform/folders/OwnFileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,18 +32,23 @@ const QString kFoldersKey = QStringLiteral("folders");
 const QString kMadeKey = QStringLiteral("made");
 const QString kPathKey = QStringLiteral("path");
 const QString kChangeKey = QStringLiteral("change");
+const QString kLookKey = QStringLiteral("look");
+const QString kLookNameKey = QStringLiteral("name");
+const QString kLookPngKey = QStringLiteral("png");
 const QString kRestore = QStringLiteral("restore");
 const QString kApply = QStringLiteral("apply");
 const QString kJournalSuffix = QStringLiteral(".batch.json");
-// A journal being begun, before it has its name; `.<name>.tmp`.
+// A journal being written, before it takes its name; `.<name>.tmp`.
 const QString kBeginningSuffix = QStringLiteral(".tmp");
-// A beginning takes moments: one left this long by nobody holding it was killed before its journal
-// had its name, so no folder was touched yet.
+// A write takes moments: one left this long by nobody holding it was killed before it took the
+// journal's name. Nothing is lost with it: a batch writes no folder before its journal has its name,
+// and a rewrite leaves the journal it was to replace as it was.
 constexpr qint64 kAbandonedBeginningSeconds = 60;
 // What the version before kept: one journal for every copy, beside the folder of journals.
 const QString kEarlierJournalName = QStringLiteral("unfinished-batch.json");
 
-QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, qint64 made) {
+QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, const std::optional<EncodedIcon>& look,
+                  qint64 made) {
     QJsonArray folders;
     for (const auto& entry : entries) {
         // As an earlier version wrote it: a journal kept for later starts never grows.
@@ -58,8 +65,28 @@ QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, qint64 made) 
         folders.append(folder);
     }
     // Microseconds fit a JSON number exactly (53 bits) for some hundred years yet.
-    return QJsonDocument(QJsonObject{{kMadeKey, double(made)}, {kFoldersKey, folders}})
-        .toJson(QJsonDocument::Compact);
+    QJsonObject journal{{kMadeKey, double(made)}, {kFoldersKey, folders}};
+    if (look) {
+        journal.insert(kLookKey, QJsonObject{{kLookNameKey, look->fileName},
+                                             {kLookPngKey, QString::fromLatin1(look->pngBytes.toBase64())}});
+    }
+    return QJsonDocument(journal).toJson(QJsonDocument::Compact);
+}
+
+// The look a journal keeps, where it is whole: its name is the one its picture's bytes give.
+std::optional<EncodedIcon> lookOf(const QJsonObject& journal) {
+    const QJsonObject look = journal.value(kLookKey).toObject();
+    const QString name = look.value(kLookNameKey).toString();
+    const auto png = QByteArray::fromBase64Encoding(look.value(kLookPngKey).toString().toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    if (name.isEmpty() || !png || png.decoded.isEmpty() || OwnFileNames::iconFileName(png.decoded) != name) {
+        if (!look.isEmpty()) {
+            qCWarning(qbPlatform)
+                << "a batch journal's look is damaged; its folders are made whole as they are";
+        }
+        return std::nullopt;
+    }
+    return EncodedIcon{png.decoded, name};
 }
 
 // When a journal was made; 0 for an earlier version's, which does not say.
@@ -127,6 +154,17 @@ void removeWhatIsNoJournal(const QString& folder) {
     }
 }
 
+// Removes the file where nobody holds its lock; true when it is gone.
+bool removeUnheld(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return errno == ENOENT;
+    }
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 void removeAbandonedBeginnings(const QString& folder) {
     const QDir dir(folder);
     const QStringList names =
@@ -183,10 +221,12 @@ bool FolderBatchJournal::Folders::contains(const Entry& entry) const {
     return m_paths.contains(entry.path);
 }
 
-FolderBatchJournal::FolderBatchJournal(QString path, int fd, QList<Entry> entries, qint64 made)
+FolderBatchJournal::FolderBatchJournal(QString path, int fd, QList<Entry> entries,
+                                       std::optional<EncodedIcon> look, qint64 made)
     : m_path(std::move(path))
     , m_fd(fd)
     , m_entries(std::move(entries))
+    , m_look(std::move(look))
     , m_made(made) {}
 
 FolderBatchJournal::~FolderBatchJournal() {
@@ -196,7 +236,9 @@ FolderBatchJournal::~FolderBatchJournal() {
 }
 
 std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& folder,
-                                                              const QList<Entry>& entries) {
+                                                              const QList<Entry>& entries,
+                                                              const std::optional<EncodedIcon>& look,
+                                                              FolderStepObserver* steps) {
     if (folder.isEmpty() || !makePrivateFolder(folder)) {
         return nullptr;
     }
@@ -205,18 +247,27 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString path = QDir(folder).filePath(name + kJournalSuffix);
     const qint64 made = microsecondsNow();
-    const int fd = writeLocked(path, entries, made);
+    const int fd = writeLocked(path, entries, look, made);
     if (fd < 0) {
         return nullptr;
     }
-    return std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries, made));
+    auto journal = std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entries, look, made));
+    journal->m_steps = steps;
+    reach(steps, FolderStepObserver::Step::journalBegun);
+    return journal;
 }
 
-int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& entries, qint64 made) {
+int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& entries,
+                                    const std::optional<EncodedIcon>& look, qint64 made) {
     const QFileInfo info(path);
     const QByteArray temporary = QFile::encodeName(info.dir().filePath(
         QLatin1Char('.') + info.fileName().chopped(kJournalSuffix.size()) + kBeginningSuffix));
-    const int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST && removeUnheld(temporary)) {
+        // A write of this journal killed before it took its name: whoever holds the journal now
+        // writes it.
+        fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
     if (fd < 0) {
         qCWarning(qbPlatform) << "could not create a batch journal in" << info.path() << ":"
                               << std::strerror(errno);
@@ -224,12 +275,21 @@ int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& ent
     }
     // Locked before it has its name, so no start ever takes a running batch's journal for a killed one.
     const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         regular_file::writeAll(fd, toJson(entries, made)) && ::fsync(fd) == 0;
+                         regular_file::writeAll(fd, toJson(entries, look, made)) && ::fsync(fd) == 0;
     if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(errno);
+        const int cause = errno;
+        qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(cause);
         ::unlink(temporary.constData());
         ::close(fd);
+        errno = cause;
         return -1;
+    }
+    // The rename is made durable with the folder, or a crash could bring back the journal before it.
+    if (const int folder =
+            ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return fd;
 }
@@ -242,54 +302,76 @@ QList<FolderBatchJournal::Entry> FolderBatchJournal::ownEntriesAmong(const QList
     return own;
 }
 
-bool FolderBatchJournal::keepOnly(const QList<Entry>& unfinishedNow) {
+bool FolderBatchJournal::rewrite(const QList<Entry>& entries) {
     if (m_fd < 0) {
         return false;
     }
-    const QList<Entry> unfinished = ownEntriesAmong(unfinishedNow);
-    if (unfinished.isEmpty() && m_later.isEmpty()) {
-        end();
-        return true;
-    }
-    const QList<Entry> kept = unfinished + m_later;
     // The new file is locked before it replaces this one, so the journal is never free to take.
-    const int fd = writeLocked(m_path, kept, m_made);
+    const int fd = writeLocked(m_path, entries, m_look, m_made);
     if (fd < 0) {
         return false;
     }
     ::close(std::exchange(m_fd, fd));
-    m_entries = unfinished;
+    m_entries = entries;
+    reach(m_steps, FolderStepObserver::Step::journalWritten);
+    return true;
+}
+
+bool FolderBatchJournal::leave(const QList<Entry>& folders) {
+    if (m_fd < 0 || folders.isEmpty()) {
+        return m_fd >= 0;
+    }
+    Folders leaving;
+    leaving.add(folders);
+    QList<Entry> staying = m_entries;
+    staying.removeIf([&](const Entry& entry) { return leaving.contains(entry); });
+    if (staying.size() == m_entries.size()) {
+        return true;
+    }
+    if (!staying.isEmpty()) {
+        if (rewrite(staying)) {
+            return true;
+        }
+        qCWarning(qbPlatform) << "could not rewrite the batch journal" << m_path
+                              << "; it keeps the folders it had";
+        return false;
+    }
+    if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
+        qCWarning(qbPlatform) << "could not remove the batch journal" << m_path << ":"
+                              << std::strerror(errno);
+        return false;
+    }
+    m_entries.clear();
+    reach(m_steps, FolderStepObserver::Step::journalWritten);
+    release();
     return true;
 }
 
 bool FolderBatchJournal::noteMoves(const FolderMoves& moves) {
+    QList<Entry> followed = m_entries;
     bool changed = false;
-    const auto follow = [&](QList<Entry>& entries) {
-        for (Entry& entry : entries) {
-            for (const FolderMove& move : moves) {
-                if (entry.identity == move.identity && entry.path == move.from) {
-                    entry.path = move.to;
-                    changed = true;
-                }
+    for (Entry& entry : followed) {
+        for (const FolderMove& move : moves) {
+            if (entry.identity == move.identity && entry.path == move.from) {
+                entry.path = move.to;
+                changed = true;
             }
         }
-    };
-    follow(m_entries);
-    follow(m_later);
+    }
     if (!changed) {
         return true;
     }
-    if (!keepOnly(m_entries)) {
+    if (!rewrite(followed)) {
         qCWarning(qbPlatform) << "could not note where folders moved in the batch journal" << m_path;
         return false;
     }
     return true;
 }
 
-void FolderBatchJournal::limitTo(qsizetype most) {
-    if (m_entries.size() > most) {
-        m_later = m_entries.mid(most) + m_later;
-        m_entries.resize(most);
+void FolderBatchJournal::release() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 
@@ -314,8 +396,8 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::claim(const QString& pat
         status.st_size > kJournalSizeLimit
             ? QJsonObject()
             : QJsonDocument::fromJson(regular_file::readFrom(fd, kJournalSizeLimit).bytes).object();
-    auto journal =
-        std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(path, fd, entriesOf(json), madeOf(json)));
+    auto journal = std::unique_ptr<FolderBatchJournal>(
+        new FolderBatchJournal(path, fd, entriesOf(json), lookOf(json), madeOf(json)));
     journal->m_writtenAt = microsecondsOf(status.st_mtim);
     return journal;
 }
@@ -352,11 +434,12 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
     return claimed;
 }
 
-void FolderBatchJournal::dropFromOlder(const FolderBatchJournal& newer) {
+QList<FolderBatchJournal::Entry> FolderBatchJournal::takeOverFromOlder(const FolderBatchJournal& newer) {
     Folders taken;
     taken.add(newer.m_entries);
+    QList<Entry> takenOver;
     if (taken.isEmpty()) {
-        return;
+        return takenOver;
     }
     for (const QString& path : journalPaths(QFileInfo(newer.m_path).path())) {
         if (path == newer.m_path) {
@@ -366,37 +449,15 @@ void FolderBatchJournal::dropFromOlder(const FolderBatchJournal& newer) {
         if (!older || older->m_made >= newer.m_made) {
             continue;
         }
-        const qsizetype before = older->m_entries.size() + older->m_later.size();
-        older->dropUnless([&](const Entry& entry) { return !taken.contains(entry); });
-        if (older->m_entries.size() + older->m_later.size() != before) {
-            qCInfo(qbPlatform) << "a newer batch takes over folders of the batch journal" << path;
-            older->keepOnly(older->m_entries);
+        QList<Entry> theirs = older->m_entries;
+        theirs.removeIf([&](const Entry& entry) { return !taken.contains(entry); });
+        if (!theirs.isEmpty() && older->leave(theirs)) {
+            qCInfo(qbPlatform) << "a newer batch takes over" << theirs.size()
+                               << "folders of the batch journal" << path;
+            takenOver << theirs;
         }
     }
-}
-
-void FolderBatchJournal::end(const QList<Entry>& unfinishedNow) {
-    if (m_fd < 0) {
-        return;
-    }
-    const QList<Entry> unfinished = ownEntriesAmong(unfinishedNow) + std::exchange(m_later, {});
-    if (!unfinished.isEmpty()) {
-        // Left whole when it cannot be rewritten: finishing a finished folder again does no harm.
-        if (NoFollowFile::replace(m_path, toJson(unfinished, m_made))) {
-            m_entries = unfinished;
-        } else {
-            qCWarning(qbPlatform) << "could not rewrite the batch journal" << m_path
-                                  << "; it keeps every folder of its batch";
-        }
-    } else {
-        if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
-            qCWarning(qbPlatform) << "could not remove the batch journal" << m_path << ":"
-                                  << std::strerror(errno);
-        }
-        m_entries.clear();
-    }
-    ::close(m_fd);
-    m_fd = -1;
+    return takenOver;
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/AdvisoryLock.h"
 #include "platform/folders/FolderIconFiles.h"
+#include "platform/folders/FolderStepObserver.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
@@ -132,13 +133,15 @@ Result changeMetadata(FolderDescriptor folder, std::unique_ptr<AdvisoryLock> loc
                       const Changes& changes, const Changes& takeBack, PendingFolders::LastStep lastStep,
                       PendingFolders::Undo undo, const QString& iconFileName) {
     if (changes.isEmpty()) {
-        return lastStep(folder, *lock) ? Result{.iconFileName = iconFileName} : unwritten();
+        const bool finished = lastStep(folder, *lock);
+        reach(environment.steps, FolderStepObserver::Step::filesTidied);
+        return finished ? Result{.iconFileName = iconFileName} : unwritten();
     }
     if (!environment.metadataWrites) {
         return failed(FolderChangeFailure::unanswered);
     }
     if (!environment.pending) {
-        PendingFolders alone(environment.metadataWrites);
+        PendingFolders alone(environment.metadataWrites, environment.steps);
         alone.hold(std::move(folder), std::move(lock), changes, takeBack, std::move(lastStep),
                    std::move(undo));
         alone.collect(GioMetadataWrites::Wait::all);

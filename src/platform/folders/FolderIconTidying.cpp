@@ -1,33 +1,86 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/WaitBudget.h"
 #include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/FolderWholeness.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/ThemeIconFolder.h"
 
 namespace qb::FolderIconWriter {
 namespace {
 
-// What one start makes whole of one journal; the rest wait in it for the next start, so a huge
+// What one start finishes of one journal; the rest wait in it for the next start, so a huge
 // journal cannot hold a start up for long.
 constexpr qsizetype kEntriesPerStart = 10000;
 
-bool isToTryAgain(const Result& result) {
-    return result.failure == FolderChangeFailure::busy || result.failure == FolderChangeFailure::waiting ||
-           result.failure == FolderChangeFailure::unanswered;
+// Changes the noted folder into what its journal asks for.
+Result changeNoted(const FolderBatchJournal::Entry& entry, const std::optional<EncodedIcon>& look,
+                   FolderDescriptor folder, Environment& environment) {
+    const Proof proof = entry.identity ? Proof::pinned : Proof::pathOnly;
+    if (entry.change == FolderBatchJournal::Change::restore) {
+        return proof == Proof::pinned ? removeIcon(std::move(folder), environment)
+                                      : finishUnfinished(std::move(folder), environment, true, proof);
+    }
+    if (look && proof == Proof::pinned) {
+        return setIcon(*look, std::move(folder), environment);
+    }
+    // An earlier version noted no look: the folder is made whole in the one it shows.
+    return finishUnfinished(std::move(folder), environment, false, proof);
 }
 
 } // namespace
 
-QList<FolderBatchJournal::Entry> FinishedNotes::kept() const {
-    QList<FolderBatchJournal::Entry> entries = tryAgain + notBegun;
-    for (const Folder& folder : forLater) {
+Disposition dispositionOf(const Result& result, const FolderDescriptor& folder, Environment& environment) {
+    if (!result.failure) {
+        return Disposition::whole;
+    }
+    switch (*result.failure) {
+    case FolderChangeFailure::busy:
+    case FolderChangeFailure::unanswered:
+    case FolderChangeFailure::waiting:
+    case FolderChangeFailure::unreachable:
+    case FolderChangeFailure::cutOff:
+        return Disposition::waiting;
+    case FolderChangeFailure::keptMoving:
+        return Disposition::forLater;
+    case FolderChangeFailure::missingFolder:
+    case FolderChangeFailure::replaced:
+        // Not the folder that was noted, or none: nothing of the batch is there to finish.
+        return Disposition::whole;
+    default:
+        break;
+    }
+    if (result.unfinished) {
+        return Disposition::forLater;
+    }
+    // A change that failed put back what it wrote; what an older batch left half done is still there.
+    const auto whole =
+        FolderWholeness::isWhole(folder, environment.metadata ? environment.metadataWrites.get() : nullptr);
+    if (whole) {
+        return *whole ? Disposition::whole : Disposition::forLater;
+    }
+    return FolderChangeSteps::metadataIsSilent(environment) ? Disposition::waiting : Disposition::forLater;
+}
+
+QList<FolderBatchJournal::Entry> FinishedNotes::leaving() const {
+    QList<FolderBatchJournal::Entry> entries = gone;
+    for (const Folder& folder : whole) {
         entries << folder.entry;
     }
     return entries;
 }
 
-FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Environment& environment,
+QList<FolderBatchJournal::Entry> FinishedNotes::toTryAgain() const {
+    QList<FolderBatchJournal::Entry> entries;
+    for (const Folder& folder : waiting) {
+        entries << folder.entry;
+    }
+    return entries + notBegun;
+}
+
+FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
+                          const std::optional<EncodedIcon>& look, Environment& environment,
                           const std::atomic<bool>* stop) {
     QStringList paths;
     for (const auto& entry : entries) {
@@ -49,9 +102,7 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Envir
             continue;
         }
         identities.insert(entry.path, *folder.identity());
-        results.insert(entry.path, finishUnfinished(std::move(folder), environment,
-                                                    entry.change == FolderBatchJournal::Change::restore,
-                                                    entry.identity ? Proof::pinned : Proof::pathOnly));
+        results.insert(entry.path, changeNoted(entry, look, std::move(folder), environment));
     }
     results.insert(finishMetadataWrites(environment));
     removeUnusedThemeIcons(environment);
@@ -60,44 +111,58 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Envir
         const auto result = results.constFind(entry.path);
         if (result == results.cend()) {
             finished.gone << entry;
-        } else if (isToTryAgain(*result)) {
-            finished.tryAgain << entry;
-        } else if (result->leavesFolderUnfinished()) {
+            continue;
+        }
+        const QString now = result->movedTo.isEmpty() ? entry.path : result->movedTo;
+        const FolderDescriptor folder = FolderDescriptor::openExactly(now, identities.value(entry.path));
+        switch (dispositionOf(*result, folder, environment)) {
+        case Disposition::whole:
+            finished.whole << FinishedNotes::Folder{entry, *result};
+            break;
+        case Disposition::waiting:
+            finished.waiting << FinishedNotes::Folder{entry, *result};
+            break;
+        case Disposition::forLater:
             finished.forLater << FinishedNotes::Folder{entry, *result};
-        } else {
-            finished.through << FinishedNotes::Folder{entry, *result};
+            break;
         }
         // Only what was made whole is told of: a folder left alone keeps its times.
-        if (result != results.cend() && *result) {
-            const QString now = result->movedTo.isEmpty() ? entry.path : result->movedTo;
+        if (*result) {
             finished.changed.append({now, identities.value(entry.path), result->iconFileName});
         }
     }
     return finished;
 }
 
-ChangedFolders prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop) {
+StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop,
+                            FolderStepObserver* steps) {
     [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
-    const auto journals = FolderBatchJournal::claimUnfinished(journalFolder);
+    auto journals = FolderBatchJournal::claimUnfinished(journalFolder);
     if (journals.empty()) {
         return {};
     }
-    Environment environment = Environment::current();
+    Environment environment = Environment::current(steps);
     if (environment.metadataUnreachable) {
         // Their files may name another look than their metadata: they wait for a start that can
         // write both.
         qCWarning(qbPlatform) << "unfinished batches wait for a start with a session bus";
         return {};
     }
-    // Only the newest entry of a folder counts: an older batch on it was overtaken.
+    // The newest journal naming a folder decides its look and finishes it; the older ones let go of
+    // it. Where one cannot be rewritten, its entry is still not acted on here.
+    std::vector<QList<FolderBatchJournal::Entry>> work(journals.size());
     FolderBatchJournal::Folders newer;
-    for (auto journal = journals.rbegin(); journal != journals.rend(); ++journal) {
-        (*journal)->dropUnless(
-            [&](const FolderBatchJournal::Entry& entry) { return !newer.contains(entry); });
-        newer.add((*journal)->allEntries());
-        (*journal)->limitTo(kEntriesPerStart);
+    for (std::size_t i = journals.size(); i-- > 0;) {
+        FolderBatchJournal& journal = *journals[i];
+        QList<FolderBatchJournal::Entry> overtaken;
+        for (const auto& entry : journal.entries()) {
+            (newer.contains(entry) ? overtaken : work[i]) << entry;
+        }
+        newer.add(journal.entries());
+        journal.leave(overtaken);
+        work[i] = work[i].first(qMin(work[i].size(), kEntriesPerStart));
     }
-    // Whoever holds a folder now is working on it; it stays for a later start.
+    // Whoever holds a folder now is working on it; it waits for the app to try again.
     environment.lockWaits =
         std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     if (environment.pending) {
@@ -107,19 +172,28 @@ ChangedFolders prepareAtStart(const QString& journalFolder, const std::atomic<bo
             }
         });
     }
-    QList<FolderBatchJournal::Entry> entries;
-    for (const auto& journal : journals) {
-        entries << journal->entries();
+    StartMending mending;
+    std::vector<bool> waits(journals.size(), false);
+    qsizetype left = 0;
+    for (std::size_t i = 0; i < journals.size(); ++i) {
+        if (work[i].isEmpty()) {
+            continue;
+        }
+        const FinishedNotes finished = finishNoted(work[i], journals[i]->look(), environment, stop);
+        journals[i]->leave(finished.leaving());
+        mending.changed << finished.changed;
+        left += finished.waiting.size() + finished.forLater.size() + finished.notBegun.size();
+        waits[i] = !finished.waiting.isEmpty();
     }
-    const FinishedNotes finished = finishNoted(entries, environment, stop);
-    const QList<FolderBatchJournal::Entry> kept = finished.kept();
-    if (!kept.isEmpty()) {
-        qCInfo(qbPlatform) << kept.size() << "folders of unfinished batches wait for a later start";
+    if (left > 0) {
+        qCInfo(qbPlatform) << left << "folders of unfinished batches wait to be finished";
     }
-    for (const auto& journal : journals) {
-        journal->end(kept);
+    for (std::size_t i = 0; i < journals.size(); ++i) {
+        if (waits[i] && journals[i]->isHeld() && !(stop && stop->load())) {
+            mending.waiting.push_back(std::move(journals[i]));
+        }
     }
-    return finished.changed;
+    return mending;
 }
 
 } // namespace qb::FolderIconWriter

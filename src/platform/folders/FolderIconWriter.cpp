@@ -10,6 +10,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconFiles.h"
+#include "platform/folders/FolderStepObserver.h"
 #include "platform/folders/OriginalIconKeeping.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OwnFileNames.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 #include <thread>
 #include <unistd.h>
 #include <variant>
@@ -88,6 +90,7 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
                             recordPlanted ? std::nullopt : found.record)) {
         return failedWriting(folder);
     }
+    reach(environment.steps, FolderStepObserver::Step::directoryWritten);
     PendingFolders::Undo undo;
     if (!finishing && directoryBefore.status != regular_file::ReadStatus::unreadable) {
         // Our record and icon files go only once the metadata landed: `.directory` is all to put back.
@@ -140,8 +143,9 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     return EncodedIcon{std::move(png), std::move(name)};
 }
 
-Environment Environment::current() {
+Environment Environment::current(FolderStepObserver* steps) {
     Environment environment;
+    environment.steps = steps;
     const GioFileMetadata::Availability availability = GioFileMetadata::availability();
     environment.metadata = availability == GioFileMetadata::Availability::writes;
     environment.metadataUnreachable = availability == GioFileMetadata::Availability::unreachable;
@@ -150,7 +154,7 @@ Environment Environment::current() {
     environment.originalMetadata = OriginalMetadataStore(OriginalMetadataStore::defaultFolder());
     if (environment.metadata) {
         environment.metadataWrites = std::make_shared<GioMetadataWrites>();
-        environment.pending = std::make_shared<PendingFolders>(environment.metadataWrites);
+        environment.pending = std::make_shared<PendingFolders>(environment.metadataWrites, steps);
     }
     environment.lockWaits = std::make_shared<WaitBudget>(kLockWaitsPerBatch, kLockGrace);
     return environment;
@@ -223,9 +227,12 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     }
     const FolderIconMetadata& metadata = std::get<FolderIconMetadata>(metadataNow);
     QStringList older = namedIconFiles(folder, content, metadata);
-    if (older.isEmpty()) {
-        // Nothing of ours is named here: left-overs of an earlier version or a killed write can
-        // only be found by looking. A folder with our icon is never listed.
+    const QString picture = icon.fileName.chopped(4); // every name this picture is given starts so
+    if (std::all_of(older.cbegin(), older.cend(),
+                    [&](const QString& named) { return named.startsWith(picture); })) {
+        // Nothing of ours but this very picture is named here: left-overs of an earlier version, a
+        // killed write, or a change whose metadata came late, can only be found by looking. A folder
+        // that shows another look of ours is never listed.
         older = ourIconFilesClearingTemporaries(folder, *lock);
     }
     const auto recordBefore = OriginalIconKeeping::recordOriginal(folder, temporary, original, metadata,
@@ -235,6 +242,7 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         qCWarning(qbPlatform) << "folder icon: cannot record the icon it had in" << folder.path();
         return failure;
     }
+    reach(environment.steps, FolderStepObserver::Step::recordWritten);
     QString name = freshName(folder, icon, metadata);
     auto existing = fileStatus(folder.fd(), name);
     if (existing && existing->st_uid != ::geteuid()) {
@@ -266,6 +274,7 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         putBack(folder, *lock, false);
         return failure;
     }
+    reach(environment.steps, FolderStepObserver::Step::iconWritten);
     const QByteArray updated = DirectoryFileEditor::setIcon(content, *entry);
     const bool directoryChanged = updated != content;
     if (directoryChanged && !NoFollowFile::replaceAt(folder.fd(), directoryFileName, updated, temporary)) {
@@ -273,6 +282,9 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
         qCWarning(qbPlatform) << "folder icon: cannot write .directory in" << folder.path();
         putBack(folder, *lock, false);
         return failure;
+    }
+    if (directoryChanged) {
+        reach(environment.steps, FolderStepObserver::Step::directoryWritten);
     }
     auto undo = [putBack, directoryChanged](const FolderDescriptor& opened, const AdvisoryLock& held) {
         return putBack(opened, held, directoryChanged);

@@ -5,6 +5,7 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/ChangedFolder.h"
+#include "platform/folders/EncodedIcon.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeFailure.h"
 #include "platform/folders/OriginalMetadataStore.h"
@@ -17,9 +18,11 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace qb {
 
+class FolderStepObserver;
 class GioMetadataPrefetch;
 class GioMetadataWrites;
 class PendingFolders;
@@ -41,11 +44,7 @@ class WaitBudget;
 // window or copy of the app) waits for the first, for a while, and never sees a folder half done.
 namespace FolderIconWriter {
 
-// An icon encoded once, to be put on many folders without encoding it again for each.
-struct EncodedIcon {
-    QByteArray pngBytes;
-    QString fileName; // OwnFileNames::iconFileName(pngBytes)
-};
+using EncodedIcon = qb::EncodedIcon;
 
 // None when the image is null or cannot be encoded.
 std::optional<EncodedIcon> encode(const QImage& image);
@@ -69,9 +68,11 @@ struct Environment {
     std::shared_ptr<PendingFolders> pending;
     // What the batch may still wait for locks other programs hold.
     std::shared_ptr<WaitBudget> lockWaits;
+    // Who watches each step a change takes; none in the app.
+    FolderStepObserver* steps = nullptr;
 
     // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
-    static Environment current();
+    static Environment current(FolderStepObserver* steps = nullptr);
 };
 
 struct Result {
@@ -92,8 +93,9 @@ struct Result {
 // Succeeds when the PNG, `.directory` and the metadata are written; older icon files of ours are
 // then removed, and so are temporary files of ours left over from a write that never finished. What
 // is ours is found by name (what `.directory` and the metadata name, our fixed temporary), so a
-// folder of many entries costs no more than an empty one; only a folder where nothing of ours is
-// named is looked through, for what an earlier version or a killed write left. With
+// folder of many entries costs no more than an empty one; only a folder where nothing of ours but
+// this very picture is named is looked through, for what an earlier version, a killed write or a
+// change whose metadata came late left. With
 // Environment::pending the call returns once the files are written, with `pending` set, and the
 // folder stays locked until its metadata lands (finishMetadataWrites()). Fails, leaving the folder
 // as it was, when the folder's path stops naming it during the update or the files cannot be
@@ -122,40 +124,66 @@ enum class Proof {
 // own `.directory` and metadata do not name as ours.
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving,
                         Proof proof = Proof::pinned);
-// What became of noted folders made whole (finishNoted()), sorted by what comes next for each.
+// What comes next for a noted folder after a change of it was tried: the one rule by which an entry
+// leaves its journal (FolderBatchJournal).
+enum class Disposition {
+    whole, // done, or failed and found whole (as it was, or in a look it had): it leaves the journal
+    // Delayed: the metadata service did not answer, the bus went away, another writer held it: it
+    // stays, and is tried again once the service answers (or by the next start).
+    waiting,
+    // Failed and not found whole (or not found out): it stays for the next start, not tried again now.
+    forLater,
+};
+// Where `result` failed, the folder is looked at (through `folder`, as it is now) to tell whether it
+// is whole.
+Disposition dispositionOf(const Result& result, const FolderDescriptor& folder, Environment& environment);
+
+// What became of noted folders (finishNoted()), sorted by the rule above.
 struct FinishedNotes {
     struct Folder {
         FolderBatchJournal::Entry entry;
         Result result;
     };
-    QList<Folder> through;                     // done, or failed for good: told, and dropped
-    QList<Folder> forLater;                    // its files and metadata may differ: left to a start
-    QList<FolderBatchJournal::Entry> tryAgain; // busy, or the service did not answer: kept
+    QList<Folder> whole;                       // done, or failed as it was: told, and left
+    QList<Folder> forLater;                    // failed, perhaps mixed: told, and kept for a start
+    QList<Folder> waiting;                     // delayed: kept, and tried again
     QList<FolderBatchJournal::Entry> gone;     // no longer where it was noted: nothing to finish
     QList<FolderBatchJournal::Entry> notBegun; // the app is ending: kept
     ChangedFolders changed;                    // those made whole, for the file managers to hear of
 
-    // Whatever a journal keeps of them: those to try again, left for later, or not begun.
-    QList<FolderBatchJournal::Entry> kept() const;
+    // What leaves the journal.
+    QList<FolderBatchJournal::Entry> leaving() const;
+    // What is tried again in this run: the waiting and those not begun.
+    QList<FolderBatchJournal::Entry> toTryAgain() const;
 };
-// Makes the noted folders whole (finishUnfinished()) in one go, the metadata service asked once,
-// stopping at a folder boundary once `stop` is set. Theme icons are trimmed afterwards. Folders found
-// moved on the way are noted where they are now (PendingFolders::setMoveNote()).
-FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries, Environment& environment,
+// Carries out what noted folders are to become, in one go, the metadata service asked once,
+// stopping at a folder boundary once `stop` is set: the look `look` where an entry applies (an
+// earlier version's entry, noted without one, is made whole in the look it shows), ours taken off
+// where it restores. Theme icons are trimmed afterwards. Folders found moved on the way are noted
+// where they are now (PendingFolders::setMoveNote()).
+FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
+                          const std::optional<EncodedIcon>& look, Environment& environment,
                           const std::atomic<bool>* stop = nullptr);
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 
 // What a start does, before any batch: creates the user's theme icon folder (a file manager that
 // looks icons up by theme name, Peony, sees only theme folders that were there when it started), and
-// makes every folder that a batch killed halfway, or one whose metadata did not land, whole again
-// (FolderBatchJournal): its files and metadata name one look, or it is as it was; temporaries and
-// orphans of ours go. The journals are taken in the order they were made, and only the newest entry
-// of each folder counts. Folders another copy of the app is working on are left to it; once `stop` is
-// set, it stops at a folder boundary and the rest waits in the journals. Returns the folders it made
-// whole, for file managers to hear of, so a window already open redraws them instead of drawing a
-// picture that is gone; folders it left alone are not among them.
-ChangedFolders prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop = nullptr);
+// finishes every folder that journals nobody holds still name (FolderBatchJournal): in the look its
+// newest journal asks for, or with ours taken off; temporaries and orphans of ours go. An older
+// journal's entries for a folder a newer one names leave it. Folders another copy of the app is
+// working on are left to it; once `stop` is set, it stops at a folder boundary and the rest waits in
+// the journals.
+struct StartMending {
+    // The folders it finished, for file managers to hear of, so a window already open redraws them
+    // instead of drawing a picture that is gone; folders it left alone are not among them.
+    ChangedFolders changed;
+    // Journals with folders that wait for the metadata service, held still: the running app
+    // finishes them once it answers (else the next start does).
+    std::vector<std::unique_ptr<FolderBatchJournal>> waiting;
+};
+StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop = nullptr,
+                            FolderStepObserver* steps = nullptr);
 
 // Our icon file in the folder, or an empty text when it has none.
 QString iconFilePath(const QString& folderPath);

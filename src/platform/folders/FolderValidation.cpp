@@ -1,8 +1,11 @@
 #include "platform/folders/FolderValidation.h"
 
+#include "platform/files/FolderDescriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +20,15 @@ std::optional<FolderChangeFailure> problemWith(const QUrl& folderURL) {
     }
     // Asked for the identity that will write; creating files in a folder needs search permission too.
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        // A folder moved away meanwhile is missing here, not closed to us.
+        return errno == ENOENT || errno == ENOTDIR ? FolderChangeFailure::missingFolder
+                                                   : FolderChangeFailure::notWritable;
+    }
+    return std::nullopt;
+}
+
+std::optional<FolderChangeFailure> problemWith(const FolderDescriptor& folder) {
+    if (::faccessat(folder.fd(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
         return FolderChangeFailure::notWritable;
     }
     return std::nullopt;

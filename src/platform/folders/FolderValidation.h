@@ -9,11 +9,15 @@
 
 namespace qb {
 
+class FolderDescriptor;
+
 // Whether a folder can take a custom icon from this process.
 namespace FolderValidation {
 
 // Nothing when the folder can take an icon; else FolderChangeFailure::missingFolder or notWritable.
 std::optional<FolderChangeFailure> problemWith(const QUrl& folderURL);
+// The same for a folder held open: nothing, or notWritable.
+std::optional<FolderChangeFailure> problemWith(const FolderDescriptor& folder);
 
 // A folder as a batch found it when it began: its path with the symlinks on the way there resolved
 // (the folder itself is never a symlink), and which folder was there. Later writes go to this very

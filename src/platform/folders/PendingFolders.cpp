@@ -2,6 +2,7 @@
 
 #include "platform/PlatformLogging.h"
 #include "platform/files/AdvisoryLock.h"
+#include "platform/folders/FolderStepObserver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,9 @@ struct PendingFolders::Held {
     bool through = false;
 };
 
-PendingFolders::PendingFolders(std::shared_ptr<GioMetadataWrites> writes)
-    : m_writes(std::move(writes)) {}
+PendingFolders::PendingFolders(std::shared_ptr<GioMetadataWrites> writes, FolderStepObserver* steps)
+    : m_writes(std::move(writes))
+    , m_steps(steps) {}
 
 PendingFolders::~PendingFolders() {
     collect(GioMetadataWrites::Wait::all);
@@ -50,6 +52,7 @@ void PendingFolders::hold(FolderDescriptor folder, std::unique_ptr<AdvisoryLock>
     held->lastStep = std::move(lastStep);
     held->undo = std::move(undo);
     m_held.push_back(std::move(held));
+    reach(m_steps, FolderStepObserver::Step::metadataSent);
 }
 
 PendingFolders::Outcome PendingFolders::finished(Held& held, const QString& sentTo) {
@@ -61,6 +64,7 @@ PendingFolders::Outcome PendingFolders::finished(Held& held, const QString& sent
     if (!held.lastStep(held.folder, *held.lock)) {
         outcome.failure = FolderChangeFailure::unwritten;
     }
+    reach(m_steps, FolderStepObserver::Step::filesTidied);
     keepFollowing(held, sentTo);
     return outcome;
 }
@@ -145,6 +149,7 @@ bool PendingFolders::followFinishedFolders() {
     for (auto& held : following) {
         held->write = m_writes->write(held->folder, held->changes);
         m_held.push_back(std::move(held));
+        reach(m_steps, FolderStepObserver::Step::metadataSent);
     }
     return sawMoves;
 }
@@ -167,6 +172,7 @@ void PendingFolders::collect(GioMetadataWrites::Wait wait) {
             if (answer == answers.cend()) {
                 return false;
             }
+            reach(m_steps, FolderStepObserver::Step::metadataAnswered);
             using State = GioMetadataWrites::Answer::State;
             switch (answer->state) {
             case State::landed:
@@ -235,6 +241,7 @@ bool PendingFolders::followMoves(const std::vector<Held*>& moved) {
         qCInfo(qbPlatform) << "folder icon: the folder moved while it was changed; its metadata goes to"
                            << held->folder.path();
         held->write = m_writes->write(held->folder, held->changes);
+        reach(m_steps, FolderStepObserver::Step::metadataSent);
     }
     std::erase_if(m_held, [](const std::unique_ptr<Held>& held) { return held->through; });
     return !following.empty();

@@ -15,6 +15,7 @@
 namespace qb {
 
 class AdvisoryLock;
+class FolderStepObserver;
 class WaitBudget;
 
 // Folders whose files a batch has changed and whose icon metadata is still on its way to the
@@ -50,7 +51,8 @@ public:
         bool unfinished = false;
     };
 
-    explicit PendingFolders(std::shared_ptr<GioMetadataWrites> writes);
+    // `steps`: who watches each write sent and answered, and each folder finished; none in the app.
+    explicit PendingFolders(std::shared_ptr<GioMetadataWrites> writes, FolderStepObserver* steps = nullptr);
     // Waits for what is still on its way (within the service's bound) and finishes it.
     ~PendingFolders();
     PendingFolders(const PendingFolders&) = delete;
@@ -110,6 +112,7 @@ private:
     QHash<FileIdentity, qsizetype> m_parentIndex;
     QList<Outcome> m_outcomes;
     MoveNote m_moveNote;
+    FolderStepObserver* m_steps = nullptr;
 };
 
 } // namespace qb

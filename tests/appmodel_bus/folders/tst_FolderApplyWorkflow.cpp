@@ -327,6 +327,21 @@ private Q_SLOTS:
         action.announce();
     }
 
+    // A folder asked for that is gone by the batch's turn is named with why, not left out.
+    void aFolderGoneBeforeItsBatchIsNamed() {
+        const QUrl kept = folderURL("Kept");
+        const QUrl gone = folderURL("Gone by its turn");
+        QVERIFY(QDir(gone.toLocalFile()).removeRecursively());
+        m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"x", "#123456"}});
+        m_language.setPreference(AppLanguagePreference::english);
+        QVERIFY(test::runBatch(*m_workflow, {kept, gone}));
+        QCOMPARE(m_context.recentFolders.size(), 2);
+        QVERIFY(m_context.recentFolders[0].succeeded());
+        QCOMPARE(m_context.recentFolders[1].url, gone);
+        QCOMPARE(m_context.recentFolders[1].failureMessage,
+                 std::optional<QString>("The folder no longer exists or has been moved."));
+    }
+
     void anUnreadableColourBecomesBlue() {
         const QUrl folder = folderURL("Blue");
         m_workflow->setPendingPayload(FolderApplyPayload{ColorSwatch{"Broken", "not a colour"}});

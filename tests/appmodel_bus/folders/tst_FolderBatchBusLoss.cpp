@@ -2,56 +2,31 @@
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
+#include "support/PrivateBus.h"
 #include "support/TestRegistry.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 using namespace qb;
 using test::FolderBatchRun;
+using test::PrivateBus;
 
 namespace {
 
 const QString kCutOff =
     QStringLiteral("The desktop session bus went away, so the file manager's metadata service cannot be "
                    "reached; finished the next time the app starts with a session bus.");
-const QString kUnreachable = QStringLiteral("The file manager's metadata service cannot be reached (there is "
-                                            "no desktop session bus). Nothing was changed.");
-
-// A session bus of its own, with its own gvfs metadata store, as a login has; it goes when this does,
-// or when killed.
-class PrivateBus {
-public:
-    explicit PrivateBus(const QProcessEnvironment& environment) {
-        m_daemon.setProcessEnvironment(environment);
-        m_daemon.start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(10000)) {
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        }
-    }
-    ~PrivateBus() { kill(); }
-    QString address() const { return m_address; }
-    // As a bus that dies does: everything on it loses it at once.
-    void kill() {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-};
 
 } // namespace
 
 // The session bus goes away in the middle of a batch (a session that ends, a bus that crashes): the
-// copy goes on, reports every folder once (those it had begun as left for the next start, the others
-// as unchanged) and ends normally. A start on a new bus then makes every begun folder whole.
+// copy goes on, reports every folder once (those it did not finish as left for the next start) and
+// ends normally. A start on a new bus then finishes the whole batch: a lost bus only delays it.
 class FolderBatchBusLossTest : public QObject {
     Q_OBJECT
     test::TemporaryFolders m_home;
@@ -80,10 +55,8 @@ private Q_SLOTS:
     void theBatchOutlivesItsBus() {
         for (int attempt = 0; attempt < 5; ++attempt) {
             QStringList folders;
-            QHash<QString, QStringList> before;
             for (int i = 0; i < 200; ++i) {
                 folders << m_home.make(QStringLiteral("Round %1 folder %2").arg(attempt).arg(i));
-                before.insert(folders.last(), test::folderSnapshot(folders.last()));
             }
             const QProcessEnvironment noBus = environmentOn({});
             PrivateBus first(noBus);
@@ -100,22 +73,15 @@ private Q_SLOTS:
             QVERIFY(batch.exitedNormally());
             QCOMPARE(batch.exitCode(), 0);
             QCOMPARE(lines.size(), folders.size());
-            QStringList unchanged;
             qsizetype leftForAStart = 0;
             for (const QString& line : lines) {
-                const QString folder = line.section(' ', 1).section(QStringLiteral(": "), 0, 0);
-                if (line.endsWith(kUnreachable)) {
-                    unchanged << folder;
-                } else if (line.endsWith(kCutOff)) {
+                if (line.endsWith(kCutOff)) {
                     ++leftForAStart;
                 } else {
                     QVERIFY2(line.startsWith("ok "), qPrintable(line));
                 }
             }
-            for (const QString& folder : std::as_const(unchanged)) {
-                QCOMPARE(test::folderSnapshot(folder), before.value(folder));
-            }
-            if (unchanged.isEmpty() && leftForAStart == 0) {
+            if (leftForAStart == 0) {
                 continue; // the bus went after the batch had finished
             }
             PrivateBus second(noBus);
@@ -127,12 +93,52 @@ private Q_SLOTS:
             QCOMPARE(checked.size(), folders.size());
             for (const QString& line : checked) {
                 QVERIFY2(line.startsWith("whole "), qPrintable(line));
-                const QString folder = line.mid(6);
-                QCOMPARE(QFileInfo::exists(QDir(folder).filePath(".directory")), !unchanged.contains(folder));
+                QVERIFY2(QFileInfo::exists(QDir(line.mid(6)).filePath(".directory")), qPrintable(line));
             }
             return;
         }
         QFAIL("the bus never went while the batch ran");
+    }
+
+    // The bus goes away while the copy finishes folders that waited for a stopped service: those it
+    // had not finished stay in the journal, begun or not, and a start on a new bus finishes them all.
+    void aBusLostWhileWaitingFoldersAreFinishedLeavesThemToAStart() {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QStringList folders;
+            for (int i = 0; i < 300; ++i) {
+                folders << m_home.make(QStringLiteral("Finishing %1 folder %2").arg(attempt).arg(i));
+            }
+            PrivateBus first(environmentOn({}));
+            QVERIFY(!first.address().isEmpty());
+            // Stopped early in the batch; the bus goes a moment after the service answers again.
+            const QString fault = QStringLiteral("60:stop-service-lose-bus:2500:%1").arg(100 + 150 * attempt);
+            FolderBatchRun batch(QStringList{QStringLiteral("--fault"), fault, QStringLiteral("--bus-pid"),
+                                             QString::number(first.processId())} +
+                                     FolderBatchRun::apply("#AA3366", folders),
+                                 {environmentOn(first.address()), {}});
+            QVERIFY(batch.waitForEnd(120000));
+            QVERIFY(batch.exitedNormally());
+            // What the finish told after the batch's own report: some done, the rest cut off.
+            const QStringList told = batch.allLines();
+            const QStringList later = told.mid(told.indexOf(QStringLiteral("reported")) + 1);
+            const bool cutMidway = later.filter(QRegularExpression(QStringLiteral("^ok "))).size() > 0 &&
+                                   later.filter(kCutOff).size() > 0;
+            if (!cutMidway) {
+                continue;
+            }
+            PrivateBus second(environmentOn({}));
+            const FolderBatchRun::Setting onSecond{environmentOn(second.address()), {}};
+            QVERIFY(FolderBatchRun({QStringLiteral("start")}, onSecond).finish().isEmpty());
+            const QStringList checked =
+                FolderBatchRun(QStringList{QStringLiteral("check")} + folders, onSecond).finish();
+            QCOMPARE(checked.size(), folders.size());
+            for (const QString& line : checked) {
+                QVERIFY2(line.startsWith("whole "), qPrintable(line));
+                QVERIFY2(QFileInfo::exists(QDir(line.mid(6)).filePath(".directory")), qPrintable(line));
+            }
+            return;
+        }
+        QFAIL("the bus never went while waiting folders were finished");
     }
 };
 

@@ -196,7 +196,7 @@ private Q_SLOTS:
             const auto journals = FolderBatchJournal::claimUnfinished(FolderBatchJournal::defaultFolder());
             QCOMPARE(journals.size(), std::size_t(1));
             QCOMPARE(journals.front()->entries().size(), folders.size() - mended);
-            journals.front()->end(journals.front()->entries());
+            journals.front()->release();
             QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
             QCOMPARE(restored(), folders.size());
             return;

@@ -1,7 +1,12 @@
+#include "appmodel/folders/ApplyRecording.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderBatchTexts.h"
+#include "appmodel/folders/WaitingFolders.h"
 #include "model/AppLanguage.h"
 #include "platform/files/FolderDescriptor.h"
+#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderIconWriter.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
@@ -11,6 +16,7 @@
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
+#include "support/LockHeldElsewhere.h"
 #include "support/MetadataAccess.h"
 #include "support/OutcomeKeepingContext.h"
 #include "support/TestFolderIconService.h"
@@ -19,6 +25,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -30,6 +37,9 @@ using namespace qb;
 using test::FolderBatchRun;
 
 namespace {
+
+const QString kWaiting =
+    QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
 
 // The metadata service's process, as the bus knows it; 0 when it does not run.
 uint metadataServiceProcess() {
@@ -122,8 +132,9 @@ private Q_SLOTS:
     }
 
     // A hung service costs one bound, and no folder is reported done whose metadata did not land:
-    // each is reported, and left as it was.
-    void aHungServiceLeavesEveryFolderAsItWasAndSaysSo() {
+    // each is reported waiting, and left as it was while the service stays hung. Once it answers, the
+    // same copy does the whole batch by itself.
+    void aHungServiceDelaysTheBatchUntilItAnswers() {
         const QStringList folders = makeFolders(QStringLiteral("Hung"), 10);
         QVERIFY(test::setMetadataString(folders.first(), GioFileMetadata::customIconKey, "other-tool.png"));
         QList<QStringList> before;
@@ -132,40 +143,36 @@ private Q_SLOTS:
         }
         const uint service = metadataServiceProcess();
         QVERIFY(service != 0);
-        QStringList outcomes;
-        {
-            const StoppedProcess stopped(service);
-            FolderBatchRun batch(FolderBatchRun::apply("#AA3366", folders));
-            outcomes = batch.finish();
-        }
-        QCOMPARE(outcomes.size(), folders.size());
+        std::optional<StoppedProcess> stopped(service);
+        FolderBatchRun batch(FolderBatchRun::apply("#AA3366", folders));
+        const QStringList waiting = batch.linesOnceThereAre(folders.size());
+        QCOMPARE(waiting.size(), folders.size());
         for (qsizetype i = 0; i < folders.size(); ++i) {
-            QVERIFY2(
-                outcomes[i].startsWith("failed ") &&
-                    outcomes[i].endsWith("The file manager's metadata service did not answer. Try again in a "
-                                         "moment."),
-                qPrintable(outcomes[i]));
+            QVERIFY2(waiting[i].startsWith("failed ") && waiting[i].endsWith(kWaiting),
+                     qPrintable(waiting[i]));
             QCOMPARE(test::folderSnapshot(folders[i]), before[i]);
         }
-        QCOMPARE(GioFileMetadata::readString(folders.first(), GioFileMetadata::customIconKey),
-                 std::optional<QString>("other-tool.png"));
-        // Once it answers again, the same batch goes through.
-        FolderBatchRun again(FolderBatchRun::apply("#AA3366", folders));
-        for (const QString& outcome : again.finish()) {
+        QVERIFY(batch.isRunning());
+        stopped.reset();
+        const QStringList later = batch.finish().mid(folders.size());
+        QVERIFY(batch.exitedNormally());
+        QCOMPARE(later.size(), folders.size());
+        for (const QString& outcome : later) {
             QVERIFY2(outcome.startsWith("ok "), qPrintable(outcome));
         }
         for (const QString& folder : folders) {
             QCOMPARE(test::disagreement(folder), QString());
+            QVERIFY(QFileInfo::exists(QDir(folder).filePath(".directory")));
         }
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
     }
 
     // The service stops, or dies (killed, as a crash looks), while a batch waits for its answers: the
-    // batch ends once a bound has passed without an answer, or at once where the service is gone, and
-    // tells folders begun but unanswered (waiting) from folders never begun. Once a service answers
-    // again (the stopped one resumed, or a new one started by the bus), the same copy finishes the
-    // waiting folders by itself and says so; every folder ends as last reported, with no start in
-    // between.
-    void aServiceStoppedOrKilledMidBatchFinishesItsWaitingFolders_data() {
+    // batch reports once a bound has passed without an answer, or at once where the service is gone,
+    // every folder not yet done as waiting, begun or not. Once a service answers again (the stopped
+    // one resumed, or a new one started by the bus), the same copy finishes the whole batch by itself
+    // and says so; every folder ends in the batch's look, with no start and no new drop.
+    void aServiceStoppedOrKilledMidBatchFinishesTheWholeBatch_data() {
         QTest::addColumn<bool>("restoring");
         QTest::addColumn<bool>("killed");
         QTest::newRow("apply, service stopped") << false << false;
@@ -173,23 +180,15 @@ private Q_SLOTS:
         QTest::newRow("apply, service killed") << false << true;
         QTest::newRow("restore, service killed") << true << true;
     }
-    void aServiceStoppedOrKilledMidBatchFinishesItsWaitingFolders() {
+    void aServiceStoppedOrKilledMidBatchFinishesTheWholeBatch() {
         QFETCH(bool, restoring);
         QFETCH(bool, killed);
-        const QString waiting = QStringLiteral(
-            "Waiting for the file manager's metadata service; finished as soon as it answers.");
-        const QString unanswered =
-            QStringLiteral("The file manager's metadata service did not answer. Try again in a moment.");
         static int rounds = 0;
         for (int attempt = 0; attempt < 5; ++attempt) {
             const QStringList folders = makeFolders(QStringLiteral("Stalled %1").arg(++rounds), 200);
             if (restoring) {
                 QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#3366AA", folders)).finish().size(),
                          folders.size());
-            }
-            QHash<QString, QStringList> before;
-            for (const QString& folder : folders) {
-                before.insert(folder, test::folderSnapshot(folder));
             }
             const uint service = metadataServiceProcess();
             QVERIFY(service != 0);
@@ -199,8 +198,6 @@ private Q_SLOTS:
             while (QFileInfo::exists(trigger) == restoring && batch.isRunning()) {
                 QThread::usleep(500);
             }
-            QStringList reported;
-            QStringList notBegun;
             QStringList waitingFolders;
             {
                 std::optional<StoppedProcess> stopped;
@@ -209,20 +206,15 @@ private Q_SLOTS:
                 } else {
                     stopped.emplace(service);
                 }
-                reported = batch.linesOnceThereAre(folders.size());
+                const QStringList reported = batch.linesOnceThereAre(folders.size());
                 QCOMPARE(reported.size(), folders.size());
-                for (const QString& line : std::as_const(reported)) {
+                for (const QString& line : reported) {
                     const QString folder = line.section(' ', 1).section(QStringLiteral(": "), 0, 0);
-                    if (line.endsWith(waiting)) {
+                    if (line.endsWith(kWaiting)) {
                         waitingFolders << folder;
-                    } else if (line.endsWith(unanswered)) {
-                        notBegun << folder;
                     } else {
                         QVERIFY2(line.startsWith("ok "), qPrintable(line));
                     }
-                }
-                for (const QString& folder : std::as_const(notBegun)) {
-                    QCOMPARE(test::folderSnapshot(folder), before.value(folder));
                 }
             }
             // Once it answers again, each waiting folder is reported done, and the copy ends by itself.
@@ -238,18 +230,95 @@ private Q_SLOTS:
             QCOMPARE(finished, waitingFolders);
             for (const QString& folder : folders) {
                 QCOMPARE(test::disagreement(folder), QString());
-                if (notBegun.contains(folder)) {
-                    QCOMPARE(test::folderSnapshot(folder), before.value(folder));
-                } else {
-                    QCOMPARE(QFileInfo::exists(QDir(folder).filePath(".directory")), !restoring);
-                }
+                QCOMPARE(QFileInfo::exists(QDir(folder).filePath(".directory")), !restoring);
             }
             QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
-            if (!waitingFolders.isEmpty()) {
-                return;
+            if (waitingFolders.size() > 100) {
+                return; // most of the batch was not begun when the service went
             }
         }
-        QFAIL("the service never went away while writes were on their way");
+        QFAIL("the service never went away early in the batch");
+    }
+
+    // Two batches queued on the same folders, the service stopped while the first writes them, and
+    // the copy killed while both wait for it: a start after the service answers again finishes every
+    // folder in the newer batch's look, whether the older one put a look on or took ours off.
+    void queuedBatchesOnWaitingFoldersEndInTheNewerLookAfterAKill_data() {
+        QTest::addColumn<bool>("olderRestores");
+        QTest::addColumn<int>("killedAfterMs");
+        QTest::newRow("two applies, killed a second after") << false << 1000;
+        QTest::newRow("a restore then an apply, killed six seconds after") << true << 6000;
+    }
+    void queuedBatchesOnWaitingFoldersEndInTheNewerLookAfterAKill() {
+        QFETCH(bool, olderRestores);
+        QFETCH(int, killedAfterMs);
+        static int rounds = 0;
+        FolderBatchRun look({QStringLiteral("look"), QStringLiteral("#AA3366")});
+        look.finish();
+        const QString newerLook = look.allLines().value(0).chopped(4);
+        QVERIFY(!newerLook.isEmpty());
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const QStringList folders = makeFolders(QStringLiteral("Queued %1").arg(++rounds), 100);
+            if (olderRestores) {
+                QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#3366AA", folders)).finish().size(),
+                         folders.size());
+            }
+            const uint service = metadataServiceProcess();
+            QVERIFY(service != 0);
+            const QStringList older =
+                olderRestores ? FolderBatchRun::restore(folders) : FolderBatchRun::apply("#33AA66", folders);
+            FolderBatchRun batches(older + QStringList{QStringLiteral("+")} +
+                                   FolderBatchRun::apply("#AA3366", folders));
+            const QString trigger = QDir(folders[20]).filePath(".directory");
+            while (QFileInfo::exists(trigger) == olderRestores && batches.isRunning()) {
+                QThread::usleep(500);
+            }
+            {
+                const StoppedProcess stopped(service);
+                QCOMPARE(batches.linesOnceThereAre(2 * folders.size()).size(), 2 * folders.size());
+                QThread::msleep(killedAfterMs);
+                batches.kill();
+            }
+            QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+            int inNewerLook = 0;
+            for (const QString& folder : folders) {
+                QCOMPARE(test::disagreement(folder), QString());
+                const auto entry =
+                    DirectoryFileEditor::icon(test::readFile(QDir(folder).filePath(".directory")));
+                inNewerLook += entry && QString::fromUtf8(*entry).contains(newerLook);
+            }
+            QCOMPARE(inNewerLook, int(folders.size()));
+            QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+            return;
+        }
+    }
+
+    // The person is told the whole batch once its waiting folders are through: what was done in all,
+    // not only what was done last.
+    void theWholeBatchIsToldOnceItsWaitingFoldersAreThrough() {
+        test::EnglishBatchWorkflow fixture;
+        const QStringList folders = makeFolders(QStringLiteral("Told whole"), 120);
+        QList<QUrl> urls;
+        for (const QString& folder : folders) {
+            urls << QUrl::fromLocalFile(folder);
+        }
+        const FolderApplyPayload payload{ColorSwatch{QStringLiteral("Sea"), QStringLiteral("#2E86C1")}};
+        fixture.workflow.setPendingPayload(payload);
+        QSignalSpy reported(&fixture.workflow, &FolderApplyWorkflow::batchReported);
+        QSignalSpy waited(&fixture.workflow, &FolderApplyWorkflow::waitingFoldersReported);
+        fixture.workflow.handleFolderURLs(urls);
+        const QString trigger = QDir(folders[20]).filePath(".directory");
+        while (!QFileInfo::exists(trigger) && reported.isEmpty()) {
+            QThread::usleep(500);
+        }
+        ::kill(pid_t(metadataServiceProcess()), SIGKILL);
+        QVERIFY(reported.wait(60000));
+        QVERIFY2(fixture.context.status.contains(kWaiting), qPrintable(fixture.context.status));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.workflow.waitingFolderCount() == 0, 60000);
+        QVERIFY(!waited.isEmpty());
+        const QString whole = folderbatch::applyStatus(
+            applyrecording::successMessage(payload, int(folders.size()), fixture.language), fixture.language);
+        QCOMPARE(fixture.context.status, whole);
     }
 
     // A batch whose folders wait for a stopped service, then a newer batch asked for on the same
@@ -386,6 +455,61 @@ private Q_SLOTS:
             QCOMPARE(test::folderSnapshot(folders[i]), before.value(folders[i]));
             QCOMPARE(test::disagreement(folders[i]), QString());
         }
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+
+    // A folder a round could not finish (refused, and still mixed) stays in its journal through the
+    // later rounds of its batch, however they end; the next start finishes it in the batch's look.
+    void aFolderLeftForAStartStaysInItsJournalThroughLaterRounds() {
+        const QString mixed = m_home.make(QStringLiteral("Left mixed"));
+        const QString busy = m_home.make(QStringLiteral("Busy a while"));
+        // Our look on its files, the metadata naming nothing: as a refused finish leaves a folder.
+        QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#3366AA", {mixed})).finish().size(), 1);
+        QCOMPARE(QProcess::execute(QStringLiteral("gio"),
+                                   {QStringLiteral("set"), QStringLiteral("-t"), QStringLiteral("unset"),
+                                    mixed, GioFileMetadata::customIconKey}),
+                 0);
+        QVERIFY(!test::disagreement(mixed).isEmpty());
+        const auto look = FolderIconWriter::encode(test::solidImage(Qt::darkMagenta));
+        QVERIFY(look);
+        const QList<FolderBatchJournal::Entry> entries{{mixed, FolderDescriptor(mixed).identity()},
+                                                       {busy, FolderDescriptor(busy).identity()}};
+        auto journal = FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(), entries, look);
+        QVERIFY(journal);
+        WaitingFolders waiting;
+        waiting.add(WaitingBatch{1, std::move(journal), entries, {}, false});
+        const std::atomic<bool> stop{false};
+        {
+            const RefusingService refusing;
+            QVERIFY(refusing.isReady());
+            QTest::qWait(300); // GIO here hears that the service's name has a new owner
+            const test::LockHeldElsewhere held(busy);
+            QVERIFY(held.isHeld());
+            const auto first = waiting.finishIfAnswering(stop);
+            QVERIFY(first);
+            QCOMPARE(first->folders, QList<QUrl>{QUrl::fromLocalFile(mixed)});
+            QCOMPARE(first->errors.value(0), std::optional(FolderIconError::metadataRefused));
+            QVERIFY(!waiting.isEmpty());
+        }
+        // The real service answers again, and nobody holds the other folder any more.
+        std::optional<WaitingFoldersReport> second;
+        for (const QDeadlineTimer deadline(20000); !second && !deadline.hasExpired(); QTest::qWait(100)) {
+            second = waiting.finishIfAnswering(stop);
+        }
+        QVERIFY(second);
+        QCOMPARE(second->folders, QList<QUrl>{QUrl::fromLocalFile(busy)});
+        QCOMPARE(second->errors.value(0), std::nullopt);
+        QVERIFY(waiting.isEmpty());
+        QCOMPARE(test::disagreement(busy), QString());
+
+        const auto left = FolderBatchJournal::claimUnfinished(FolderBatchJournal::defaultFolder());
+        QCOMPARE(left.size(), std::size_t(1));
+        QCOMPARE(left.front()->entries(), QList<FolderBatchJournal::Entry>{entries.first()});
+        left.front()->release();
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        QCOMPARE(test::disagreement(mixed), QString());
+        QVERIFY(
+            test::readFile(QDir(mixed).filePath(".directory")).contains(look->fileName.chopped(4).toUtf8()));
         QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
     }
 };

@@ -138,8 +138,8 @@ private Q_SLOTS:
         const QString full =
             QStringLiteral("The drive is full (or your quota on it is used up). Free some space "
                            "and try again.");
-        const QStringList lines =
-            QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        lines.removeAll(QStringLiteral("reported"));
         QCOMPARE(lines, QStringList({"batch", "ok " + folder, "batch", "failed " + folder + ": " + full,
                                      "batch", "failed " + folder + ": " + full}));
         // The look it had stays: neither the new one nor the removal got in.

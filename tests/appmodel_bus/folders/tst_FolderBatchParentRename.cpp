@@ -1,6 +1,7 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderStepObserver.h"
 #include "platform/metadata/GvfsMetadataRoutes.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/BatchWaiting.h"
@@ -84,6 +85,25 @@ void waitUntilChanged(const QString& folder, bool restoring) {
     }
 }
 
+// Runs `act` on the batch's own thread as it writes the `.directory` of its n-th folder (from 1):
+// the batch is past that folder, and not yet at the next, however busy the machine is.
+class AtDirectoryFile : public FolderStepObserver {
+public:
+    AtDirectoryFile(int folder, std::function<void()> act)
+        : m_folder(folder)
+        , m_act(std::move(act)) {}
+    void reached(Step step) override {
+        if (step == Step::directoryWritten && ++m_written == m_folder) {
+            m_act();
+        }
+    }
+
+private:
+    int m_folder;
+    std::function<void()> m_act;
+    std::atomic<int> m_written{0};
+};
+
 uint metadataServiceProcess() {
     const QDBusReply<uint> pid =
         QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
@@ -121,7 +141,14 @@ private Q_SLOTS:
         const QString renamed = m_home.path(name + " renamed");
         const QStringList folders = inParent(parent, kFolders);
         QCOMPARE(folders.size(), kFolders);
-        test::EnglishBatchWorkflow fixture;
+        std::atomic<bool> armed{false};
+        std::atomic<bool> renamedOnce{false};
+        AtDirectoryFile renaming(renamedAfter + 1 + (restoring ? kFolders : 0), [&] {
+            renamedOnce =
+                armed && (asAFileManagerDoes ? renameAsAFileManagerDoes(parent, QFileInfo(renamed).fileName())
+                                             : QDir().rename(parent, renamed));
+        });
+        test::EnglishBatchWorkflow fixture(&renaming);
         FolderApplyWorkflow& workflow = fixture.workflow;
         test::OutcomeKeepingContext& context = fixture.context;
         QList<QUrl> urls;
@@ -141,11 +168,10 @@ private Q_SLOTS:
             before.insert(QFileInfo(folder).fileName(), test::folderSnapshot(folder));
         }
         QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
+        armed = true;
         workflow.handleFolderURLs(urls);
-        waitUntilChanged(folders[renamedAfter], restoring);
-        QVERIFY(asAFileManagerDoes ? renameAsAFileManagerDoes(parent, QFileInfo(renamed).fileName())
-                                   : QDir().rename(parent, renamed));
         QVERIFY(reported.wait(60000));
+        QVERIFY(renamedOnce);
 
         int begun = 0;
         for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {

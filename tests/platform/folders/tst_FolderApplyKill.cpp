@@ -39,11 +39,11 @@ pid_t startBatch(const Writer::EncodedIcon& icon, const QStringList& folders, co
         for (const QString& folder : folders) {
             entries << qb::FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity()};
         }
-        const auto journal = qb::FolderBatchJournal::begin(journals, entries);
+        const auto journal = qb::FolderBatchJournal::begin(journals, entries, icon);
         for (const QString& folder : folders) {
             Writer::setIcon(icon, qb::FolderDescriptor(folder), environment);
         }
-        journal->end();
+        journal->leave(entries);
         ::_exit(0);
     }
     return child;
@@ -102,6 +102,8 @@ private Q_SLOTS:
             QVERIFY(::waitpid(child, &status, 0) == child);
 
             Writer::prepareAtStart(journal);
+            // The start finishes the whole batch, in its look, once its journal was written.
+            int styled = 0;
             for (int i = 0; i < kFolders; ++i) {
                 const QString& folder = folders[i];
                 QVERIFY2(temporaries(folder).isEmpty(), qPrintable(temporaries(folder).join(' ')));
@@ -117,11 +119,14 @@ private Q_SLOTS:
                     QVERIFY2(qb::OwnFileNames::isIconFileName(name), qPrintable(shown));
                     QVERIFY(!QImage(QDir(folder).filePath(name)).isNull());
                     QVERIFY(!shown.startsWith('/') || !QImage(shown).isNull());
+                    QVERIFY2(name.startsWith(icon->fileName.chopped(4)), qPrintable(name));
+                    ++styled;
                 }
                 // Either way, taking ours off gives back the folder as it was.
                 QVERIFY(Writer::removeIcon(qb::FolderDescriptor(folder), restoring));
                 QCOMPARE(folderSnapshot(folder), before[i]);
             }
+            QVERIFY2(styled == 0 || styled == kFolders, qPrintable(QString::number(styled)));
         }
     }
 };

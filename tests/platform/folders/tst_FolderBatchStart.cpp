@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(!journal.isEmpty());
 
         // A file manager showing it is told, or it keeps drawing the picture that went.
-        const qb::ChangedFolders changed = Writer::prepareAtStart(m_journals);
+        const qb::ChangedFolders changed = Writer::prepareAtStart(m_journals).changed;
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().path, folder);
         QCOMPARE(changed.first().iconFileName, QString());
@@ -151,7 +151,8 @@ private Q_SLOTS:
         QTest::qWait(2);
         const auto newer = FolderBatchJournal::begin(m_journals, {older.first()});
         QVERIFY(newer);
-        FolderBatchJournal::dropFromOlder(*newer);
+        QCOMPARE(FolderBatchJournal::takeOverFromOlder(*newer),
+                 QList<FolderBatchJournal::Entry>{older.first()});
         const auto claimed = FolderBatchJournal::claimUnfinished(m_journals);
         QCOMPARE(claimed.size(), std::size_t(1));
         QCOMPARE(claimed.front()->path(), olderPath);
@@ -182,15 +183,15 @@ private Q_SLOTS:
         const int holder = held ? ::open(QFile::encodeName(beginning).constData(), O_RDONLY | O_CLOEXEC) : -1;
         QVERIFY(!held || ::flock(holder, LOCK_EX | LOCK_NB) == 0);
 
-        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+        QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
         QCOMPARE(QFileInfo::exists(beginning), !removed);
         if (holder >= 0) {
             ::close(holder);
         }
     }
 
-    // A journal that cannot be rewritten with the folders still unfinished keeps all of its folders
-    // instead of going: finishing a finished folder again does no harm; forgetting one does.
+    // A journal that cannot be rewritten without a finished folder keeps all of its folders: finishing
+    // a finished folder again does no harm; forgetting one does.
     void aJournalThatCannotBeRewrittenKeepsItsFolders() {
         const QString first = m_folders.make("Kept first");
         const QString second = m_folders.make("Kept second");
@@ -201,8 +202,9 @@ private Q_SLOTS:
         {
             const FileSizeLimit limit(8);
             QVERIFY(limit.isSet());
-            journal->end({entries.first()});
+            QVERIFY(!journal->leave({entries.last()}));
         }
+        journal->release();
         const auto left = FolderBatchJournal::claimUnfinished(m_journals);
         QCOMPARE(left.size(), size_t(1));
         QCOMPARE(left.front()->entries(), entries);
@@ -217,10 +219,10 @@ private Q_SLOTS:
             FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}});
         QVERIFY(running);
 
-        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+        QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
         QCOMPARE(folderSnapshot(folder), during);
         QVERIFY(QFileInfo::exists(running->path()));
-        running->end();
+        QVERIFY(running->leave(running->entries()));
         QVERIFY(!QFileInfo::exists(running->path()));
     }
 
@@ -250,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(QDir(reached).filePath(".quenterbloom-write.tmp"), "not ours to take"));
         const QStringList before = folderSnapshot(reached);
 
-        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+        QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
         QCOMPARE(folderSnapshot(reached), before);
         QVERIFY(!QFileInfo::exists(journal));
         QFile::remove(parent);
@@ -265,7 +267,7 @@ private Q_SLOTS:
         {
             qb::test::LockHeldElsewhere held(folder);
             QVERIFY(held.isHeld());
-            QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+            QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
             QVERIFY(QFileInfo::exists(QDir(folder).filePath(".quenterbloom-write.tmp")));
         }
         const auto left = FolderBatchJournal::claimUnfinished(m_journals);
@@ -352,7 +354,7 @@ private Q_SLOTS:
         const auto journal = FolderBatchJournal::begin(m_journals, entries);
         QVERIFY(journal);
         const QString path = journal->path();
-        journal->end(entries);
+        journal->release();
         const auto left = [&] {
             const QJsonDocument document = QJsonDocument::fromJson(qb::test::readFile(path));
             return document.object().value("folders").toArray().size();
@@ -376,7 +378,7 @@ private Q_SLOTS:
                 0);
         QVERIFY(QFile::link("/nowhere", QDir(m_journals).filePath(".1-0badf00d.tmp")));
 
-        QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+        QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
         QCOMPARE(
             QDir(m_journals).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             QStringList());
@@ -399,12 +401,12 @@ private Q_SLOTS:
         const auto journal = FolderBatchJournal::begin(m_journals, entries);
         QVERIFY(journal);
         const QString path = journal->path();
-        journal->end(entries);
+        journal->release();
         {
             // gvfs as installed on this machine, and no bus.
             const QByteArray modules = qgetenv("GIO_MODULE_DIR");
             qunsetenv("GIO_MODULE_DIR");
-            QVERIFY(Writer::prepareAtStart(m_journals).isEmpty());
+            QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
             qputenv("GIO_MODULE_DIR", modules);
         }
         QCOMPARE(folderSnapshot(folder), before);

@@ -6,13 +6,30 @@
 //   qb_folder_batch check <folder>...             "whole <path>" where its files and metadata name
 //                                                  one look (or none of ours), else "mixed <path>: why"
 // Batches joined by "+" are asked for at once, one queued behind the other, as a person dropping
-// folders twice does: `apply #336699 A B + restore C`.
+// folders twice does: `apply #336699 A B + restore C`. Batches after "then" are asked for when the
+// fault plan says so (a newer batch arriving while the others run).
+// Options before the command disturb the batches at one step of theirs (FolderStepObserver), counted
+// from 1 over every step taken, to show that every folder still ends whole:
+//   --fault STEP:ACTION   kill (this process), quit (as SIGTERM does), newer (ask the "then" batches),
+//                         stop-service:MS (stopped for MS, then continued), stop-service-kill:MS
+//                         (stopped, and this process killed MS later), stop-service-lose-bus:MS:MS2
+//                         (stopped for MS, and the bus lost MS2 after it continued), kill-service,
+//                         lose-bus (kills the process --bus-pid names), rename (gio rename of
+//                         --rename FROM NAME); several --fault options may be given
+//   --bus-pid PID   --rename FROM NAME
+// It prints "start", "begun" and "end" as each batch starts, has its journal written and ends (on the
+// batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as a fault
+// comes.
+//   qb_folder_batch look <#RRGGBB>               the icon file name a batch of that colour gives
+//   qb_folder_batch state <folder>...             a JSON line a folder: what disagrees ("" when whole),
+//                                                  its icon metadata and its `.directory` (base64)
 // It prints "batch" just before the batches are asked for, then one line per folder of each batch
 // ("ok <path>" or "failed <path>: <message>"), and again for a folder whose outcome changes later
 // (one that waited for the metadata service). It exits 0 once every batch is reported and no folder
 // waits any more. SIGTERM, SIGINT and SIGHUP end it as they end the app: the batch under way stops
 // at a folder boundary, is reported, and the copy exits 0.
 
+#include "appmodel/folders/ApplyImage.h"
 #include "appmodel/folders/FolderApplyContext.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
@@ -22,19 +39,39 @@
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/FolderStepObserver.h"
 #include "platform/settings/UserDefaults.h"
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "support/FolderConsistency.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <functional>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
 using namespace qb;
+
+void printLine(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
 
 class PrintingContext : public FolderApplyContext {
 public:
@@ -49,10 +86,9 @@ public:
                     : QStringLiteral("failed %1: %2").arg(outcome.url.toLocalFile(), *outcome.failureMessage);
             if (m_printed.value(outcome.id) != line) {
                 m_printed.insert(outcome.id, line);
-                std::printf("%s\n", line.toUtf8().constData());
+                printLine(line);
             }
         }
-        std::fflush(stdout);
     }
     void showStatus(const QString&, double) override {}
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
@@ -66,6 +102,106 @@ struct Batch {
     QString look;
     QList<QUrl> folders;
 };
+
+// The metadata service's process on this bus; 0 where none runs.
+pid_t metadataService() {
+    const QDBusReply<uint> pid =
+        QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.gtk.vfs.Metadata"));
+    return pid.isValid() ? pid_t(pid.value()) : 0;
+}
+
+// Faults, each at one step of the batches.
+class FaultPlan : public FolderStepObserver {
+public:
+    struct Fault {
+        int step = 0;
+        QString action;
+        int milliseconds = 0;
+        int thenMilliseconds = 0;
+    };
+    QList<Fault> faults;
+    pid_t busPid = 0;
+    QString renameFrom;
+    QString renameTo;
+    std::function<void()> askNewer;
+
+    void reached(Step taken) override {
+        if (taken == Step::batchStarted) {
+            printLine(QStringLiteral("start"));
+        } else if (taken == Step::batchEnded) {
+            printLine(QStringLiteral("end"));
+        } else if (taken == Step::journalBegun) {
+            printLine(QStringLiteral("begun"));
+        }
+        const int step = ++m_taken;
+        for (const Fault& fault : std::as_const(faults)) {
+            if (fault.step == step) {
+                perform(fault);
+            }
+        }
+    }
+
+private:
+    void perform(const Fault& fault) {
+        const QString& action = fault.action;
+        printLine(QStringLiteral("fault ") + action);
+        if (action == QLatin1String("kill")) {
+            ::kill(::getpid(), SIGKILL);
+        } else if (action == QLatin1String("quit")) {
+            ::kill(::getpid(), SIGTERM);
+        } else if (action == QLatin1String("newer")) {
+            QMetaObject::invokeMethod(qApp, askNewer, Qt::QueuedConnection);
+        } else if (action == QLatin1String("kill-service")) {
+            if (const pid_t service = metadataService()) {
+                ::kill(service, SIGKILL);
+            }
+        } else if (action.startsWith(QLatin1String("stop-service"))) {
+            const pid_t service = metadataService();
+            printLine(QStringLiteral("service %1").arg(service));
+            if (service) {
+                ::kill(service, SIGSTOP);
+            }
+            std::thread([this, service, action, fault] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(fault.milliseconds));
+                if (action == QLatin1String("stop-service-kill")) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                ::kill(service, SIGCONT);
+                if (action == QLatin1String("stop-service-lose-bus")) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(fault.thenMilliseconds));
+                    ::kill(busPid, SIGKILL);
+                }
+            }).detach();
+        } else if (action == QLatin1String("lose-bus")) {
+            ::kill(busPid, SIGKILL);
+        } else if (action == QLatin1String("rename")) {
+            // As a file manager renames: the folders' metadata moves with them.
+            QProcess::execute(QStringLiteral("gio"), {QStringLiteral("rename"), renameFrom, renameTo});
+        }
+    }
+
+    std::atomic<int> m_taken{0};
+};
+
+// Reads the options before the command into the plan; false where one is wrong.
+bool readOptions(QStringList& arguments, FaultPlan& plan) {
+    while (arguments.value(0).startsWith(QLatin1String("--"))) {
+        const QString option = arguments.takeFirst();
+        if (option == QLatin1String("--fault") && !arguments.isEmpty()) {
+            const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
+            plan.faults << FaultPlan::Fault{parts.value(0).toInt(), parts.value(1), parts.value(2).toInt(),
+                                            parts.value(3).toInt()};
+        } else if (option == QLatin1String("--bus-pid") && !arguments.isEmpty()) {
+            plan.busPid = pid_t(arguments.takeFirst().toInt());
+        } else if (option == QLatin1String("--rename") && arguments.size() >= 2) {
+            plan.renameFrom = arguments.takeFirst();
+            plan.renameTo = arguments.takeFirst();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The batches of the command line, or none when it asks for something else.
 std::optional<QList<Batch>> batchesOf(const QStringList& arguments) {
@@ -99,26 +235,64 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     file_size_limit::makeWritesPastItFail();
     QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments().mid(1);
+    QStringList arguments = application.arguments().mid(1);
+    FaultPlan plan;
+    if (!readOptions(arguments, plan)) {
+        std::fprintf(stderr, "unknown option\n");
+        return 2;
+    }
     if (arguments == QStringList{QStringLiteral("start")}) {
         FileSystemNotifier notifier;
         FileManagerNotice::refreshChanged(
-            FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()), notifier);
+            FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()).changed, notifier);
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("look") && arguments.size() == 2) {
+        EmojiAssetStore images;
+        FileSystemNotifier notifier;
+        FolderIconService service(images, notifier);
+        const auto icon = FolderIconWriter::encode(
+            applyimage::forPayload(service,
+                                   FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), arguments[1]}}, {})
+                .value_or(QImage()));
+        printLine(icon ? icon->fileName : QString());
+        return icon ? 0 : 1;
+    }
+    if (arguments.value(0) == QLatin1String("state")) {
+        // One line a folder: whether it is whole, then its metadata and its `.directory`, each as JSON.
+        for (const QString& folder : arguments.mid(1)) {
+            const auto metadata = GioFileMetadata::readStrings(
+                folder, {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
+            const QJsonObject state{
+                {QStringLiteral("path"), folder},
+                {QStringLiteral("mixed"), test::disagreement(folder)},
+                {QStringLiteral("customIcon"), metadata[0] ? QJsonValue(*metadata[0]) : QJsonValue()},
+                {QStringLiteral("customIconName"), metadata[1] ? QJsonValue(*metadata[1]) : QJsonValue()},
+                {QStringLiteral("directoryFile"),
+                 QFileInfo::exists(QDir(folder).filePath(QStringLiteral(".directory")))
+                     ? QJsonValue(QString::fromLatin1(
+                           test::readFile(QDir(folder).filePath(QStringLiteral(".directory"))).toBase64()))
+                     : QJsonValue()}};
+            printLine(QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact)));
+        }
         return 0;
     }
     if (arguments.value(0) == QLatin1String("check")) {
         for (const QString& folder : arguments.mid(1)) {
             const QString why = test::disagreement(folder);
-            const QString line = why.isEmpty() ? QStringLiteral("whole %1").arg(folder)
-                                               : QStringLiteral("mixed %1: %2").arg(folder, why);
-            std::printf("%s\n", line.toUtf8().constData());
+            printLine(why.isEmpty() ? QStringLiteral("whole %1").arg(folder)
+                                    : QStringLiteral("mixed %1: %2").arg(folder, why));
         }
         return 0;
     }
-    const auto batches = batchesOf(arguments);
-    if (!batches) {
-        std::fprintf(stderr, "usage: qb_folder_batch apply #RRGGBB|PICTURE FOLDER... | restore FOLDER... "
-                             "[+ apply ...|+ restore ...] | start\n");
+    const qsizetype then = arguments.indexOf(QStringLiteral("then"));
+    const auto batches = batchesOf(then < 0 ? arguments : arguments.first(then));
+    const auto newer =
+        then < 0 ? std::optional<QList<Batch>>(QList<Batch>()) : batchesOf(arguments.mid(then + 1));
+    if (!batches || !newer) {
+        std::fprintf(stderr, "usage: qb_folder_batch [--fault STEP:ACTION] apply #RRGGBB|PICTURE FOLDER... | "
+                             "restore FOLDER... [+ apply ...|+ restore ...] [then apply ...] | start | "
+                             "check FOLDER... | look #RRGGBB\n");
         return 2;
     }
     EmojiAssetStore images;
@@ -127,7 +301,8 @@ int main(int argc, char** argv) {
     UserDefaults defaults;
     const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
     PrintingContext context;
-    FolderApplyWorkflow workflow(service, context, language);
+    FolderApplyWorkflow workflow(service, context, language, nullptr,
+                                 plan.faults.isEmpty() ? nullptr : &plan);
     EndingSignals endingSignals;
     QObject::connect(&endingSignals, &EndingSignals::endRequested, &application, [&] {
         workflow.finishBatches();
@@ -140,25 +315,36 @@ int main(int argc, char** argv) {
         }
     };
     QObject::connect(&workflow, &FolderApplyWorkflow::batchReported, &application, [&] {
+        printLine(QStringLiteral("reported"));
         --unreported;
         quitWhenThrough();
     });
-    QObject::connect(&workflow, &FolderApplyWorkflow::waitingFoldersReported, &application, quitWhenThrough);
-    std::printf("batch\n");
-    std::fflush(stdout);
-    for (const Batch& batch : *batches) {
-        if (batch.applying) {
-            const FolderApplyPayload payload =
-                batch.look.startsWith(QLatin1Char('#'))
-                    ? FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), batch.look}}
-                    : FolderApplyPayload{
-                          FolderApplyPayload::EmojiAsset{QStringLiteral("Test"), batch.look, std::nullopt}};
-            workflow.setPendingPayload(payload);
-            context.state.mode = ActionMode::colorize;
-        } else {
-            context.state.mode = ActionMode::restore;
+    QObject::connect(&workflow, &FolderApplyWorkflow::waitingFoldersReported, &application, [&] {
+        printLine(QStringLiteral("waited"));
+        quitWhenThrough();
+    });
+    const auto ask = [&](const QList<Batch>& asked) {
+        for (const Batch& batch : asked) {
+            if (batch.applying) {
+                const FolderApplyPayload payload =
+                    batch.look.startsWith(QLatin1Char('#'))
+                        ? FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), batch.look}}
+                        : FolderApplyPayload{FolderApplyPayload::EmojiAsset{QStringLiteral("Test"),
+                                                                            batch.look, std::nullopt}};
+                workflow.setPendingPayload(payload);
+                context.state.mode = ActionMode::colorize;
+            } else {
+                context.state.mode = ActionMode::restore;
+            }
+            workflow.handleFolderURLs(batch.folders);
         }
-        workflow.handleFolderURLs(batch.folders);
-    }
+    };
+    plan.askNewer = [&] {
+        unreported += newer->size();
+        printLine(QStringLiteral("asked"));
+        ask(*newer);
+    };
+    printLine(QStringLiteral("batch"));
+    ask(*batches);
     return application.exec() == 0 ? 0 : 1;
 }

@@ -1,0 +1,556 @@
+#include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/OwnIconValues.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderFixture.h"
+#include "support/PrivateBus.h"
+#include "support/TestRegistry.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <memory>
+#include <optional>
+
+using namespace qb;
+using test::FolderBatchRun;
+using test::PrivateBus;
+
+namespace {
+
+// Scenarios run in `make test`; QB_FAULT_SCENARIOS and QB_FAULT_FIRST_SEED run others
+// (scripts/fault-scenarios runs thousands).
+constexpr int kScenarios = 240;
+const QStringList kColours{QStringLiteral("#C0392B"), QStringLiteral("#2E86C1"), QStringLiteral("#27AE60"),
+                           QStringLiteral("#8E44AD")};
+constexpr int kOriginal = -1; // the look a folder had before any of ours
+const QByteArray kOwnDirectoryFile = "[Desktop Entry]\nIcon=folder-green\nComment=mine\n";
+const QString kOtherToolsIcon = QStringLiteral("other-tool.png");
+const QString kWaiting =
+    QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
+const QString kCutOff = QStringLiteral("finished the next time the app starts with a session bus.");
+
+enum class Fault { none, kill, quit, stopThenContinue, stopThenKill, killService, loseBus, newer, rename };
+
+struct Batch {
+    int colour = kOriginal; // kOriginal: a restore
+    QList<int> folders;
+};
+
+// What a seed makes: folders as a person has them, batches asked for at once, and one fault at one
+// step of theirs.
+struct Scenario {
+    quint32 seed = 0;
+    QList<int> parentOf;    // each folder's parent, 0 (in the home folder) or 1 (elsewhere)
+    QList<int> startsAs;    // 0 plain, 1 own .directory, 2 another tool's metadata, 3 coloured
+    QList<int> startColour; // for those coloured first
+    QList<Batch> batches;
+    Batch newer;
+    Fault fault = Fault::none;
+    int step = 0;
+    int milliseconds = 0;
+    int renamed = 0; // the parent renamed
+
+    static Scenario of(quint32 seed) {
+        QRandomGenerator random(seed);
+        Scenario scenario;
+        scenario.seed = seed;
+        const int folders = 3 + int(random.bounded(4));
+        for (int i = 0; i < folders; ++i) {
+            scenario.parentOf << int(random.bounded(2));
+            scenario.startsAs << int(random.bounded(4));
+            scenario.startColour << int(random.bounded(kColours.size()));
+        }
+        const auto batch = [&] {
+            Batch made;
+            made.colour = random.bounded(10) < 3 ? kOriginal : int(random.bounded(kColours.size()));
+            for (int i = 0; i < folders; ++i) {
+                if (random.bounded(10) < 6) {
+                    made.folders << i;
+                }
+            }
+            if (made.folders.isEmpty()) {
+                made.folders << int(random.bounded(folders));
+            }
+            return made;
+        };
+        const int batches = 1 + int(random.bounded(3));
+        int steps = 0;
+        for (int i = 0; i < batches; ++i) {
+            scenario.batches << batch();
+            steps += 2 + int(scenario.batches.last().folders.size()) *
+                             (scenario.batches.last().colour == kOriginal ? 4 : 6);
+        }
+        scenario.newer = batch();
+        static const QList<Fault> faults{
+            Fault::kill,         Fault::kill,        Fault::quit,    Fault::stopThenContinue,
+            Fault::stopThenKill, Fault::killService, Fault::loseBus, Fault::newer,
+            Fault::rename};
+        scenario.fault = faults[int(random.bounded(int(faults.size())))];
+        scenario.step = 1 + int(random.bounded(steps));
+        scenario.milliseconds = 300 + int(random.bounded(2200));
+        scenario.renamed = int(random.bounded(2));
+        return scenario;
+    }
+
+    // What it asks for, to read beside a failure.
+    QString description(const QStringList& folders) const {
+        QStringList parts;
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            static const QStringList starts{QStringLiteral("plain"), QStringLiteral("own .directory"),
+                                            QStringLiteral("another tool's metadata"),
+                                            QStringLiteral("look")};
+            parts << QStringLiteral("%1 starts %2%3")
+                         .arg(QFileInfo(folders[i]).fileName(), starts[startsAs[i]],
+                              startsAs[i] == 3 ? QStringLiteral(" %1").arg(startColour[i]) : QString());
+        }
+        const auto batchText = [&](const Batch& batch) {
+            QStringList names;
+            for (const int i : batch.folders) {
+                names << QFileInfo(folders[i]).fileName();
+            }
+            return (batch.colour == kOriginal ? QStringLiteral("restore ")
+                                              : QStringLiteral("look %1 on ").arg(batch.colour)) +
+                   names.join(QStringLiteral(", "));
+        };
+        for (const Batch& batch : batches) {
+            parts << batchText(batch);
+        }
+        parts << QStringLiteral("newer: ") + batchText(newer);
+        return parts.join(QStringLiteral("; "));
+    }
+
+    QString faultText() const {
+        switch (fault) {
+        case Fault::none:
+            return {};
+        case Fault::kill:
+            return QStringLiteral("kill");
+        case Fault::quit:
+            return QStringLiteral("quit");
+        case Fault::stopThenContinue:
+            return QStringLiteral("stop-service:%1").arg(milliseconds);
+        case Fault::stopThenKill:
+            return QStringLiteral("stop-service-kill:%1").arg(milliseconds);
+        case Fault::killService:
+            return QStringLiteral("kill-service");
+        case Fault::loseBus:
+            return QStringLiteral("lose-bus");
+        case Fault::newer:
+            return QStringLiteral("newer");
+        case Fault::rename:
+            return QStringLiteral("rename");
+        }
+        return {};
+    }
+    // Whether the copy itself finishes every folder, with no start after it.
+    bool finishesWithoutAStart() const {
+        return fault == Fault::stopThenContinue || fault == Fault::killService || fault == Fault::newer ||
+               fault == Fault::rename;
+    }
+};
+
+// What the copy printed, read as a timeline: which batches started and had their journal written,
+// what each reported, and where the fault came.
+struct Timeline {
+    int started = 0;
+    QList<bool> noted; // by batch, in the order they were asked for
+    QList<bool> ended;
+    QList<QStringList> reports; // each batch's folder lines
+    bool faultCame = false;
+    int batchAtFault = -1; // the last batch started when it came
+    bool insideBatch = false;
+    bool newerAsked = false;
+    pid_t service = 0;
+
+    static Timeline of(const QStringList& lines) {
+        Timeline timeline;
+        QStringList current;
+        for (const QString& line : lines) {
+            if (line == QLatin1String("start")) {
+                ++timeline.started;
+                timeline.noted << false;
+                timeline.ended << false;
+            } else if (line == QLatin1String("begun") && !timeline.noted.isEmpty()) {
+                timeline.noted.last() = true;
+            } else if (line == QLatin1String("end") && !timeline.ended.isEmpty()) {
+                timeline.ended.last() = true;
+            } else if (line == QLatin1String("reported")) {
+                timeline.reports << current;
+                current.clear();
+            } else if (line == QLatin1String("waited")) {
+                current.clear();
+            } else if (line.startsWith(QLatin1String("fault "))) {
+                timeline.faultCame = true;
+                timeline.batchAtFault = timeline.started - 1;
+                timeline.insideBatch = timeline.started > 0 && !timeline.ended.last();
+            } else if (line == QLatin1String("asked")) {
+                timeline.newerAsked = true;
+            } else if (line.startsWith(QLatin1String("service "))) {
+                timeline.service = pid_t(line.mid(8).toInt());
+            } else if (line.startsWith(QLatin1String("ok ")) || line.startsWith(QLatin1String("failed "))) {
+                current << line;
+            }
+        }
+        return timeline;
+    }
+    // The batch under way when the fault came, where one was.
+    std::optional<int> batchUnderWay() const {
+        return faultCame && insideBatch ? std::optional(batchAtFault) : std::nullopt;
+    }
+};
+
+// The report line of a folder in a batch's report; empty where it has none.
+QString lineOf(const QStringList& report, const QString& folder) {
+    for (const QString& line : report) {
+        if (line == QLatin1String("ok ") + folder ||
+            line.startsWith(QLatin1String("failed ") + folder + ": ")) {
+            return line;
+        }
+    }
+    return {};
+}
+
+// Every gvfs metadata service still running for a store: each scenario's own goes with it.
+void killServicesOf(const QString& dataHome) {
+    const QByteArray marker = "XDG_DATA_HOME=" + dataHome.toUtf8();
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int process = pid.toInt(&number);
+        if (!number) {
+            continue;
+        }
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(marker)) {
+            continue;
+        }
+        QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith("gvfsd")) {
+            ::kill(process, SIGCONT);
+            ::kill(process, SIGKILL);
+        }
+    }
+}
+
+// One scenario's world: a home of its own, a session bus of its own, its folders.
+class World {
+public:
+    World() {
+        for (const QString& folder :
+             {QStringLiteral("home/.local/share"), QStringLiteral("home/.config"),
+              QStringLiteral("home/.cache"), QStringLiteral("runtime"), QStringLiteral("elsewhere")}) {
+            QDir().mkpath(m_root.filePath(folder));
+        }
+        QFile::setPermissions(m_root.filePath("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("HOME"), m_root.filePath("home"));
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("home/.config"));
+        m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("home/.cache"));
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
+        m_environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        startBus();
+    }
+    ~World() {
+        m_bus.reset();
+        killServicesOf(dataHome());
+    }
+
+    QString dataHome() const { return m_root.filePath("home/.local/share"); }
+    QString parent(int index) const {
+        return index == 0 ? m_root.filePath("home/Folders") : m_root.filePath("elsewhere/Shared folders");
+    }
+    QString renamedParent(int index) const { return parent(index) + QStringLiteral(" renamed"); }
+    qint64 busPid() const { return m_bus->processId(); }
+    FolderBatchRun::Setting setting() const {
+        QProcessEnvironment environment = m_environment;
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
+        return {environment, {}};
+    }
+    // A bus in place of one that went away; whatever served the old one goes first.
+    void startBus() {
+        m_bus.reset();
+        killServicesOf(dataHome());
+        m_bus = std::make_unique<PrivateBus>(m_environment);
+    }
+    QStringList run(const QStringList& arguments) const {
+        return FolderBatchRun(arguments, setting()).finish();
+    }
+    // The folders' states (the tool's `state`), one JSON object each.
+    QList<QJsonObject> states(const QStringList& folders) const {
+        FolderBatchRun reading(QStringList{QStringLiteral("state")} + folders, setting());
+        QList<QJsonObject> states;
+        if (reading.waitForEnd(60000)) {
+            for (const QString& line : reading.allLines()) {
+                states << QJsonDocument::fromJson(line.toUtf8()).object();
+            }
+        }
+        return states;
+    }
+    bool gioSet(const QString& path, const QString& attribute, const QString& value) const {
+        QProcess gio;
+        gio.setProcessEnvironment(setting().environment.value());
+        gio.start(QStringLiteral("gio"), {QStringLiteral("set"), path, attribute, value});
+        return gio.waitForFinished(20000) && gio.exitCode() == 0;
+    }
+
+private:
+    QTemporaryDir m_root{QDir::temp().filePath(QStringLiteral("qb-faults-XXXXXX"))};
+    QProcessEnvironment m_environment;
+    std::unique_ptr<PrivateBus> m_bus;
+};
+
+} // namespace
+
+// A batch once asked is finished in full, whatever happens beside it, as databases show it: seeded
+// scenarios of batches (applies and restores on overlapping folders, queued) with one fault at one
+// step of theirs (each journal write, each file written, each metadata write sent or answered): the
+// copy killed or quit, the metadata service stopped, continued or killed, the bus lost, a newer batch
+// asked, a parent renamed. Then the service answers again and the app starts: every folder is whole,
+// in the newest look asked for (a quit's unbegun folders as they were, or in that look), and a look
+// "as it was" is the very `.directory` and metadata it had. A failing scenario names its seed; the
+// row "seed N" replays it.
+class FolderBatchFaultsTest : public QObject {
+    Q_OBJECT
+    QStringList m_lookNames; // the icon file name of each colour
+
+    // The looks each folder may end in.
+    static QList<QSet<int>> expectedLooks(const Scenario& scenario, const Timeline& timeline,
+                                          const QStringList& folders, QString& unexpected) {
+        QList<QSet<int>> expected;
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            expected << QSet<int>{scenario.startsAs[i] == 3 ? scenario.startColour[i] : kOriginal};
+        }
+        QList<Batch> asked = scenario.batches;
+        if (timeline.newerAsked) {
+            asked << scenario.newer;
+        }
+        const std::optional<int> underWay = timeline.batchUnderWay();
+        for (int k = 0; k < timeline.started && k < asked.size(); ++k) {
+            if (!timeline.noted[k]) {
+                continue; // nothing to note, or no bus to change anything with: nothing was written
+            }
+            const Batch& batch = asked[k];
+            const QStringList report = timeline.reports.value(k);
+            const bool reported = k < timeline.reports.size();
+            // A quit takes effect at the next folder boundary of whichever batch runs by then: that one
+            // reports only the folders it began.
+            const bool stopped = scenario.fault == Fault::quit && timeline.faultCame &&
+                                 (!reported || report.size() < batch.folders.size());
+            // Started after the parent was renamed, the batch finds none of its folders there.
+            const bool renamedBefore =
+                scenario.fault == Fault::rename && timeline.faultCame && timeline.batchAtFault < k;
+            for (const int i : batch.folders) {
+                const bool inRenamed = scenario.fault == Fault::rename && timeline.faultCame &&
+                                       scenario.parentOf[i] == scenario.renamed;
+                if (renamedBefore && inRenamed) {
+                    continue;
+                }
+                const QString line = lineOf(report, folders[i]);
+                if (stopped && line.isEmpty()) {
+                    expected[i] << batch.colour; // not begun: as it was, or taken over from an older batch
+                    continue;
+                }
+                if (reported && line.isEmpty()) {
+                    unexpected += QStringLiteral("batch %1 did not report %2; ").arg(k).arg(folders[i]);
+                }
+                if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kWaiting) &&
+                    !line.endsWith(kCutOff)) {
+                    // Only a folder whose parent moved before its turn may fail, with nothing written.
+                    if (inRenamed && underWay == k &&
+                        (line.contains(QLatin1String("moved or replaced")) ||
+                         line.contains(QLatin1String("no longer exists")))) {
+                        continue;
+                    }
+                    unexpected += line + QStringLiteral("; ");
+                }
+                expected[i] = {batch.colour};
+            }
+        }
+        return expected;
+    }
+
+    // Each folder as the scenario's world shows it: whole, and in one of the looks it may end in.
+    QString disagreements(const World& world, const Scenario& scenario, const QStringList& folders,
+                          const QList<QSet<int>>& expected, const QList<QJsonObject>& originals) const {
+        const QList<QJsonObject> states = world.states(folders);
+        if (states.size() != folders.size()) {
+            return QStringLiteral("the folders' states could not be read");
+        }
+        QString found;
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            const QJsonObject& state = states[i];
+            const QString mixed = state.value("mixed").toString();
+            if (!mixed.isEmpty()) {
+                found += QStringLiteral("%1 is mixed: %2; ").arg(folders[i], mixed);
+                continue;
+            }
+            const QByteArray directoryFile =
+                QByteArray::fromBase64(state.value("directoryFile").toString().toLatin1());
+            const auto entry = DirectoryFileEditor::icon(directoryFile);
+            const QString shown = entry && OwnIconValues::isOurIconValue(*entry)
+                                      ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry))
+                                      : QString();
+            int look = kOriginal;
+            for (int colour = 0; colour < m_lookNames.size(); ++colour) {
+                if (!shown.isEmpty() && shown.startsWith(m_lookNames[colour].chopped(4))) {
+                    look = colour;
+                }
+            }
+            if (!shown.isEmpty() && look == kOriginal) {
+                found += QStringLiteral("%1 shows %2, no look asked for; ").arg(folders[i], shown);
+                continue;
+            }
+            if (!expected[i].contains(look)) {
+                QStringList looks;
+                for (const int asked : expected[i]) {
+                    looks << QString::number(asked);
+                }
+                found += QStringLiteral("%1 shows look %2, not one of %3; ")
+                             .arg(folders[i])
+                             .arg(look)
+                             .arg(looks.join(','));
+                continue;
+            }
+            // As it was: the very `.directory` and metadata it had before any look of ours.
+            if (look == kOriginal && (state.value("directoryFile") != originals[i].value("directoryFile") ||
+                                      state.value("customIcon") != originals[i].value("customIcon"))) {
+                found += QStringLiteral("%1 is not as it was: %2; ")
+                             .arg(folders[i],
+                                  QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact)));
+            }
+        }
+        Q_UNUSED(scenario);
+        return found;
+    }
+
+    void runScenario(quint32 seed) {
+        const Scenario scenario = Scenario::of(seed);
+        World world;
+        QStringList folders;
+        for (qsizetype i = 0; i < scenario.parentOf.size(); ++i) {
+            // Names a person gives: spaces, quotes, other scripts.
+            static const QStringList names{QStringLiteral("Photos %1"), QStringLiteral("Ünïcode “%1”"),
+                                           QStringLiteral("照片 %1"), QStringLiteral("it's %1 🎨")};
+            const QString folder =
+                QDir(world.parent(scenario.parentOf[i])).filePath(names[i % names.size()].arg(i));
+            QVERIFY(QDir().mkpath(folder));
+            folders << folder;
+            if (scenario.startsAs[i] == 1) {
+                QVERIFY(test::writeFile(QDir(folder).filePath(".directory"), kOwnDirectoryFile));
+            } else if (scenario.startsAs[i] == 2) {
+                QVERIFY(world.gioSet(folder, QStringLiteral("metadata::custom-icon"), kOtherToolsIcon));
+            }
+        }
+        const QList<QJsonObject> originals = world.states(folders);
+        QCOMPARE(originals.size(), folders.size());
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (scenario.startsAs[i] == 3) {
+                QCOMPARE(
+                    world.run(FolderBatchRun::apply(kColours[scenario.startColour[i]], {folders[i]})).size(),
+                    1);
+            }
+        }
+        const auto batchArguments = [&](const Batch& batch) {
+            QStringList arguments = batch.colour == kOriginal
+                                        ? QStringList{QStringLiteral("restore")}
+                                        : QStringList{QStringLiteral("apply"), kColours[batch.colour]};
+            for (const int i : batch.folders) {
+                arguments << folders[i];
+            }
+            return arguments;
+        };
+        QStringList arguments{QStringLiteral("--fault"),
+                              QStringLiteral("%1:%2").arg(scenario.step).arg(scenario.faultText()),
+                              QStringLiteral("--bus-pid"),
+                              QString::number(world.busPid()),
+                              QStringLiteral("--rename"),
+                              world.parent(scenario.renamed),
+                              QFileInfo(world.renamedParent(scenario.renamed)).fileName()};
+        for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
+            arguments << (k == 0 ? QStringList() : QStringList{QStringLiteral("+")})
+                      << batchArguments(scenario.batches[k]);
+        }
+        arguments << QStringLiteral("then") << batchArguments(scenario.newer);
+
+        FolderBatchRun copy(arguments, world.setting());
+        const bool ended = copy.waitForEnd(60000);
+        const Timeline timeline = Timeline::of(copy.allLines());
+        const QString told = copy.allLines().join(QStringLiteral(" | "));
+        const QString replay = QStringLiteral("seed %1 (%2 at step %3; %4): ")
+                                   .arg(seed)
+                                   .arg(scenario.faultText())
+                                   .arg(scenario.step)
+                                   .arg(scenario.description(folders));
+        QVERIFY2(ended, qPrintable(replay + "the copy did not end: " + told));
+        qInfo().noquote() << replay + (timeline.faultCame
+                                           ? QStringLiteral("came in batch %1%2")
+                                                 .arg(timeline.batchAtFault)
+                                                 .arg(timeline.insideBatch ? "" : " (after it)")
+                                           : QStringLiteral("never came"));
+        if (timeline.service) {
+            ::kill(timeline.service, SIGCONT);
+        }
+        QStringList folderPaths = folders;
+        if (scenario.fault == Fault::rename && timeline.faultCame) {
+            for (QString& folder : folderPaths) {
+                if (folder.startsWith(world.parent(scenario.renamed) + '/')) {
+                    folder.replace(0, world.parent(scenario.renamed).size(),
+                                   world.renamedParent(scenario.renamed));
+                }
+            }
+        }
+        QString unexpected;
+        const QList<QSet<int>> expected = expectedLooks(scenario, timeline, folders, unexpected);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
+        if (scenario.finishesWithoutAStart() && copy.exitedNormally()) {
+            const QString before = disagreements(world, scenario, folderPaths, expected, originals);
+            QVERIFY2(before.isEmpty(), qPrintable(replay + "without a start: " + before + " told: " + told));
+        }
+        if (scenario.fault == Fault::loseBus && timeline.faultCame) {
+            world.startBus();
+        }
+        QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
+        const QString after = disagreements(world, scenario, folderPaths, expected, originals);
+        QVERIFY2(after.isEmpty(), qPrintable(replay + after + " told: " + told));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        for (const QString& colour : kColours) {
+            FolderBatchRun look({QStringLiteral("look"), colour});
+            look.finish();
+            m_lookNames << look.allLines().value(0);
+            QVERIFY2(m_lookNames.last().endsWith(".png"), qPrintable(m_lookNames.last()));
+        }
+    }
+
+    void scenarios_data() {
+        QTest::addColumn<quint32>("seed");
+        const int count = qEnvironmentVariableIsSet("QB_FAULT_SCENARIOS")
+                              ? qEnvironmentVariableIntValue("QB_FAULT_SCENARIOS")
+                              : kScenarios;
+        const quint32 first = qEnvironmentVariableIsSet("QB_FAULT_FIRST_SEED")
+                                  ? quint32(qEnvironmentVariableIntValue("QB_FAULT_FIRST_SEED"))
+                                  : 1;
+        for (int i = 0; i < count; ++i) {
+            QTest::addRow("seed %u", first + quint32(i)) << first + quint32(i);
+        }
+    }
+    void scenarios() {
+        QFETCH(quint32, seed);
+        runScenario(seed);
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchFaultsTest, 8);
+#include "tst_FolderBatchFaults.moc"
