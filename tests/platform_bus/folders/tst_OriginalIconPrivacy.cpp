@@ -41,8 +41,11 @@ std::optional<OriginalIconRecord> recordOf(const QByteArray& json) {
     return OriginalIconRecord::fromJson(json);
 }
 
-std::optional<OriginalIconRecord> metadataRecord(const QString& customIcon, const QString& customIconName) {
-    return OriginalIconRecord{std::nullopt, valueOf(customIcon), valueOf(customIconName), std::nullopt};
+// What the account keeps of the folder: its `.directory` (empty: none) and its metadata.
+std::optional<OriginalIconRecord> originalRecord(const QByteArray& directoryFile, const QString& customIcon,
+                                                 const QString& customIconName) {
+    return OriginalIconRecord{directoryFile.isEmpty() ? std::nullopt : std::optional(directoryFile),
+                              valueOf(customIcon), valueOf(customIconName), std::nullopt};
 }
 
 int modeOf(const QString& path) {
@@ -62,8 +65,8 @@ QString keptPath(const QString& folder) {
                : QString();
 }
 
-// The metadata an entry of the store keeps.
-std::optional<OriginalIconRecord> keptMetadata(const QString& entry) {
+// What an entry of the store keeps.
+std::optional<OriginalIconRecord> keptOriginal(const QString& entry) {
     auto record = recordOf(readFile(entry));
     if (record) {
         record->id.reset();
@@ -163,7 +166,7 @@ private Q_SLOTS:
                  directoryFile.isEmpty() ? std::nullopt : std::optional(directoryFile));
         QVERIFY(!record->customIcon && !record->customIconName);
         const QString kept = keptPath(folder);
-        QCOMPARE(keptMetadata(kept), metadataRecord(customIcon, customIconName));
+        QCOMPARE(keptOriginal(kept), originalRecord(directoryFile, customIcon, customIconName));
         QCOMPARE(modeOf(kept), 0600);
         QCOMPARE(modeOf(QFileInfo(kept).path()), 0700);
 
@@ -215,7 +218,7 @@ private Q_SLOTS:
             const auto record = recordOf(readFile(recordPath(folder)));
             QVERIFY(record && record->id);
             QCOMPARE(record->directoryFile, std::optional(directoryFile));
-            QCOMPARE(keptMetadata(keptPath(folder)), metadataRecord(kPrivateIcon, ""));
+            QCOMPARE(keptOriginal(keptPath(folder)), originalRecord(directoryFile, kPrivateIcon, ""));
         }
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kPrivateIcon));
