@@ -9,6 +9,7 @@
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,6 +281,7 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
     const FoundRecord found = find(folder, store);
     if (!found.isFile && fileStatus(folder.fd(), OwnFileNames::originalRecordName)) {
         qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
+        errno = EEXIST;
         return std::nullopt;
     }
     if (found.state == FoundRecord::State::unreadable) {
@@ -309,8 +311,10 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
     // Where a file others may write stays, the folder's numbers alone name the entry.
     const bool carriesId = inFolder.id && (before.changed || found.isTrusted);
     if (!recorded || (carriesId && !keepUnderId(folder, store, found, *kept, folderLocked, before))) {
+        const int cause = errno;
         qCWarning(qbPlatform) << "folder icon: cannot keep the icon it had:" << folder.path();
         undoRecord(folder, temporary, before, store);
+        errno = cause; // the caller tells a full drive from other failures by it
         return std::nullopt;
     }
     return before;

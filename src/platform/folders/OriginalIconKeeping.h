@@ -84,7 +84,7 @@ struct RecordBefore {
 // look) keeps the record of what came before it. A record that cannot be read is kept as it is. The
 // store keeps the record before the folder's file stops holding the metadata or carries its id; the
 // folder's file is writable by this account alone, and no more readable than the `.directory` it
-// holds. None when the record cannot be written.
+// holds. None when the record cannot be written, with errno telling why.
 std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
                                            const FolderIconMetadata& metadata,
