@@ -4,6 +4,7 @@
 #include "platform/files/FileStatus.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/OtherWriters.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
@@ -20,7 +21,6 @@ using Key = OriginalMetadataStore::Key;
 
 const QString kDirectoryFileName = QStringLiteral(".directory");
 
-constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 constexpr mode_t kRecordMode = 0644;
 
 // Nobody else may write the record, whatever the umask: one that others may write decides nothing.
@@ -52,7 +52,7 @@ FoundRecord findInFolder(const FolderDescriptor& folder) {
     FoundRecord found;
     found.isFile = file.isRegular;
     found.isOwn = file.isRegular && file.owner == ::geteuid();
-    found.isTrusted = found.isOwn && (file.mode & kWritableByOthers) == 0;
+    found.isTrusted = found.isOwn && !othersMayWrite(file.mode, file.group);
     found.mode = file.mode;
     if (file.status == regular_file::ReadStatus::read) {
         found.bytes = file.bytes;

@@ -180,17 +180,24 @@ private Q_SLOTS:
     // Earlier versions kept the metadata in the folder's record, or in the store under the folder's
     // device and inode: it still comes back, and the next look this account puts on the folder moves
     // it under an id the record carries.
+    // Under a umask of 002 those versions left the record writable by the account's own group, which
+    // nobody else is in.
     void anEarlierVersionsRecordIsHonouredAndMoved_data() {
         QTest::addColumn<bool>("inStore");
         QTest::addColumn<bool>("lookAgain");
-        QTest::newRow("in the record, restored") << false << false;
-        QTest::newRow("in the record, another look, then restored") << false << true;
-        QTest::newRow("by device and inode, restored") << true << false;
-        QTest::newRow("by device and inode, another look, then restored") << true << true;
+        QTest::addColumn<bool>("ownGroupWrites");
+        QTest::newRow("in the record, restored") << false << false << false;
+        QTest::newRow("in the record, another look, then restored") << false << true << false;
+        QTest::newRow("by device and inode, restored") << true << false << false;
+        QTest::newRow("by device and inode, another look, then restored") << true << true << false;
+        QTest::newRow("in the record, own group writes, another look, then restored")
+            << false << true << true;
+        QTest::newRow("by device and inode, own group writes, restored") << true << false << true;
     }
     void anEarlierVersionsRecordIsHonouredAndMoved() {
         QFETCH(bool, inStore);
         QFETCH(bool, lookAgain);
+        QFETCH(bool, ownGroupWrites);
         const QString folder = makeFolder();
         const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n";
         QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
@@ -210,6 +217,11 @@ private Q_SLOTS:
         } else {
             QVERIFY(writeFile(recordPath(folder),
                               OriginalIconRecord{directoryFile, kPrivateIcon, {}, {}}.toJson()));
+        }
+        if (ownGroupWrites) {
+            QVERIFY(::chown(QFile::encodeName(recordPath(folder)).constData(), ::geteuid(), ::getegid()) ==
+                    0);
+            QVERIFY(::chmod(QFile::encodeName(recordPath(folder)).constData(), 0664) == 0);
         }
 
         if (lookAgain) {
