@@ -18,24 +18,25 @@ namespace {
 
 constexpr int kTemporaryNameAttempts = 16;
 
-// A new, empty file next to `target`, created exclusively (O_EXCL never follows a link); its name
-// relative to the folder descriptor goes to `created`.
-int createTemporaryFile(int folderFd, const QString& target, const QString& fixedName, QByteArray& created) {
+// A new, empty file next to `target`, created exclusively (O_EXCL never follows a link) with no more
+// permissions than `mode`; its name relative to the folder descriptor goes to `created`.
+int createTemporaryFile(int folderFd, const QString& target, const QString& fixedName, mode_t mode,
+                        QByteArray& created) {
     constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     if (!fixedName.isEmpty()) {
         created = QFile::encodeName(fixedName);
-        const int fd = ::openat(folderFd, created.constData(), kCreateFlags, 0666);
+        const int fd = ::openat(folderFd, created.constData(), kCreateFlags, mode);
         if (fd >= 0 || errno != EEXIST || ::unlinkat(folderFd, created.constData(), 0) != 0) {
             return fd;
         }
-        return ::openat(folderFd, created.constData(), kCreateFlags, 0666);
+        return ::openat(folderFd, created.constData(), kCreateFlags, mode);
     }
     const QFileInfo info(target);
     const QString folder = target.contains(QLatin1Char('/')) ? info.path() + QLatin1Char('/') : QString();
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const QString name = TemporaryNames::temporaryName(info.fileName());
         created = QFile::encodeName(folder + name);
-        const int fd = ::openat(folderFd, created.constData(), kCreateFlags, 0666);
+        const int fd = ::openat(folderFd, created.constData(), kCreateFlags, mode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -89,7 +90,9 @@ bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QS
     const bool replacesFile = ::fstatat(folderFd, target.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISREG(existing.st_mode);
     QByteArray temporary;
-    const int fd = createTemporaryFile(folderFd, name, temporaryName, temporary);
+    // Created with the mode asked for: a file once open for writing stays so whatever its mode
+    // becomes, so nobody the mode leaves out may open it on the way.
+    const int fd = createTemporaryFile(folderFd, name, temporaryName, mode.value_or(0666), temporary);
     if (fd < 0) {
         const int cause = errno;
         qCWarning(qbPlatform) << "could not create a file next to" << name << ":" << std::strerror(cause);

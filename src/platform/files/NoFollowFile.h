@@ -39,7 +39,7 @@ bool replace(const QString& path, QByteArrayView bytes);
 // `temporaryName`, when given, is where the bytes are written first; whatever is there is taken
 // for a left-over of the caller's and removed, so only a caller that keeps other writers out of the
 // folder (a lock) may name one. Otherwise a new random name is used. `mode`, when given, is the
-// file's permission bits whatever it had. On failure errno tells why.
+// file's permission bits whatever it had, from its creation on. On failure errno tells why.
 bool replaceAt(int folderFd, const QString& name, QByteArrayView bytes, const QString& temporaryName = {},
                std::optional<mode_t> mode = std::nullopt);
 

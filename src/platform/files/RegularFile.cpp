@@ -84,6 +84,8 @@ ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 si
     result.isRegular = regular;
     if (regular) {
         result.owner = info.st_uid;
+        result.mode = info.st_mode & 07777;
+        result.group = info.st_gid;
     }
     return result;
 }

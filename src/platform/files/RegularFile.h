@@ -22,6 +22,8 @@ struct ReadResult {
     QByteArray bytes;        // only for ReadStatus::read
     bool isRegular = false;  // a regular file is there, also when it could not be read
     uid_t owner = uid_t(-1); // the owner of the regular file opened; -1 where none was
+    mode_t mode = 0;         // the permission bits of the regular file opened
+    gid_t group = gid_t(-1); // its group
 };
 
 // The file at `path` (symlinks followed). Absent when nothing is there; unreadable when it is no

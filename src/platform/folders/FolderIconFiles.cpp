@@ -157,24 +157,13 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::Read
 }
 
 bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,
-                          const std::optional<OriginalMetadataStore>& keptMetadata) {
-    if (keptMetadata) {
-        OriginalIconKeeping::forgetMetadata(folder, *keptMetadata);
+                          const std::optional<OriginalMetadataStore>& keptOriginal) {
+    if (keptOriginal) {
+        OriginalIconKeeping::forget(folder, *keptOriginal);
     }
     const bool recordRemoved =
         !recordIsOurs || OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
     return OwnFolderEntries::remove(folder.fd(), iconFiles) && recordRemoved;
-}
-
-bool isRecordMadeSinceDirectoryFile(const FolderDescriptor& folder) {
-    const auto record = fileStatus(folder.fd(), OwnFileNames::originalRecordName);
-    const auto directory = fileStatus(folder.fd(), directoryFileName);
-    if (!record || !directory) {
-        return false;
-    }
-    const timespec& made = record->st_ctim;
-    const timespec& shown = directory->st_ctim;
-    return made.tv_sec > shown.tv_sec || (made.tv_sec == shown.tv_sec && made.tv_nsec >= shown.tv_nsec);
 }
 
 bool isOwnedByUser(const FolderDescriptor& folder) {

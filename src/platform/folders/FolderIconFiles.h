@@ -27,10 +27,6 @@ bool isRegularFile(const FolderDescriptor& folder, const QString& name);
 // Our icon files are never folders; a broken symlink under our name is a left-over too.
 bool isIconFile(const FolderDescriptor& folder, const QString& name);
 bool isOwnedByUser(const FolderDescriptor& folder);
-// Whether the folder's record was made since its `.directory` was (in the same clock tick or
-// later): it then holds no look from before the one `.directory` shows. Change times cannot be set
-// back, unlike modification times.
-bool isRecordMadeSinceDirectoryFile(const FolderDescriptor& folder);
 
 // Writes in a folder whose lock we hold go through its one fixed temporary, found again by name.
 QString temporaryFor(const AdvisoryLock& lock);
@@ -61,10 +57,10 @@ bool restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
 // True when `.directory` (`file`, as read under the folder's lock) holds no entry of ours afterwards.
 bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::ReadResult& file,
                         const QString& temporary, const std::optional<OriginalIconRecord>& record);
-// The last step of a removal: our record and icon files go. The metadata part kept in the store
-// goes first, where the folder is ours, while the record names it; one left behind changes nothing.
+// The last step of a removal: our record and icon files go. The entry kept in the store goes
+// first, where the folder is ours, while the record names it; one left behind changes nothing.
 bool removeRecordAndIcons(const FolderDescriptor& folder, const QStringList& iconFiles, bool recordIsOurs,
-                          const std::optional<OriginalMetadataStore>& keptMetadata);
+                          const std::optional<OriginalMetadataStore>& keptOriginal);
 
 } // namespace FolderIconFiles
 } // namespace qb

@@ -77,17 +77,13 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         named = namedIconFiles(folder, content, metadata);
         namesOurs = namesOurs || (entry && OwnIconValues::isOurIconValue(*entry));
     }
-    // Another account's record made after the `.directory` it would undo names no earlier look: one
-    // planted in a folder others may write in. It is neither followed nor removed.
-    const bool recordPlanted = found.isFile && !found.isOwn && isRecordMadeSinceDirectoryFile(folder);
-    if (recordPlanted) {
-        qCWarning(qbPlatform) << "folder icon: another account's record, made since the folder's .directory,"
-                              << "is left alone in" << folder.path();
+    // A record another account wrote, or may write, was not read: it is left alone.
+    if (found.isFile && !found.isTrusted) {
+        qCWarning(qbPlatform) << "folder icon: a record others may write is left alone in" << folder.path();
     }
     // The fixed temporary is ours only where the folder is proven to be the batch's.
     const QString temporary = proof == Proof::pinned ? temporaryFor(*lock) : QString();
-    if (!clearDirectoryFile(folder, directoryBefore, temporary,
-                            recordPlanted ? std::nullopt : found.record)) {
+    if (!clearDirectoryFile(folder, directoryBefore, temporary, found.record)) {
         return failedWriting(folder);
     }
     reach(environment.steps, FolderStepObserver::Step::directoryWritten);
@@ -101,7 +97,7 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
             return restoreDirectoryFile(opened, temporaryFor(held), before);
         };
     }
-    const bool recordIsOurs = found.isFile && !recordPlanted && (proof == Proof::pinned || namesOurs);
+    const bool recordIsOurs = found.isTrusted && (proof == Proof::pinned || namesOurs);
     const bool forgetsKept = proof == Proof::pinned || namesOurs;
     auto lastStep = [recordIsOurs, forgetsKept, store = environment.originalMetadata, proof,
                      named](const FolderDescriptor& opened, const AdvisoryLock& held) {

@@ -4,11 +4,14 @@
 #include "platform/files/FileStatus.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/OtherWriters.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qb::OriginalIconKeeping {
@@ -18,13 +21,16 @@ using Key = OriginalMetadataStore::Key;
 
 const QString kDirectoryFileName = QStringLiteral(".directory");
 
-// The record holds the bytes of `.directory`: nobody who may not read that may read it.
-std::optional<mode_t> recordMode(const FolderDescriptor& folder, const OriginalIconRecord& record) {
+constexpr mode_t kRecordMode = 0644;
+
+// Nobody else may write the record, whatever the umask: one that others may write decides nothing.
+// It holds the bytes of `.directory`, so nobody who may not read that may read it either.
+mode_t recordMode(const FolderDescriptor& folder, const OriginalIconRecord& record) {
     if (!record.directoryFile) {
-        return std::nullopt;
+        return kRecordMode; // an id, which tells nothing
     }
     const auto status = fileStatus(folder.fd(), kDirectoryFileName);
-    return status && S_ISREG(status->st_mode) ? std::optional(mode_t(status->st_mode & 0666)) : std::nullopt;
+    return status && S_ISREG(status->st_mode) ? mode_t(status->st_mode & kRecordMode) : mode_t(0600);
 }
 
 OriginalIconRecord directoryPart(const OriginalIconRecord& record) {
@@ -40,22 +46,24 @@ bool holdsNothing(const OriginalIconRecord& part) {
     return part.isEmpty() && !part.id;
 }
 
-// The record file in the folder, as found.
+// The record file in the folder, as found; one another account wrote, or may write, is not read.
 FoundRecord findInFolder(const FolderDescriptor& folder) {
     const auto file = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
     FoundRecord found;
     found.isFile = file.isRegular;
     found.isOwn = file.isRegular && file.owner == ::geteuid();
-    switch (file.status) {
-    case regular_file::ReadStatus::absent:
-        return found;
-    case regular_file::ReadStatus::unreadable:
-        found.state = file.isRegular ? FoundRecord::State::unreadable : FoundRecord::State::none;
-        return found;
-    case regular_file::ReadStatus::read:
-        break;
+    found.isTrusted = found.isOwn && !othersMayWrite(file.mode, file.group);
+    found.mode = file.mode;
+    if (file.status == regular_file::ReadStatus::read) {
+        found.bytes = file.bytes;
     }
-    found.bytes = file.bytes;
+    if (!found.isTrusted) {
+        return found;
+    }
+    if (file.status == regular_file::ReadStatus::unreadable) {
+        found.state = FoundRecord::State::unreadable;
+        return found;
+    }
     // An empty file holds nothing to put back (no write of ours leaves one).
     if (file.bytes.isEmpty()) {
         return found;
@@ -112,6 +120,7 @@ bool dropOwnEntry(const FolderDescriptor& folder, const OriginalMetadataStore& s
     // The other copy: under the folder's numbers, or under the id where the record no longer names it.
     std::optional<Key> other;
     std::optional<QByteArray> held;
+    bool heldIsOurs = false;
     if (kept.key.isId()) {
         if (const auto identity = folder.identity()) {
             other = Key::ofFolder(*identity);
@@ -120,17 +129,21 @@ bool dropOwnEntry(const FolderDescriptor& folder, const OriginalMetadataStore& s
     } else if (kept.entry.id) {
         other = Key::ofId(*kept.entry.id);
         held = heldUnder(store, *other);
+        // Left as it was where the folder's file could not carry the id (one others may write stood
+        // in its place), it is still this folder's.
+        const auto entry = held ? OriginalMetadataEntry::fromJson(*held) : std::nullopt;
+        heldIsOurs = entry && entry->isFor(folder.identity(), folder.path());
     }
     if (other && !held) {
         store.remove(*other); // nothing there but, perhaps, the temporary of a write cut short
-    } else if (other && held == kept.bytes &&
+    } else if (other && (held == kept.bytes || heldIsOurs) &&
                !changeEntry(store, *other, held, std::nullopt, folderLocked, before)) {
         return false;
     }
     return dropEarlierNumbers(folder, store, kept, folderLocked, before);
 }
 
-// Where the metadata part went: the id the folder's file is to carry (none for an empty part), and
+// Where the account's part went: the id the folder's file is to carry (none for an empty part), and
 // the entry's bytes.
 struct KeptPart {
     std::optional<QString> id;
@@ -152,7 +165,7 @@ std::optional<KeptPart> keepUnderNumbers(const FolderDescriptor& folder, const O
         return std::nullopt;
     }
     const QString id = found.ownId.value_or(OriginalIconRecord::newId());
-    const QByteArray bytes = OriginalMetadataEntry{part, id, identity, folder.path()}.toJson();
+    const QByteArray bytes = OriginalMetadataEntry{part, true, id, identity, folder.path()}.toJson();
     if (!changeEntry(store, Key::ofFolder(*identity), found.byNumbers, bytes, folderLocked, before)) {
         return std::nullopt;
     }
@@ -165,20 +178,20 @@ bool keepUnderId(const FolderDescriptor& folder, const OriginalMetadataStore& st
                  const KeptPart& part, bool folderLocked, RecordBefore& before) {
     const Key key = Key::ofId(*part.id);
     const bool keptThere = found.kept && found.kept->key == key;
-    return changeEntry(store, key, keptThere ? std::optional(found.kept->bytes) : std::nullopt, part.bytes,
-                       folderLocked, before) &&
+    return changeEntry(store, key, keptThere ? std::optional(found.kept->bytes) : heldUnder(store, key),
+                       part.bytes, folderLocked, before) &&
            (!keptThere || dropEarlierNumbers(folder, store, *found.kept, folderLocked, before));
 }
 
-// The folder's file comes to hold `part`; there is none where it holds nothing. Another account's
-// file holds that account's metadata and id, which are not ours to drop while our `.directory` part
-// stays the same.
+// The folder's file comes to hold `part`; there is none where it holds nothing. A file others may
+// write is left as it is, where it is not ours or there is nothing to write over it: another
+// account's holds that account's id, and neither decides anything; the store keeps what they would.
 bool keepInFolder(const FolderDescriptor& folder, const QString& temporary, const FoundRecord& found,
                   const OriginalIconRecord& part, RecordBefore& before) {
-    const bool unchanged =
-        found.inFolder
-            ? (found.isOwn ? *found.inFolder == part : found.inFolder->directoryFile == part.directoryFile)
-            : holdsNothing(part) && !found.bytes;
+    if (found.isFile && !found.isTrusted && (!found.isOwn || holdsNothing(part))) {
+        return true;
+    }
+    const bool unchanged = found.inFolder ? *found.inFolder == part : holdsNothing(part) && !found.isFile;
     if (unchanged) {
         return true;
     }
@@ -191,6 +204,7 @@ bool keepInFolder(const FolderDescriptor& folder, const QString& temporary, cons
     }
     before.changed = true;
     before.json = found.bytes;
+    before.mode = found.mode;
     return true;
 }
 
@@ -202,8 +216,8 @@ FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& st
         return found;
     }
     const auto identity = folder.identity();
-    // Another account's record carries that account's id, never one of ours.
-    const auto id = found.isOwn && found.inFolder ? found.inFolder->id : std::nullopt;
+    // Only a record nobody else may write is read: another account's carries that account's id.
+    const auto id = found.inFolder ? found.inFolder->id : std::nullopt;
     if (id) {
         const Key key = Key::ofId(*id);
         const auto file = store.read(key);
@@ -236,16 +250,23 @@ FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& st
         // another folder since (a drive mounted again, a folder made anew) find nothing.
         if (!found.kept && entry && (entry->path.isEmpty() || entry->path == folder.path())) {
             found.kept = FoundRecord::Kept{key, *found.byNumbers, *entry, true};
+            // Where no record of ours names it, the entry's own id is the one a change keeps.
+            if (!found.ownId) {
+                found.ownId = entry->id;
+            }
         }
     }
     if (!found.inFolder && !found.kept) {
         return found;
     }
-    // An earlier version's record of this account holds its metadata; the entry holds it since.
-    OriginalIconRecord record = found.inFolder.value_or(OriginalIconRecord{});
-    const OriginalIconRecord metadata = found.kept    ? found.kept->entry.metadata
-                                        : found.isOwn ? metadataPart(record)
-                                                      : OriginalIconRecord{};
+    // The folder's entry holds the `.directory` part since this version; the folder's record held it
+    // before, and holds it for a copy of the folder, whose entry is another folder's.
+    const bool keptHere = found.kept && found.kept->isThisFolders && found.kept->entry.keepsDirectoryFile;
+    OriginalIconRecord record =
+        directoryPart(keptHere ? found.kept->entry.original : found.inFolder.value_or(OriginalIconRecord{}));
+    // An earlier version's record holds its metadata; the entry holds it since.
+    const OriginalIconRecord metadata =
+        metadataPart(found.kept ? found.kept->entry.original : found.inFolder.value_or(OriginalIconRecord{}));
     record.customIcon = metadata.customIcon;
     record.customIconName = metadata.customIconName;
     found.record = record;
@@ -260,6 +281,7 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
     const FoundRecord found = find(folder, store);
     if (!found.isFile && fileStatus(folder.fd(), OwnFileNames::originalRecordName)) {
         qCWarning(qbPlatform) << "folder icon: our record is no regular file in" << folder.path();
+        errno = EEXIST;
         return std::nullopt;
     }
     if (found.state == FoundRecord::State::unreadable) {
@@ -277,20 +299,22 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
         record.customIcon = metadata.customIcon;
         record.customIconName = metadata.customIconName;
     }
-    // The metadata part is kept in the store before the folder's file, of an earlier version, stops
-    // holding it, and under the id the file carries once it carries it: a change cut anywhere leaves
-    // an entry that is found.
+    // The whole record is kept in the store before the folder's file, of an earlier version, stops
+    // holding the metadata, and under the id the file carries once it carries it: a change cut
+    // anywhere leaves an entry that is found.
     RecordBefore before;
     const bool folderLocked = !temporary.isEmpty();
-    const auto kept = keepUnderNumbers(folder, store, found, metadataPart(record), folderLocked, before);
+    const auto kept = keepUnderNumbers(folder, store, found, record, folderLocked, before);
     OriginalIconRecord inFolder = directoryPart(record);
     inFolder.id = kept ? kept->id : std::nullopt;
     const bool recorded = kept && keepInFolder(folder, temporary, found, inFolder, before);
-    // Where another account's file stays, the folder's numbers alone name the entry.
-    const bool carriesId = inFolder.id && (before.changed || found.isOwn);
+    // Where a file others may write stays, the folder's numbers alone name the entry.
+    const bool carriesId = inFolder.id && (before.changed || found.isTrusted);
     if (!recorded || (carriesId && !keepUnderId(folder, store, found, *kept, folderLocked, before))) {
-        qCWarning(qbPlatform) << "folder icon: cannot keep the icon metadata it had:" << folder.path();
+        const int cause = errno;
+        qCWarning(qbPlatform) << "folder icon: cannot keep the icon it had:" << folder.path();
         undoRecord(folder, temporary, before, store);
+        errno = cause; // the caller tells a full drive from other failures by it
         return std::nullopt;
     }
     return before;
@@ -300,7 +324,8 @@ void undoRecord(const FolderDescriptor& folder, const QString& temporary, const 
                 const OriginalMetadataStore& store) {
     if (before.changed) {
         if (before.json) {
-            NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json, temporary);
+            NoFollowFile::replaceAt(folder.fd(), OwnFileNames::originalRecordName, *before.json, temporary,
+                                    before.mode);
         } else {
             OwnFolderEntries::remove(folder.fd(), {OwnFileNames::originalRecordName});
         }
@@ -314,7 +339,7 @@ void undoRecord(const FolderDescriptor& folder, const QString& temporary, const 
     }
 }
 
-void forgetMetadata(const FolderDescriptor& folder, const OriginalMetadataStore& store) {
+void forget(const FolderDescriptor& folder, const OriginalMetadataStore& store) {
     const FoundRecord found = find(folder, store);
     RecordBefore unused;
     dropOwnEntry(folder, store, found, false, unused);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <sys/types.h>
 #include <utility>
 
 namespace qb {
@@ -22,19 +23,20 @@ struct FolderIconMetadata {
     std::optional<QString> customIconName;
 };
 
-// Keeps what carried a folder's icon before our first one (OriginalIconRecord) in two parts: the
-// `.directory` part in the folder, as readable as that `.directory`, so whoever can put it back can
-// read it; this account's metadata part in the account's own store (OriginalMetadataStore), since
-// gvfs keeps metadata per account, privately. The folder's record carries the random id of that
-// entry, so the entry is found wherever the folder goes (a drive mounted again, a move to another
-// drive, a backup put back), whatever numbers the system gives it there; a copy under the folder's
-// device and inode finds it while the folder keeps them at its path, also where the record was taken
-// away or another account's stands in its place. Copies of a folder carry the same id: only the folder
-// an entry was written for changes or drops it; a copy that gets a new look gets an entry of its own.
-// Entries of earlier versions (by device and inode, at any path) and records of earlier versions
-// (which held the metadata in the folder) are honoured where the record is this account's, and move
-// to an id the next time this account changes the folder. Another account's record holds that
-// account's metadata and id, never this one's.
+// Keeps what carried a folder's icon before our first one (OriginalIconRecord) in this account's own
+// store (OriginalMetadataStore): the `.directory` bytes and this account's metadata, which gvfs keeps
+// per account, privately. The folder's record carries the random id of that entry, so the entry is
+// found wherever the folder goes (a drive mounted again, a move to another drive, a backup put back),
+// whatever numbers the system gives it there; a copy under the folder's device and inode finds it
+// while the folder keeps them at its path, also where the record was taken away or another account's
+// stands in its place. The record holds the `.directory` part too, for copies of the folder: only the
+// folder an entry was written for changes or drops it, and a copy that gets a new look gets an entry
+// of its own. A record decides something only where this account wrote it and nobody else may write
+// it (shared folders let others replace files, a umask may let them rewrite one): any other is
+// neither read nor removed, and the store alone says what the folder goes back to. Entries of earlier
+// versions (by device and inode, at any path, the metadata alone) and records of earlier versions
+// (which held the metadata in the folder) are honoured where such a record is there, and move to an
+// id the next time this account changes the folder.
 namespace OriginalIconKeeping {
 
 // The record as found.
@@ -48,9 +50,11 @@ struct FoundRecord {
     // For State::read, what to put back: the folder's `.directory` part with this account's metadata.
     std::optional<OriginalIconRecord> record;
     std::optional<QByteArray> bytes; // what the folder's file held, where it is a file we could read
+    mode_t mode = 0;                 // its permission bits
     bool isFile = false;             // a regular file is there
     bool isOwn = false;              // that file is this account's
-    std::optional<OriginalIconRecord> inFolder; // the folder's file, read as a record
+    bool isTrusted = false;          // ... and nobody else may write it: the only one read
+    std::optional<OriginalIconRecord> inFolder; // the folder's file, read as a record, where trusted
     // This account's entry in the store, where there is one.
     struct Kept {
         OriginalMetadataStore::Key key; // found under the record's id, or under the folder's numbers
@@ -59,27 +63,28 @@ struct FoundRecord {
         bool isThisFolders = false; // written for this folder, not for one it was copied from
     };
     std::optional<Kept> kept;
-    // The id of this account's record, where its entry is this folder's or not written yet: the id
-    // a change keeps.
+    // The id of this account's record, where its entry is this folder's or not written yet, else
+    // that of the folder's entry under its numbers: the id a change keeps.
     std::optional<QString> ownId;
     // What the store holds under the folder's numbers, where a file is there to read.
     std::optional<QByteArray> byNumbers;
 };
 FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& store);
 
-// What the record was before a change: the folder's file (its bytes, or none when there was none)
-// and the store's entries it changed, in order, each with what it held (none: no entry).
+// What the record was before a change: the folder's file (its bytes and mode, or none when there was
+// none) and the store's entries it changed, in order, each with what it held (none: no entry).
 struct RecordBefore {
     bool changed = false;
     std::optional<QByteArray> json;
+    mode_t mode = 0;
     QList<std::pair<OriginalMetadataStore::Key, std::optional<QByteArray>>> entries;
 };
 
 // Records what carries the folder's icon now, where it is not ours; what is ours already (a second
 // look) keeps the record of what came before it. A record that cannot be read is kept as it is. The
-// folder's part gets the permissions of the `.directory` it holds; the metadata part is kept in the
-// store before the folder's file stops holding it or carries its id. None when the record cannot be
-// written.
+// store keeps the record before the folder's file stops holding the metadata or carries its id; the
+// folder's file is writable by this account alone, and no more readable than the `.directory` it
+// holds. None when the record cannot be written, with errno telling why.
 std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const QString& temporary,
                                            const std::optional<QByteArray>& directoryFile,
                                            const FolderIconMetadata& metadata,
@@ -87,9 +92,9 @@ std::optional<RecordBefore> recordOriginal(const FolderDescriptor& folder, const
 // Puts the record back as it was before recordOriginal() changed it.
 void undoRecord(const FolderDescriptor& folder, const QString& temporary, const RecordBefore& before,
                 const OriginalMetadataStore& store);
-// Drops this account's metadata part, once the folder is as it was; a part copies of the folder
-// may still need stays. Called while the folder's record is still there, which names the part.
-void forgetMetadata(const FolderDescriptor& folder, const OriginalMetadataStore& store);
+// Drops this account's entry, once the folder is as it was; an entry copies of the folder may still
+// need stays. Called while the folder's record is still there, which names the entry.
+void forget(const FolderDescriptor& folder, const OriginalMetadataStore& store);
 
 } // namespace OriginalIconKeeping
 } // namespace qb

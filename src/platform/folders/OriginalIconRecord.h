@@ -8,8 +8,9 @@
 namespace qb {
 
 // What carried a folder's icon before our first one: its `.directory` (a person's own `Icon=`, set
-// in Dolphin say) and the icon metadata another tool had set. Kept in the folder itself, so a copy
-// of the folder carries it too, and written before anything of ours replaces what it records.
+// in Dolphin say) and the icon metadata another tool had set. Kept in the account's store and, for
+// copies of the folder, in the folder itself, written before anything of ours replaces what it
+// records.
 struct OriginalIconRecord {
     std::optional<QByteArray> directoryFile; // its bytes; none when there was no `.directory`
     std::optional<QString> customIcon;       // metadata::custom-icon

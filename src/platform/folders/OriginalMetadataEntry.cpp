@@ -9,6 +9,7 @@ namespace qb {
 namespace {
 
 const QString kPathKey = QStringLiteral("path");
+const QString kKeepsDirectoryFileKey = QStringLiteral("keepsDirectoryFile");
 
 } // namespace
 
@@ -18,8 +19,12 @@ bool OriginalMetadataEntry::isFor(const std::optional<FileIdentity>& identity,
 }
 
 QByteArray OriginalMetadataEntry::toJson() const {
-    QJsonObject object =
-        OriginalIconRecord{std::nullopt, metadata.customIcon, metadata.customIconName, id}.toObject();
+    QJsonObject object = OriginalIconRecord{keepsDirectoryFile ? original.directoryFile : std::nullopt,
+                                            original.customIcon, original.customIconName, id}
+                             .toObject();
+    if (keepsDirectoryFile) {
+        object.insert(kKeepsDirectoryFileKey, true);
+    }
     if (folder) {
         FileIdentityJson::insert(object, *folder);
     }
@@ -40,7 +45,9 @@ std::optional<OriginalMetadataEntry> OriginalMetadataEntry::fromJson(const QByte
         return std::nullopt;
     }
     OriginalMetadataEntry entry;
-    entry.metadata = {std::nullopt, record->customIcon, record->customIconName, std::nullopt};
+    entry.keepsDirectoryFile = document.object().value(kKeepsDirectoryFileKey).toBool();
+    entry.original = {entry.keepsDirectoryFile ? record->directoryFile : std::nullopt, record->customIcon,
+                      record->customIconName, std::nullopt};
     entry.id = record->id;
     entry.folder = FileIdentityJson::read(document.object());
     entry.path = document.object().value(kPathKey).toString();

@@ -9,11 +9,16 @@
 
 namespace qb {
 
-// One entry of the account's store of earlier icon metadata (OriginalMetadataStore): the metadata
-// part of a folder's record, and the folder it was written for. Copies of that folder carry the same
-// id: only the folder it was written for changes or drops it; a copy gets an entry of its own.
+// One entry of the account's store of what its folders had before our first icon
+// (OriginalMetadataStore): the folder's record, and the folder it was written for. Copies of that
+// folder carry the same id: only the folder it was written for changes or drops it; a copy gets an
+// entry of its own.
 struct OriginalMetadataEntry {
-    OriginalIconRecord metadata; // its customIcon and customIconName
+    // Its customIcon and customIconName, and its directoryFile where `keepsDirectoryFile`.
+    OriginalIconRecord original;
+    // The entry keeps the folder's `.directory` part too (none in `original`: there was none);
+    // entries of earlier versions keep the metadata alone.
+    bool keepsDirectoryFile = false;
     // The id it is kept under besides the folder's numbers; none in the entries of earlier versions.
     std::optional<QString> id;
     // The folder it was written for; none in the entries of earlier versions.

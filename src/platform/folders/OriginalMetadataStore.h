@@ -8,10 +8,11 @@
 
 namespace qb {
 
-// Where this account keeps a folder's icon metadata as it was before our first icon, in a folder
-// only this account can enter (OriginalIconKeeping says which entries a folder has). gvfs keeps
-// icon metadata per account, privately, while a folder's own record is read by whoever may read
-// the folder; no other account could put this metadata back anyway, and two accounts styling one
+// Where this account keeps what carried a folder's icon before our first one (its `.directory` bytes
+// and this account's icon metadata), in a folder only this account can enter (OriginalIconKeeping
+// says which entries a folder has). gvfs keeps icon metadata per account, privately, while a
+// folder's own record is read by whoever may read the folder, and in a shared folder others may
+// replace it; no other account could put this metadata back anyway, and two accounts styling one
 // shared folder each keep their own. A store without a folder keeps nothing.
 class OriginalMetadataStore {
 public:

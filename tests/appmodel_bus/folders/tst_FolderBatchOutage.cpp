@@ -115,7 +115,7 @@ private Q_SLOTS:
     void aFullDriveIsSaidAsSuch() {
         const QString mountPoint = m_elsewhere.make("Small drive");
         // Mounted for the batch's process only, filled once the folder has its look, then written.
-        const QString script = QStringLiteral(R"(
+        const auto lines = outputInOwnMount(mountPoint, QStringLiteral(R"(
             mount -t tmpfs -o size=512k tmpfs "$1" || exit 77
             mkdir "$1/Full" && printf '[Dolphin]\nViewMode=1\n' > "$1/Full/.directory" || exit 1
             "$2" apply '#55aa77' "$1/Full" && dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null
@@ -123,28 +123,65 @@ private Q_SLOTS:
             "$2" apply '#aa5577' "$1/Full"
             "$2" restore "$1/Full"
             ls -A "$1/Full" | sort > "$1/../after.txt"
-        )");
+        )"));
+        if (!lines) {
+            QSKIP("no file system of its own can be mounted here");
+        }
+        const QString folder = QDir(mountPoint).filePath("Full");
+        QCOMPARE(*lines, QStringList({"batch", "ok " + folder, "batch", "failed " + folder + ": " + kFull,
+                                      "batch", "failed " + folder + ": " + kFull}));
+        // The look it had stays: neither the new one nor the removal got in.
+        QCOMPARE(test::readFile(QDir(mountPoint).filePath("../after.txt")),
+                 test::readFile(QDir(mountPoint).filePath("../styled.txt")));
+    }
+
+    // A quota used up says so as a full drive does, though the drive has space left: here no file
+    // can be made any more (the inodes are used up) when the record of the folder's own icon and
+    // metadata is written, after this account's store took its part.
+    void aQuotaUsedUpOnTheRecordIsSaidAsAFullDrive() {
+        const QString mountPoint = m_elsewhere.make("Quota drive");
+        const auto lines = outputInOwnMount(mountPoint, QStringLiteral(R"(
+            mount -t tmpfs -o size=1m,nr_inodes=64 tmpfs "$1" || exit 77
+            mkdir "$1/Quota" && printf '[Desktop Entry]\nIcon=folder-red\n' > "$1/Quota/.directory" || exit 1
+            gio set "$1/Quota" metadata::custom-icon file:///srv/pictures/own.png || exit 1
+            i=0; while (: > "$1/f$i") 2>/dev/null; do i=$((i+1)); done
+            ls -Al "$1/Quota" > "$1/../before.txt"
+            "$2" apply '#55aa77' "$1/Quota"
+            ls -Al "$1/Quota" > "$1/../after.txt"
+        )"));
+        if (!lines) {
+            QSKIP("no file system of its own can be mounted here");
+        }
+        const QString folder = QDir(mountPoint).filePath("Quota");
+        QCOMPARE(*lines, QStringList({"batch", "failed " + folder + ": " + kFull}));
+        QCOMPARE(test::readFile(QDir(mountPoint).filePath("../after.txt")),
+                 test::readFile(QDir(mountPoint).filePath("../before.txt")));
+    }
+
+private:
+    const QString kFull =
+        QStringLiteral("The drive is full (or your quota on it is used up). Free some space and try again.");
+
+    // The folder batch tool's lines from the script, run in a mount namespace of its own: $1 is the
+    // mount point, $2 the tool. None where no file system can be mounted there.
+    static std::optional<QStringList> outputInOwnMount(const QString& mountPoint, const QString& script) {
         QProcess run;
         run.start(QStringLiteral("unshare"),
                   {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
                    QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), mountPoint,
                    QStringLiteral(QB_FOLDER_BATCH_TOOL)});
-        QVERIFY(run.waitForFinished(60000));
+        if (!run.waitForFinished(60000)) {
+            run.kill();
+            run.waitForFinished();
+            return QStringList{QStringLiteral("timed out")};
+        }
         if (run.exitCode() == 77 || run.exitStatus() != QProcess::NormalExit ||
             run.readAllStandardError().contains("unshare failed")) {
-            QSKIP("no file system of its own can be mounted here");
+            return std::nullopt;
         }
-        const QString folder = QDir(mountPoint).filePath("Full");
-        const QString full =
-            QStringLiteral("The drive is full (or your quota on it is used up). Free some space "
-                           "and try again.");
         QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         lines.removeAll(QStringLiteral("reported"));
-        QCOMPARE(lines, QStringList({"batch", "ok " + folder, "batch", "failed " + folder + ": " + full,
-                                     "batch", "failed " + folder + ": " + full}));
-        // The look it had stays: neither the new one nor the removal got in.
-        QCOMPARE(test::readFile(QDir(mountPoint).filePath("../after.txt")),
-                 test::readFile(QDir(mountPoint).filePath("../styled.txt")));
+        return lines;
     }
 };
 

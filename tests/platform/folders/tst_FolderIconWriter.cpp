@@ -450,19 +450,24 @@ private Q_SLOTS:
         QVERIFY(!sharedThemeIcon(folder).isEmpty());
     }
 
-    // The record holds the bytes of `.directory`, so it is no more readable than that file.
+    // The record holds the bytes of `.directory`, so it is no more readable than that file; and only
+    // this account may write it, however writable that file is.
     void theRecordIsAsPrivateAsTheDirectoryFile_data() {
+        QTest::addColumn<int>("directoryFileMode");
         QTest::addColumn<int>("mode");
-        QTest::newRow("0600") << 0600;
-        QTest::newRow("0640") << 0640;
-        QTest::newRow("0644") << 0644;
+        QTest::newRow("0600") << 0600 << 0600;
+        QTest::newRow("0640") << 0640 << 0640;
+        QTest::newRow("0644") << 0644 << 0644;
+        QTest::newRow("0664") << 0664 << 0644;
+        QTest::newRow("0666") << 0666 << 0644;
     }
     void theRecordIsAsPrivateAsTheDirectoryFile() {
+        QFETCH(int, directoryFileMode);
         QFETCH(int, mode);
         const QString folder = makeFolder("Private directory file");
         const QString directoryFile = QDir(folder).filePath(".directory");
         QVERIFY(writeFile(directoryFile, "[Desktop Entry]\nIcon=folder-red\n"));
-        QVERIFY(::chmod(QFile::encodeName(directoryFile).constData(), mode_t(mode)) == 0);
+        QVERIFY(::chmod(QFile::encodeName(directoryFile).constData(), mode_t(directoryFileMode)) == 0);
         QVERIFY(setFolderIcon(solidImage(Qt::darkGray), folder));
         struct stat record {};
         QVERIFY(::stat(QFile::encodeName(QDir(folder).filePath(".quenterbloom-original.json")).constData(),

@@ -9,7 +9,7 @@ using qb::OriginalIconRecord;
 using qb::OriginalMetadataEntry;
 
 // The folder's record carries the id of the account's entry; the entry knows the folder it was
-// written for.
+// written for, and what the folder had.
 class OriginalIconRecordTest : public QObject {
     Q_OBJECT
 
@@ -57,18 +57,29 @@ private Q_SLOTS:
         QFETCH(bool, sameFile);
         QFETCH(QString, path);
         QFETCH(bool, isFor);
-        const OriginalMetadataEntry entry{{std::nullopt, "/pictures/theirs.png", std::nullopt, std::nullopt},
+        const OriginalMetadataEntry entry{{QByteArray("[Desktop Entry]\r\nIcon=folder-red\xff\n"),
+                                           "/pictures/theirs.png", std::nullopt, std::nullopt},
+                                          true,
                                           OriginalIconRecord::newId(),
                                           FileIdentity{2049, 4294967301},
                                           "/data/Photos"};
         const auto read = OriginalMetadataEntry::fromJson(entry.toJson());
         QVERIFY(read);
-        QCOMPARE(read->metadata, entry.metadata);
+        QCOMPARE(read->original, entry.original);
+        QVERIFY(read->keepsDirectoryFile);
         QCOMPARE(read->id, entry.id);
         QCOMPARE(read->isFor(FileIdentity{2049, sameFile ? 4294967301u : 77u}, path), isFor);
-        // An earlier version's entry names no folder: it is found by the folder's numbers alone.
-        const auto earlier = OriginalMetadataEntry::fromJson(entry.metadata.toJson());
+        // An entry that knew there was no `.directory` says so.
+        OriginalMetadataEntry without = entry;
+        without.original.directoryFile.reset();
+        const auto readWithout = OriginalMetadataEntry::fromJson(without.toJson());
+        QVERIFY(readWithout && readWithout->keepsDirectoryFile && !readWithout->original.directoryFile);
+        // An earlier version's entry names no folder, and keeps the metadata alone: it is found by the
+        // folder's numbers alone, and says nothing of the folder's `.directory`.
+        const auto earlier = OriginalMetadataEntry::fromJson(entry.original.toJson());
         QVERIFY(earlier && !earlier->folder && earlier->path.isEmpty());
+        QVERIFY(!earlier->keepsDirectoryFile && !earlier->original.directoryFile);
+        QCOMPARE(earlier->original.customIcon, entry.original.customIcon);
         QVERIFY(!earlier->isFor(FileIdentity{2049, 4294967301}, "/data/Photos"));
     }
 };

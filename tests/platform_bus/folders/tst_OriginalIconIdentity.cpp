@@ -177,9 +177,8 @@ private Q_SLOTS:
         QCOMPARE(recordId(copy), recordId(original));
         if (copyLookedAgain) {
             QVERIFY(setFolderIcon(solidImage(Qt::darkRed), copy));
-            // A copy given a new look keeps its earlier icon in an entry of its own, if it has one.
-            QVERIFY(recordId(copy) != recordId(original));
-            QCOMPARE(bool(recordId(copy)), metadataCopied);
+            // A copy given a new look keeps its earlier icon in an entry of its own.
+            QVERIFY(recordId(copy) && recordId(copy) != recordId(original));
         }
 
         const QStringList order = copyFirst ? QStringList{copy, original} : QStringList{original, copy};

@@ -41,8 +41,11 @@ std::optional<OriginalIconRecord> recordOf(const QByteArray& json) {
     return OriginalIconRecord::fromJson(json);
 }
 
-std::optional<OriginalIconRecord> metadataRecord(const QString& customIcon, const QString& customIconName) {
-    return OriginalIconRecord{std::nullopt, valueOf(customIcon), valueOf(customIconName), std::nullopt};
+// What the account keeps of the folder: its `.directory` (empty: none) and its metadata.
+std::optional<OriginalIconRecord> originalRecord(const QByteArray& directoryFile, const QString& customIcon,
+                                                 const QString& customIconName) {
+    return OriginalIconRecord{directoryFile.isEmpty() ? std::nullopt : std::optional(directoryFile),
+                              valueOf(customIcon), valueOf(customIconName), std::nullopt};
 }
 
 int modeOf(const QString& path) {
@@ -62,8 +65,8 @@ QString keptPath(const QString& folder) {
                : QString();
 }
 
-// The metadata an entry of the store keeps.
-std::optional<OriginalIconRecord> keptMetadata(const QString& entry) {
+// What an entry of the store keeps.
+std::optional<OriginalIconRecord> keptOriginal(const QString& entry) {
     auto record = recordOf(readFile(entry));
     if (record) {
         record->id.reset();
@@ -163,7 +166,7 @@ private Q_SLOTS:
                  directoryFile.isEmpty() ? std::nullopt : std::optional(directoryFile));
         QVERIFY(!record->customIcon && !record->customIconName);
         const QString kept = keptPath(folder);
-        QCOMPARE(keptMetadata(kept), metadataRecord(customIcon, customIconName));
+        QCOMPARE(keptOriginal(kept), originalRecord(directoryFile, customIcon, customIconName));
         QCOMPARE(modeOf(kept), 0600);
         QCOMPARE(modeOf(QFileInfo(kept).path()), 0700);
 
@@ -177,17 +180,24 @@ private Q_SLOTS:
     // Earlier versions kept the metadata in the folder's record, or in the store under the folder's
     // device and inode: it still comes back, and the next look this account puts on the folder moves
     // it under an id the record carries.
+    // Under a umask of 002 those versions left the record writable by the account's own group, which
+    // nobody else is in.
     void anEarlierVersionsRecordIsHonouredAndMoved_data() {
         QTest::addColumn<bool>("inStore");
         QTest::addColumn<bool>("lookAgain");
-        QTest::newRow("in the record, restored") << false << false;
-        QTest::newRow("in the record, another look, then restored") << false << true;
-        QTest::newRow("by device and inode, restored") << true << false;
-        QTest::newRow("by device and inode, another look, then restored") << true << true;
+        QTest::addColumn<bool>("ownGroupWrites");
+        QTest::newRow("in the record, restored") << false << false << false;
+        QTest::newRow("in the record, another look, then restored") << false << true << false;
+        QTest::newRow("by device and inode, restored") << true << false << false;
+        QTest::newRow("by device and inode, another look, then restored") << true << true << false;
+        QTest::newRow("in the record, own group writes, another look, then restored")
+            << false << true << true;
+        QTest::newRow("by device and inode, own group writes, restored") << true << false << true;
     }
     void anEarlierVersionsRecordIsHonouredAndMoved() {
         QFETCH(bool, inStore);
         QFETCH(bool, lookAgain);
+        QFETCH(bool, ownGroupWrites);
         const QString folder = makeFolder();
         const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n";
         QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
@@ -208,6 +218,11 @@ private Q_SLOTS:
             QVERIFY(writeFile(recordPath(folder),
                               OriginalIconRecord{directoryFile, kPrivateIcon, {}, {}}.toJson()));
         }
+        if (ownGroupWrites) {
+            QVERIFY(::chown(QFile::encodeName(recordPath(folder)).constData(), ::geteuid(), ::getegid()) ==
+                    0);
+            QVERIFY(::chmod(QFile::encodeName(recordPath(folder)).constData(), 0664) == 0);
+        }
 
         if (lookAgain) {
             QVERIFY(setFolderIcon(solidImage(Qt::darkYellow), folder));
@@ -215,7 +230,7 @@ private Q_SLOTS:
             const auto record = recordOf(readFile(recordPath(folder)));
             QVERIFY(record && record->id);
             QCOMPARE(record->directoryFile, std::optional(directoryFile));
-            QCOMPARE(keptMetadata(keptPath(folder)), metadataRecord(kPrivateIcon, ""));
+            QCOMPARE(keptOriginal(keptPath(folder)), originalRecord(directoryFile, kPrivateIcon, ""));
         }
         QVERIFY(removeFolderIcon(folder));
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kPrivateIcon));
