@@ -98,21 +98,26 @@ private Q_SLOTS:
     // every place of the side bar reads whole. It opens in the folder asked for.
     void everyTextShowsWhole_data() {
         QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("confirm");
-        QTest::newRow("en apply") << false << "Batch Apply";
-        QTest::newRow("en restore") << false << "Batch Restore";
-        QTest::newRow("zh apply") << true << "批量应用";
-        QTest::newRow("zh restore") << true << "批量恢复";
+        QTest::newRow("en apply") << false << kRequest.title << "Batch Apply";
+        QTest::newRow("en restore") << false << "Choose Folders to Batch Restore"
+                                    << "Batch Restore";
+        QTest::newRow("zh apply") << true << "选择要批量应用的文件夹"
+                                  << "批量应用";
+        QTest::newRow("zh restore") << true << "选择要批量恢复的文件夹"
+                                    << "批量恢复";
     }
     void everyTextShowsWhole() {
         QFETCH(bool, chinese);
+        QFETCH(QString, title);
         QFETCH(QString, confirm);
         const qb::test::LongNamedHome home;
         qb::QtTranslations translations([chinese] { return chinese; });
         FileDialogFolderPicker picker;
         Answer answer;
         picker.pickFolders(
-            {chinese ? QStringLiteral("选择要批量应用的文件夹") : kRequest.title,
+            {title,
              chinese ? QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。") : kRequest.message,
              confirm, m_dir.path()},
             recordInto(answer));

@@ -28,8 +28,10 @@ bool FolderBatchPicker::present(bool hasPayload, Confirmed confirmed, Cancelled 
     }
     const bool restoring = !hasPayload && m_workspace.mode() == ActionMode::restore;
     const FolderPickerRequest request{
-        m_language.text(QStringLiteral("选择要批量应用的文件夹"),
-                        QStringLiteral("Choose Folders to Batch Apply")),
+        restoring ? m_language.text(QStringLiteral("选择要批量恢复的文件夹"),
+                                    QStringLiteral("Choose Folders to Batch Restore"))
+                  : m_language.text(QStringLiteral("选择要批量应用的文件夹"),
+                                    QStringLiteral("Choose Folders to Batch Apply")),
         m_language.text(
             QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。"),
             QStringLiteral("Only the custom icon is changed. Folder names, locations, and contents "

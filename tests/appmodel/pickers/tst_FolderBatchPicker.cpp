@@ -58,14 +58,18 @@ private Q_SLOTS:
             "Only the custom icon is changed. Folder names, locations, and contents stay untouched.");
         QTest::newRow("colouring") << false << false << false << enTitle << enMessage
                                    << QStringLiteral("Batch Apply");
-        QTest::newRow("restoring") << false << true << false << enTitle << enMessage
+        const QString zhRestoreTitle = QStringLiteral("选择要批量恢复的文件夹");
+        const QString enRestoreTitle = QStringLiteral("Choose Folders to Batch Restore");
+        QTest::newRow("restoring") << false << true << false << enRestoreTitle << enMessage
                                    << QStringLiteral("Batch Restore");
         QTest::newRow("payload while restoring")
             << false << true << true << enTitle << enMessage << QStringLiteral("Batch Apply");
         QTest::newRow("Chinese colouring")
             << true << false << false << zhTitle << zhMessage << QStringLiteral("批量应用");
         QTest::newRow("Chinese restoring")
-            << true << true << false << zhTitle << zhMessage << QStringLiteral("批量恢复");
+            << true << true << false << zhRestoreTitle << zhMessage << QStringLiteral("批量恢复");
+        QTest::newRow("Chinese payload while restoring")
+            << true << true << true << zhTitle << zhMessage << QStringLiteral("批量应用");
     }
     void asksInTheLanguageInForceWithThePromptOfTheMode() {
         QFETCH(bool, chinese);
