@@ -1,5 +1,6 @@
 #include "appmodel/pickers/FolderBatchPicker.h"
 
+#include "appmodel/pickers/NamedFolders.h"
 #include "appmodel/records/StoredKeys.h"
 #include "appmodel/workspace/WorkspaceState.h"
 #include "model/AppLanguage.h"
@@ -38,7 +39,7 @@ bool FolderBatchPicker::present(bool hasPayload, Confirmed confirmed, Cancelled 
                            "stay untouched.")),
         restoring ? m_language.text(QStringLiteral("批量恢复"), QStringLiteral("Batch Restore"))
                   : m_language.text(QStringLiteral("批量应用"), QStringLiteral("Batch Apply")),
-        startFolder()};
+        startFolder(), [this](const QList<QUrl>& named) { return namedfolders::refusal(named, m_language); }};
     m_picker->pickFolders(request, [this, confirmed = std::move(confirmed),
                                     cancelled = std::move(cancelled)](std::optional<QList<QUrl>> folders) {
         if (folders) {
