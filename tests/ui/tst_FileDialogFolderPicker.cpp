@@ -1,5 +1,8 @@
 #include "DialogTextFit.h"
 #include "FileDialogChecks.h"
+#include "appmodel/pickers/NamedFolders.h"
+#include "model/AppLanguage.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/text/QtTranslations.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
@@ -9,10 +12,13 @@
 #include <QAbstractProxyModel>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +56,41 @@ QPushButton* confirmButton(QFileDialog& dialog) {
     return box ? box->button(QDialogButtonBox::Open) : nullptr;
 }
 
+// The language in force, as the app keeps it.
+struct Language {
+    explicit Language(bool chinese)
+        : defaults(QDir(settings.path()).filePath(QStringLiteral("defaults.json")))
+        , language(defaults, qb::SystemLocaleSettings{
+                                 {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")}) {
+        language.setPreference(chinese ? qb::AppLanguagePreference::chinese
+                                       : qb::AppLanguagePreference::english);
+    }
+    QTemporaryDir settings;
+    qb::UserDefaults defaults;
+    qb::AppLanguage language;
+};
+
+// Stands in for the caller's check: names what is not a folder, and keeps what it was asked about.
+struct NotFolders {
+    QList<QUrl> asked;
+
+    QString operator()(const QList<QUrl>& named) {
+        asked = named;
+        QStringList names;
+        for (const QUrl& url : named) {
+            if (!QFileInfo(url.toLocalFile()).isDir()) {
+                names << url.fileName();
+            }
+        }
+        return names.join(QStringLiteral(", "));
+    }
+};
+
+QList<QUrl> sorted(QList<QUrl> urls) {
+    std::sort(urls.begin(), urls.end());
+    return urls;
+}
+
 } // namespace
 
 class FileDialogFolderPickerTest : public QObject {
@@ -62,6 +103,8 @@ private Q_SLOTS:
         for (const char* name : {"Alpha", "Beta", "Gamma"}) {
             QVERIFY(QDir(m_dir.path()).mkdir(QLatin1String(name)));
         }
+        QFile file(m_dir.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
     void showsTheRequestInADirectoryDialogWithSeveralSelections() {
@@ -98,23 +141,32 @@ private Q_SLOTS:
     // every place of the side bar reads whole. It opens in the folder asked for.
     void everyTextShowsWhole_data() {
         QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("confirm");
-        QTest::newRow("en apply") << false << "Batch Apply";
-        QTest::newRow("en restore") << false << "Batch Restore";
-        QTest::newRow("zh apply") << true << "批量应用";
-        QTest::newRow("zh restore") << true << "批量恢复";
+        QTest::newRow("en apply") << false << kRequest.title << "Batch Apply";
+        QTest::newRow("en restore") << false << "Choose Folders to Batch Restore"
+                                    << "Batch Restore";
+        QTest::newRow("zh apply") << true << "选择要批量应用的文件夹"
+                                  << "批量应用";
+        QTest::newRow("zh restore") << true << "选择要批量恢复的文件夹"
+                                    << "批量恢复";
     }
     void everyTextShowsWhole() {
         QFETCH(bool, chinese);
+        QFETCH(QString, title);
         QFETCH(QString, confirm);
         const qb::test::LongNamedHome home;
         qb::QtTranslations translations([chinese] { return chinese; });
+        const Language language(chinese);
         FileDialogFolderPicker picker;
         Answer answer;
         picker.pickFolders(
-            {chinese ? QStringLiteral("选择要批量应用的文件夹") : kRequest.title,
+            {title,
              chinese ? QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。") : kRequest.message,
-             confirm, m_dir.path()},
+             confirm, m_dir.path(),
+             [&language](const QList<QUrl>& named) {
+                 return qb::namedfolders::refusal(named, language.language);
+             }},
             recordInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -130,10 +182,31 @@ private Q_SLOTS:
         auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         QVERIFY(details && details->isVisible());
         QCOMPARE(qb::test::narrowColumns(*details), QList<int>());
-        qb::test::saveArtifact(dialog->grab().toImage(),
-                               QStringLiteral("ui/folder-picker-%1-%2.png")
-                                   .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"),
-                                        QString(QTest::currentDataTag()).section(QLatin1Char(' '), 1)));
+        const QString grabName = QStringLiteral("ui/folder-picker-%1-%2")
+                                     .arg(chinese ? QStringLiteral("zh") : QStringLiteral("en"),
+                                          QString(QTest::currentDataTag()).section(QLatin1Char(' '), 1));
+        qb::test::saveArtifact(dialog->grab().toImage(), grabName + QStringLiteral(".png"));
+
+        // Names it cannot take are told in the same language, whole, at the usual size and a narrow one.
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        field->setFocus();
+        QTest::keyClicks(field, R"("Alpha" "Nope" "notes.txt" "Gone")");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("folderPickerRefusal"));
+        QVERIFY(refusal && refusal->isVisible());
+        QVERIFY(refusal->text().contains(QStringLiteral("“Nope”")));
+        QVERIFY(refusal->text().contains(QStringLiteral("“notes.txt”")));
+        QCOMPARE(qb::test::foreignTexts(*dialog, chinese).join(QStringLiteral(" | ")), QString());
+        QVERIFY(confirmButton(*dialog)->isEnabled());
+        for (const int width : {dialog->width(), 600}) {
+            dialog->resize(width, dialog->height());
+            QCoreApplication::processEvents();
+            QVERIFY(refusal->height() >= refusal->heightForWidth(refusal->width()));
+            qb::test::saveArtifact(dialog->grab().toImage(),
+                                   grabName + QStringLiteral("-refused-%1.png").arg(width));
+        }
+        QCOMPARE(answer.count, 0);
         dialog->reject();
     }
 
@@ -163,6 +236,114 @@ private Q_SLOTS:
         QCOMPARE(chosen, (QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Alpha"))),
                                       QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Gamma")))}));
         QVERIFY(!picker.isOpen());
+    }
+
+    // Enter in the folder views: with several folders selected it chooses them all; on one it opens
+    // it, as Qt's dialog does.
+    void enterInTheViewsChoosesSeveralFolders_data() {
+        QTest::addColumn<QString>("viewName");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("icons, several") << "listView" << QStringList{"Alpha", "Gamma"};
+        QTest::newRow("details, several") << "treeView" << QStringList{"Alpha", "Beta", "Gamma"};
+        QTest::newRow("icons, one opens it") << "listView" << QStringList{"Beta"};
+    }
+    void enterInTheViewsChoosesSeveralFolders() {
+        QFETCH(QString, viewName);
+        QFETCH(QStringList, selected);
+        FileDialogFolderPicker picker;
+        Answer answer;
+        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path()},
+                           recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->setViewMode(viewName == QLatin1String("treeView") ? QFileDialog::Detail : QFileDialog::List);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
+        auto* view = dialog->findChild<QAbstractItemView*>(viewName);
+        QList<QUrl> expected;
+        for (const QString& name : selected) {
+            const QModelIndex shown = dialog->proxyModel()->mapFromSource(model->index(m_dir.filePath(name)));
+            view->selectionModel()->setCurrentIndex(shown,
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            expected << QUrl::fromLocalFile(m_dir.filePath(name));
+        }
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Return);
+
+        if (selected.size() == 1) {
+            QCOMPARE(answer.count, 0);
+            QTRY_COMPARE(QDir(dialog->directory()).canonicalPath(),
+                         QDir(m_dir.filePath(selected.first())).canonicalPath());
+            dialog->reject();
+            return;
+        }
+        QCOMPARE(answer.count, 1);
+        QVERIFY(answer.folders);
+        QCOMPARE(sorted(*answer.folders), expected);
+    }
+
+    // Names typed into the name field, several as "Alpha" "Beta": every one is chosen, or the dialog
+    // stays open naming what it cannot take; once the names are put right they are chosen.
+    void typedNamesAreEachChosenOrNamed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("named");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("two folders") << R"("Alpha" "Gamma")" << QStringList{"Alpha", "Gamma"} << "";
+        QTest::newRow("three folders")
+            << R"("Gamma" "Alpha" "Beta")" << QStringList{"Gamma", "Alpha", "Beta"} << "";
+        QTest::newRow("one, unquoted") << "Beta" << QStringList{"Beta"} << "";
+        QTest::newRow("a folder and a name not there")
+            << R"("Beta" "Nope")" << QStringList{"Beta", "Nope"} << "Nope";
+        QTest::newRow("a name not there first")
+            << R"("Nope" "Alpha")" << QStringList{"Nope", "Alpha"} << "Nope";
+        QTest::newRow("a file") << R"("notes.txt" "Alpha")" << QStringList{"notes.txt", "Alpha"}
+                                << "notes.txt";
+    }
+    void typedNamesAreEachChosenOrNamed() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, named);
+        QFETCH(QString, refusal);
+        FileDialogFolderPicker picker;
+        Answer answer;
+        NotFolders check;
+        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
+                            [&check](const QList<QUrl>& folders) { return check(folders); }},
+                           recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+
+        QList<QUrl> expected;
+        for (const QString& name : named) {
+            expected << QUrl::fromLocalFile(m_dir.filePath(name));
+        }
+        if (refusal.isEmpty()) {
+            QCOMPARE(answer.count, 1);
+            QVERIFY(answer.folders);
+            QCOMPARE(*answer.folders, expected);
+            QCOMPARE(check.asked, expected);
+            return;
+        }
+        QCOMPARE(answer.count, 0);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(check.asked, expected);
+        auto* line = dialog->findChild<QLabel*>(QStringLiteral("folderPickerRefusal"));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), refusal);
+        qb::test::saveArtifact(dialog->grab().toImage(), QStringLiteral("ui/folder-picker-refusal.png"));
+
+        field->clear();
+        QTest::keyClicks(field, R"("Alpha" "Beta")");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(answer.count, 1);
+        QCOMPARE(*answer.folders, (QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Alpha"))),
+                                               QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Beta")))}));
     }
 
     void cancellingAnswersWithNothing() {

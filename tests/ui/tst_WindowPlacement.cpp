@@ -4,6 +4,7 @@
 #include "ui/shell/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QRasterWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,6 +23,25 @@ std::unique_ptr<QRasterWindow> mainWindow() {
     return window;
 }
 
+// A screen larger than the window, in place of the test platform's own, which is smaller.
+const QRect kLargeScreen(0, 0, 2560, 1440);
+WindowPlacement::ScreenAreas largeScreen() {
+    return [](const QWindow&) { return QList{kLargeScreen}; };
+}
+
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+void keep(UserDefaults& defaults, const QRect& geometry) {
+    defaults.setString(QStringLiteral("Quenterbloom.windowPlacement.v1"),
+                       QStringLiteral(R"({"width":%1,"height":%2,"x":%3,"y":%4,"maximized":false})")
+                           .arg(geometry.width())
+                           .arg(geometry.height())
+                           .arg(geometry.x())
+                           .arg(geometry.y()));
+}
+
 } // namespace
 
 class WindowPlacementTest : public QObject {
@@ -31,12 +51,45 @@ private Q_SLOTS:
     void theFirstStartUsesTheDefaultSize() {
         qb::test::InterfaceFixture ui;
         QQuickWindow* window = ui.create();
-        WindowPlacement placement(ui.defaults());
+        WindowPlacement placement(ui.defaults(), largeScreen());
         placement.showAsLeft(*window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->size(), QSize(1600, 1020));
+        QCOMPARE(window->minimumSize(), QSize(900, 680));
+        QVERIFY(kLargeScreen.contains(window->geometry()));
         QVERIFY(!(window->windowStates() & Qt::WindowMaximized));
         QVERIFY(!placement.kept());
+    }
+
+    // The test platform's screen is smaller than the window's usual size and narrower than its
+    // minimum: the app's own window opens inside it, the minimum giving way, and so does one kept from
+    // a larger monitor or kept on a screen that is gone.
+    void onASmallScreenTheWindowOpensInsideIt_data() {
+        QTest::addColumn<QRect>("kept"); // invalid: a first start
+        QTest::newRow("first start") << QRect();
+        QTest::newRow("kept from a larger monitor") << QRect(40, 30, 1700, 1100);
+        QTest::newRow("kept on a screen that is gone") << QRect(-5000, -5000, 1200, 800);
+    }
+    void onASmallScreenTheWindowOpensInsideIt() {
+        QFETCH(QRect, kept);
+        QVERIFY2(screenArea().width() < 900 && screenArea().height() < 1020,
+                 "the test platform's screen is meant to be narrower than the window's minimum");
+        qb::test::InterfaceFixture ui;
+        if (kept.isValid()) {
+            keep(ui.defaults(), kept);
+        }
+        QQuickWindow* window = ui.create();
+        WindowPlacement placement(ui.defaults());
+        placement.showAsLeft(*window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(screenArea().contains(window->frameGeometry()));
+        QVERIFY(window->minimumWidth() <= screenArea().width());
+        QVERIFY(window->minimumHeight() <= screenArea().height());
+        // As large as the screen lets it be.
+        QCOMPARE(window->frameGeometry(), screenArea());
+        auto* content = window->findChild<QQuickItem*>(QStringLiteral("windowContent"));
+        QVERIFY(content);
+        QTRY_COMPARE(content->size(), QSizeF(window->size()));
     }
 
     // Each run changes the window, quits, and the next run finds it as it was left.
@@ -59,7 +112,7 @@ private Q_SLOTS:
         {
             UserDefaults defaults(file);
             auto window = mainWindow();
-            WindowPlacement placement(defaults);
+            WindowPlacement placement(defaults, largeScreen());
             placement.showAsLeft(*window);
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             // A store with the minimum lifted stands for a window kept by an older build.
@@ -78,7 +131,7 @@ private Q_SLOTS:
 
         UserDefaults defaults(file); // the next start reads the file again
         auto window = mainWindow();
-        WindowPlacement placement(defaults);
+        WindowPlacement placement(defaults, largeScreen());
         QCOMPARE(placement.kept()->size, size);
         placement.showAsLeft(*window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -94,19 +147,16 @@ private Q_SLOTS:
         }
     }
 
-    // A place on a screen that is no longer there is left to the window manager.
+    // A place on a screen that is no longer there: the kept size, in the middle of the screen.
     void aPlaceOffEveryScreenIsNotUsed() {
         QTemporaryDir dir;
         UserDefaults defaults(dir.filePath(QStringLiteral("defaults.json")));
-        defaults.setString(
-            QStringLiteral("Quenterbloom.windowPlacement.v1"),
-            QStringLiteral(R"({"width":1200,"height":800,"x":-5000,"y":-5000,"maximized":false})"));
+        keep(defaults, QRect(-5000, -5000, 1200, 800));
         auto window = mainWindow();
-        WindowPlacement placement(defaults);
+        WindowPlacement placement(defaults, largeScreen());
         placement.showAsLeft(*window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->size(), QSize(1200, 800));
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->position()));
+        QTRY_COMPARE(window->geometry(), QRect(QPoint(680, 320), QSize(1200, 800)));
     }
 };
 

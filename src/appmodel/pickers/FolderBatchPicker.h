@@ -30,7 +30,7 @@ public:
     // input; a request that comes anyway is turned down, so check this before storing a payload.
     bool canPresent() const;
 
-    // Without a payload in restore mode the confirm button says it restores. Exactly one of the two
+    // Without a payload in restore mode the title and the confirm button say it restores. Exactly one of the two
     // answers comes, when the chooser closes. False, and no answer, when canPresent() is false.
     bool present(bool hasPayload, Confirmed confirmed, Cancelled cancelled);
 

@@ -15,8 +15,15 @@ struct FolderPickerRequest {
     QString confirmText;
     // The folder the chooser shows first; empty leaves it to the chooser.
     QString startFolder;
+    // Why some of the folders a person named cannot be taken, worded for them; the chooser stays open
+    // and shows it. Empty, or no check, takes them all.
+    std::function<QString(const QList<QUrl>& named)> refusal;
 
-    friend bool operator==(const FolderPickerRequest&, const FolderPickerRequest&) = default;
+    // Alike when they show alike; the check is not compared.
+    friend bool operator==(const FolderPickerRequest& a, const FolderPickerRequest& b) {
+        return a.title == b.title && a.message == b.message && a.confirmText == b.confirmText &&
+               a.startFolder == b.startFolder;
+    }
 };
 
 // Lets the user choose several folders at once. The answer comes later, once, through the completion:

@@ -1,26 +1,15 @@
 #include "ui/adapters/FileDialogFolderPicker.h"
 
 #include "ui/adapters/DesktopFileChooser.h"
+#include "ui/adapters/FolderChooserDialog.h"
 
-#include <QAbstractItemView>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 
 namespace qb {
 
 namespace {
-
-// The dialog's own file views; its side bar is a list view too and keeps single selection.
-const QStringList kFileViewNames{QStringLiteral("listView"), QStringLiteral("treeView")};
-
-void allowSeveralFolders(QFileDialog& dialog) {
-    for (auto* view : dialog.findChildren<QAbstractItemView*>()) {
-        if (kFileViewNames.contains(view->objectName())) {
-            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        }
-    }
-}
 
 // The widget-based dialog has no message line of its own; a label under its controls carries it.
 void addMessage(QFileDialog& dialog, const QString& message) {
@@ -44,7 +33,7 @@ void FileDialogFolderPicker::pickFolders(const FolderPickerRequest& request, Com
         completion(std::nullopt);
         return;
     }
-    auto* dialog = new QFileDialog;
+    auto* dialog = new FolderChooserDialog(request.refusal);
     filechooser::chooseImplementation(*dialog);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -55,10 +44,16 @@ void FileDialogFolderPicker::pickFolders(const FolderPickerRequest& request, Com
     }
     if (filechooser::usesOwnWidgets(*dialog)) {
         addMessage(*dialog, request.message);
-        allowSeveralFolders(*dialog);
         filechooser::prepareOwnWidgets(*dialog);
+        dialog->chooseSeveralByName();
     }
-    m_session.open(dialog, std::move(completion));
+    m_session.open(dialog, [dialog = QPointer(dialog),
+                            completion = std::move(completion)](std::optional<QList<QUrl>> chosen) {
+        if (chosen && dialog) {
+            chosen = dialog->chosenFolders();
+        }
+        completion(std::move(chosen));
+    });
 }
 
 } // namespace qb

@@ -1,13 +1,14 @@
 #include "ui/shell/WindowPlacement.h"
 
 #include "platform/settings/UserDefaults.h"
+#include "ui/shell/WindowFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 
 namespace qb {
 
@@ -22,11 +23,22 @@ bool positionsAreHonoured() {
     return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
-// A screen that was unplugged since would leave the window out of reach.
-bool isOnSomeScreen(const QPoint& point) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* screen) { return screen->availableGeometry().contains(point); });
+// The window manager's frame is known only once it has framed the window. Until then, room for a
+// frame as large as common desktops draw; the window is fitted again once the frame is known.
+constexpr QMargins kFrameAllowance(4, 36, 4, 8);
+
+QList<QRect> screensQtKnows(const QWindow& window) {
+    QList<QRect> areas;
+    QScreen* own = window.screen();
+    if (own) {
+        areas << own->availableGeometry();
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != own) {
+            areas << screen->availableGeometry();
+        }
+    }
+    return areas;
 }
 
 bool isNormal(const QWindow& window) {
@@ -35,9 +47,10 @@ bool isNormal(const QWindow& window) {
 
 } // namespace
 
-WindowPlacement::WindowPlacement(UserDefaults& defaults, QObject* parent)
+WindowPlacement::WindowPlacement(UserDefaults& defaults, ScreenAreas screens, QObject* parent)
     : QObject(parent)
-    , m_defaults(defaults) {
+    , m_defaults(defaults)
+    , m_screens(screens ? std::move(screens) : ScreenAreas(screensQtKnows)) {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this, &WindowPlacement::save);
@@ -65,19 +78,43 @@ std::optional<WindowPlacement::Placement> WindowPlacement::kept() const {
 void WindowPlacement::showAsLeft(QWindow& window) {
     m_window = &window;
     const auto placement = kept();
-    if (placement) {
-        window.resize(placement->size.expandedTo(window.minimumSize()));
-        if (placement->position && positionsAreHonoured() && isOnSomeScreen(*placement->position)) {
-            window.setPosition(*placement->position);
-        }
-    }
+    m_wanted = {window.size(), window.minimumSize(),
+                placement ? std::optional(placement->size) : std::nullopt,
+                placement && positionsAreHonoured() ? placement->position : std::nullopt};
+    fitToScreen(kFrameAllowance);
     m_normalGeometry = window.geometry();
+    window.installEventFilter(this);
     if (placement && placement->maximized) {
         window.showMaximized();
     } else {
         window.show();
     }
     follow();
+}
+
+void WindowPlacement::fitToScreen(const QMargins& frame) {
+    QWindow& window = *m_window;
+    const windowfit::Fitted fitted = windowfit::fit(m_wanted, m_screens(window), frame);
+    window.setMinimumSize(fitted.minimumSize);
+    if (positionsAreHonoured()) {
+        if (window.geometry() != fitted.geometry) {
+            window.setGeometry(fitted.geometry);
+        }
+    } else {
+        window.resize(fitted.geometry.size());
+    }
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+        m_window->removeEventFilter(this);
+        // Framed now: fitted again with the frame it has (a maximised window is the window manager's
+        // to fit).
+        if (isNormal(*m_window)) {
+            fitToScreen(m_window->frameMargins());
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowPlacement::follow() {

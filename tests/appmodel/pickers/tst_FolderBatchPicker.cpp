@@ -4,6 +4,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,14 +59,18 @@ private Q_SLOTS:
             "Only the custom icon is changed. Folder names, locations, and contents stay untouched.");
         QTest::newRow("colouring") << false << false << false << enTitle << enMessage
                                    << QStringLiteral("Batch Apply");
-        QTest::newRow("restoring") << false << true << false << enTitle << enMessage
+        const QString zhRestoreTitle = QStringLiteral("选择要批量恢复的文件夹");
+        const QString enRestoreTitle = QStringLiteral("Choose Folders to Batch Restore");
+        QTest::newRow("restoring") << false << true << false << enRestoreTitle << enMessage
                                    << QStringLiteral("Batch Restore");
         QTest::newRow("payload while restoring")
             << false << true << true << enTitle << enMessage << QStringLiteral("Batch Apply");
         QTest::newRow("Chinese colouring")
             << true << false << false << zhTitle << zhMessage << QStringLiteral("批量应用");
         QTest::newRow("Chinese restoring")
-            << true << true << false << zhTitle << zhMessage << QStringLiteral("批量恢复");
+            << true << true << false << zhRestoreTitle << zhMessage << QStringLiteral("批量恢复");
+        QTest::newRow("Chinese payload while restoring")
+            << true << true << true << zhTitle << zhMessage << QStringLiteral("批量应用");
     }
     void asksInTheLanguageInForceWithThePromptOfTheMode() {
         QFETCH(bool, chinese);
@@ -85,6 +90,54 @@ private Q_SLOTS:
         QCOMPARE(fixture.folderPicker.requests().size(), 1);
         QCOMPARE(fixture.folderPicker.lastRequest(),
                  (FolderPickerRequest{title, message, confirm, QDir::homePath()}));
+    }
+
+    // The chooser stays open while some named folder cannot be taken, and says which and why in the
+    // language in force; a link to a folder is a folder, whether it can be changed is the batch's to tell.
+    void namesWhatTheChooserCannotTake_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QStringList>("named");
+        QTest::addColumn<QString>("refusal");
+        const QStringList folders{"Alpha", "Beta", "Link"};
+        QTest::newRow("folders") << false << folders << "";
+        QTest::newRow("not found") << false << QStringList{"Alpha", "Nope"} << "“Nope” was not found.";
+        QTest::newRow("several not found") << false << QStringList{"Nope", "Alpha", "Gone", "Lost"}
+                                           << "“Nope”, “Gone” and “Lost” were not found.";
+        QTest::newRow("not a folder") << false << QStringList{"notes.txt"} << "“notes.txt” is not a folder.";
+        QTest::newRow("each reason")
+            << false << QStringList{"notes.txt", "Nope", "Beta", "Dangling", "more.txt"}
+            << "“Nope” and “Dangling” were not found. “notes.txt” and “more.txt” are not folders.";
+        QTest::newRow("Chinese folders") << true << folders << "";
+        QTest::newRow("Chinese each reason")
+            << true << QStringList{"notes.txt", "Nope", "Beta", "Gone", "more.txt"}
+            << "找不到“Nope”、“Gone”。“notes.txt”、“more.txt”不是文件夹。";
+    }
+    void namesWhatTheChooserCannotTake() {
+        QFETCH(bool, chinese);
+        QFETCH(QStringList, named);
+        QFETCH(QString, refusal);
+        QTemporaryDir place;
+        QDir dir(place.path());
+        QVERIFY(dir.mkdir(QStringLiteral("Alpha")) && dir.mkdir(QStringLiteral("Beta")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Beta")), dir.filePath(QStringLiteral("Link"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Gone")), dir.filePath(QStringLiteral("Dangling"))));
+        for (const char* file : {"notes.txt", "more.txt"}) {
+            QFile made(dir.filePath(QLatin1String(file)));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        fixture.language().setPreference(chinese ? AppLanguagePreference::chinese
+                                                 : AppLanguagePreference::english);
+        Batch batch;
+        QVERIFY(batch.present(model.folderBatchPicker(), std::nullopt));
+        const FolderPickerRequest request = fixture.folderPicker.lastRequest();
+        QVERIFY(request.refusal);
+        QList<QUrl> urls;
+        for (const QString& name : named) {
+            urls << QUrl::fromLocalFile(dir.filePath(name));
+        }
+        QCOMPARE(request.refusal(urls), refusal);
     }
 
     // Home the first time; then where folders were last chosen, after a restart too, unless that
