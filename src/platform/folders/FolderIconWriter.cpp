@@ -77,9 +77,9 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
         named = namedIconFiles(folder, content, metadata);
         namesOurs = namesOurs || (entry && OwnIconValues::isOurIconValue(*entry));
     }
-    // A record another account wrote, or may write, was not read: it is left alone.
+    // A record another account wrote, or may write, was not read: another's is left alone, ours goes.
     if (found.isFile && !found.isTrusted) {
-        qCWarning(qbPlatform) << "folder icon: a record others may write is left alone in" << folder.path();
+        qCWarning(qbPlatform) << "folder icon: a record others may write is not followed in" << folder.path();
     }
     // The fixed temporary is ours only where the folder is proven to be the batch's.
     const QString temporary = proof == Proof::pinned ? temporaryFor(*lock) : QString();
@@ -97,7 +97,7 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
             return restoreDirectoryFile(opened, temporaryFor(held), before);
         };
     }
-    const bool recordIsOurs = found.isTrusted && (proof == Proof::pinned || namesOurs);
+    const bool recordIsOurs = found.isOwn && (proof == Proof::pinned || namesOurs);
     const bool forgetsKept = proof == Proof::pinned || namesOurs;
     auto lastStep = [recordIsOurs, forgetsKept, store = environment.originalMetadata, proof,
                      named](const FolderDescriptor& opened, const AdvisoryLock& held) {

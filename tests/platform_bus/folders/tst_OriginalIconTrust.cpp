@@ -226,9 +226,8 @@ private Q_SLOTS:
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kOwnIcon));
         QVERIFY(qb::FolderIconWriter::iconFilePath(folder).isEmpty());
         QCOMPARE(storeEntries(), QStringList());
-        // Their file is not ours to remove; ours that they rewrote goes once another look replaced it.
-        const bool leftAlone =
-            tampering != Tampering::deleted && !(tampering == Tampering::rewrittenInPlace && lookAgain);
+        // Their file is not ours to remove; ours that they rewrote goes with our look, unread.
+        const bool leftAlone = tampering == Tampering::replaced || tampering == Tampering::replacedUnreadable;
         QCOMPARE(QFile::exists(recordPath(folder)), leftAlone);
         if (leftAlone) {
             QCOMPARE(readFile(recordPath(folder)), theirs);
