@@ -92,6 +92,9 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
             QStringLiteral("这个文件夹在更改时一直被移动，下次启动本应用时会在它所在的位置完成。"),
             QStringLiteral("The folder kept moving while it was being changed; it is finished where it is "
                            "the next time the app starts."));
+    case FolderIconError::nothingToRestore:
+        return language.text(QStringLiteral("没有 Quenterbloom 的图标，保持原样。"),
+                             QStringLiteral("had no icon from Quenterbloom; left as it was."));
     }
     return {};
 }

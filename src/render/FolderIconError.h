@@ -24,6 +24,7 @@ enum class FolderIconError {
     metadataRefused,     // the metadata service refused the change; the folder was left as it was
     driveFull,           // no space left on the drive (or in the quota) for the folder's files
     folderKeptMoving,    // the folder kept moving while it was changed; the next start finishes it
+    nothingToRestore,    // a restore found no look of ours on the folder: it is as it was
 };
 
 // What the interface says of a folder that could not be changed: the one place a folder change's

@@ -1,4 +1,5 @@
 #include "support/AppModelFixture.h"
+#include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
 
@@ -84,6 +85,13 @@ private Q_SLOTS:
             run.model().handleFolderURLs(run.folders);
         }) << "diffuse";
         QTest::newRow("restore, on the Style Studio") << StartBatch([](BatchRun& run) {
+            // Folders with a look of ours to give back: a plain one is not counted as restored.
+            QStringList paths;
+            for (const QUrl& folder : std::as_const(run.folders)) {
+                paths << folder.toLocalFile();
+            }
+            QCOMPARE(test::FolderBatchRun(test::FolderBatchRun::apply("#1E6F8C", paths)).finish().size(),
+                     paths.size());
             run.model().navigate(WorkspacePage::styleStudio);
             run.model().toggleMode();
             run.model().handleFolderURLs(run.folders);

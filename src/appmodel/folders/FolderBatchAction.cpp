@@ -96,6 +96,11 @@ FolderIconError FolderBatchAction::failureOf(const FolderIconWriter::Result& res
     return folderIconError(*result.failure, !m_makeImage);
 }
 
+std::optional<FolderIconError> FolderBatchAction::toldOf(const FolderIconWriter::Result& done) {
+    // Not counted among the folders restored: it had nothing to give back.
+    return done.hadNothingOfOurs ? std::optional(FolderIconError::nothingToRestore) : std::nullopt;
+}
+
 FolderBatchJournal::Entry FolderBatchAction::entryOf(const QUrl& folderURL) const {
     const FolderValidation::PinnedFolder& pinned = m_pinned[folderURL];
     return {pinned.path, pinned.identity,
@@ -134,7 +139,9 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
                               << path;
         return result;
     }
-    m_changed.append({path, identity, result.iconFileName});
+    if (!result.hadNothingOfOurs) {
+        m_changed.append({path, identity, result.iconFileName});
+    }
     if (result.pending) {
         m_pendingByPath.insert(path, folderURL);
     }
@@ -216,7 +223,7 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
     const FolderIconWriter::Result result = m_results.value(folderURL);
     const FolderBatchJournal::Entry entry = entryOf(folderURL);
     if (!m_journal || !entry.identity) {
-        return result ? std::nullopt : std::optional(failureOf(result));
+        return result ? toldOf(result) : std::optional(failureOf(result));
     }
     const QString now = result.movedTo.isEmpty() ? entry.path : result.movedTo;
     const FolderDescriptor folder = FolderDescriptor::openExactly(now, entry.identity);
@@ -236,7 +243,7 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
     case FolderIconWriter::Disposition::forLater:
         break; // the journal keeps it for the next start
     }
-    return result ? std::nullopt : std::optional(failureOf(result));
+    return result ? toldOf(result) : std::optional(failureOf(result));
 }
 
 std::optional<WaitingBatch> FolderBatchAction::announce() {

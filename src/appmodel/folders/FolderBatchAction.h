@@ -87,6 +87,8 @@ private:
     FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings, ImageMaker makeImage,
                       FolderStepObserver* steps);
     FolderIconError failureOf(const FolderIconWriter::Result& result) const;
+    // What the person is told of a folder whose change went through.
+    static std::optional<FolderIconError> toldOf(const FolderIconWriter::Result& done);
     FolderBatchJournal::Entry entryOf(const QUrl& folderURL) const;
 
     FolderIconService& m_service;

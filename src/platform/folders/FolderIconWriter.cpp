@@ -43,6 +43,18 @@ constexpr std::chrono::milliseconds kLockGrace{50};
 // How long a file manager is given to move a moved folder's metadata after the folder.
 constexpr std::chrono::milliseconds kMoveSettles{200};
 
+// No look of ours, nor anything a look of ours leaves, is in the folder, its metadata or our store.
+bool hasNothingOfOurs(const FolderDescriptor& folder, const Found& found, const FolderIconMetadata& metadata,
+                      const regular_file::ReadResult& directoryFile) {
+    const auto entry = directoryFile.status == regular_file::ReadStatus::read
+                           ? DirectoryFileEditor::icon(directoryFile.bytes)
+                           : std::nullopt;
+    const OwnFolderEntries::Listing files = OwnFolderEntries::list(folder.fd(), OwnFileNames::isIconFileName);
+    return !found.isOwn && !found.kept && !isOurs(metadata, folder) &&
+           !(entry && OwnIconValues::isOurIconValue(*entry)) && files.iconFiles.isEmpty() &&
+           files.temporaries.isEmpty();
+}
+
 // Removes what setIcon() wrote and puts back what was there before. A folder a batch knew only by
 // its path loses only what its own `.directory` and metadata name as ours, and its record only with
 // them; a pinned one loses every file of ours. Refused by the metadata service, a removal puts
@@ -83,6 +95,9 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
     }
     // The fixed temporary is ours only where the folder is proven to be the batch's.
     const QString temporary = proof == Proof::pinned ? temporaryFor(*lock) : QString();
+    if (proof == Proof::pinned && hasNothingOfOurs(folder, found, metadata, directoryBefore)) {
+        return Result{.hadNothingOfOurs = true};
+    }
     if (!clearDirectoryFile(folder, directoryBefore, temporary, found.record)) {
         return failedWriting(folder);
     }

@@ -82,6 +82,8 @@ struct Result {
     QString movedTo{};      // where the folder is now, where it moved while it was changed
     // Its files and metadata may name different looks, whatever the failure says.
     bool unfinished = false;
+    // A removal found nothing of ours in the folder, and left it as it was.
+    bool hadNothingOfOurs = false;
 
     explicit operator bool() const { return !failure; }
     // The batch's journal keeps it for a later finish.
@@ -102,7 +104,7 @@ struct Result {
 // written.
 Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment);
 // Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
-// is left in the folder. A folder whose record of what it had cannot be read (written by a newer
+// is left in the folder (`hadNothingOfOurs` where there was none to begin with: nothing is written). A folder whose record of what it had cannot be read (written by a newer
 // version, say) is left as it is, and the call fails.
 Result removeIcon(FolderDescriptor folder, Environment& environment);
 // What a batch does before its first folder: asks whether the metadata service answers (one

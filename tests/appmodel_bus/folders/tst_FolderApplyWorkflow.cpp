@@ -422,15 +422,19 @@ private Q_SLOTS:
         QVERIFY(test::runBatch(*m_workflow, {withIcon, plain}));
         QCOMPARE(m_context.recentFolders.size(), 2);
         QCOMPARE(m_context.batchKind, std::optional(FolderBatchKind::restoring));
-        QVERIFY(m_context.recentFolders[0].succeeded() && m_context.recentFolders[1].succeeded());
+        QVERIFY(m_context.recentFolders[0].succeeded());
         QCOMPARE(test::folderSnapshot(withIcon.toLocalFile()), beforeIcon);
         QCOMPARE(test::folderSnapshot(plain.toLocalFile()), beforePlain);
         QCOMPARE(test::metadataString(withIcon.toLocalFile(), GioFileMetadata::customIconKey), std::nullopt);
         QVERIFY(QFileInfo::exists(themeIcon)); // copies of the folder may still name it
+        // The plain folder is told apart, and not counted as restored.
         QCOMPARE(m_context.statuses.last(),
-                 QStringLiteral(
-                     "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));
-        QCOMPARE(m_context.recorded.last().size(), 0);
+                 QStringLiteral("已成功批量恢复 1 个文件夹的原始图标。  1 个文件夹没有改动。  "
+                                "Plain：没有 Quenterbloom 的图标，保持原样。"));
+        m_language.setPreference(AppLanguagePreference::english);
+        QVERIFY(test::runBatch(*m_workflow, {withIcon, plain}));
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("With icon and Plain: had no icon from Quenterbloom; left as it was."));
     }
 };
 

@@ -37,6 +37,7 @@ const QString kOtherToolsIcon = QStringLiteral("other-tool.png");
 const QString kWaiting =
     QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
 const QString kCutOff = QStringLiteral("finished the next time the app starts with a session bus.");
+const QString kNothingOfOurs = QStringLiteral("had no icon from Quenterbloom; left as it was.");
 
 enum class Fault { none, kill, quit, stopThenContinue, stopThenKill, killService, loseBus, newer, rename };
 
@@ -364,7 +365,8 @@ class FolderBatchFaultsTest : public QObject {
                     unexpected += QStringLiteral("batch %1 did not report %2; ").arg(k).arg(folders[i]);
                 }
                 if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kWaiting) &&
-                    !line.endsWith(kCutOff)) {
+                    !line.endsWith(kCutOff) &&
+                    !(batch.colour == kOriginal && line.endsWith(kNothingOfOurs))) {
                     // Only a folder whose parent moved before its turn may fail, with nothing written.
                     if (inRenamed && underWay == k &&
                         (line.contains(QLatin1String("moved or replaced")) ||

@@ -51,12 +51,15 @@ class FolderBatchKillTest : public QObject {
     QList<Original> m_originals;
     qint64 m_batchMicroseconds = 0;
 
+    // Every folder given back, or found with nothing of ours already (a start finished a restore).
     bool cleanRestore() {
         FolderBatchRun restore(FolderBatchRun::restore(m_folders));
         const QStringList lines = restore.finish();
         return lines.size() == m_folders.size() &&
-               std::all_of(lines.cbegin(), lines.cend(),
-                           [](const QString& line) { return line.startsWith("ok "); });
+               std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+                   return line.startsWith("ok ") ||
+                          line.endsWith("had no icon from Quenterbloom; left as it was.");
+               });
     }
     void verifyOriginals() {
         for (const Original& original : std::as_const(m_originals)) {
