@@ -301,8 +301,9 @@ void switchLanguage(Walk& walk, bool chinese) {
 
 // What a person chose while the other language was in force: a linear template and a palette's
 // colour on Home, the gradient and the colour saved and the gradient applied, a kit saved in the
-// Studio, icons of every theme applied and saved, a picture whose name says nothing imported. Then
-// the window's own language again, on `page`, in the favourites `section`.
+// Studio and its colour taken alone, icons of every theme applied and saved, a picture whose name
+// says nothing imported. Then the window's own language again, on `page`, in the favourites
+// `section`.
 bool chooseInTheOtherLanguage(Walk& walk, const QString& page, FavoritesDisplaySection section) {
     AppModel& model = walk.model();
     const bool chinese = model.usesChinese();
@@ -314,7 +315,7 @@ bool chooseInTheOtherLanguage(Walk& walk, const QString& page, FavoritesDisplayS
     const auto mistMint = lineargradienttemplates::withID(QStringLiteral("mist-mint"), other);
     model.applyHomeGradientTemplate(mistMint->configuration, mistMint->title);
     model.saveCurrentHomeGradientPreset();
-    model.selectSwatch(builtinpalettes::all(other).at(8).swatches.at(2));
+    model.selectSwatch(builtinpalettes::all(other).at(8).swatches.at(3)); // "Rosy Brown"
     model.saveCurrentSwatch();
     const auto openPicker = [&] {
         model.presentFolderPicker(std::nullopt);
@@ -327,6 +328,7 @@ bool chooseInTheOtherLanguage(Walk& walk, const QString& page, FavoritesDisplayS
         return false;
     }
     model.saveCurrentStyleKit();
+    model.useStyleDraftSolidBase(); // the Studio names its colour
     for (const EmojiThemeCategory& theme : model.themes().emojiThemes()) {
         model.registerRecentEmojiIcon(theme.items.first());
         model.toggleFavoriteEmojiIcon(theme.items.last());
