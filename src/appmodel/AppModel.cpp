@@ -19,7 +19,7 @@ AppModel::AppModel(const AppModelContext& context, QObject* parent)
     , m_presetSwatches(recordroles::swatch(context.language))
     , m_home(context.defaults)
     , m_collections(context.defaults, context.language)
-    , m_favorites(context.defaults)
+    , m_favorites(context.defaults, context.language)
     , m_draft(m_home.homeSwatch(), m_home.homeColorApplicationMode() == HomeColorApplicationMode::gradient
                                        ? std::optional(m_home.homeGradientConfiguration())
                                        : std::nullopt)
@@ -83,6 +83,7 @@ void AppModel::connectParts() {
     connect(&m_settings, &AppSettings::effectiveLanguageChanged, this, [this] {
         m_presetSwatches.refreshAll();
         m_collections.refreshTexts();
+        m_favorites.refreshTexts();
         Q_EMIT languageChanged();
         Q_EMIT storeCountryCodeChanged(); // the display name follows the language
     });

@@ -65,8 +65,9 @@ void AppModel::importCustomAssets() {
 
 void AppModel::removeCustomAsset(const CustomAssetRecord& asset) {
     m_favorites.removeCustomAsset(asset, m_context.imageStore);
-    showStatus(m_context.language.text(u"已从我的素材移除 "_s + asset.title + u"。"_s,
-                                       u"Removed "_s + asset.title + u" from My Assets."_s));
+    const QString title = m_context.language.localizedAssetTitle(asset.title);
+    showStatus(m_context.language.text(u"已从我的素材移除 "_s + title + u"。"_s,
+                                       u"Removed "_s + title + u" from My Assets."_s));
 }
 
 void AppModel::addSelectedCustomAssetToStyleStudio() {
@@ -136,8 +137,9 @@ void AppModel::loadRecentStyle(const RecentStyleRecord& record) {
 }
 
 void AppModel::openRecentGradientRecord(const RecentGradientRecord& record) {
+    const QString name = m_context.language.localizedGradientName(record.name, record.configuration);
     const QString message =
-        m_context.language.text(u"已打开 "_s + record.name + u"。"_s, u"Opened "_s + record.name + u"."_s);
+        m_context.language.text(u"已打开 "_s + name + u"。"_s, u"Opened "_s + name + u"."_s);
     activateRecentGradientRecord(record, message, true);
 }
 

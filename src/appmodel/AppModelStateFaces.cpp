@@ -29,7 +29,7 @@ QStringList sorted(const QSet<QString>& set) {
 
 QVariantMap AppModel::swatchValue(const ColorSwatch& swatch) const {
     return {{QStringLiteral("name"), swatch.name},
-            {QStringLiteral("displayName"), m_context.language.localizedSwatchName(swatch.name)},
+            {QStringLiteral("displayName"), m_context.language.localizedSwatchName(swatch)},
             {QStringLiteral("hex"), swatch.hex}};
 }
 

@@ -33,8 +33,8 @@ QString AppLanguage::text(const QString& chinese, const QString& english) const 
     return usesChinese() ? chinese : english;
 }
 
-QString AppLanguage::localizedSwatchName(const QString& name) const {
-    return AppLocalization::localizedSwatchName(name, m_effective);
+QString AppLanguage::localizedSwatchName(const ColorSwatch& swatch) const {
+    return AppLocalization::localizedSwatchName(swatch, m_effective);
 }
 
 QString AppLanguage::localizedThemeName(const QString& name) const {
@@ -43,6 +43,15 @@ QString AppLanguage::localizedThemeName(const QString& name) const {
 
 QString AppLanguage::localizedKitName(const QString& name) const {
     return AppLocalization::localizedKitName(name, m_effective);
+}
+
+QString AppLanguage::localizedAssetTitle(const QString& title) const {
+    return AppLocalization::localizedAssetTitle(title, m_effective);
+}
+
+QString AppLanguage::localizedGradientName(const QString& name,
+                                           const HomeGradientConfiguration& configuration) const {
+    return AppLocalization::localizedGradientName(name, configuration, m_effective);
 }
 
 AppLanguagePreference AppLanguage::resolved() const {

@@ -9,6 +9,8 @@
 namespace qb {
 
 class UserDefaults;
+struct ColorSwatch;
+struct HomeGradientConfiguration;
 
 // The language in force: the stored preference, or the system's languages when it is automatic.
 // The one owner of that choice; whatever renders texts is handed this object.
@@ -27,9 +29,13 @@ public:
     // The Chinese text when the language in force is Chinese, else the English one.
     QString text(const QString& chinese, const QString& english) const;
 
-    QString localizedSwatchName(const QString& name) const;
+    // What the app named shows in the language in force, whichever language it was named in; see
+    // AppLocalization.
+    QString localizedSwatchName(const ColorSwatch& swatch) const;
     QString localizedThemeName(const QString& name) const;
     QString localizedKitName(const QString& name) const;
+    QString localizedAssetTitle(const QString& title) const;
+    QString localizedGradientName(const QString& name, const HomeGradientConfiguration& configuration) const;
 
     // The system's language and region settings the language was made with.
     const SystemLocaleSettings& systemSettings() const { return m_system; }

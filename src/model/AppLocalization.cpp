@@ -1,6 +1,11 @@
 #include "model/AppLocalization.h"
 
+#include "model/BuiltInColorNames.h"
+#include "model/HomeGradientConfiguration.h"
+
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringList>
 #include <array>
 
 namespace qb::AppLocalization {
@@ -10,21 +15,6 @@ struct NamePair {
     const char* chinese;
     const char* english;
 };
-
-constexpr std::array<NamePair, 35> kSwatchNames{{
-    {"珍珠米", "Pearl Beige"},      {"玫瑰灰", "Rose Ash"},       {"柔象牙", "Soft Ivory"},
-    {"暖雾灰", "Warm Mist Gray"},   {"影紫灰", "Shadow Mauve"},   {"香槟灰", "Champagne Gray"},
-    {"雾蓝", "Mist Blue"},          {"晴空蓝", "Sky Blue"},       {"香槟黄", "Champagne Yellow"},
-    {"珊瑚粉", "Coral Pink"},       {"樱花粉", "Sakura Pink"},    {"杏桃橘", "Apricot Orange"},
-    {"奶油黄", "Cream Yellow"},     {"薄荷绿", "Mint Green"},     {"莓果粉", "Berry Pink"},
-    {"雾灰", "Mist Gray"},          {"番茄红", "Tomato Red"},     {"橘子汽水", "Orange Soda"},
-    {"向日黄", "Sunflower Yellow"}, {"草地绿", "Grass Green"},    {"湖水蓝", "Lake Blue"},
-    {"薰衣草", "Lavender"},         {"石墨灰", "Graphite Gray"},  {"霓虹红", "Neon Red"},
-    {"热橙", "Hot Orange"},         {"芒果黄", "Mango Yellow"},   {"荧光绿", "Neon Green"},
-    {"皇家蓝", "Royal Blue"},       {"晶紫", "Crystal Violet"},   {"炭灰", "Charcoal Gray"},
-    {"深石墨", "Deep Graphite"},    {"云朵粉", "Cloud Pink"},     {"雾粉", "Mist Pink"},
-    {"自定义颜色", "Custom Color"}, {"最近样式", "Recent Style"},
-}};
 
 constexpr std::array<NamePair, 21> kThemeNames{{
     {"云朵奶油", "Cloud Cream"},   {"暗夜摩登", "Night Moderne"},  {"法式浪漫", "French Romance"},
@@ -36,14 +26,8 @@ constexpr std::array<NamePair, 21> kThemeNames{{
     {"葡萄酒红", "Wine Red"},      {"甜酷豹影", "Sweet Wild"},     {"夏日旅行", "Summer Trip"},
 }};
 
-template <std::size_t N>
-const NamePair* findPair(const std::array<NamePair, N>& table, const QString& name, bool byChinese) {
-    for (const NamePair& pair : table) {
-        if (name == QString::fromUtf8(byChinese ? pair.chinese : pair.english)) {
-            return &pair;
-        }
-    }
-    return nullptr;
+bool inChinese(AppLanguagePreference language) {
+    return language == AppLanguagePreference::chinese;
 }
 
 // Spaces of every kind and tabs, but not line breaks.
@@ -61,6 +45,59 @@ QString trimSpaces(const QString& text) {
         --end;
     }
     return text.mid(begin, end - begin);
+}
+
+// A kit name as the app makes it in one language ("套装", optional white space, decimal digits and
+// nothing else), in the other: `to`, a space and the digits.
+QString renamedKit(const QString& name, const QString& from, const QString& to) {
+    static const QHash<QString, QRegularExpression> patterns = [] {
+        QHash<QString, QRegularExpression> result;
+        for (const QString& word : {QStringLiteral("套装"), QStringLiteral("Kit")}) {
+            result.insert(word, QRegularExpression(QStringLiteral("^") + word + QStringLiteral("\\s*(\\d+)$"),
+                                                   QRegularExpression::UseUnicodePropertiesOption));
+        }
+        return result;
+    }();
+    if (!patterns.value(from).match(name).hasMatch()) {
+        return name;
+    }
+    QString rest = name;
+    rest.remove(from);
+    return to + QLatin1Char(' ') + trimSpaces(rest);
+}
+
+QString summarySeparator(const HomeGradientConfiguration& configuration) {
+    return configuration.style == HomeGradientStyle::diffuse ? QStringLiteral(" · ") : QStringLiteral(" × ");
+}
+
+QList<ColorSwatch> summarisedColors(const HomeGradientConfiguration& configuration) {
+    return configuration.swatches.mid(0, configuration.style == HomeGradientStyle::diffuse ? 3 : 2);
+}
+
+// Every name a colour was shown with in a summary: as stored, in either language, and as earlier
+// versions translated it (by the label table alone).
+QStringList namesShownFor(const ColorSwatch& swatch) {
+    QStringList names{swatch.name};
+    for (const AppLanguagePreference language :
+         {AppLanguagePreference::chinese, AppLanguagePreference::english}) {
+        names << localizedSwatchName(swatch, language);
+        names << builtincolornames::labelName(swatch.name, inChinese(language)).value_or(swatch.name);
+    }
+    return names;
+}
+
+bool isSummaryOf(const QString& name, const HomeGradientConfiguration& configuration) {
+    const QList<ColorSwatch> colors = summarisedColors(configuration);
+    const QStringList parts = name.split(summarySeparator(configuration));
+    if (colors.isEmpty() || parts.size() != colors.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (!namesShownFor(colors[i]).contains(parts[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -84,37 +121,47 @@ AppLanguagePreference resolveLanguage(const QString& storedPreference, const QSt
     return AppLanguagePreference::english;
 }
 
-QString localizedSwatchName(const QString& name, AppLanguagePreference language) {
-    const bool chinese = language == AppLanguagePreference::chinese;
-    // In English look the Chinese name up, and the other way round.
-    if (const NamePair* pair = findPair(kSwatchNames, name, !chinese)) {
-        return QString::fromUtf8(chinese ? pair->chinese : pair->english);
+QString localizedSwatchName(const ColorSwatch& swatch, AppLanguagePreference language) {
+    if (const std::optional<QString> name = builtincolornames::nameOf(swatch, inChinese(language))) {
+        return *name;
     }
-    return name;
+    return builtincolornames::labelName(swatch.name, inChinese(language)).value_or(swatch.name);
 }
 
 QString localizedThemeName(const QString& name, AppLanguagePreference language) {
-    if (language == AppLanguagePreference::chinese) {
+    if (inChinese(language)) {
         return name;
     }
-    if (const NamePair* pair = findPair(kThemeNames, name, true)) {
-        return QString::fromUtf8(pair->english);
+    for (const NamePair& pair : kThemeNames) {
+        if (name == QString::fromUtf8(pair.chinese)) {
+            return QString::fromUtf8(pair.english);
+        }
     }
     return name;
 }
 
 QString localizedKitName(const QString& name, AppLanguagePreference language) {
-    if (language == AppLanguagePreference::chinese) {
-        return name;
+    return inChinese(language) ? renamedKit(name, QStringLiteral("Kit"), QStringLiteral("套装"))
+                               : renamedKit(name, QStringLiteral("套装"), QStringLiteral("Kit"));
+}
+
+QString localizedAssetTitle(const QString& title, AppLanguagePreference language) {
+    static const QRegularExpression fallbackTitle(QStringLiteral("^Asset ([0-9]{2,})$"));
+    const QRegularExpressionMatch match = fallbackTitle.match(title);
+    return inChinese(language) && match.hasMatch() ? QStringLiteral("素材 ") + match.captured(1) : title;
+}
+
+QString gradientSummary(const HomeGradientConfiguration& configuration, AppLanguagePreference language) {
+    QStringList names;
+    for (const ColorSwatch& swatch : summarisedColors(configuration)) {
+        names.append(localizedSwatchName(swatch, language));
     }
-    static const QRegularExpression kitPattern(QStringLiteral("^套装\\s*(\\d+)$"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    if (!kitPattern.match(name).hasMatch()) {
-        return name;
-    }
-    QString rest = name;
-    rest.remove(QStringLiteral("套装"));
-    return QStringLiteral("Kit ") + trimSpaces(rest);
+    return names.join(summarySeparator(configuration));
+}
+
+QString localizedGradientName(const QString& name, const HomeGradientConfiguration& configuration,
+                              AppLanguagePreference language) {
+    return isSummaryOf(name, configuration) ? gradientSummary(configuration, language) : name;
 }
 
 } // namespace qb::AppLocalization

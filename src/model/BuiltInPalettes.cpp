@@ -439,6 +439,14 @@ int categoryCount(HomePaletteCategory category) {
     return builtintable::categoryCount(kRows, category);
 }
 
+QList<BuiltInSwatch> colors() {
+    QList<BuiltInSwatch> list;
+    for (const Row& row : kRows) {
+        list.append(QList<BuiltInSwatch>(row.swatches.begin(), row.swatches.end()));
+    }
+    return list;
+}
+
 std::optional<QString> firstID(HomePaletteCategory category) {
     return builtintable::firstID(kRows, category);
 }

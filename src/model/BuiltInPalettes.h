@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BuiltInText.h"
 #include "model/ColorSwatch.h"
 #include "model/RawEnum.h"
 
@@ -43,6 +44,8 @@ QString categoryTitle(HomePaletteCategory category, const AppLanguage& language)
 int categoryCount(HomePaletteCategory category);
 // The id of the category's first palette in table order.
 std::optional<QString> firstID(HomePaletteCategory category);
+// Every palette's colours in both languages, in table order.
+QList<BuiltInSwatch> colors();
 
 // The palette shown large: the focused one when the shown list holds it, else the list's first.
 std::optional<HomeRecommendedPaletteTemplate> featured(const QList<HomeRecommendedPaletteTemplate>& shown,

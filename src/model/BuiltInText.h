@@ -12,9 +12,10 @@ struct BuiltInText {
     const char16_t* chinese;
     const char16_t* english;
 
-    QString in(const AppLanguage& language) const {
-        return language.usesChinese() ? QString::fromUtf16(chinese) : QString::fromUtf16(english);
+    QString in(bool inChinese) const {
+        return inChinese ? QString::fromUtf16(chinese) : QString::fromUtf16(english);
     }
+    QString in(const AppLanguage& language) const { return in(language.usesChinese()); }
 };
 
 // A named colour of a built-in table; its name follows the language, its hex never does.
@@ -23,9 +24,10 @@ struct BuiltInSwatch {
     const char16_t* english;
     const char* hex;
 
-    ColorSwatch in(const AppLanguage& language) const {
-        return {BuiltInText{chinese, english}.in(language), QString::fromLatin1(hex)};
+    ColorSwatch in(bool inChinese) const {
+        return {BuiltInText{chinese, english}.in(inChinese), QString::fromLatin1(hex)};
     }
+    ColorSwatch in(const AppLanguage& language) const { return in(language.usesChinese()); }
 };
 
 } // namespace qb

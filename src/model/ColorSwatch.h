@@ -7,8 +7,8 @@
 
 namespace qb {
 
-// A named colour: a display name (built-in colours are stored under their Chinese names) and
-// "#RRGGBB" text, kept as given.
+// A named colour: a name (a built-in colour is stored under its name in the language in force when
+// it was chosen, presets under their Chinese names) and "#RRGGBB" text, kept as given.
 struct ColorSwatch {
     QString name;
     QString hex;

@@ -194,6 +194,16 @@ int categoryCount(HomeDiffuseTemplateCategory category) {
     return builtintable::categoryCount(kRows, category);
 }
 
+QList<BuiltInSwatch> colors() {
+    QList<BuiltInSwatch> list;
+    for (const Row& row : kRows) {
+        for (const Bloom& bloom : row.blooms) {
+            list.append({bloom.chinese, bloom.english, bloom.hex});
+        }
+    }
+    return list;
+}
+
 std::optional<QString> firstID(HomeDiffuseTemplateCategory category) {
     return builtintable::firstID(kRows, category);
 }

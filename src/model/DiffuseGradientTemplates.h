@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BuiltInText.h"
 #include "model/HomeGradientConfiguration.h"
 #include "model/RawEnum.h"
 
@@ -44,6 +45,8 @@ std::optional<HomeRecommendedDiffuseGradientTemplate> withID(const QString& id, 
 QString categoryTitle(HomeDiffuseTemplateCategory category, const AppLanguage& language);
 int categoryCount(HomeDiffuseTemplateCategory category);
 std::optional<QString> firstID(HomeDiffuseTemplateCategory category);
+// Every template's colours in both languages, in table order.
+QList<BuiltInSwatch> colors();
 
 // Whether the template as stored looks like the home gradient.
 bool isActive(const HomeRecommendedDiffuseGradientTemplate& gradientTemplate,

@@ -1,7 +1,6 @@
 #include "model/AppLanguage.h"
+#include "model/AppLocalization.h"
 #include "model/HomeGradientConfiguration.h"
-
-#include <QStringList>
 
 namespace qb {
 
@@ -29,12 +28,7 @@ QString HomeGradientConfiguration::localizedDetailText(const AppLanguage& langua
 }
 
 QString HomeGradientConfiguration::localizedPresetSummary(const AppLanguage& language) const {
-    const bool diffuse = style == HomeGradientStyle::diffuse;
-    QStringList names;
-    for (const ColorSwatch& swatch : swatches.mid(0, diffuse ? 3 : 2)) {
-        names.append(language.localizedSwatchName(swatch.name));
-    }
-    return names.join(diffuse ? QStringLiteral(" · ") : QStringLiteral(" × "));
+    return AppLocalization::gradientSummary(*this, language.effectiveLanguage());
 }
 
 } // namespace qb

@@ -182,6 +182,14 @@ int categoryCount(HomeGradientTemplateCategory category) {
     return builtintable::categoryCount(kRows, category);
 }
 
+QList<BuiltInSwatch> colors() {
+    QList<BuiltInSwatch> list;
+    for (const Row& row : kRows) {
+        list.append(QList<BuiltInSwatch>(row.swatches.begin(), row.swatches.end()));
+    }
+    return list;
+}
+
 std::optional<QString> firstID(HomeGradientTemplateCategory category) {
     return builtintable::firstID(kRows, category);
 }

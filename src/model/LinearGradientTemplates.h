@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BuiltInText.h"
 #include "model/HomeGradientConfiguration.h"
 #include "model/RawEnum.h"
 
@@ -43,6 +44,8 @@ std::optional<HomeRecommendedGradientTemplate> withID(const QString& id, const A
 QString categoryTitle(HomeGradientTemplateCategory category, const AppLanguage& language);
 int categoryCount(HomeGradientTemplateCategory category);
 std::optional<QString> firstID(HomeGradientTemplateCategory category);
+// Every template's colours in both languages, in table order.
+QList<BuiltInSwatch> colors();
 
 // A template's colours and weights in the given direction: its own direction is never used, so a
 // template changes the colours and keeps the direction the user chose. Sanitised with `fallback`.

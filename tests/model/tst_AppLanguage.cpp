@@ -1,5 +1,6 @@
 #include "model/AppLanguage.h"
 #include "model/AppLocalization.h"
+#include "model/ColorSwatch.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/TestRegistry.h"
 
@@ -71,7 +72,8 @@ private Q_SLOTS:
         QSignalSpy changed(&language, &AppLanguage::changed);
         defaults.setString(qb::AppLocalization::languagePreferenceKey, QStringLiteral("chinese"));
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(language.localizedSwatchName(QStringLiteral("Mist Blue")), QStringLiteral("雾蓝"));
+        QCOMPARE(language.localizedSwatchName({QStringLiteral("Mist Blue"), QStringLiteral("#A5B4EC")}),
+                 QStringLiteral("雾蓝"));
         defaults.remove(qb::AppLocalization::languagePreferenceKey);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(language.localizedThemeName(QStringLiteral("云朵奶油")), QStringLiteral("Cloud Cream"));

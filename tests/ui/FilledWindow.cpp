@@ -3,7 +3,6 @@
 #include "FavoritesSamples.h"
 #include "ImportPicture.h"
 #include "catalog/EmojiThemeCatalog.h"
-#include "support/LanguageFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,21 +13,19 @@
 namespace qb::test {
 namespace {
 
-InterfaceFixture::Options shippedThemes(bool chinese) {
-    InterfaceFixture::Options options;
-    options.chinese = chinese;
-    options.loadEmojiThemes = [chinese] {
-        static LanguageFixture english(QStringLiteral("english"));
-        static LanguageFixture simplifiedChinese(QStringLiteral("chinese"));
-        return EmojiThemeCatalog::load(chinese ? simplifiedChinese : english);
-    };
+// The shipped themes, read in the language the window has in force whenever the model loads them.
+InterfaceFixture::Options withShippedThemes(InterfaceFixture::Options options, InterfaceFixture* ui) {
+    options.loadEmojiThemes = [ui] { return EmojiThemeCatalog::load(ui->language()); };
     return options;
 }
 
 } // namespace
 
 FilledWindow::FilledWindow(bool chinese)
-    : m_ui(shippedThemes(chinese)) {
+    : FilledWindow(InterfaceFixture::Options{.chinese = chinese}) {}
+
+FilledWindow::FilledWindow(InterfaceFixture::Options options)
+    : m_ui(withShippedThemes(std::move(options), &m_ui)) {
     favoritessamples::fillCollections(m_ui.model());
     m_ui.model().ensureEmojiThemesLoaded(false);
     m_ui.model().importCustomAssets();

@@ -15,6 +15,9 @@ namespace qb::test {
 class FilledWindow {
 public:
     explicit FilledWindow(bool chinese);
+    // The same with more of the fixture's options; the themes are the shipped ones, loaded in the
+    // language in force whenever the model loads them.
+    explicit FilledWindow(InterfaceFixture::Options options);
 
     static const QStringList& pageNames();
 

@@ -2,6 +2,8 @@
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
 #include "appmodel/library/DeletionRequests.h"
+#include "model/BuiltInPalettes.h"
+#include "model/LinearGradientTemplates.h"
 #include "platform/text/QtTranslations.h"
 #include "support/FolderFixture.h"
 #include "support/ReleaseFeed.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace qb;
@@ -166,15 +169,6 @@ QStringList wrongLanguage(const QList<ShownText>& texts, bool chinese, const QSt
     return wrong;
 }
 
-QStringList wrongLanguage(QQuickWindow* window, bool chinese, const QStringList& names) {
-    QList<ShownText> texts;
-    collectItemTexts(window->contentItem(), texts);
-    if (texts.size() < 10) {
-        return {QStringLiteral("only %1 texts found").arg(texts.size())};
-    }
-    return wrongLanguage(texts, chinese, names);
-}
-
 // Names that stay as they are in either language.
 QStringList standingNames(bool chinese) {
     if (chinese) {
@@ -184,10 +178,10 @@ QStringList standingNames(bool chinese) {
     return {QStringLiteral("中文")};
 }
 
-// The names the person gave to what they saved and imported, and their folders. Colours are named
-// by the app (the built-in names, shown in the window's language), so none of theirs is here.
-QStringList personsNames(AppModel& model, const QStringList& folders) {
-    QStringList names = folders;
+// The names the person gave to what they saved and imported. Colours are named by the app (the
+// built-in names, shown in the window's language), so none of theirs is here.
+QStringList personsNames(AppModel& model) {
+    QStringList names;
     const SavedCollections& saved = model.collections();
     for (const StyleKitPreset& kit : saved.savedStyleKits()) {
         names << kit.name;
@@ -201,19 +195,67 @@ QStringList personsNames(AppModel& model, const QStringList& folders) {
     for (const CustomAssetRecord& asset : model.favorites().customAssets()) {
         names << asset.title;
     }
-    // The longest first, so a name inside another goes with it.
+    return names;
+}
+
+// The longest first, so a name inside another goes with it.
+QStringList longestFirst(QStringList names) {
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     names.removeAll(QString());
     return names;
 }
 
-// A place of the window as a person opens it: a page in a state, or a dialog over one.
-struct Place {
-    const char* name;
-    const char* page;
-    std::function<bool(FilledWindow&)> open;
+// What a person reads at a place, and the names of theirs shown there.
+struct Reading {
+    QList<ShownText> texts;
+    QStringList names;
+    // Fewer texts than this mean the place did not come up as it should.
+    qsizetype leastTexts = 10;
 };
+
+// A window with something on every page, and what it talks to: nothing, an update feed or an
+// account server.
+enum class Server { none, updates, account };
+
+struct Walk {
+    Walk(bool chinese, Server server)
+        : feed(server == Server::updates ? std::make_optional<test::ReleaseFeed>() : std::nullopt)
+        , window(options(chinese, server, feed)) {}
+
+    InterfaceFixture& ui() { return window.ui(); }
+    AppModel& model() { return window.ui().model(); }
+
+    std::optional<test::ReleaseFeed> feed;
+    FilledWindow window;
+
+private:
+    static InterfaceFixture::Options options(bool chinese, Server server,
+                                             const std::optional<test::ReleaseFeed>& feed) {
+        InterfaceFixture::Options options;
+        options.chinese = chinese;
+        if (feed) {
+            options.info = feed->info();
+        }
+        if (server == Server::account) {
+            options.accountServiceURL = QUrl(QStringLiteral("http://127.0.0.1:9"));
+        }
+        return options;
+    }
+};
+
+// The window as it is drawn once nothing moves.
+std::optional<Reading> windowReading(Walk& walk, QStringList names = {}) {
+    FilledWindow::settle(walk.ui().window());
+    Reading reading;
+    collectItemTexts(walk.ui().window()->contentItem(), reading.texts);
+    reading.names = std::move(names);
+    return reading;
+}
+
+std::optional<Reading> windowReadingIf(Walk& walk, bool cameUp) {
+    return cameUp ? windowReading(walk) : std::nullopt;
+}
 
 bool pressControl(InterfaceFixture& ui, const QString& name) {
     QQuickItem* control = ui.item(name);
@@ -221,90 +263,307 @@ bool pressControl(InterfaceFixture& ui, const QString& name) {
     return press && QMetaObject::invokeMethod(press, "activate");
 }
 
-bool nothing(FilledWindow&) {
+bool shows(Walk& walk, const char* objectName) {
+    return QTest::qWaitFor([&] { return walk.ui().isShown(QString::fromLatin1(objectName)); });
+}
+
+// Folders of these names applied to from the picker the current page opens, all but the first
+// closed to writing so that they fail; false when the batch did not report every folder.
+bool applyToFolders(Walk& walk, const std::function<bool()>& openPicker, const QStringList& names) {
+    test::TemporaryFolders folders;
+    QList<QUrl> chosen;
+    for (const QString& name : names) {
+        chosen << QUrl::fromLocalFile(folders.make(name));
+    }
+    const auto closeTo = [&](QFile::Permissions permissions) {
+        for (const QUrl& folder : chosen.mid(1)) {
+            QFile::setPermissions(folder.toLocalFile(), permissions);
+        }
+    };
+    closeTo(QFile::ReadOwner | QFile::ExeOwner);
+    const auto reopen = qScopeGuard([&] { closeTo(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const test::ScopedFilePermissionChecks permissionChecks;
+    InterfaceFixture& ui = walk.ui();
+    if (!openPicker() || !QTest::qWaitFor([&] { return ui.folderPicker().isOpen(); })) {
+        return false;
+    }
+    ui.folderPicker().choose(chosen);
+    return QTest::qWaitFor([&] { return ui.model().workspace().recentFolders().size() == chosen.size(); });
+}
+
+void switchLanguage(Walk& walk, bool chinese) {
+    walk.model().setAppLanguagePreference(chinese ? AppLanguagePreference::chinese
+                                                  : AppLanguagePreference::english);
+    // The rail's buttons are made anew in the language; the old ones go at the next turn of the loop.
+    FilledWindow::settle(walk.ui().window());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a person chose while the other language was in force: a linear template and a palette's
+// colour on Home, the gradient and the colour saved and the gradient applied, a kit saved in the
+// Studio and its colour taken alone, icons of every theme applied and saved, a picture whose name
+// says nothing imported. Then the window's own language again, on `page`, in the favourites
+// `section`.
+bool chooseInTheOtherLanguage(Walk& walk, const QString& page, FavoritesDisplaySection section) {
+    AppModel& model = walk.model();
+    const bool chinese = model.usesChinese();
+    switchLanguage(walk, !chinese);
+    const AppLanguage& other = walk.ui().language();
+    if (!walk.window.open(QStringLiteral("home"))) {
+        return false;
+    }
+    const auto mistMint = lineargradienttemplates::withID(QStringLiteral("mist-mint"), other);
+    model.applyHomeGradientTemplate(mistMint->configuration, mistMint->title);
+    model.saveCurrentHomeGradientPreset();
+    model.selectSwatch(builtinpalettes::all(other).at(8).swatches.at(3)); // "Rosy Brown"
+    model.saveCurrentSwatch();
+    const auto openPicker = [&] {
+        model.presentFolderPicker(std::nullopt);
+        return true;
+    };
+    if (!applyToFolders(walk, openPicker, {QStringLiteral("Applied")})) {
+        return false;
+    }
+    if (!walk.window.open(QStringLiteral("styleStudio"))) {
+        return false;
+    }
+    model.saveCurrentStyleKit();
+    model.useStyleDraftSolidBase(); // the Studio names its colour
+    for (const EmojiThemeCategory& theme : model.themes().emojiThemes()) {
+        model.registerRecentEmojiIcon(theme.items.first());
+        model.toggleFavoriteEmojiIcon(theme.items.last());
+    }
+    model.toggleFavoriteEmojiTheme(model.themes().emojiThemes().first());
+    model.importCustomAssets();
+    walk.ui().imagePicker().choose(
+        {walk.window.writePicture(QStringLiteral("20240101.png"), QColor("#C0D5CA"))});
+
+    switchLanguage(walk, chinese);
+    if (!walk.window.open(page)) {
+        return false;
+    }
+    model.favorites().setSelectedFavoritesSection(section);
     return true;
 }
 
+std::optional<Reading>
+chosenInTheOtherLanguage(Walk& walk, const char* page,
+                         FavoritesDisplaySection section = FavoritesDisplaySection::favorites) {
+    return windowReadingIf(walk, chooseInTheOtherLanguage(walk, QString::fromLatin1(page), section));
+}
+
+// One of the choosers the model opens, as the app shows it: the model's own titles and Qt's labels.
+std::optional<Reading> chooserReading(Walk& walk, const QString& chooser) {
+    InterfaceFixture& ui = walk.ui();
+    const bool chinese = ui.language().usesChinese();
+    QtTranslations translations([chinese] { return chinese; });
+    QWidget* dialog = nullptr;
+    FileDialogFolderPicker folderPicker;
+    FileDialogImagePicker imagePicker;
+    DialogColorPanel colorPanel;
+    if (chooser == u"folders") {
+        ui.model().presentFolderPicker(std::nullopt);
+        if (!ui.folderPicker().isOpen()) {
+            return std::nullopt;
+        }
+        folderPicker.pickFolders(ui.folderPicker().lastRequest(), [](auto) {});
+        dialog = folderPicker.openDialog();
+    } else if (chooser == u"images") {
+        ui.model().importCustomAssets();
+        if (!ui.imagePicker().isOpen()) {
+            return std::nullopt;
+        }
+        imagePicker.pickImages(ui.imagePicker().lastRequest(), [](auto) {});
+        dialog = imagePicker.openDialog();
+    } else {
+        colorPanel.present(QColor("#7FB7BE"));
+        dialog = &colorPanel.dialog();
+    }
+    if (!dialog || !QTest::qWaitFor([&] { return dialog->isVisible(); })) {
+        return std::nullopt;
+    }
+    QTest::qWait(100);
+    Reading reading;
+    reading.leastTexts = 1;
+    collectWidgetTexts(dialog, reading.texts);
+    dialog->close();
+    if (chooser == u"folders") {
+        ui.folderPicker().cancel();
+    } else if (chooser == u"images") {
+        ui.imagePicker().cancel();
+    }
+    return reading;
+}
+
+// The account dialog's form as it shows with a server set up.
+std::optional<Reading> accountFormReading(Walk& walk, const QString& form) {
+    InterfaceFixture& ui = walk.ui();
+    ui.shell().openAccount();
+    if (!shows(walk, "userAccountSheet")) {
+        return std::nullopt;
+    }
+    UserAccountSheetState* sheet = ui.shell().accountLayer()->signInSheet();
+    if (form == u"forgotPassword") {
+        sheet->showForgotPassword();
+    } else {
+        sheet->chooseMode(form);
+    }
+    sheet->setEmail(QStringLiteral("reader@example.com"));
+    sheet->setPassword(QStringLiteral("secret-1"));
+    if (form == u"register") {
+        sheet->setConfirmPassword(QStringLiteral("secret-2"));
+        sheet->submitAccount(); // the mismatch shows the feedback line
+    }
+    return windowReading(walk);
+}
+
+// The dialog of an update check, with a new version on offer or none.
+std::optional<Reading> updateCheckReading(Walk& walk, bool offered) {
+    InterfaceFixture& ui = walk.ui();
+    offered ? walk.feed->offer() : walk.feed->offerNothing();
+    if (!QTest::qWaitFor([&] { return ui.updates().canCheckForUpdates(); })) {
+        return std::nullopt;
+    }
+    ui.updateDialog().checkForUpdates();
+    const auto stage =
+        offered ? UpdateCheckDialog::Stage::updateAvailable : UpdateCheckDialog::Stage::upToDate;
+    return windowReadingIf(walk, QTest::qWaitFor([&] { return ui.updateDialog().stage() == stage; }) &&
+                                     shows(walk, "updateCheckDialog"));
+}
+
+// A place of the window as a person comes to it: a page in a state, a dialog over one, or a
+// chooser the app opens.
+struct Place {
+    const char* name;
+    const char* page;
+    // Pages are read at a wide and a narrow size, dialogs at the wide one.
+    bool bothSizes = true;
+    Server server = Server::none;
+    std::function<std::optional<Reading>(Walk&)> open;
+    // Saved under test-artifacts/ui for a person to look at.
+    bool grabbed = false;
+};
+
 const QList<Place>& places() {
     static const QList<Place> list{
-        {"home", "home", nothing},
-        {"home, a quick colour picked", "home",
-         [](FilledWindow& w) {
-             w.ui().model().selectSwatch(w.ui().model().presetSwatchValues().at(3));
-             return !w.ui().model().statusMessage().isEmpty();
+        {"home", "home", true, Server::none, [](Walk& w) { return windowReading(w); }},
+        {"home, a quick colour picked", "home", true, Server::none,
+         [](Walk& w) {
+             w.model().selectSwatch(w.model().presetSwatchValues().at(3));
+             return windowReadingIf(w, !w.model().statusMessage().isEmpty());
          }},
-        {"home, gradient", "home",
-         [](FilledWindow& w) {
-             w.ui().model().useHomeGradientMode(true);
-             return true;
+        {"home, gradient", "home", true, Server::none,
+         [](Walk& w) {
+             w.model().useHomeGradientMode(true);
+             return windowReading(w);
          }},
-        {"home, diffuse gradient", "home",
-         [](FilledWindow& w) {
-             w.ui().model().useHomeGradientMode(false);
-             w.ui().model().updateHomeGradientStyle(QStringLiteral("diffuse"));
-             return true;
+        {"home, diffuse gradient", "home", true, Server::none,
+         [](Walk& w) {
+             w.model().useHomeGradientMode(false);
+             w.model().updateHomeGradientStyle(QStringLiteral("diffuse"));
+             return windowReading(w);
          }},
-        {"home, restore mode", "home",
-         [](FilledWindow& w) {
-             w.ui().model().toggleMode();
-             return true;
+        {"home, restore mode", "home", true, Server::none,
+         [](Walk& w) {
+             w.model().toggleMode();
+             return windowReading(w);
          }},
-        {"templates", "templates", nothing},
-        {"studio", "styleStudio", nothing},
-        {"studio, a text added", "styleStudio",
-         [](FilledWindow& w) {
-             return pressControl(w.ui(), QStringLiteral("studioAddTextButton")) &&
-                    w.ui().model().styleDraft().textOverlays().size() == 1;
+        {"templates", "templates", true, Server::none, [](Walk& w) { return windowReading(w); }},
+        {"templates, a batch with failures", "templates", false, Server::none,
+         [](Walk& w) {
+             const QStringList folders{QStringLiteral("Plain"), QStringLiteral("Locked"),
+                                       QStringLiteral("Shut")};
+             const bool reported = applyToFolders(
+                 w, [&] { return pressControl(w.ui(), QStringLiteral("templateApplyButton")); }, folders);
+             return reported && shows(w, "headerStatus") ? windowReading(w, folders) : std::nullopt;
          }},
-        {"studio, emoji icons", "styleStudio",
-         [](FilledWindow& w) {
-             return pressControl(w.ui(), QStringLiteral("studioEmojiTile")) &&
-                    QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("studioEmojiBlock")); });
+        {"studio", "styleStudio", true, Server::none, [](Walk& w) { return windowReading(w); }},
+        {"studio, a text added", "styleStudio", true, Server::none,
+         [](Walk& w) {
+             return windowReadingIf(w, pressControl(w.ui(), QStringLiteral("studioAddTextButton")) &&
+                                           w.model().styleDraft().textOverlays().size() == 1);
          }},
-        {"studio, typed emoji", "styleStudio",
-         [](FilledWindow& w) {
-             return pressControl(w.ui(), QStringLiteral("studioEmojiTile")) &&
-                    QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("studioEmojiBlock")); }) &&
-                    pressControl(w.ui(), QStringLiteral("studioSourceButton.systemEmoji")) &&
-                    QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("studioEmojiField")); });
+        {"studio, emoji icons", "styleStudio", true, Server::none,
+         [](Walk& w) {
+             return windowReadingIf(w, pressControl(w.ui(), QStringLiteral("studioEmojiTile")) &&
+                                           shows(w, "studioEmojiBlock"));
          }},
-        {"my assets", "myAssets", nothing},
-        {"favourites", "favorites", nothing},
-        {"app menu", "templates",
-         [](FilledWindow& w) {
+        {"studio, typed emoji", "styleStudio", true, Server::none,
+         [](Walk& w) {
+             return windowReadingIf(
+                 w, pressControl(w.ui(), QStringLiteral("studioEmojiTile")) && shows(w, "studioEmojiBlock") &&
+                        pressControl(w.ui(), QStringLiteral("studioSourceButton.systemEmoji")) &&
+                        shows(w, "studioEmojiField"));
+         }},
+        {"my assets", "myAssets", true, Server::none, [](Walk& w) { return windowReading(w); }},
+        {"favourites", "favorites", true, Server::none, [](Walk& w) { return windowReading(w); }},
+        {"app menu", "templates", true, Server::none,
+         [](Walk& w) {
              w.ui().click(QStringLiteral("menuButton"));
-             return QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("menu.quit")); });
+             return windowReadingIf(w, shows(w, "menu.quit"));
          }},
-        {"about", "home",
-         [](FilledWindow& w) {
+        {"about", "home", true, Server::none,
+         [](Walk& w) {
              w.ui().shell().presentAbout();
-             return QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("aboutDialog")); });
+             return windowReadingIf(w, shows(w, "aboutDialog"));
          }},
-        {"deletion", "favorites",
-         [](FilledWindow& w) {
-             AppModel& model = w.ui().model();
-             model.requestDeletion(deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
-             return QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("deletionSheet")); });
+        {"deletion", "favorites", true, Server::none,
+         [](Walk& w) {
+             w.model().requestDeletion(
+                 deletiontarget::SavedSwatch{w.model().collections().savedSwatches().first()});
+             return windowReadingIf(w, shows(w, "deletionSheet"));
          }},
-        {"account without a server", "home",
-         [](FilledWindow& w) {
+        {"account without a server", "home", true, Server::none,
+         [](Walk& w) {
              w.ui().shell().openAccount();
-             return QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("userAccountSheet")); });
+             return windowReadingIf(w, shows(w, "userAccountSheet"));
          }},
-        {"account profile", "home",
-         [](FilledWindow& w) {
-             w.ui().model().completeRegionLanguageSetup();
+        {"account profile", "home", true, Server::none,
+         [](Walk& w) {
+             w.model().completeRegionLanguageSetup();
              w.ui().defaults().setString(QLatin1String(ShellModel::kAccountEmailKey),
                                          QStringLiteral("ada@example.org"));
              w.ui().shell().openAccount();
-             return QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("accountProfileSheet")); });
+             return windowReadingIf(w, shows(w, "accountProfileSheet"));
          }},
-        {"region and language setup", "home",
-         [](FilledWindow& w) {
+        {"region and language setup", "home", true, Server::none,
+         [](Walk& w) {
              w.ui().defaults().setString(QLatin1String(ShellModel::kAccountEmailKey),
                                          QStringLiteral("ada@example.org"));
-             return QTest::qWaitFor([&] { return w.ui().isShown(QStringLiteral("regionSetupSheet")); });
+             return windowReadingIf(w, shows(w, "regionSetupSheet"));
          }},
+        {"account, sign in", "home", false, Server::account,
+         [](Walk& w) { return accountFormReading(w, QStringLiteral("signIn")); }},
+        {"account, register", "home", false, Server::account,
+         [](Walk& w) { return accountFormReading(w, QStringLiteral("register")); }},
+        {"account, forgotten password", "home", false, Server::account,
+         [](Walk& w) { return accountFormReading(w, QStringLiteral("forgotPassword")); }},
+        {"update check, a new version", "home", false, Server::updates,
+         [](Walk& w) { return updateCheckReading(w, true); }},
+        {"update check, none", "home", false, Server::updates,
+         [](Walk& w) { return updateCheckReading(w, false); }},
+        {"folder chooser", "home", false, Server::none,
+         [](Walk& w) { return chooserReading(w, QStringLiteral("folders")); }},
+        {"image chooser", "home", false, Server::none,
+         [](Walk& w) { return chooserReading(w, QStringLiteral("images")); }},
+        {"colour panel", "home", false, Server::none,
+         [](Walk& w) { return chooserReading(w, QStringLiteral("colour")); }},
+        {"home, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "home"); }, true},
+        {"studio, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "styleStudio"); }, true},
+        {"templates, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "templates"); }, true},
+        {"my assets, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "myAssets"); }, true},
+        {"favourites, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "favorites"); }, true},
+        {"favourites colours, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "favorites", FavoritesDisplaySection::colors); },
+         true},
+        {"favourites recent use, named in the other language", "home", true, Server::none,
+         [](Walk& w) { return chosenInTheOtherLanguage(w, "favorites", FavoritesDisplaySection::recent); },
+         true},
     };
     return list;
 }
@@ -313,7 +572,8 @@ const QList<Place>& places() {
 
 // Every page, dialog and chooser reads in the language shown: no Chinese character in an English
 // window, no English sentence in a Chinese one, beside the names the person gave, the language
-// menu's own names for the languages and the names of products.
+// menu's own names for the languages and the names of products. What the app named while the other
+// language was in force reads in the window's language too.
 class LanguageWalkTest : public QObject {
     Q_OBJECT
 
@@ -349,13 +609,16 @@ private Q_SLOTS:
                  wrong);
     }
 
-    void pagesAndDialogs_data() {
+    void placesReadInTheirLanguage_data() {
         QTest::addColumn<int>("place");
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");
         for (int i = 0; i < int(places().size()); ++i) {
             for (const bool chinese : {false, true}) {
                 for (const QSize size : {QSize(1600, 1020), QSize(900, 680)}) {
+                    if (size.width() < 1600 && !places()[i].bothSizes) {
+                        continue;
+                    }
                     QTest::addRow("%s, %s, %dx%d", places()[i].name, chinese ? "zh" : "en", size.width(),
                                   size.height())
                         << i << chinese << size;
@@ -363,176 +626,30 @@ private Q_SLOTS:
             }
         }
     }
-    void pagesAndDialogs() {
+    void placesReadInTheirLanguage() {
         QFETCH(int, place);
         QFETCH(bool, chinese);
         QFETCH(QSize, size);
         const Place& shown = places()[place];
-        FilledWindow filled(chinese);
-        QVERIFY(filled.showPage(QString::fromLatin1(shown.page), size.width(), size.height()));
-        QVERIFY(shown.open(filled));
-        FilledWindow::settle(filled.ui().window());
-
-        QStringList names = personsNames(filled.ui().model(), {});
-        names << standingNames(chinese);
-        const QStringList wrong = wrongLanguage(filled.ui().window(), chinese, names);
+        Walk walk(chinese, shown.server);
+        QVERIFY(walk.window.showPage(QString::fromLatin1(shown.page), size.width(), size.height()));
+        // Taken before the place is opened: what the app names there is not the person's.
+        QStringList names = personsNames(walk.model());
+        const std::optional<Reading> reading = shown.open(walk);
+        QVERIFY(reading);
+        QVERIFY2(reading->texts.size() >= reading->leastTexts,
+                 qPrintable(QStringLiteral("only %1 texts found").arg(reading->texts.size())));
+        if (shown.grabbed) {
+            walk.ui().grab(
+                QStringLiteral("language-walk-%1-%2-%3")
+                    .arg(QString::fromLatin1(shown.name)
+                             .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-")),
+                         chinese ? QStringLiteral("zh") : QStringLiteral("en"))
+                    .arg(size.width()));
+        }
+        names << reading->names << standingNames(chinese);
+        const QStringList wrong = wrongLanguage(reading->texts, chinese, longestFirst(names));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    }
-
-    // A batch's result names the folders the person chose, and says the rest in the window's language.
-    void aBatchResult_data() {
-        QTest::addColumn<bool>("chinese");
-        QTest::newRow("en") << false;
-        QTest::newRow("zh") << true;
-    }
-    void aBatchResult() {
-        QFETCH(bool, chinese);
-        FilledWindow filled(chinese);
-        InterfaceFixture& ui = filled.ui();
-        QVERIFY(filled.showPage(QStringLiteral("templates"), 1600, 1020));
-        test::TemporaryFolders folders;
-        const QStringList names{QStringLiteral("Plain"), QStringLiteral("Locked"), QStringLiteral("Shut")};
-        QList<QUrl> chosen;
-        for (const QString& name : names) {
-            chosen << QUrl::fromLocalFile(folders.make(name));
-        }
-        for (const QUrl& folder : chosen.mid(1)) {
-            QVERIFY(QFile::setPermissions(folder.toLocalFile(), QFile::ReadOwner | QFile::ExeOwner));
-        }
-        {
-            const test::ScopedFilePermissionChecks permissionChecks;
-            QVERIFY(pressControl(ui, QStringLiteral("templateApplyButton")));
-            QTRY_VERIFY(ui.folderPicker().isOpen());
-            ui.folderPicker().choose(chosen);
-            QTRY_COMPARE(ui.model().workspace().recentFolders().size(), 3);
-        }
-        for (const QUrl& folder : chosen.mid(1)) {
-            QFile::setPermissions(folder.toLocalFile(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
-        QStringList allowed = personsNames(ui.model(), names);
-        allowed << standingNames(chinese);
-        const QStringList wrong = wrongLanguage(ui.window(), chinese, allowed);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    }
-
-    // The dialog of an update check: a new version, then none.
-    void updateCheck_data() {
-        QTest::addColumn<bool>("chinese");
-        QTest::newRow("en") << false;
-        QTest::newRow("zh") << true;
-    }
-    void updateCheck() {
-        QFETCH(bool, chinese);
-        test::ReleaseFeed feed;
-        feed.offer();
-        InterfaceFixture::Options options;
-        options.chinese = chinese;
-        options.info = feed.info();
-        InterfaceFixture ui(options);
-        QVERIFY(ui.show());
-        QTRY_VERIFY(ui.updates().canCheckForUpdates());
-        ui.updateDialog().checkForUpdates();
-        QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::updateAvailable);
-        QTRY_VERIFY(ui.isShown(QStringLiteral("updateCheckDialog")));
-        QStringList wrong = wrongLanguage(ui.window(), chinese, standingNames(chinese));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-
-        ui.updateDialog().close();
-        feed.offerNothing();
-        QTRY_VERIFY(ui.updates().canCheckForUpdates());
-        ui.updateDialog().checkForUpdates();
-        QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::upToDate);
-        wrong = wrongLanguage(ui.window(), chinese, standingNames(chinese));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    }
-
-    // The account dialog's forms with a server set up, each form as it shows.
-    void accountForms_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<bool>("chinese");
-        for (const char* form : {"signIn", "register", "forgotPassword"}) {
-            for (const bool chinese : {false, true}) {
-                QTest::addRow("%s, %s", form, chinese ? "zh" : "en") << QString::fromLatin1(form) << chinese;
-            }
-        }
-    }
-    void accountForms() {
-        QFETCH(QString, form);
-        QFETCH(bool, chinese);
-        InterfaceFixture::Options options;
-        options.chinese = chinese;
-        options.accountServiceURL = QUrl(QStringLiteral("http://127.0.0.1:9"));
-        InterfaceFixture ui(options);
-        QVERIFY(ui.show());
-        ui.shell().openAccount();
-        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
-        UserAccountSheetState* sheet = ui.shell().accountLayer()->signInSheet();
-        if (form == u"forgotPassword") {
-            sheet->showForgotPassword();
-        } else {
-            sheet->chooseMode(form);
-        }
-        sheet->setEmail(QStringLiteral("reader@example.com"));
-        sheet->setPassword(QStringLiteral("secret-1"));
-        if (form == u"register") {
-            sheet->setConfirmPassword(QStringLiteral("secret-2"));
-            sheet->submitAccount(); // the mismatch shows the feedback line
-        }
-        FilledWindow::settle(ui.window());
-        const QStringList wrong = wrongLanguage(ui.window(), chinese, standingNames(chinese));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    }
-
-    // The choosers the model opens, as the app shows them: the model's own titles and Qt's labels.
-    void choosers_data() {
-        QTest::addColumn<QString>("chooser");
-        QTest::addColumn<bool>("chinese");
-        for (const char* chooser : {"folders", "images", "colour"}) {
-            for (const bool chinese : {false, true}) {
-                QTest::addRow("%s, %s", chooser, chinese ? "zh" : "en")
-                    << QString::fromLatin1(chooser) << chinese;
-            }
-        }
-    }
-    void choosers() {
-        QFETCH(QString, chooser);
-        QFETCH(bool, chinese);
-        InterfaceFixture ui(InterfaceFixture::Options{.chinese = chinese});
-        QtTranslations translations([chinese] { return chinese; });
-        QWidget* dialog = nullptr;
-        FileDialogFolderPicker folderPicker;
-        FileDialogImagePicker imagePicker;
-        DialogColorPanel colorPanel;
-        if (chooser == u"folders") {
-            ui.model().presentFolderPicker(std::nullopt);
-            QVERIFY(ui.folderPicker().isOpen());
-            folderPicker.pickFolders(ui.folderPicker().lastRequest(), [](auto) {});
-            dialog = folderPicker.openDialog();
-        } else if (chooser == u"images") {
-            ui.model().importCustomAssets();
-            QVERIFY(ui.imagePicker().isOpen());
-            imagePicker.pickImages(ui.imagePicker().lastRequest(), [](auto) {});
-            dialog = imagePicker.openDialog();
-        } else {
-            colorPanel.present(QColor("#7FB7BE"));
-            dialog = &colorPanel.dialog();
-        }
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->isVisible());
-        QTest::qWait(100);
-        QList<ShownText> texts;
-        collectWidgetTexts(dialog, texts);
-        QVERIFY(!texts.isEmpty());
-        const QStringList wrong = wrongLanguage(texts, chinese, standingNames(chinese));
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-        dialog->close();
-        if (chooser == u"folders") {
-            ui.folderPicker().cancel();
-        } else if (chooser == u"images") {
-            ui.imagePicker().cancel();
-        }
     }
 };
 

@@ -153,13 +153,12 @@ void putHomeInState(InterfaceFixture& ui, const QString& state) {
         focus(longest(palettes, [](const auto& palette) { return palette.title; }));
     } else if (state == u"longest-colour") {
         const auto& palette = longest(palettes, [&](const auto& p) {
-            return language.localizedSwatchName(longest(p.swatches, [&](const auto& s) {
-                                                    return language.localizedSwatchName(s.name);
-                                                }).name);
+            return language.localizedSwatchName(
+                longest(p.swatches, [&](const auto& s) { return language.localizedSwatchName(s); }));
         });
         focus(palette);
         const auto& swatch =
-            longest(palette.swatches, [&](const auto& s) { return language.localizedSwatchName(s.name); });
+            longest(palette.swatches, [&](const auto& s) { return language.localizedSwatchName(s); });
         workbench.applySwatch(
             QVariantMap{{QStringLiteral("name"), swatch.name}, {QStringLiteral("hex"), swatch.hex}});
     } else if (state == u"longest-linear") {

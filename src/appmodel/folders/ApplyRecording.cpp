@@ -26,17 +26,17 @@ void recordGradientColors(QList<Step>& steps, const HomeGradientConfiguration& c
     }
 }
 
-QString appliedMessage(const QString& chineseName, const QString& englishName, int count,
-                       const AppLanguage& language) {
+// `name` as it shows in the language in force.
+QString appliedMessage(const QString& name, int count, const AppLanguage& language) {
     const QString n = QString::number(count);
-    return language.text(QStringLiteral("已成功把 ") + chineseName + QStringLiteral(" 批量应用到 ") + n +
+    return language.text(QStringLiteral("已成功把 ") + name + QStringLiteral(" 批量应用到 ") + n +
                              QStringLiteral(" 个文件夹。"),
-                         QStringLiteral("Applied ") + englishName + QStringLiteral(" to ") + folders(count) +
+                         QStringLiteral("Applied ") + name + QStringLiteral(" to ") + folders(count) +
                              QStringLiteral(" in a batch."));
 }
 
 QString swatchMessage(const ColorSwatch& swatch, int count, const AppLanguage& language) {
-    return appliedMessage(swatch.name, language.localizedSwatchName(swatch.name), count, language);
+    return appliedMessage(language.localizedSwatchName(swatch), count, language);
 }
 
 StyleRecord draftStyleRecord(const PageApplyState& state) {
@@ -112,27 +112,28 @@ QList<Step> forPage(const PageApplyState& state) {
 
 QString successMessage(const FolderApplyPayload& payload, int count, const AppLanguage& language) {
     const QString n = QString::number(count);
-    return std::visit(Overloaded{
-                          [&](const ColorSwatch& swatch) { return swatchMessage(swatch, count, language); },
-                          [&](const FolderApplyPayload::Gradient& gradient) {
-                              return appliedMessage(gradient.name, gradient.name, count, language);
-                          },
-                          [&](const FolderStyleBatchPayload& style) {
-                              if (style.gradientConfiguration && style.configuration.usesSystemShape) {
-                                  return language.text(QStringLiteral("已成功把 ") + style.name +
-                                                           QStringLiteral(" 渐变样式批量应用到 ") + n +
-                                                           QStringLiteral(" 个文件夹。"),
-                                                       QStringLiteral("Applied the ") + style.name +
-                                                           QStringLiteral(" gradient style to ") +
-                                                           folders(count) + QStringLiteral(" in a batch."));
-                              }
-                              return appliedMessage(style.name, style.name, count, language);
-                          },
-                          [&](const FolderApplyPayload::EmojiAsset& asset) {
-                              return appliedMessage(asset.name, asset.name, count, language);
-                          },
-                      },
-                      payload.value);
+    return std::visit(
+        Overloaded{
+            [&](const ColorSwatch& swatch) { return swatchMessage(swatch, count, language); },
+            [&](const FolderApplyPayload::Gradient& gradient) {
+                return appliedMessage(language.localizedGradientName(gradient.name, gradient.configuration),
+                                      count, language);
+            },
+            [&](const FolderStyleBatchPayload& style) {
+                if (style.gradientConfiguration && style.configuration.usesSystemShape) {
+                    return language.text(
+                        QStringLiteral("已成功把 ") + style.name + QStringLiteral(" 渐变样式批量应用到 ") +
+                            n + QStringLiteral(" 个文件夹。"),
+                        QStringLiteral("Applied the ") + style.name + QStringLiteral(" gradient style to ") +
+                            folders(count) + QStringLiteral(" in a batch."));
+                }
+                return appliedMessage(style.name, count, language);
+            },
+            [&](const FolderApplyPayload::EmojiAsset& asset) {
+                return appliedMessage(asset.name, count, language);
+            },
+        },
+        payload.value);
 }
 
 QString pageSuccessMessage(const PageApplyState& state, int count, const AppLanguage& language) {
@@ -144,11 +145,10 @@ QString pageSuccessMessage(const PageApplyState& state, int count, const AppLang
                                  folders(count) + QStringLiteral(" in a batch."));
     }
     if (state.currentPage == WorkspacePage::templates && state.selectedEmojiIcon) {
-        return appliedMessage(state.selectedEmojiIcon->title, state.selectedEmojiIcon->title, count,
-                              language);
+        return appliedMessage(state.selectedEmojiIcon->title, count, language);
     }
     if (state.currentPage == WorkspacePage::myAssets && state.selectedCustomAsset) {
-        const QString& title = state.selectedCustomAsset->title;
+        const QString title = language.localizedAssetTitle(state.selectedCustomAsset->title);
         return language.text(QStringLiteral("已把 ") + title + QStringLiteral(" 批量应用到 ") + n +
                                  QStringLiteral(" 个文件夹。"),
                              QStringLiteral("Applied ") + title + QStringLiteral(" to ") + folders(count) +

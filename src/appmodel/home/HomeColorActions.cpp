@@ -154,7 +154,7 @@ void HomeColorActions::selectSwatch(const ColorSwatch& swatch) {
     m_collections.registerUsedSwatch(swatch);
     switchToColorize();
     m_status.show(homecolortexts::selectedSwatch(m_language, m_home.homeColorApplicationMode(),
-                                                 m_language.localizedSwatchName(swatch.name)));
+                                                 m_language.localizedSwatchName(swatch)));
 }
 
 void HomeColorActions::setCustomColor(const QColor& color, bool announce) {

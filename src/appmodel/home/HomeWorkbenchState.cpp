@@ -282,7 +282,7 @@ void HomeWorkbenchState::followModelGradient() {
 
 QVariantMap HomeWorkbenchState::swatchValue(const ColorSwatch& swatch) const {
     return {{QStringLiteral("name"), swatch.name},
-            {QStringLiteral("displayName"), m_model.context().language.localizedSwatchName(swatch.name)},
+            {QStringLiteral("displayName"), m_model.context().language.localizedSwatchName(swatch)},
             {QStringLiteral("hex"), swatch.hex}};
 }
 

@@ -52,9 +52,10 @@ void SavedGradientActions::toggleCurrentHomeGradientPreset() {
     }
     const SavedGradientPreset removed = presets.takeAt(match);
     m_collections.setSavedGradientPresets(presets);
-    m_status.show(m_language.text(QStringLiteral("已取消收藏 ") + removed.name + QStringLiteral("。"),
-                                  QStringLiteral("Removed ") + removed.name +
-                                      QStringLiteral(" from saved gradients.")));
+    const QString name = m_language.localizedGradientName(removed.name, removed.configuration);
+    m_status.show(
+        m_language.text(QStringLiteral("已取消收藏 ") + name + QStringLiteral("。"),
+                        QStringLiteral("Removed ") + name + QStringLiteral(" from saved gradients.")));
 }
 
 bool SavedGradientActions::isCurrentHomeGradientSaved() const {
@@ -67,16 +68,17 @@ void SavedGradientActions::removeSavedGradientPreset(const SavedGradientPreset& 
     QList<SavedGradientPreset> presets = m_collections.savedGradientPresets();
     presets.removeIf([&preset](const SavedGradientPreset& saved) { return saved.id == preset.id; });
     m_collections.setSavedGradientPresets(presets);
-    m_status.show(m_language.text(QStringLiteral("已删除 ") + preset.name + QStringLiteral("。"),
-                                  QStringLiteral("Deleted ") + preset.name + QStringLiteral(".")));
+    const QString name = m_language.localizedGradientName(preset.name, preset.configuration);
+    m_status.show(m_language.text(QStringLiteral("已删除 ") + name + QStringLiteral("。"),
+                                  QStringLiteral("Deleted ") + name + QStringLiteral(".")));
 }
 
 void SavedGradientActions::openSavedGradientPreset(const SavedGradientPreset& preset) {
-    activateSavedGradientPreset(
-        preset,
-        m_language.text(QStringLiteral("已打开 ") + preset.name + QStringLiteral("。"),
-                        QStringLiteral("Opened ") + preset.name + QStringLiteral(".")),
-        true);
+    const QString name = m_language.localizedGradientName(preset.name, preset.configuration);
+    activateSavedGradientPreset(preset,
+                                m_language.text(QStringLiteral("已打开 ") + name + QStringLiteral("。"),
+                                                QStringLiteral("Opened ") + name + QStringLiteral(".")),
+                                true);
 }
 
 void SavedGradientActions::activateSavedGradientPreset(const SavedGradientPreset& preset,

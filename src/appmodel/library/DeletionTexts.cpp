@@ -14,14 +14,17 @@ struct DialogTexts {
     QString confirmTitle;
 };
 
-// The colour's name as stored in Chinese, its display name in English, then its hex in upper case.
+// The colour's display name, then its hex in upper case.
 QString swatchLabel(const ColorSwatch& swatch, const AppLanguage& language) {
-    const QString name = language.usesChinese() ? swatch.name : language.localizedSwatchName(swatch.name);
-    return name + QLatin1Char(' ') + swatch.hex.toUpper();
+    return language.localizedSwatchName(swatch) + QLatin1Char(' ') + swatch.hex.toUpper();
 }
 
 QString displayName(const ColorSwatch& swatch, const AppLanguage& language) {
-    return language.usesChinese() ? swatch.name : language.localizedSwatchName(swatch.name);
+    return language.localizedSwatchName(swatch);
+}
+
+template <class Gradient> QString displayName(const Gradient& gradient, const AppLanguage& language) {
+    return language.localizedGradientName(gradient.name, gradient.configuration);
 }
 
 struct DialogTextsFor {
@@ -74,7 +77,7 @@ struct DialogTextsFor {
                 clear()};
     }
     DialogTexts operator()(const dt::RecentGradient& target) const {
-        const QString& name = target.record.name;
+        const QString name = displayName(target.record, l);
         return {clearTitle(),
                 l.text(u"只会清除 "_s + name + u" 的最近应用记录，不会改动文件夹图标。"_s,
                        u"This only clears the recent usage item for "_s + name +
@@ -88,7 +91,7 @@ struct DialogTextsFor {
                 clear()};
     }
     DialogTexts operator()(const dt::SavedGradient& target) const {
-        const QString& name = target.preset.name;
+        const QString name = displayName(target.preset, l);
         return {l.text(u"删除收藏渐变？"_s, u"Delete Saved Gradient?"_s),
                 l.text(u"会从收藏渐变中删除 "_s + name + u"。"_s,
                        name + u" will be deleted from saved gradients."_s),
@@ -118,22 +121,28 @@ struct StatusTextFor {
     }
 
     QString operator()(const dt::CustomAsset& target) const {
-        const QString& title = target.record.title;
+        const QString title = l.localizedAssetTitle(target.record.title);
         return l.text(u"已从我的素材移除 "_s + title + u"。"_s,
                       u"Removed "_s + title + u" from My Assets."_s);
     }
-    QString operator()(const dt::StyleKit& target) const { return deleted(target.kit.name); }
+    QString operator()(const dt::StyleKit& target) const {
+        return deleted(l.localizedKitName(target.kit.name));
+    }
     QString operator()(const dt::FavoriteTheme& target) const { return unfavorited(target.theme.title); }
     QString operator()(const dt::FavoriteIcon& target) const { return unfavorited(target.icon.title); }
     QString operator()(const dt::RecentEmojiIcon& target) const { return cleared(target.icon.title); }
     QString operator()(const dt::RecentAppliedSwatch& target) const {
         return cleared(displayName(target.swatch, l));
     }
-    QString operator()(const dt::RecentGradient& target) const { return cleared(target.record.name); }
+    QString operator()(const dt::RecentGradient& target) const {
+        return cleared(displayName(target.record, l));
+    }
     QString operator()(const dt::RecentStyle&) const {
         return l.text(u"已清除最近样式记录。"_s, u"Cleared the recent style item."_s);
     }
-    QString operator()(const dt::SavedGradient& target) const { return deleted(target.preset.name); }
+    QString operator()(const dt::SavedGradient& target) const {
+        return deleted(displayName(target.preset, l));
+    }
     QString operator()(const dt::SavedSwatch& target) const { return deleted(displayName(target.swatch, l)); }
 };
 

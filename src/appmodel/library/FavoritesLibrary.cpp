@@ -38,10 +38,10 @@ bool toggled(QSet<QString>& set, const QString& id) {
 
 } // namespace
 
-FavoritesLibrary::FavoritesLibrary(UserDefaults& defaults, QObject* parent)
+FavoritesLibrary::FavoritesLibrary(UserDefaults& defaults, const AppLanguage& language, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_customAssets(recordroles::customAsset()) {
+    , m_customAssets(recordroles::customAsset(language)) {
     m_favoriteThemeIDs = storedSet(defaults, storedkeys::kFavoriteEmojiThemes);
     m_favoriteIconIDs = storedSet(defaults, storedkeys::kFavoriteEmojiIcons);
     m_recentIconIDs = defaults.stringList(storedkeys::kRecentEmojiIcons).value_or(QStringList());

@@ -18,12 +18,14 @@ namespace qb {
 class Clock;
 class EmojiAssetStore;
 
+class AppLanguage;
+
 // Favourite themes and icons, recently applied icons, and the imported images of My Assets.
 class FavoritesLibrary : public QObject {
     Q_OBJECT
 public:
     // Asset records whose image file is gone are left out; the first remaining one is selected.
-    explicit FavoritesLibrary(UserDefaults& defaults, QObject* parent = nullptr);
+    FavoritesLibrary(UserDefaults& defaults, const AppLanguage& language, QObject* parent = nullptr);
 
     const QSet<QString>& favoriteEmojiThemeIDs() const { return m_favoriteThemeIDs; }
     const QSet<QString>& favoriteEmojiIconIDs() const { return m_favoriteIconIDs; }
@@ -35,6 +37,8 @@ public:
     std::optional<CustomAssetRecord> selectedCustomAsset() const;
 
     RecordList<CustomAssetRecord>& customAssetList() { return m_customAssets; }
+    // Display titles follow the language: every row is read again.
+    void refreshTexts() { m_customAssets.refreshAll(); }
 
     // These write the identifier lists at once.
     void setFavoriteEmojiThemeIDs(const QSet<QString>& ids);

@@ -14,7 +14,7 @@ std::vector<RecordList<ColorSwatch>::Role> swatch(const AppLanguage& language) {
     return {
         {"swatchID", [](const S& s) { return QVariant(s.id()); }},
         {"name", [](const S& s) { return QVariant(s.name); }},
-        {"displayName", [&language](const S& s) { return QVariant(language.localizedSwatchName(s.name)); }},
+        {"displayName", [&language](const S& s) { return QVariant(language.localizedSwatchName(s)); }},
         {"hex", [](const S& s) { return QVariant(s.hex); }},
     };
 }
@@ -68,11 +68,12 @@ std::vector<RecordList<StyleKitPreset>::Role> styleKit(const AppLanguage& langua
     };
 }
 
-std::vector<RecordList<CustomAssetRecord>::Role> customAsset() {
+std::vector<RecordList<CustomAssetRecord>::Role> customAsset(const AppLanguage& language) {
     using A = CustomAssetRecord;
     return {
         {"assetID", [](const A& a) { return uuidText(a.id); }},
         {"title", [](const A& a) { return QVariant(a.title); }},
+        {"displayTitle", [&language](const A& a) { return QVariant(language.localizedAssetTitle(a.title)); }},
         {"imagePath", [](const A& a) { return QVariant(a.imagePath); }},
         {"importedAt", [](const A& a) { return QVariant(a.importedAt); }},
     };

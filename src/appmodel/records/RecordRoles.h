@@ -18,7 +18,7 @@ std::vector<RecordList<SavedGradientPreset>::Role> savedGradient();
 std::vector<RecordList<RecentGradientRecord>::Role> recentGradient();
 std::vector<RecordList<RecentStyleRecord>::Role> recentStyle();
 std::vector<RecordList<StyleKitPreset>::Role> styleKit(const AppLanguage& language);
-std::vector<RecordList<CustomAssetRecord>::Role> customAsset();
+std::vector<RecordList<CustomAssetRecord>::Role> customAsset(const AppLanguage& language);
 std::vector<RecordList<EmojiThemeCategory>::Role> emojiTheme();
 std::vector<RecordList<EmojiThemeIcon>::Role> emojiIcon();
 

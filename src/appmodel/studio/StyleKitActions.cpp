@@ -56,8 +56,9 @@ void StyleKitActions::saveCurrentStyleKit() {
 void StyleKitActions::applyStyleKit(const StyleKitPreset& kit) {
     m_parts.workspace.setCurrentPage(WorkspacePage::styleStudio);
     loadStyleKit(kit);
-    m_parts.status.show(m_parts.language.text(QStringLiteral("已打开 ") + kit.name + QStringLiteral("。"),
-                                              QStringLiteral("Opened ") + kit.name + QStringLiteral(".")));
+    const QString name = m_parts.language.localizedKitName(kit.name);
+    m_parts.status.show(m_parts.language.text(QStringLiteral("已打开 ") + name + QStringLiteral("。"),
+                                              QStringLiteral("Opened ") + name + QStringLiteral(".")));
 }
 
 void StyleKitActions::loadStyleKit(const StyleKitPreset& kit) {

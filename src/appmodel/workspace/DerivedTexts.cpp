@@ -6,7 +6,7 @@
 namespace qb::derivedtexts {
 
 QString swatchBadge(const ColorSwatch& swatch, const AppLanguage& language) {
-    return language.localizedSwatchName(swatch.name) + QStringLiteral(" · ") + swatch.hex.toUpper();
+    return language.localizedSwatchName(swatch) + QStringLiteral(" · ") + swatch.hex.toUpper();
 }
 
 QString headline(ActionMode mode, HomeColorApplicationMode homeMode, HomeGradientStyle gradientStyle,

@@ -51,7 +51,7 @@ Item {
             objectName: "assetTitle"
             width: parent.width
             height: Math.max(30, implicitHeight)
-            text: card.asset.title || ""
+            text: card.asset.displayTitle || ""
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             wrapMode: Text.Wrap
@@ -65,7 +65,7 @@ Item {
     }
     PressArea {
         anchors.fill: parent
-        accessibleName: card.asset.title || ""
+        accessibleName: card.asset.displayTitle || ""
         focusRadius: 20
         onClicked: card.clicked()
     }

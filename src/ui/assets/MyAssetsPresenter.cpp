@@ -118,7 +118,7 @@ QString MyAssetsPresenter::selectedTitle() const {
         return {};
     }
     if (const auto asset = m_model->favorites().selectedCustomAsset()) {
-        return asset->title;
+        return m_model->context().language.localizedAssetTitle(asset->title);
     }
     return m_model->context().language.text(u"未选择素材"_s, u"No Asset Selected"_s);
 }

@@ -86,7 +86,7 @@ QVariantMap gradient(const QUuid& id, const QString& name, const HomeGradientCon
     const HomeGradientConfiguration shown =
         configuration.sanitized(HomeGradientConfiguration::defaultSwatches());
     return {{u"id"_s, recordroles::uuidText(id)},
-            {u"name"_s, name},
+            {u"name"_s, language.localizedGradientName(name, shown)},
             {u"badge"_s, shown.localizedBadgeText(language)},
             {u"summary"_s, shown.localizedPresetSummary(language)},
             {u"gradient"_s, shown.toJson().toVariantMap()}};
@@ -98,11 +98,12 @@ QVariantMap swatch(const ColorSwatch& swatch) {
             {u"color"_s, colorFromHexOrSystemBlue(swatch.hex).toQColor()}};
 }
 
-QVariantMap emojiIcon(const EmojiThemeIcon& icon, const AppLanguage& language) {
+QVariantMap emojiIcon(const EmojiThemeIcon& icon, const std::optional<EmojiThemeCategory>& theme,
+                      const AppLanguage& language) {
     return {{u"id"_s, icon.id},
             {u"title"_s, icon.title},
             {u"imagePath"_s, icon.imagePath},
-            {u"themeName"_s, language.localizedThemeName(icon.categoryID)}};
+            {u"themeName"_s, theme ? theme->title : language.localizedThemeName(icon.categoryID)}};
 }
 
 QVariantMap emojiTheme(const EmojiThemeCategory& theme, const AppLanguage& language) {

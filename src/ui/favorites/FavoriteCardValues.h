@@ -40,8 +40,10 @@ QVariantMap gradient(const QUuid& id, const QString& name, const HomeGradientCon
                      const AppLanguage& language);
 // id, hexText (the stored text upper-cased), color (system blue when the text does not parse).
 QVariantMap swatch(const ColorSwatch& swatch);
-// id, title, imagePath, themeName.
-QVariantMap emojiIcon(const EmojiThemeIcon& icon, const AppLanguage& language);
+// id, title, imagePath, themeName: the title of the icon's theme as loaded in the language in force,
+// the folder's display name when that theme is not loaded.
+QVariantMap emojiIcon(const EmojiThemeIcon& icon, const std::optional<EmojiThemeCategory>& theme,
+                      const AppLanguage& language);
 // id, title, countText, imagePath (the representative icon, empty without one).
 QVariantMap emojiTheme(const EmojiThemeCategory& theme, const AppLanguage& language);
 

@@ -127,7 +127,9 @@ QVariantList FavoritesPresenter::items(const QString& group) const {
     const auto gradientCard = [&l](const auto& item) {
         return fc::gradient(item.id, item.name, item.configuration, l);
     };
-    const auto iconCard = [&l](const EmojiThemeIcon& icon) { return fc::emojiIcon(icon, l); };
+    const auto iconCard = [&](const EmojiThemeIcon& icon) {
+        return fc::emojiIcon(icon, m_model->themes().themeWithID(icon.categoryID), l);
+    };
     if (group == QLatin1String(fl::kCustomStyles)) {
         return cards(c.savedStyleKits(), [&l](const StyleKitPreset& kit) { return fc::styleKit(kit, l); });
     }

@@ -134,7 +134,7 @@ QVariantList HomePagePresenter::quickSwatches() const {
     QVariantList entries;
     for (const ColorSwatch& swatch : swatches) {
         entries.append(QVariantMap{{QStringLiteral("name"), swatch.name},
-                                   {QStringLiteral("displayName"), language.localizedSwatchName(swatch.name)},
+                                   {QStringLiteral("displayName"), language.localizedSwatchName(swatch)},
                                    {QStringLiteral("hex"), swatch.hex},
                                    {QStringLiteral("isSelected"), swatch == selected}});
     }

@@ -100,7 +100,8 @@ private Q_SLOTS:
 
         model.applyStyleKit(kit.id.toString());
         QCOMPARE(model.workspace().currentPage(), WorkspacePage::styleStudio);
-        QCOMPARE(model.statusMessage(), QStringLiteral("Opened 套装 4.")); // the stored name, untranslated
+        QCOMPARE(model.statusMessage(),
+                 QStringLiteral("Opened Kit 4.")); // the name as an English page shows it
         QVERIFY(draft.gradientConfiguration());
         QCOMPARE(draft.swatch().hex, QStringLiteral("#112233")); // the gradient's first colour
         QCOMPARE(draft.selectedStickerID(), kit.emojiStickers[2].id);

@@ -129,7 +129,7 @@ QVariantList HomeGradientSession::stops() const {
             {QStringLiteral("color"), colorFromHexOrSystemBlue(swatch.hex).toQColor()},
             {QStringLiteral("title"), title},
             {QStringLiteral("help"),
-             language.localizedSwatchName(swatch.name) + QLatin1Char(' ') + swatch.hex.toUpper()},
+             language.localizedSwatchName(swatch) + QLatin1Char(' ') + swatch.hex.toUpper()},
             {QStringLiteral("selected"), i == active},
         });
     }

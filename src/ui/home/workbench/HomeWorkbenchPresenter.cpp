@@ -17,7 +17,7 @@ namespace {
 constexpr int kStageQuickSwatchLimit = 8;
 
 QVariantMap swatchEntry(const ColorSwatch& swatch, const AppLanguage& language) {
-    const QString displayName = language.localizedSwatchName(swatch.name);
+    const QString displayName = language.localizedSwatchName(swatch);
     return {{QStringLiteral("name"), swatch.name},
             {QStringLiteral("displayName"), displayName},
             {QStringLiteral("hex"), swatch.hex},

@@ -17,15 +17,15 @@ template <typename T> QList<T> leading(const QList<T>& list, qsizetype count) {
 
 StudioColorPresenter::StudioColorPresenter(QObject* parent)
     : StudioSectionPresenter(parent)
-    , m_featuredSwatches(
-          {{"swatchID", [](const ColorSwatch& s) { return QVariant(s.id()); }},
-           {"name", [](const ColorSwatch& s) { return QVariant(s.name); }},
-           {"displayName",
-            [this](const ColorSwatch& s) {
-                return QVariant(model() ? model()->context().language.localizedSwatchName(s.name) : s.name);
-            }},
-           {"hex", [](const ColorSwatch& s) { return QVariant(s.hex); }}},
-          this)
+    , m_featuredSwatches({{"swatchID", [](const ColorSwatch& s) { return QVariant(s.id()); }},
+                          {"name", [](const ColorSwatch& s) { return QVariant(s.name); }},
+                          {"displayName",
+                           [this](const ColorSwatch& s) {
+                               return QVariant(model() ? model()->context().language.localizedSwatchName(s)
+                                                       : s.name);
+                           }},
+                          {"hex", [](const ColorSwatch& s) { return QVariant(s.hex); }}},
+                         this)
     , m_kits({{"kitID", [](const StyleKitPreset& k) { return recordroles::uuidText(k.id); }},
               {"displayName",
                [this](const StyleKitPreset& k) {
