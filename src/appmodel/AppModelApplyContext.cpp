@@ -2,6 +2,7 @@
 
 #include "appmodel/AppModel.h"
 #include "appmodel/folders/RecentApplicationLists.h"
+#include "appmodel/workspace/BatchResultKeeping.h"
 #include "platform/Clock.h"
 #include "platform/settings/UserDefaults.h"
 
@@ -34,7 +35,12 @@ void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcom
 }
 
 void AppModelApplyContext::showStatus(const QString& text, double seconds) {
-    m_model.showStatus(text, seconds);
+    // What failed is read to the end, however long that takes.
+    if (batchresults::namesFailure(text, m_model.context().language)) {
+        m_model.statusLine().showUntilDismissed(text);
+    } else {
+        m_model.showStatus(text, seconds);
+    }
 }
 
 void AppModelApplyContext::recordSuccessfulApply(const QList<applyrecording::Step>& steps) {

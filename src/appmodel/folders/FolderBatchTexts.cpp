@@ -52,9 +52,10 @@ QString namesOf(const QStringList& names, const AppLanguage& language) {
         .arg(shown.mid(0, shown.size() - 1).join(QStringLiteral(", ")), shown.last());
 }
 
-// The sentences of one result, apart as each language sets them.
+// The sentences of one result, as each language sets them: a space after an English full stop, none
+// after a Chinese one.
 QString sentences(const QStringList& parts, const AppLanguage& language) {
-    return parts.join(language.text(QStringLiteral("  "), QStringLiteral(" ")));
+    return parts.join(language.text(QString(), QStringLiteral(" ")));
 }
 
 QString notChangedText(qsizetype count, const AppLanguage& language) {
@@ -137,7 +138,7 @@ QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBa
                                                    "%2.")))
                    .arg(link, folder);
     }
-    return sentences.join(QLatin1Char(' '));
+    return folderbatch::sentences(sentences, language);
 }
 
 QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, const AppLanguage& language) {
@@ -181,9 +182,11 @@ QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
 }
 
 QString applyStatus(const QString& successMessage, const AppLanguage& language) {
-    return successMessage + QLatin1Char(' ') +
-           language.text(QStringLiteral("若桌面仍未更新，请点选对应文件夹图标一次。"),
-                         QStringLiteral("If the desktop still has not updated, click the folder icon once."));
+    return sentences({successMessage,
+                      language.text(QStringLiteral("若桌面仍未更新，请点选对应文件夹图标一次。"),
+                                    QStringLiteral("If the desktop still has not updated, click the folder "
+                                                   "icon once."))},
+                     language);
 }
 
 QString refreshAdvice(const AppLanguage& language) {

@@ -141,9 +141,8 @@ private Q_SLOTS:
         QCOMPARE(verifiedIconFile(folders[2].toLocalFile()), icon);
         QCOMPARE(test::folderSnapshot(readOnly), before);
         // What was done, then what was not; recorded is only a batch that did everything.
-        const QString result =
-            QStringLiteral("已成功把 玫瑰灰 批量应用到 2 个文件夹。  1 个文件夹没有改动。  "
-                           "Beta：没有写入这个文件夹的权限。");
+        const QString result = QStringLiteral("已成功把 玫瑰灰 批量应用到 2 个文件夹。1 个文件夹没有改动。"
+                                              "Beta：没有写入这个文件夹的权限。");
         QCOMPARE(m_context.statuses, QStringList{result});
         QCOMPARE(m_context.seconds, QList<double>{folderbatch::resultSeconds(result)});
         QVERIFY(m_context.recorded.isEmpty());
@@ -414,7 +413,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(themeIcon)); // copies of the folder may still name it
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral(
-                     "已成功批量恢复 2 个文件夹的原始图标。 若桌面仍未更新，请点选对应文件夹图标一次。"));
+                     "已成功批量恢复 2 个文件夹的原始图标。若桌面仍未更新，请点选对应文件夹图标一次。"));
         QCOMPARE(m_context.recorded.last().size(), 0);
     }
 };
