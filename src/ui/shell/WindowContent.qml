@@ -41,6 +41,7 @@ Item {
             id: header
             objectName: "headerBar"
             width: parent.width
+            unfoldedRoom: parent.height - 16
             appModel: content.appModel
             shell: content.shell
             updates: content.updates
