@@ -2,8 +2,10 @@
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
 #include "appmodel/library/DeletionRequests.h"
+#include "appmodel/studio/StyleDraft.h"
 #include "support/TestRegistry.h"
 #include "ui/shell/AccountLayer.h"
+#include "ui/shell/ShellModel.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -298,7 +300,7 @@ private Q_SLOTS:
     void aDialogIsHeardByItsTitle_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("chinese");
-        for (const char* dialog : {"deletion", "about"}) {
+        for (const char* dialog : {"deletion", "about", "signIn", "profile", "setup"}) {
             for (const bool chinese : {false, true}) {
                 QTest::addRow("%s, %s", dialog, chinese ? "zh" : "en")
                     << QString::fromLatin1(dialog) << chinese;
@@ -312,28 +314,62 @@ private Q_SLOTS:
         InterfaceFixture& ui = filled.ui();
         QVERIFY(filled.showPage(QStringLiteral("favorites"), 900, 680));
         qb::AppModel& model = ui.model();
-        const bool deletion = dialog == u"deletion";
-        if (deletion) {
+        // The dialog's sheet; the items showing its title and its text; the property of a button in it
+        // that names the button, and that item.
+        struct Shown {
+            const char* sheet;
+            const char* title;
+            QList<const char*> texts;
+            const char* button;
+            const char* buttonName;
+        };
+        const QHash<QString, Shown> shown{
+            {"deletion",
+             {"deletionSheet", "deletionTitle", {"deletionMessage"}, "deletionConfirmButton", "title"}},
+            {"about",
+             {"aboutDialog", "aboutTitle", {"aboutVersion", "aboutNotice"}, "aboutOkButton", "title"}},
+            {"signIn",
+             {"userAccountSheet", "accountHeaderTitle", {"accountHeaderSubtitle"}, "light.close", "title"}},
+            {"profile",
+             {"accountProfileSheet", "profileTitle", {"profileEmail"}, "profileSignOutButton", "title"}},
+            {"setup",
+             {"regionSetupSheet", "setupTitle", {"setupExplanation"}, "setupContinueButton", "title"}},
+        };
+        if (dialog == u"deletion") {
             model.requestDeletion(
                 qb::deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
-        } else {
+        } else if (dialog == u"about") {
             ui.shell().presentAbout();
+        } else {
+            if (dialog != u"signIn") {
+                ui.defaults().setString(QLatin1String(qb::ShellModel::kAccountEmailKey),
+                                        QStringLiteral("ada@example.org"));
+            }
+            if (dialog != u"setup") {
+                ui.shell().openAccount();
+            }
         }
-        QTRY_VERIFY(ui.isShown(deletion ? QStringLiteral("deletionSheet") : QStringLiteral("aboutDialog")));
+        const Shown& expected = shown[dialog];
+        QTRY_VERIFY(ui.isShown(QString::fromLatin1(expected.sheet)));
         const auto textOf = [&](const char* name, const char* property) {
-            return ui.item(QString::fromLatin1(name))->property(property).toString();
+            const QQuickItem* item = ui.item(QString::fromLatin1(name));
+            return item ? item->property(property).toString() : QString();
         };
-        const QString title = textOf(deletion ? "deletionTitle" : "aboutTitle", "text");
-        const QString text = textOf(deletion ? "deletionMessage" : "aboutVersion", "text");
-        const QString button = textOf(deletion ? "deletionConfirmButton" : "aboutOkButton", "title");
-        QVERIFY(!title.isEmpty() && !text.isEmpty() && !button.isEmpty());
+        const QString title = textOf(expected.title, "text");
+        const QString button = textOf(expected.button, expected.buttonName);
+        QVERIFY(!title.isEmpty() && !button.isEmpty());
 
         QAccessibleInterface* node =
             findNode(QAccessible::queryAccessibleInterface(ui.window()), QAccessible::Dialog, title);
         QVERIFY2(node, qPrintable(title));
-        QCOMPARE(node->text(QAccessible::Description), text);
+        const QString description = node->text(QAccessible::Description);
+        for (const char* name : expected.texts) {
+            const QString text = textOf(name, "text");
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(description.contains(text), qPrintable(description + QStringLiteral(" / ") + text));
+        }
         QVERIFY(!node->state().invisible);
-        QVERIFY(findNode(node, QAccessible::Button, button));
+        QVERIFY2(findNode(node, QAccessible::Button, button), qPrintable(button));
     }
 };
 
