@@ -19,7 +19,10 @@ Item {
     Component.onCompleted: {
         SidewaysWheel.install(Window.window)
         KeyGroupNavigation.install(Window.window)
+        KeyGroupNavigation.setArrowKeysHint(Window.window, arrowKeysHint)
     }
+    readonly property string arrowKeysHint: ControlNames.arrowKeysMove(appModel.usesChinese)
+    onArrowKeysHintChanged: KeyGroupNavigation.setArrowKeysHint(Window.window, arrowKeysHint)
 
     BackgroundLayer {
         anchors.fill: parent
