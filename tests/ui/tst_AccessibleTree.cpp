@@ -213,6 +213,49 @@ private Q_SLOTS:
         QVERIFY2(badNames.isEmpty(), qPrintable(badNames.join(QStringLiteral(", "))));
     }
 
+    // The scroll bars made only when they are wanted are named too: home's panels (made as the
+    // pointer comes over them) and the Studio's grid of theme icons.
+    void scrollBarsMadeLaterAreNamed_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("chinese");
+        for (const char* page : {"home", "styleStudio"}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%s", page, chinese ? "zh" : "en") << QString::fromLatin1(page) << chinese;
+            }
+        }
+    }
+    void scrollBarsMadeLaterAreNamed() {
+        QFETCH(QString, page);
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        if (page == u"styleStudio") {
+            qb::StyleDraft& draft = ui.model().styleDraft();
+            draft.setSelectedDecoration(qb::FolderDecorationOption::emoji);
+            draft.setStickerSource(qb::StyleStickerSource::library);
+            ui.model().selectStyleEmojiTheme(ui.model().themes().emojiThemes().first());
+        }
+        QVERIFY(filled.showPage(page, 1600, 1020));
+        const QStringList made =
+            page == u"home" ? QStringList{"workbenchPanel", "supportPanel"} : QStringList{"studioIconGrid"};
+        for (const QString& name : made) {
+            QTest::mouseMove(ui.window(), ui.sceneRect(name).center().toPoint());
+            QTest::qWait(50);
+        }
+        QStringList unnamed;
+        int bars = 0;
+        for (const Node& node : reachable(ui.window())) {
+            if (node.role == QAccessible::ScrollBar) {
+                ++bars;
+                if (node.name.trimmed().isEmpty()) {
+                    unnamed << (node.item ? node.item->objectName() : QStringLiteral("?"));
+                }
+            }
+        }
+        QVERIFY(bars >= made.size());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+    }
+
     // A control out of use is reported disabled and offers nothing to do, and in use again it is
     // reported enabled: the Style Studio's Undo and Redo follow the draft's history.
     void controlsOutOfUseAreReportedDisabled() {
@@ -295,8 +338,39 @@ private Q_SLOTS:
         QTRY_VERIFY(behind() > 5);
     }
 
+    // Home's save button and the rail's Favourites button share a title in Chinese ("收藏"): their
+    // names say what each does, apart in both languages, in solid and in gradient mode.
+    void homesSaveButtonIsToldFromFavorites_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("chinese");
+        for (const char* button : {"saveSwatchButton", "saveGradientButton"}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s, %s", button, chinese ? "zh" : "en")
+                    << QString::fromLatin1(button) << chinese;
+            }
+        }
+    }
+    void homesSaveButtonIsToldFromFavorites() {
+        QFETCH(QString, button);
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        ui.model().home().setHomeColorApplicationMode(button == u"saveGradientButton"
+                                                          ? qb::HomeColorApplicationMode::gradient
+                                                          : qb::HomeColorApplicationMode::solid);
+        QVERIFY(ui.show(1600, 1020));
+        QTRY_VERIFY(ui.isShown(button));
+        const QList<Node> nodes = reachable(ui.window());
+        const Node* save = nodeOf(nodes, ui.item(button));
+        const Node* favorites = nodeOf(nodes, ui.item(QStringLiteral("rail.favorites")));
+        QVERIFY(save && favorites);
+        QVERIFY2(save->name != favorites->name, qPrintable(save->name));
+        // Saving what: the colour or the gradient, not the title alone.
+        QVERIFY2(save->name != ui.item(button)->property("title").toString(), qPrintable(save->name));
+    }
+
     // A dialog in the window is heard as one, named by its title or question and described by its
-    // text, not as its buttons alone.
+    // text, not as its buttons alone: the removal question, About with its licence line, the account
+    // dialog (without a server only its red light is in use), the profile and the first-run setup.
     void aDialogIsHeardByItsTitle_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("chinese");
