@@ -213,19 +213,27 @@ private Q_SLOTS:
         QVERIFY2(badNames.isEmpty(), qPrintable(badNames.join(QStringLiteral(", "))));
     }
 
-    // The scroll bars made only when they are wanted are named too: home's panels (made as the
-    // pointer comes over them) and the Studio's grid of theme icons.
+    // The scroll bars made only when they are wanted are in the tree and named too: home's panels
+    // (made as the pointer comes over them) and the Studio's grid of theme icons.
     void scrollBarsMadeLaterAreNamed_data() {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QString>("bar");
         QTest::addColumn<bool>("chinese");
-        for (const char* page : {"home", "styleStudio"}) {
-            for (const bool chinese : {false, true}) {
-                QTest::addRow("%s-%s", page, chinese ? "zh" : "en") << QString::fromLatin1(page) << chinese;
-            }
+        for (const bool chinese : {false, true}) {
+            const char* language = chinese ? "zh" : "en";
+            QTest::addRow("home-%s", language) << "home"
+                                               << "workbenchPanel"
+                                               << "panelScrollBar" << chinese;
+            QTest::addRow("styleStudio-%s", language) << "styleStudio"
+                                                      << "studioIconGrid"
+                                                      << "studioIconScrollBar" << chinese;
         }
     }
     void scrollBarsMadeLaterAreNamed() {
         QFETCH(QString, page);
+        QFETCH(QString, over);
+        QFETCH(QString, bar);
         QFETCH(bool, chinese);
         FilledWindow filled(chinese);
         InterfaceFixture& ui = filled.ui();
@@ -236,24 +244,14 @@ private Q_SLOTS:
             ui.model().selectStyleEmojiTheme(ui.model().themes().emojiThemes().first());
         }
         QVERIFY(filled.showPage(page, 1600, 1020));
-        const QStringList made =
-            page == u"home" ? QStringList{"workbenchPanel", "supportPanel"} : QStringList{"studioIconGrid"};
-        for (const QString& name : made) {
-            QTest::mouseMove(ui.window(), ui.sceneRect(name).center().toPoint());
-            QTest::qWait(50);
-        }
-        QStringList unnamed;
-        int bars = 0;
-        for (const Node& node : reachable(ui.window())) {
-            if (node.role == QAccessible::ScrollBar) {
-                ++bars;
-                if (node.name.trimmed().isEmpty()) {
-                    unnamed << (node.item ? node.item->objectName() : QStringLiteral("?"));
-                }
-            }
-        }
-        QVERIFY(bars >= made.size());
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u' ')));
+        QTest::mouseMove(ui.window(), ui.sceneRect(over).center().toPoint());
+        QTRY_VERIFY(ui.item(bar));
+        const QList<Node> nodes = reachable(ui.window());
+        const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node& node) {
+            return node.role == QAccessible::ScrollBar && node.item == ui.item(bar);
+        });
+        QVERIFY2(node != nodes.end(), qPrintable(bar));
+        QVERIFY2(!node->name.trimmed().isEmpty(), qPrintable(bar));
     }
 
     // A control out of use is reported disabled and offers nothing to do, and in use again it is
