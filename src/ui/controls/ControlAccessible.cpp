@@ -121,7 +121,7 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
         // A control Tab passes by says how it is reached.
         const QString own = attached ? attached->property("description").toString() : QString();
         const QString hint = KeyGroup::arrowKeysHint(item());
-        return own.isEmpty() || hint.isEmpty() ? own + hint : own + QLatin1Char(' ') + hint;
+        return own.isEmpty() || hint.isEmpty() ? own + hint : own + QLatin1Char('\n') + hint;
     }
     case QAccessible::Value:
         return shownText();
