@@ -60,7 +60,7 @@ public:
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         recentFolders = outcomes;
     }
-    void showStatus(const QString& text, double) override { lastStatus = text; }
+    void showStatus(const QString& text, double, bool) override { lastStatus = text; }
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
     QList<ProcessedFolder> recentFolders;
     QString lastStatus;

@@ -44,7 +44,7 @@ public:
         ++reports;
         succeeded = !outcomes.isEmpty() && outcomes.first().succeeded();
     }
-    void showStatus(const QString&, double) override {}
+    void showStatus(const QString&, double, bool) override {}
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
     int reports = 0;
     bool succeeded = false;

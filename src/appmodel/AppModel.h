@@ -126,6 +126,7 @@ class AppModel : public QObject {
     Q_PROPERTY(qb::RecordListModel* recentFolders READ recentFolderList CONSTANT)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
     Q_PROPERTY(int statusSerial READ statusSerial NOTIFY statusMessageChanged)
+    Q_PROPERTY(bool isStatusKept READ isStatusKept NOTIFY statusMessageChanged)
     Q_PROPERTY(bool hasPendingDeletion READ hasPendingDeletion NOTIFY pendingDeletionChanged)
     Q_PROPERTY(QVariantMap pendingDeletion READ pendingDeletionValue NOTIFY pendingDeletionChanged)
 
@@ -195,6 +196,8 @@ public:
     void setDropTargeted(bool targeted) { m_workspace.setDropTargeted(targeted); }
     QString statusMessage() const { return m_status.message(); }
     int statusSerial() const { return m_status.serial(); }
+    // The status shows a result that stays until the person dismisses it (dismissStatus).
+    bool isStatusKept() const { return m_status.isKept(); }
     bool usesChinese() const;
     QString storeCountryCode() const { return m_settings.storeCountryCode(); }
     QString storeCountryDisplayName() const { return m_settings.storeCountryDisplayName(); }
@@ -371,8 +374,11 @@ public:
     // text) when none is a local file. Each batch runs off the GUI thread, after those asked for
     // before it, and is reported when it is done.
     Q_INVOKABLE bool handleDrop(const QList<QUrl>& droppedURLs);
-    // One batch: the pending payload, or what the current page shows, or a restore.
+    // One batch: the pending payload, or what the current page shows, or a restore. A new batch, by
+    // drop or chooser, takes away a kept result of the one before.
     void handleFolderURLs(const QList<QUrl>& urls);
+    // The person closed the result shown.
+    Q_INVOKABLE void dismissStatus();
     // Lets the batch under way finish and starts no other, so the app never ends with a folder half
     // changed.
     void finishFolderBatches();

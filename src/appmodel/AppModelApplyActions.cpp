@@ -11,11 +11,18 @@
 
 namespace qb {
 bool AppModel::handleDrop(const QList<QUrl>& droppedURLs) {
+    // A new batch: the failures of the last one have been seen.
+    m_status.dropKept();
     return m_applyWorkflow.handleDrop(droppedURLs);
 }
 
 void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
+    m_status.dropKept();
     m_applyWorkflow.handleFolderURLs(urls);
+}
+
+void AppModel::dismissStatus() {
+    m_status.dismiss();
 }
 
 void AppModel::finishFolderBatches() {

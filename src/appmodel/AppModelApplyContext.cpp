@@ -33,8 +33,13 @@ void AppModelApplyContext::setRecentFolders(const QList<ProcessedFolder>& outcom
     m_model.workspace().setRecentFolders(outcomes, look);
 }
 
-void AppModelApplyContext::showStatus(const QString& text, double seconds) {
-    m_model.showStatus(text, seconds);
+void AppModelApplyContext::showStatus(const QString& text, double seconds, bool keptUntilDismissed) {
+    // What failed is read to the end, however long that takes.
+    if (keptUntilDismissed) {
+        m_model.statusLine().showUntilDismissed(text);
+    } else {
+        m_model.showStatus(text, seconds);
+    }
 }
 
 void AppModelApplyContext::recordSuccessfulApply(const QList<applyrecording::Step>& steps) {

@@ -19,7 +19,7 @@ public:
     PageApplyState pageApplyState() const override;
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
                           FolderBatchLook look) override;
-    void showStatus(const QString& text, double seconds) override;
+    void showStatus(const QString& text, double seconds, bool keptUntilDismissed) override;
     void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override;
 
 private:

@@ -15,7 +15,7 @@ public:
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         recentFolders = outcomes;
     }
-    void showStatus(const QString& text, double) override { status = text; }
+    void showStatus(const QString& text, double, bool) override { status = text; }
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
 };
 

@@ -2,8 +2,10 @@
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
 #include "appmodel/library/DeletionRequests.h"
+#include "appmodel/studio/StyleDraft.h"
 #include "support/TestRegistry.h"
 #include "ui/shell/AccountLayer.h"
+#include "ui/shell/ShellModel.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -211,6 +213,47 @@ private Q_SLOTS:
         QVERIFY2(badNames.isEmpty(), qPrintable(badNames.join(QStringLiteral(", "))));
     }
 
+    // The scroll bars made only when they are wanted are in the tree and named too: home's panels
+    // (made as the pointer comes over them) and the Studio's grid of theme icons.
+    void scrollBarsMadeLaterAreNamed_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<bool>("chinese");
+        for (const bool chinese : {false, true}) {
+            const char* language = chinese ? "zh" : "en";
+            QTest::addRow("home-%s", language) << "home"
+                                               << "workbenchPanel"
+                                               << "panelScrollBar" << chinese;
+            QTest::addRow("styleStudio-%s", language) << "styleStudio"
+                                                      << "studioIconGrid"
+                                                      << "studioIconScrollBar" << chinese;
+        }
+    }
+    void scrollBarsMadeLaterAreNamed() {
+        QFETCH(QString, page);
+        QFETCH(QString, over);
+        QFETCH(QString, bar);
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        if (page == u"styleStudio") {
+            qb::StyleDraft& draft = ui.model().styleDraft();
+            draft.setSelectedDecoration(qb::FolderDecorationOption::emoji);
+            draft.setStickerSource(qb::StyleStickerSource::library);
+            ui.model().selectStyleEmojiTheme(ui.model().themes().emojiThemes().first());
+        }
+        QVERIFY(filled.showPage(page, 1600, 1020));
+        QTest::mouseMove(ui.window(), ui.sceneRect(over).center().toPoint());
+        QTRY_VERIFY(ui.item(bar));
+        const QList<Node> nodes = reachable(ui.window());
+        const auto node = std::find_if(nodes.begin(), nodes.end(), [&](const Node& node) {
+            return node.role == QAccessible::ScrollBar && node.item == ui.item(bar);
+        });
+        QVERIFY2(node != nodes.end(), qPrintable(bar));
+        QVERIFY2(!node->name.trimmed().isEmpty(), qPrintable(bar));
+    }
+
     // A control out of use is reported disabled and offers nothing to do, and in use again it is
     // reported enabled: the Style Studio's Undo and Redo follow the draft's history.
     void controlsOutOfUseAreReportedDisabled() {
@@ -293,12 +336,43 @@ private Q_SLOTS:
         QTRY_VERIFY(behind() > 5);
     }
 
+    // Home's save button and the rail's Favourites button share a title in Chinese ("收藏"): their
+    // names say what each does, apart in both languages, in solid and in gradient mode.
+    void homesSaveButtonIsToldFromFavorites_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("chinese");
+        for (const char* button : {"saveSwatchButton", "saveGradientButton"}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s, %s", button, chinese ? "zh" : "en")
+                    << QString::fromLatin1(button) << chinese;
+            }
+        }
+    }
+    void homesSaveButtonIsToldFromFavorites() {
+        QFETCH(QString, button);
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        ui.model().home().setHomeColorApplicationMode(button == u"saveGradientButton"
+                                                          ? qb::HomeColorApplicationMode::gradient
+                                                          : qb::HomeColorApplicationMode::solid);
+        QVERIFY(ui.show(1600, 1020));
+        QTRY_VERIFY(ui.isShown(button));
+        const QList<Node> nodes = reachable(ui.window());
+        const Node* save = nodeOf(nodes, ui.item(button));
+        const Node* favorites = nodeOf(nodes, ui.item(QStringLiteral("rail.favorites")));
+        QVERIFY(save && favorites);
+        QVERIFY2(save->name != favorites->name, qPrintable(save->name));
+        // Saving what: the colour or the gradient, not the title alone.
+        QVERIFY2(save->name != ui.item(button)->property("title").toString(), qPrintable(save->name));
+    }
+
     // A dialog in the window is heard as one, named by its title or question and described by its
-    // text, not as its buttons alone.
+    // text, not as its buttons alone: the removal question, About with its licence line, the account
+    // dialog (without a server only its red light is in use), the profile and the first-run setup.
     void aDialogIsHeardByItsTitle_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<bool>("chinese");
-        for (const char* dialog : {"deletion", "about"}) {
+        for (const char* dialog : {"deletion", "about", "signIn", "profile", "setup"}) {
             for (const bool chinese : {false, true}) {
                 QTest::addRow("%s, %s", dialog, chinese ? "zh" : "en")
                     << QString::fromLatin1(dialog) << chinese;
@@ -312,28 +386,62 @@ private Q_SLOTS:
         InterfaceFixture& ui = filled.ui();
         QVERIFY(filled.showPage(QStringLiteral("favorites"), 900, 680));
         qb::AppModel& model = ui.model();
-        const bool deletion = dialog == u"deletion";
-        if (deletion) {
+        // The dialog's sheet; the items showing its title and its text; the property of a button in it
+        // that names the button, and that item.
+        struct Shown {
+            const char* sheet;
+            const char* title;
+            QList<const char*> texts;
+            const char* button;
+            const char* buttonName;
+        };
+        const QHash<QString, Shown> shown{
+            {"deletion",
+             {"deletionSheet", "deletionTitle", {"deletionMessage"}, "deletionConfirmButton", "title"}},
+            {"about",
+             {"aboutDialog", "aboutTitle", {"aboutVersion", "aboutNotice"}, "aboutOkButton", "title"}},
+            {"signIn",
+             {"userAccountSheet", "accountHeaderTitle", {"accountHeaderSubtitle"}, "light.close", "title"}},
+            {"profile",
+             {"accountProfileSheet", "profileTitle", {"profileEmail"}, "profileSignOutButton", "title"}},
+            {"setup",
+             {"regionSetupSheet", "setupTitle", {"setupExplanation"}, "setupContinueButton", "title"}},
+        };
+        if (dialog == u"deletion") {
             model.requestDeletion(
                 qb::deletiontarget::SavedSwatch{model.collections().savedSwatches().first()});
-        } else {
+        } else if (dialog == u"about") {
             ui.shell().presentAbout();
+        } else {
+            if (dialog != u"signIn") {
+                ui.defaults().setString(QLatin1String(qb::ShellModel::kAccountEmailKey),
+                                        QStringLiteral("ada@example.org"));
+            }
+            if (dialog != u"setup") {
+                ui.shell().openAccount();
+            }
         }
-        QTRY_VERIFY(ui.isShown(deletion ? QStringLiteral("deletionSheet") : QStringLiteral("aboutDialog")));
+        const Shown& expected = shown[dialog];
+        QTRY_VERIFY(ui.isShown(QString::fromLatin1(expected.sheet)));
         const auto textOf = [&](const char* name, const char* property) {
-            return ui.item(QString::fromLatin1(name))->property(property).toString();
+            const QQuickItem* item = ui.item(QString::fromLatin1(name));
+            return item ? item->property(property).toString() : QString();
         };
-        const QString title = textOf(deletion ? "deletionTitle" : "aboutTitle", "text");
-        const QString text = textOf(deletion ? "deletionMessage" : "aboutVersion", "text");
-        const QString button = textOf(deletion ? "deletionConfirmButton" : "aboutOkButton", "title");
-        QVERIFY(!title.isEmpty() && !text.isEmpty() && !button.isEmpty());
+        const QString title = textOf(expected.title, "text");
+        const QString button = textOf(expected.button, expected.buttonName);
+        QVERIFY(!title.isEmpty() && !button.isEmpty());
 
         QAccessibleInterface* node =
             findNode(QAccessible::queryAccessibleInterface(ui.window()), QAccessible::Dialog, title);
         QVERIFY2(node, qPrintable(title));
-        QCOMPARE(node->text(QAccessible::Description), text);
+        const QString description = node->text(QAccessible::Description);
+        for (const char* name : expected.texts) {
+            const QString text = textOf(name, "text");
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(description.contains(text), qPrintable(description + QStringLiteral(" / ") + text));
+        }
         QVERIFY(!node->state().invisible);
-        QVERIFY(findNode(node, QAccessible::Button, button));
+        QVERIFY2(findNode(node, QAccessible::Button, button), qPrintable(button));
     }
 };
 

@@ -4,8 +4,10 @@
 #include "MouseReach.h"
 #include "Scrolling.h"
 #include "support/TestRegistry.h"
+#include "ui/controls/ControlNames.h"
 #include "ui/controls/KeyGroup.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -186,6 +188,18 @@ private Q_SLOTS:
             QQuickItem* group = item ? KeyGroup::groupOf(item) : nullptr;
             if (group && !groups.contains(group)) {
                 groups << group;
+            }
+        }
+        // Tab passes by all but one control of a group: each says that the arrow keys move inside it.
+        const QString arrowKeys = qb::ControlNames::arrowKeysMove(chinese);
+        for (QQuickItem* group : groups) {
+            const QList<QQuickItem*> members = KeyGroup::members(group);
+            for (QQuickItem* member : members) {
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(member);
+                if (members.size() > 1 &&
+                    (!node || !node->text(QAccessible::Description).contains(arrowKeys))) {
+                    problems << QStringLiteral("the arrows are not told of at ") + described(member);
+                }
             }
         }
         for (QQuickItem* group : groups) {

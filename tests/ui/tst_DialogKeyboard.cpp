@@ -102,6 +102,28 @@ private Q_SLOTS:
         QCOMPARE(keys.focusedName(), QStringLiteral("accountButton"));
     }
 
+    // Without an account server everything in the sign-in dialog is out of use but its red light:
+    // the dialog opens with the keyboard on it, ringed, Tab stays on it, and Return on it closes the
+    // dialog, giving the keyboard back to the account button.
+    void theSignInDialogWithoutAServerFromTheKeyboard() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show());
+        KeyboardDriver keys{ui.window()};
+        QVERIFY(keys.tabTo(QStringLiteral("accountButton")));
+        keys.press(Qt::Key_Return);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        QTRY_COMPARE(keys.focusedName(), QStringLiteral("light.close"));
+        QTRY_COMPARE(ui.item(QStringLiteral("accountLayer"))->opacity(), 1.0);
+        QVERIFY(KeyboardDriver::ringShowsIn(ui.grab(QStringLiteral("keyboard-sign-in-no-server")),
+                                            keys.focused()));
+        QCOMPARE(KeyboardDriver::names(keys.round()), QStringList{QStringLiteral("light.close")});
+        QCOMPARE(KeyboardDriver::names(keys.round(false)), QStringList{QStringLiteral("light.close")});
+
+        keys.press(Qt::Key_Return);
+        QVERIFY(!ui.shell().isUserAccountSheetPresented());
+        QCOMPARE(keys.focusedName(), QStringLiteral("accountButton"));
+    }
+
     // About opens from the menu by keyboard; Escape closes it, and so does Return on its button.
     // The focus goes back to the menu button each time.
     void aboutClosesWithEscapeAndReturn_data() {

@@ -107,11 +107,12 @@ private Q_SLOTS:
         for (const QString& page :
              {QStringLiteral("home"), QStringLiteral("templates"), QStringLiteral("styleStudio"),
               QStringLiteral("favorites"), QStringLiteral("myAssets")}) {
-            for (const char* outcome : {"applied", "failed", "mixed"}) {
+            for (const char* outcome : {"applied", "failed", "mixed", "six failed"}) {
                 for (const bool chinese : {false, true}) {
                     for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
                         const QString name = QStringLiteral("status/%1-%2-%3-%4x%5")
-                                                 .arg(page, QLatin1String(outcome), chinese ? "zh" : "en")
+                                                 .arg(page, QString::fromLatin1(outcome).replace(u' ', u'-'),
+                                                      chinese ? "zh" : "en")
                                                  .arg(size.width())
                                                  .arg(size.height());
                         QTest::newRow(qPrintable(name))
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(filled.showPage(page, size.width(), size.height()));
         const double headerHeight = ui.sceneRect(QStringLiteral("headerBar")).height();
 
-        // Mixed: one folder done, two failed.
+        // Mixed: one folder done, two failed; six failed: one done, six failed.
         test::TemporaryFolders temporary;
         QStringList done;
         QStringList failed;
@@ -142,6 +143,11 @@ private Q_SLOTS:
             failed << temporary.make(QStringLiteral("Locked"));
         } else if (outcome == u"mixed") {
             failed << temporary.make(QStringLiteral("Locked")) << temporary.make(QStringLiteral("Shut Away"));
+        } else if (outcome == u"six failed") {
+            for (const char* name : {"Archive 2019", "Budget Reports", "Client Photos", "Drafts and Notes",
+                                     "Exported Videos", "Family Letters"}) {
+                failed << temporary.make(QString::fromLatin1(name));
+            }
         }
         lock(failed, true);
         const bool ran = runBatch(ui, page, done + failed);
@@ -159,7 +165,7 @@ private Q_SLOTS:
             QVERIFY2(!message.contains(QStringLiteral("Plain")), qPrintable(message));
         } else if (outcome == u"failed") {
             QVERIFY2(message.startsWith(QStringLiteral("Locked")), qPrintable(message));
-        } else {
+        } else if (outcome == u"mixed") {
             // What was done, how many were not, and their names with the cause.
             const QStringList parts =
                 chinese
@@ -175,28 +181,62 @@ private Q_SLOTS:
             }
             QVERIFY2(!message.contains(QStringLiteral("Plain")), qPrintable(message));
         }
+        // A result that names failures stays until it is closed; one that does not goes by itself.
+        const bool failures = outcome != u"applied";
+        QCOMPARE(ui.model().isStatusKept(), failures);
+        QCOMPARE(ui.model().statusLine().isClearPending(), !failures);
         QCOMPARE(ui.model().property("currentPage").toString(), page);
         QTRY_VERIFY(ui.isShown(resultAlertName(page)));
-        QCOMPARE(shownText(ui, page), message);
         QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), message));
         QCOMPARE(ui.isShown(QStringLiteral("headerStatus")), page != u"home");
-
-        // All of it, in the window; the header keeps its height, the status grows over the page.
-        const QQuickItem* text = ui.item(resultTextName(page));
-        QVERIFY(!text->property("truncated").toBool());
-        QVERIFY(text->height() >= text->property("contentHeight").toDouble() - 0.5);
-        const QRectF shown = ui.sceneRect(resultTextName(page));
-        QVERIFY2(QRectF(0, 0, size.width(), size.height()).contains(shown),
-                 qPrintable(QTest::toString(shown)));
-        QCOMPARE(ui.sceneRect(QStringLiteral("headerBar")).height(), headerHeight);
-        if (page != u"home") {
-            const QRectF status = ui.sceneRect(QStringLiteral("headerStatus"));
-            QVERIFY(status.contains(shown));
-            QVERIFY(status.width() > 200);
-            QVERIFY(status.top() >= ui.sceneRect(QStringLiteral("headerBar")).top());
-        }
+        QCOMPARE(shownText(ui, page), message);
         FilledWindow::settle(ui.window());
-        ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+
+        // In its place: home's subtitle in the page, whole; the header's status in the header, folded
+        // to the lines that fit there, and unfolded on request over the page, whole and in the window.
+        const QQuickItem* text = ui.item(resultTextName(page));
+        const QRectF window(0, 0, size.width(), size.height());
+        const auto isWhole = [&] {
+            return !text->property("truncated").toBool() &&
+                   text->height() >= text->property("contentHeight").toDouble() - 0.5;
+        };
+        QCOMPARE(ui.sceneRect(QStringLiteral("headerBar")).height(), headerHeight);
+        if (page == u"home") {
+            QVERIFY(isWhole());
+            QVERIFY2(ui.sceneRect(QStringLiteral("pageArea")).contains(ui.sceneRect(resultTextName(page))),
+                     qPrintable(QTest::toString(ui.sceneRect(resultTextName(page)))));
+            ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+        } else {
+            const QRectF status = ui.sceneRect(QStringLiteral("headerStatus"));
+            QVERIFY2(ui.sceneRect(QStringLiteral("headerBar")).contains(status),
+                     qPrintable(QTest::toString(status)));
+            QVERIFY(status.width() > 200);
+            ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+            const bool folded = text->property("truncated").toBool();
+            QCOMPARE(ui.isShown(QStringLiteral("headerStatusLength")), folded);
+            if (folded) {
+                ui.click(QStringLiteral("headerStatusLength"));
+                QTRY_VERIFY(isWhole());
+                const QRectF unfolded = ui.sceneRect(QStringLiteral("headerStatus"));
+                QVERIFY2(window.contains(unfolded), qPrintable(QTest::toString(unfolded)));
+                QVERIFY(unfolded.contains(ui.sceneRect(resultTextName(page))));
+                ui.grab(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-unfolded"));
+            } else {
+                QVERIFY(isWhole());
+            }
+        }
+        QVERIFY(window.contains(ui.sceneRect(resultTextName(page))));
+
+        // Closed by the person: gone from the screen and the tree.
+        const QString dismiss =
+            page == u"home" ? QStringLiteral("homeStatusDismiss") : QStringLiteral("headerStatusDismiss");
+        QCOMPARE(ui.isShown(dismiss), failures);
+        if (failures) {
+            ui.click(dismiss);
+            QVERIFY(ui.model().statusMessage().isEmpty());
+            QTRY_VERIFY(!ui.isShown(resultAlertName(page)));
+            QVERIFY(!alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), message));
+        }
     }
 
     // The same batch twice tells its result anew: the model counts it, the status leaves the
@@ -208,15 +248,22 @@ private Q_SLOTS:
         test::TemporaryFolders temporary;
         const QStringList failed{temporary.make(QStringLiteral("Locked"))};
         lock(failed, true);
+        // An accessible item that hides and shows again is an object hide and show event to Qt,
+        // which its AT-SPI bridge sends as the alert's "showing" state going off and on. The first
+        // result comes on once, and stays on.
+        QQuickItem* alert = ui.item(QStringLiteral("headerStatus"));
+        // What the filled window said as it opened is closed first.
+        ui.model().dismissStatus();
+        QTRY_VERIFY(!alert->isVisible());
+        QSignalSpy visibility(alert, &QQuickItem::visibleChanged);
         const bool first = runBatch(ui, QStringLiteral("templates"), failed);
         QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
+        QTest::qWait(200);
+        QCOMPARE(visibility.size(), 1);
         const QString message = ui.model().statusMessage();
         const int serial = ui.model().statusSerial();
 
-        // An accessible item that hides and shows again is an object hide and show event to Qt,
-        // which its AT-SPI bridge sends as the alert's "showing" state going off and on.
-        QQuickItem* alert = ui.item(QStringLiteral("headerStatus"));
-        QSignalSpy visibility(alert, &QQuickItem::visibleChanged);
+        visibility.clear();
         const bool second = runBatch(ui, QStringLiteral("templates"), failed);
         lock(failed, false);
         QVERIFY(first && second);
@@ -227,6 +274,32 @@ private Q_SLOTS:
         QTRY_COMPARE(alert->opacity(), 1.0);
         QVERIFY(ui.isShown(QStringLiteral("headerStatus")));
         QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), message));
+    }
+
+    // Once home's result has gone, its subtitle is read out as the text it shows again: a plain
+    // text, named by it; the alert is out of the tree.
+    void homesSubtitleIsReadAfterTheResult() {
+        InterfaceFixture ui;
+        QVERIFY(ui.show(900, 680));
+        QAccessibleInterface* subtitle =
+            QAccessible::queryAccessibleInterface(ui.item(QStringLiteral("homeSubtitle")));
+        ui.model().showStatus(QStringLiteral("Saved the current gradient."), 0.3);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("homeStatusAlert")));
+        QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()),
+                                 QStringLiteral("Saved the current gradient.")));
+        QTRY_VERIFY(ui.model().statusMessage().isEmpty());
+        QTRY_VERIFY(!ui.isShown(QStringLiteral("homeStatusAlert")));
+
+        const QString shown = ui.item(QStringLiteral("homeSubtitle"))->property("text").toString();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(subtitle);
+        QCOMPARE(subtitle->role(), QAccessible::StaticText);
+        QCOMPARE(subtitle->text(QAccessible::Name), shown);
+        QVERIFY(!subtitle->state().focusable);
+        QVERIFY(subtitle->textInterface());
+        QCOMPARE(subtitle->textInterface()->text(0, subtitle->textInterface()->characterCount()), shown);
+        QVERIFY(!alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()),
+                                  QStringLiteral("Saved the current gradient.")));
     }
 
     // A plain file dropped on the template drop area is answered there, and the answer goes when

@@ -56,16 +56,40 @@ private Q_SLOTS:
     void statusTop_data() {
         QTest::addColumn<double>("rowHeight");
         QTest::addColumn<double>("statusHeight");
+        QTest::addColumn<double>("roomHeight");
         QTest::addColumn<double>("top");
-        QTest::newRow("fits: centred") << 42.0 << 25.0 << 8.5;
-        QTest::newRow("as high as the row") << 42.0 << 42.0 << 0.0;
-        QTest::newRow("taller: from the top, on below") << 42.0 << 100.0 << 0.0;
+        QTest::newRow("fits the row: centred") << 42.0 << 25.0 << 58.0 << 8.5;
+        QTest::newRow("as high as the row") << 42.0 << 42.0 << 58.0 << 0.0;
+        QTest::newRow("taller than the row, within the room: centred") << 42.0 << 55.0 << 58.0 << -6.5;
+        QTest::newRow("as high as the room") << 42.0 << 58.0 << 58.0 << -8.0;
+        QTest::newRow("unfolded: from the room's top, on below") << 42.0 << 300.0 << 58.0 << -8.0;
+        QTest::newRow("a room lower than the row counts as the row") << 42.0 << 100.0 << 30.0 << 0.0;
     }
     void statusTop() {
         QFETCH(double, rowHeight);
         QFETCH(double, statusHeight);
+        QFETCH(double, roomHeight);
         QFETCH(double, top);
-        QCOMPARE(ShellGeometry::statusTop(rowHeight, statusHeight), top);
+        QCOMPARE(ShellGeometry::statusTop(rowHeight, statusHeight, roomHeight), top);
+    }
+
+    void statusLines_data() {
+        QTest::addColumn<double>("roomHeight");
+        QTest::addColumn<double>("lineHeight");
+        QTest::addColumn<double>("padding");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("three lines fit") << 58.0 << 15.0 << 10.0 << 3;
+        QTest::newRow("exactly three") << 55.0 << 15.0 << 10.0 << 3;
+        QTest::newRow("a little short of three") << 54.9 << 15.0 << 10.0 << 2;
+        QTest::newRow("no room still shows one") << 8.0 << 15.0 << 10.0 << 1;
+        QTest::newRow("no line height") << 58.0 << 0.0 << 10.0 << 1;
+    }
+    void statusLines() {
+        QFETCH(double, roomHeight);
+        QFETCH(double, lineHeight);
+        QFETCH(double, padding);
+        QFETCH(int, lines);
+        QCOMPARE(ShellGeometry::statusLines(roomHeight, lineHeight, padding), lines);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "InterfaceFixture.h"
+#include "KeyboardDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/studio/StudioGestureMath.h"
 #include "ui/studio/StudioLabelMetrics.h"
@@ -10,6 +11,7 @@
 
 using namespace qb;
 using qb::test::InterfaceFixture;
+using qb::test::KeyboardDriver;
 
 namespace {
 
@@ -256,6 +258,50 @@ private Q_SLOTS:
 
         QCOMPARE(ui.model().styleDraft().textOverlays().constFirst().text, stored);
         QCOMPARE(field->property("text").toString(), stored);
+    }
+
+    // Add Text from the keyboard: the new label's field takes the keyboard with its default text
+    // selected, so typing replaces it; the field is a named text field in the accessibility tree and
+    // a Tab stop of the page, which a round of Tab comes back to.
+    void aNewLabelIsTypedOverFromTheKeyboard_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << false << QStringLiteral("Label Text");
+        QTest::newRow("zh") << true << QStringLiteral("标签文字");
+    }
+    void aNewLabelIsTypedOverFromTheKeyboard() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, name);
+        QAccessible::setActive(true);
+        InterfaceFixture ui({.chinese = chinese});
+        ui.model().navigate(WorkspacePage::styleStudio);
+        QVERIFY(ui.show(kWidth, kHeight));
+        ui.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(ui.window()));
+        KeyboardDriver keys{ui.window()};
+        QVERIFY(keys.tabTo(QStringLiteral("studioAddTextButton")));
+        keys.press(Qt::Key_Space);
+        QTRY_COMPARE(keys.focusedName(), QStringLiteral("studio.labelField"));
+        QQuickItem* field = keys.focused();
+        const QString defaultText = ui.model().styleDraft().textOverlays().constFirst().text;
+        QVERIFY(!defaultText.isEmpty());
+        QCOMPARE(field->property("selectedText").toString(), defaultText);
+
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::EditableText);
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QVERIFY(node->state().focusable && node->state().focused);
+        QVERIFY(KeyboardDriver::ringShowsIn(
+            ui.grab(QStringLiteral("studio-editor-new-label-%1").arg(chinese ? "zh" : "en")), field));
+
+        QTest::keyClick(ui.window(), 'A');
+        QTest::keyClick(ui.window(), 'B');
+        QCOMPARE(ui.model().styleDraft().textOverlays().constFirst().text, QStringLiteral("AB"));
+
+        const QList<QQuickItem*> round = keys.round();
+        QVERIFY2(!round.isEmpty() && round.last() == field,
+                 qPrintable(KeyboardDriver::names(round).join(u' ')));
     }
 
     // The label in the editor covers the same part of the folder as on the icon the renderer makes.

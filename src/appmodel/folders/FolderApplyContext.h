@@ -20,7 +20,9 @@ public:
     // Every batch that got to its folders replaces the list of outcomes whole; `look` is what it put on.
     virtual void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
                                   FolderBatchLook look) = 0;
-    virtual void showStatus(const QString& text, double seconds) = 0;
+    // A result for `seconds`, or, `keptUntilDismissed` (it names folders that were not changed), until
+    // the person dismisses it or starts the next action.
+    virtual void showStatus(const QString& text, double seconds, bool keptUntilDismissed) = 0;
     // Records a successful batch in the recent lists, step by step, each list stored at once.
     virtual void recordSuccessfulApply(const QList<applyrecording::Step>& steps) = 0;
 };

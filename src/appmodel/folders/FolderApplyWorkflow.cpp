@@ -101,8 +101,8 @@ void FolderApplyWorkflow::finishBatches() {
     m_jobs.finish();
 }
 
-void FolderApplyWorkflow::showResult(const QString& text) {
-    m_context.showStatus(text, folderbatch::resultSeconds(text));
+void FolderApplyWorkflow::showResult(const QString& text, bool namesFailures) {
+    m_context.showStatus(text, folderbatch::resultSeconds(text), namesFailures);
 }
 
 QList<ProcessedFolder>
@@ -156,7 +156,7 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
                                  : folderbatchlook::ofPage(request.kind, request.state);
     m_context.setRecentFolders(outcomes, m_lastKind, m_lastLook);
 
-    showResult(wholeResult(report, outcomes));
+    showResult(wholeResult(report, outcomes), succeededCount(outcomes) < outcomes.size());
     Q_EMIT batchReported();
 }
 
@@ -193,12 +193,12 @@ QString FolderApplyWorkflow::recordDone(const FolderBatchReport& report,
     if (const QString links = folderbatch::followedLinksText(
             linksToDoneFolders(report.followedLinks, outcomes), request.kind, m_language);
         !links.isEmpty()) {
-        done += QLatin1Char(' ') + links;
+        done = folderbatch::sentences({done, links}, m_language);
     }
     // A folder that moved while it was changed has the batch's result where it is now: said too.
     if (const QString moved = folderbatch::movedFoldersText(report.movedFolders, request.kind, m_language);
         !moved.isEmpty()) {
-        done += QLatin1Char(' ') + moved;
+        done = folderbatch::sentences({done, moved}, m_language);
     }
     return everyFolderDone ? folderbatch::applyStatus(done, m_language) : done;
 }
@@ -238,9 +238,11 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     }
     // Each batch is told whole again: what it did in all, and what it did not.
     QStringList results;
+    bool namesFailures = false;
     for (const quint64 key : std::as_const(batchesTold)) {
         const BatchSoFar& batch = m_batchesWaiting[key];
         results << wholeResult(batch.report, batch.outcomes);
+        namesFailures = namesFailures || succeededCount(batch.outcomes) < batch.outcomes.size();
         if (batch.waiting.isEmpty()) {
             m_batchesWaiting.remove(key);
         }
@@ -250,9 +252,10 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
         const QString done =
             finished > 0 ? folderbatch::waitingFinishedText(finished, m_language) : QString();
         results << folderbatch::batchResult(done, ofEarlierRuns, m_language);
+        namesFailures = namesFailures || finished < ofEarlierRuns.size();
     }
     results.removeAll(QString());
-    showResult(folderbatch::sentences(results, m_language));
+    showResult(folderbatch::sentences(results, m_language), namesFailures);
     Q_EMIT waitingFoldersReported();
 }
 

@@ -63,7 +63,8 @@ private:
     // The whole result of a batch, from the outcomes of all its folders.
     QString wholeResult(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
     // A result of a batch, or of a drop that gave none, for as long as it takes to read.
-    void showResult(const QString& text);
+    // `namesFailures`: it stays until the person dismisses it or starts the next action.
+    void showResult(const QString& text, bool namesFailures = false);
     QList<ProcessedFolder> outcomesOf(const QList<QUrl>& folders,
                                       const QList<std::optional<FolderIconError>>& errors) const;
     void noteWaiting(const QUrl& folder);

@@ -67,7 +67,7 @@ bool isChineseCharacter(QChar c) {
 } // namespace
 
 QString sentences(const QStringList& parts, const AppLanguage& language) {
-    return parts.join(language.text(QStringLiteral("  "), QStringLiteral(" ")));
+    return parts.join(language.text(QString(), QStringLiteral(" ")));
 }
 
 QString namedCause(const QString& names, const QString& cause, const AppLanguage& language) {
@@ -136,7 +136,7 @@ QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBa
                                                    "%2.")))
                    .arg(link, folder);
     }
-    return sentences.join(QLatin1Char(' '));
+    return folderbatch::sentences(sentences, language);
 }
 
 QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, const AppLanguage& language) {
@@ -180,9 +180,11 @@ QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
 }
 
 QString applyStatus(const QString& successMessage, const AppLanguage& language) {
-    return successMessage + QLatin1Char(' ') +
-           language.text(QStringLiteral("若桌面仍未更新，请点选对应文件夹图标一次。"),
-                         QStringLiteral("If the desktop still has not updated, click the folder icon once."));
+    return sentences({successMessage,
+                      language.text(QStringLiteral("若桌面仍未更新，请点选对应文件夹图标一次。"),
+                                    QStringLiteral("If the desktop still has not updated, click the folder "
+                                                   "icon once."))},
+                     language);
 }
 
 QString refreshAdvice(const AppLanguage& language) {

@@ -19,7 +19,8 @@ namespace folderbatch {
 // The shortest time a batch's result stays, a success's as much as a failure's.
 inline constexpr double kApplyStatusSeconds = 5.0;
 
-// The sentences of one result, apart as each language sets them.
+// The sentences of one result, as each language sets them: a space after an English full stop, none
+// after a Chinese one.
 QString sentences(const QStringList& parts, const AppLanguage& language);
 // A folder's name (or the names of several) and what happened to it: "Locked: <cause>" in English,
 // "Locked：<cause>" in Chinese.

@@ -7,7 +7,9 @@
 namespace qb {
 
 // The one line of text that reports the result of an action and empties itself after a while.
-// Only the newest message's clear can fire: a new message restarts the countdown.
+// Only the newest message's clear can fire: a new message restarts the countdown. A result the
+// person must be able to read to the end (one that names what failed) is kept instead: it stays
+// until the person dismisses it, starts the next batch, or a newer message replaces it.
 class StatusLine : public QObject {
     Q_OBJECT
 public:
@@ -20,20 +22,30 @@ public:
     // the window can show (and a screen reader tell) it as new.
     int serial() const { return m_serial; }
     bool isClearPending() const { return m_clearTimer.isActive(); }
+    // The message shown stays until dismissed.
+    bool isKept() const { return m_kept; }
 
     void show(const QString& message, double seconds = kDefaultSeconds);
+    // Shows the message with no clear: it stays until dismiss(), dropKept() or the next message.
+    void showUntilDismissed(const QString& message);
     // Empties the line at once; a pending clear stays scheduled and later empties it again.
     void clearNow();
+    // The person closed the message: the line empties, whatever it showed.
+    void dismiss();
+    // The next action began: a kept message goes, one that clears by itself stays for its time.
+    void dropKept();
 
 Q_SIGNALS:
-    // The message or the serial changed.
+    // The message, the serial or whether the message is kept changed.
     void messageChanged();
 
 private:
+    void showNew(const QString& message, bool kept);
     void setMessage(const QString& message);
 
     QString m_message;
     int m_serial = 0;
+    bool m_kept = false;
     QTimer m_clearTimer;
 };
 

@@ -16,6 +16,9 @@ Item {
 
     width: 720
     height: column.implicitHeight + 48
+    Accessible.role: Accessible.Dialog
+    Accessible.name: profile.title
+    Accessible.description: profile.email
 
     AccountSheetBackground {
         anchors.fill: parent

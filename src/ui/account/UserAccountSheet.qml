@@ -16,6 +16,10 @@ Item {
 
     width: 640
     height: column.implicitHeight + 48
+    // Heard as a dialog with its title and what it is for, before its controls.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: sheet.headerTitle
+    Accessible.description: sheet.headerSubtitle
 
     AccountSheetBackground {
         anchors.fill: parent
@@ -33,6 +37,8 @@ Item {
 
         DialogWindowButtons {
             shell: dialog.shell
+            // Without a server nothing else here is in use: Tab still meets a way out.
+            closeIsTabStop: !dialog.sheet.hasServer
             onCloseRequested: dialog.sheet.dismiss()
         }
 

@@ -3,6 +3,7 @@
 #include "ui/controls/AccessibleItems.h"
 #include "ui/controls/AccessibleRegion.h"
 #include "ui/controls/ControlAccessible.h"
+#include "ui/controls/LabelAccessible.h"
 
 #include <QAccessibleObject>
 #include <QQuickWindow>
@@ -57,6 +58,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     auto* item = static_cast<QQuickItem*>(object);
     if (auto* region = qobject_cast<AccessibleRegion*>(item); region && ai::isExposed(region)) {
         return new RegionAccessible(region);
+    }
+    if (LabelAccessible::isLabel(item)) {
+        return new LabelAccessible(item);
     }
     return ControlAccessible::isControl(item) ? new ControlAccessible(item) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/ControlAccessible.h"
 
 #include "ui/controls/AccessibleItems.h"
+#include "ui/controls/KeyGroup.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -116,8 +117,12 @@ QString ControlAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
     case QAccessible::Name:
         return attached ? attached->property("name").toString() : QString();
-    case QAccessible::Description:
-        return attached ? attached->property("description").toString() : QString();
+    case QAccessible::Description: {
+        // A control Tab passes by says how it is reached.
+        const QString own = attached ? attached->property("description").toString() : QString();
+        const QString hint = KeyGroup::arrowKeysHint(item());
+        return own.isEmpty() || hint.isEmpty() ? own + hint : own + QLatin1Char('\n') + hint;
+    }
     case QAccessible::Value:
         return shownText();
     default:

@@ -22,4 +22,18 @@ QString ControlNames::remove(bool usesChinese) {
     return pick(usesChinese, u"删除", u"Delete");
 }
 
+QString ControlNames::resultLength(bool isUnfolded, bool usesChinese) {
+    return isUnfolded ? pick(usesChinese, u"收起结果", u"Show Less of the Result")
+                      : pick(usesChinese, u"显示完整结果", u"Show the Whole Result");
+}
+
+QString ControlNames::dismissResult(bool usesChinese) {
+    return pick(usesChinese, u"关闭结果", u"Close the Result");
+}
+
+QString ControlNames::arrowKeysMove(bool usesChinese) {
+    return pick(usesChinese, u"用方向键在这一组里移动，Tab 键跳出这一组。",
+                u"Use the arrow keys to move within this group; Tab leaves it.");
+}
+
 } // namespace qb

@@ -18,6 +18,13 @@ public:
     Q_INVOKABLE static QString passwordVisibility(bool isVisible, bool usesChinese);
     // The delete button of a saved or recent item.
     Q_INVOKABLE static QString remove(bool usesChinese);
+    // The button that unfolds a result too long for its place, or folds it again.
+    Q_INVOKABLE static QString resultLength(bool isUnfolded, bool usesChinese);
+    // The button that closes a result that stays until it is closed.
+    Q_INVOKABLE static QString dismissResult(bool usesChinese);
+    // What a control in a row or grid of like controls adds to its description: Tab passes the row
+    // whole, the arrow keys move inside it.
+    Q_INVOKABLE static QString arrowKeysMove(bool usesChinese);
 };
 
 } // namespace qb

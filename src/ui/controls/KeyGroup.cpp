@@ -157,6 +157,14 @@ QQuickItem* KeyGroup::arrowTarget(QQuickItem* focused, Direction direction) {
     return to >= 0 ? stops[to] : nullptr;
 }
 
+QString KeyGroup::arrowKeysHint(const QQuickItem* control) {
+    QQuickItem* group = groupOf(control);
+    if (!group || members(group).size() < 2) {
+        return {};
+    }
+    return KeyGroupNavigation::arrowKeysHint(control->window());
+}
+
 int KeyGroup::neighbour(const QList<QRectF>& rects, int from, Direction direction) {
     if (from < 0 || from >= rects.size()) {
         return -1;
@@ -198,8 +206,23 @@ int KeyGroup::neighbour(const QList<QRectF>& rects, int from, Direction directio
     return best;
 }
 
+KeyGroupNavigation* KeyGroupNavigation::of(const QQuickWindow* window) {
+    return window ? window->findChild<KeyGroupNavigation*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void KeyGroupNavigation::setArrowKeysHint(QQuickWindow* window, const QString& hint) {
+    if (KeyGroupNavigation* navigation = of(window)) {
+        navigation->m_arrowKeysHint = hint;
+    }
+}
+
+QString KeyGroupNavigation::arrowKeysHint(const QQuickWindow* window) {
+    const KeyGroupNavigation* navigation = of(window);
+    return navigation ? navigation->m_arrowKeysHint : QString();
+}
+
 void KeyGroupNavigation::install(QQuickWindow* window) {
-    if (!window || window->findChild<KeyGroupNavigation*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!window || of(window)) {
         return;
     }
     auto* navigation = new KeyGroupNavigation(window);

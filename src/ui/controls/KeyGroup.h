@@ -48,6 +48,10 @@ public:
     static QQuickItem* tabTarget(QQuickItem* focused, bool forward);
     // Where an arrow key moves the focus inside its group; null where it stays.
     static QQuickItem* arrowTarget(QQuickItem* focused, Direction direction);
+    // What assistive tools add to the description of a control that Tab passes by, being one of
+    // several in its group: that the arrow keys move inside it (its window's words for it). Empty
+    // outside a group, and for a group's only control.
+    static QString arrowKeysHint(const QQuickItem* control);
 
     // Of the rectangles, the one an arrow moves to from `from`: the nearest in that direction, along
     // the same row for left and right (then on to the previous or next one in order, across a line
@@ -74,12 +78,18 @@ public:
 
     // Once per window; later calls for the same window do nothing.
     Q_INVOKABLE static void install(QQuickWindow* window);
+    // The words that tell, in the window's language, that the arrow keys move inside a group.
+    Q_INVOKABLE static void setArrowKeysHint(QQuickWindow* window, const QString& hint);
+    static QString arrowKeysHint(const QQuickWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static KeyGroupNavigation* of(const QQuickWindow* window);
     void remember(QQuickItem* focused);
+
+    QString m_arrowKeysHint;
 };
 
 } // namespace qb

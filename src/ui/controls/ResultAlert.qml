@@ -1,9 +1,10 @@
 import QtQuick
 
 // The outcome of an action as a screen reader meets it: an alert named by the text, in the
-// accessibility tree while the text is set. Each new result (the model's serial, which counts a
-// repeated text too) takes it out of view for a moment and brings it back, so it is heard and seen
-// as new; `freshness` rises from 0.3 to 1 as it comes back, for what shows it to fade in with.
+// accessibility tree while there is a text. Each new result (the model's serial, which counts a
+// repeated text too) is shown after a moment out of view, so it is heard and seen as new, and goes
+// on and off once each; a text that is taken away goes at once. `freshness` rises from 0.3 to 1 as
+// the result comes in, for what shows it to fade in with.
 Item {
     id: alert
     property string message
@@ -11,22 +12,36 @@ Item {
     // False where the place that shows it is not on screen.
     property bool shown: true
     property real freshness: 1
+    // The result on screen and read out: the message once it has come in.
+    property string shownMessage
     property bool renewing: false
 
-    visible: shown && message !== "" && !renewing
+    visible: shown && shownMessage !== "" && !renewing
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: message
+    Accessible.name: shownMessage
     // Out of the tree while there is nothing to tell; kept in it through a renewal, since Qt drops
     // the showing of an item it ignores and a screen reader would hear nothing.
-    Accessible.ignored: !shown || message === ""
+    Accessible.ignored: !shown || shownMessage === ""
 
+    onMessageChanged: {
+        if (message === "") {
+            renewal.stop()
+            renewing = false
+            freshness = 1
+            shownMessage = ""
+        }
+    }
     onSerialChanged: renewal.restart()
+    // Made while a result shows (a page opened after it came): shown as it is.
+    Component.onCompleted: shownMessage = message
 
     SequentialAnimation {
         id: renewal
         PropertyAction { target: alert; property: "renewing"; value: true }
         PropertyAction { target: alert; property: "freshness"; value: 0.3 }
         PauseAnimation { duration: 120 }
+        // In the tree before it shows, so its showing is told.
+        ScriptAction { script: alert.shownMessage = alert.message }
         PropertyAction { target: alert; property: "renewing"; value: false }
         NumberAnimation { target: alert; property: "freshness"; to: 1; duration: 280; easing.type: Easing.OutQuad }
     }

@@ -37,6 +37,7 @@ const QHash<QString, char16_t>& glyphTable() {
         {QStringLiteral("chevron.down"), 0xe5cf},                            // expand_more
         {QStringLiteral("chevron.left"), 0xe5cb},                            // chevron_left
         {QStringLiteral("chevron.right"), 0xe5cc},                           // chevron_right
+        {QStringLiteral("chevron.up"), 0xe5ce},                              // expand_less
         {QStringLiteral("circle.lefthalf.filled"), 0xeb37},                  // contrast
         {QStringLiteral("creditcard.fill"), 0xe870},                         // credit_card
         {QStringLiteral("drop.fill"), 0xe798},                               // water_drop

@@ -40,6 +40,7 @@ Column {
             color: Theme.ink
         }
         Text {
+            id: subtitle
             textFormat: Text.PlainText
             objectName: "homeSubtitle"
             width: parent.width
@@ -47,19 +48,33 @@ Column {
             text: panel.appModel.subtitle
             // Every line: the subtitle is also where an action's outcome is reported.
             wrapMode: Text.Wrap
+            // Beside the close button of an outcome kept until it is closed.
+            rightPadding: dismiss.visible ? dismiss.width + 6 : 0
             font: Theme.typography.body
             lineHeightMode: Text.FixedHeight
             lineHeight: 16 + (panel.c ? 4 : 5)
             color: Theme.inkSoft
             opacity: outcome.freshness
-            // While it tells an outcome, the alert over it reads it out.
-            Accessible.ignored: outcome.message !== ""
+            // Read out as the text it shows; while it tells an outcome, the alert over it reads that.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: outcome.message !== "" || outcome.shownMessage !== ""
             ResultAlert {
                 id: outcome
                 objectName: "homeStatusAlert"
                 anchors.fill: parent
                 message: panel.appModel.statusMessage
                 serial: panel.appModel.statusSerial
+            }
+            RoundSymbolButton {
+                id: dismiss
+                objectName: "homeStatusDismiss"
+                anchors.right: parent.right
+                y: 1
+                visible: outcome.visible && panel.appModel.isStatusKept
+                symbol: "xmark"
+                accessibleName: ControlNames.dismissResult(panel.appModel.usesChinese)
+                onClicked: panel.appModel.dismissStatus()
             }
         }
     }

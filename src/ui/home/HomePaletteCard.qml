@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // The lower card: the colour workbench and the side column's support content, in two scrolling
 // panels side by side when wide, or one below the other in a single panel when compact.
@@ -20,6 +21,7 @@ Item {
         id: compact
         HomeScrollPanel {
             objectName: "workbenchPanel"
+            scrollBarName: card.appModel.homeWorkbench.title
             HomePaletteWorkbenchContent {
                 width: parent.width
                 appModel: card.appModel
@@ -43,6 +45,7 @@ Item {
         Item {
             HomeScrollPanel {
                 objectName: "workbenchPanel"
+                scrollBarName: card.appModel.homeWorkbench.title
                 width: parent.width - 16 - card.sidePanelWidth
                 height: parent.height
                 HomePaletteWorkbenchContent {
@@ -52,6 +55,7 @@ Item {
             }
             HomeScrollPanel {
                 objectName: "supportPanel"
+                scrollBarName: RecommendationLook.sectionTitle(card.appModel.usesChinese, "palettes")
                 x: parent.width - width
                 width: card.sidePanelWidth
                 height: parent.height

@@ -6,6 +6,8 @@ import Quenterbloom
 Item {
     id: panel
     default property alias content: column.data
+    // What assistive tools call its scroll bar: what the panel holds.
+    property string scrollBarName
 
     SurfaceBackground {
         anchors.fill: parent
@@ -38,6 +40,7 @@ Item {
     }
     Loader {
         readonly property Flickable flickable: flick
+        readonly property string accessibleName: panel.scrollBarName
         // Along the content, as if the ring room were not there.
         anchors.fill: flick
         anchors.margins: panel.ringRoom

@@ -10,6 +10,7 @@ Item {
     ScrollBar {
         id: bar
         objectName: "panelScrollBar"
+        Accessible.name: holder.parent ? holder.parent.accessibleName : ""
         anchors.right: parent.right
         height: parent.height
         policy: holder.flickable && holder.flickable.contentHeight > holder.flickable.height ? ScrollBar.AsNeeded

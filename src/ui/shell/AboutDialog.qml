@@ -7,7 +7,7 @@ DialogCard {
     cardWidth: 420
     defaultButton: okButton
     accessibleTitle: shell.appTitle
-    accessibleDescription: shell.aboutDetail
+    accessibleDescription: shell.aboutDescription
     onCloseRequested: shell.dismissAbout()
 
     Column {
@@ -29,6 +29,7 @@ DialogCard {
         }
         Text {
             textFormat: Text.PlainText
+            objectName: "aboutNotice"
             width: parent.width
             text: about.shell.artworkNotice
             wrapMode: Text.Wrap

@@ -7,6 +7,8 @@ import Quenterbloom.Native
 Row {
     id: lights
     required property QtObject shell
+    // The red light is a Tab stop where a dialog has no other control in use.
+    property bool closeIsTabStop: false
     signal closeRequested
 
     height: 28
@@ -17,6 +19,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         color: Theme.systemRed
         title: lights.shell.closeLightTitle
+        isTabStop: lights.closeIsTabStop
         onClicked: lights.closeRequested()
     }
     WindowLight {

@@ -11,6 +11,8 @@ Item {
     required property QtObject shell
     required property QtObject updates
     readonly property Item menuAnchor: menuButton
+    // From the header's top to the window's foot: how far a result unfolded to be read whole reaches.
+    property real unfoldedRoom: 400
     signal menuRequested
 
     implicitHeight: row.implicitHeight + 24
@@ -63,10 +65,17 @@ Item {
                 shown: !header.shell.isHome
                 message: header.appModel.statusMessage
                 serial: header.appModel.statusSerial
+                kept: header.appModel.isStatusKept
+                usesChinese: header.appModel.usesChinese
+                // The row and most of the header's margins above and below it; unfolded, down to the
+                // window's foot.
+                roomHeight: parent.height + 2 * (row.anchors.topMargin - 4)
+                unfoldedRoom: header.unfoldedRoom
                 x: 18
                 width: Math.max(0, parent.width - 36)
                 height: implicitHeight
-                y: ShellGeometry.statusTop(parent.height, implicitHeight)
+                y: ShellGeometry.statusTop(parent.height, implicitHeight, roomHeight)
+                onDismissRequested: header.appModel.dismissStatus()
             }
         }
 

@@ -13,6 +13,9 @@ Item {
 
     width: 520
     height: column.implicitHeight + 48
+    Accessible.role: Accessible.Dialog
+    Accessible.name: shell.regionSetup.title
+    Accessible.description: shell.regionSetup.explanation
 
     SoftShadow {
         anchors.fill: parent
@@ -75,6 +78,7 @@ Item {
                 }
                 Text {
                     textFormat: Text.PlainText
+                    objectName: "setupExplanation"
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: sheet.shell.regionSetup.explanation

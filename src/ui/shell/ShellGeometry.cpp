@@ -1,6 +1,7 @@
 #include "ui/shell/ShellGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qb {
 
@@ -16,8 +17,15 @@ double ShellGeometry::verticalInset(double height) {
     return std::max(std::min(0.03 * height, 28.0), 16.0);
 }
 
-double ShellGeometry::statusTop(double rowHeight, double statusHeight) {
-    return std::max((rowHeight - statusHeight) / 2, 0.0);
+double ShellGeometry::statusTop(double rowHeight, double statusHeight, double roomHeight) {
+    return (rowHeight - std::min(statusHeight, std::max(roomHeight, rowHeight))) / 2;
+}
+
+int ShellGeometry::statusLines(double roomHeight, double lineHeight, double padding) {
+    if (!(lineHeight > 0)) {
+        return 1;
+    }
+    return std::max(int(std::floor((roomHeight - padding) / lineHeight)), 1);
 }
 
 } // namespace qb

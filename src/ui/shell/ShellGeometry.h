@@ -21,9 +21,12 @@ public:
     Q_INVOKABLE static double horizontalInset(double width);
     // 3 % of the height, within 16...28.
     Q_INVOKABLE static double verticalInset(double height);
-    // Where the header's status box starts in its row: centred where it fits, else at the row's top,
-    // going on below it over the page, so none of its text is cut.
-    Q_INVOKABLE static double statusTop(double rowHeight, double statusHeight);
+    // Where the header's status box starts in its row: centred on the row while it fits the room the
+    // header gives it (a little more than the row), else at the top of that room, going on below it
+    // over the page (a result unfolded to be read whole).
+    Q_INVOKABLE static double statusTop(double rowHeight, double statusHeight, double roomHeight);
+    // How many lines of a result show in the header's room, folded: those that fit, at least one.
+    Q_INVOKABLE static int statusLines(double roomHeight, double lineHeight, double padding);
 };
 
 } // namespace qb

@@ -246,6 +246,10 @@ QString ShellModel::artworkNotice() const {
                        "Apache License, Version 2.0."));
 }
 
+QString ShellModel::aboutDescription() const {
+    return aboutDetail() + QLatin1Char('\n') + artworkNotice();
+}
+
 QString ShellModel::closeButtonTitle() const {
     return text(QStringLiteral("好"), QStringLiteral("OK"));
 }

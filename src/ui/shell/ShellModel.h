@@ -44,6 +44,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString quitMenuTitle READ quitMenuTitle NOTIFY textsChanged)
     Q_PROPERTY(QString aboutDetail READ aboutDetail NOTIFY textsChanged)
     Q_PROPERTY(QString artworkNotice READ artworkNotice NOTIFY textsChanged)
+    Q_PROPERTY(QString aboutDescription READ aboutDescription NOTIFY textsChanged)
     Q_PROPERTY(QString closeButtonTitle READ closeButtonTitle NOTIFY textsChanged)
     Q_PROPERTY(QString cancelButtonTitle READ cancelButtonTitle NOTIFY textsChanged)
     Q_PROPERTY(QString closeLightTitle READ closeLightTitle NOTIFY textsChanged)
@@ -94,6 +95,8 @@ public:
     QString quitMenuTitle() const;
     QString aboutDetail() const;
     QString artworkNotice() const;
+    // What a screen reader hears of About after its title: the version and the artwork's licence.
+    QString aboutDescription() const;
     QString closeButtonTitle() const;
     QString cancelButtonTitle() const;
     QString closeLightTitle() const;

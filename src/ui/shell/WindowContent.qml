@@ -19,7 +19,10 @@ Item {
     Component.onCompleted: {
         SidewaysWheel.install(Window.window)
         KeyGroupNavigation.install(Window.window)
+        KeyGroupNavigation.setArrowKeysHint(Window.window, arrowKeysHint)
     }
+    readonly property string arrowKeysHint: ControlNames.arrowKeysMove(appModel.usesChinese)
+    onArrowKeysHintChanged: KeyGroupNavigation.setArrowKeysHint(Window.window, arrowKeysHint)
 
     BackgroundLayer {
         anchors.fill: parent
@@ -41,6 +44,7 @@ Item {
             id: header
             objectName: "headerBar"
             width: parent.width
+            unfoldedRoom: parent.height - 16
             appModel: content.appModel
             shell: content.shell
             updates: content.updates

@@ -3,14 +3,15 @@ import QtQuick.Shapes
 import Quenterbloom
 
 // One round window light; its title is its tooltip and accessible name. Like the window buttons of
-// the title bar it stays out of the Tab order: Escape closes a dialog, and the window manager's keys
-// minimise and zoom. Drawn as a path: a dialog scaled down to fit a small window scales it too, and
+// the title bar it stays out of the Tab order (Escape closes a dialog, and the window manager's keys
+// minimise and zoom), unless the dialog has nothing else Tab could reach. Drawn as a path: a dialog scaled down to fit a small window scales it too, and
 // the software renderer draws a scaled round Rectangle from four corner pieces that part at the
 // centre.
 Item {
     id: light
     property string title
     property color color
+    property bool isTabStop: false
     signal clicked
 
     width: 13
@@ -43,7 +44,8 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        activeFocusOnTab: false
+        activeFocusOnTab: light.isTabStop
+        focusRadius: width / 2
         accessibleName: light.title
         onClicked: light.clicked()
     }

@@ -12,6 +12,10 @@ Item {
     property point center
     property bool editable: false
     property bool hasKeyboardFocus: false
+    // A label just made: its text is selected as it takes the focus, so typing replaces it.
+    property bool selectsTextOnFocus: false
+    // What a screen reader calls the field.
+    property string fieldName
     signal edited(string text)
 
     readonly property size plateSize: StudioLabelMetrics.plateSize(text, labelScale)
@@ -35,6 +39,9 @@ Item {
         }
         if (hasKeyboardFocus) {
             field.forceActiveFocus()
+            if (selectsTextOnFocus) {
+                field.selectAll()
+            }
         } else {
             field.focus = false
         }
@@ -62,6 +69,10 @@ Item {
         objectName: plate.editable ? "studio.labelField" : ""
         visible: plate.editable
         enabled: plate.editable
+        activeFocusOnTab: plate.editable
+        Accessible.role: Accessible.EditableText
+        Accessible.name: plate.fieldName
+        Accessible.ignored: !visible
         x: StudioLabelMetrics.paddingX
         y: StudioLabelMetrics.paddingY
         width: plate.width - 2 * StudioLabelMetrics.paddingX
@@ -74,6 +85,19 @@ Item {
         cursorVisible: activeFocus
         onTextEdited: plate.edited(text)
         onActiveFocusChanged: if (activeFocus) FocusReveal.reveal(plate)
+
+        // The ring goes round the whole plate.
+        Item {
+            x: -field.x
+            y: -field.y
+            width: plate.width
+            height: plate.height
+            FocusRing {
+                objectName: "focusRing"
+                visible: field.activeFocus
+                controlRadius: StudioLabelMetrics.plateRadius
+            }
+        }
     }
     DashedOutline {
         visible: plate.editable

@@ -32,6 +32,9 @@ Item {
     property var textScaleAnchor: null
     property string focusedTextID: ""
     property string followedTextID: ""
+    // The focused label was just selected by the model (added, or brought back by undo): its text
+    // is selected, so typing replaces it; a label picked on the preview keeps the caret.
+    property bool selectsLabelText: false
 
     readonly property bool gestureActive: pressStart !== null || scaleAnchor !== null || rotateAnchor !== null
                                           || textScaleAnchor !== null
@@ -71,7 +74,10 @@ Item {
         const textID = appModel.selectedStyleTextID
         if (textID !== followedTextID) {
             followedTextID = textID
+            selectsLabelText = true
             focusedTextID = textID
+            // Also where the field had the focus already, for the label before.
+            selectedPlate.applyFocus()
         }
     }
     // Moves the grabbed item with the pointer once it has travelled beyond the move distance.
@@ -101,6 +107,7 @@ Item {
     }
     function selectAt(point) {
         const target = StudioHitTesting.tapTarget(presenter.labels, presenter.stickers, point, side)
+        selectsLabelText = false
         if (target.kind === "text") {
             appModel.selectStyleTextOverlay(target.id)
             followedTextID = target.id
@@ -206,6 +213,8 @@ Item {
             visible: editor.hasSelectedLabel
             editable: editor.hasSelectedLabel
             hasKeyboardFocus: editor.hasSelectedLabel && editor.focusedTextID === editor.selectedLabel.id
+            selectsTextOnFocus: editor.selectsLabelText
+            fieldName: editor.presenter.texts.labelField
             text: editor.draftText
             labelScale: editor.draftTextScale
             side: editor.side

@@ -85,6 +85,7 @@ QVariantMap StyleStudioPresenter::texts() const {
         {QStringLiteral("apply"), text("应用", "Apply")},
         {QStringLiteral("batchApply"), text("批量应用到文件夹", "Batch Apply to Folders")},
         {QStringLiteral("saveKit"), text("保存为套装", "Save as Kit")},
+        {QStringLiteral("labelField"), text("标签文字", "Label Text")},
     };
 }
 

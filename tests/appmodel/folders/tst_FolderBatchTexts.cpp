@@ -54,7 +54,7 @@ private Q_SLOTS:
             << QStringLiteral("A, B, C and 2 more folders: Waits. F: Gone.");
         QTest::newRow("one more, in Chinese")
             << "chinese" << QStringList{"A:等待。", "B:等待。", "C:等待。", "D:等待。", "E:没了。"}
-            << QStringLiteral("A、B、C 等 4 个文件夹：等待。  E：没了。");
+            << QStringLiteral("A、B、C 等 4 个文件夹：等待。E：没了。");
         QTest::newRow("one more, singular")
             << "english" << QStringList{"A:W.", "B:W.", "C:W.", "D:W.", "E:G."}
             << QStringLiteral("A, B, C and 1 more folder: W. E: G.");
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTest::newRow("one done, two failed, in Chinese")
             << "chinese"
             << "已应用到 1 个文件夹。" << QStringList{"A", "B:锁定。", "C:没了。"}
-            << "已应用到 1 个文件夹。  2 个文件夹没有改动。  B：锁定。  C：没了。";
+            << "已应用到 1 个文件夹。2 个文件夹没有改动。B：锁定。C：没了。";
         QTest::newRow("none done") << "english" << QString() << QStringList{"A:Locked.", "B:Locked."}
                                    << "A and B: Locked.";
     }
@@ -148,8 +148,9 @@ private Q_SLOTS:
                  QStringLiteral(
                      "“Work” is a link: the icon was taken off the folder it leads to, /data/Work 2024."));
         fixture.set(QStringLiteral("chinese"));
-        QCOMPARE(folderbatch::followedLinksText(links.mid(0, 1), FolderBatchKind::colouring, fixture),
-                 QStringLiteral("“Work”是一个链接，图标已放在它指向的文件夹 /data/Work 2024 上。"));
+        QCOMPARE(folderbatch::followedLinksText(links, FolderBatchKind::colouring, fixture),
+                 QStringLiteral("“Work”是一个链接，图标已放在它指向的文件夹 /data/Work 2024 上。"
+                                "“Photos”是一个链接，图标已放在它指向的文件夹 /media/disk/Photos 上。"));
     }
 
     void waitingFinishedText() {

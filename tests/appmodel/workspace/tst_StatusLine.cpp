@@ -52,6 +52,57 @@ private Q_SLOTS:
         QCOMPARE(changes.size(), 3);
     }
 
+    // A kept result stays past any time and has no clear pending; it goes when the person dismisses
+    // it, starts the next batch, switches the language, or a newer message takes its place.
+    void aKeptResultStaysUntilItIsEnded_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("dismissed") << "dismiss" << QString();
+        QTest::newRow("the next batch begins") << "dropKept" << QString();
+        QTest::newRow("the language switches") << "clearNow" << QString();
+        QTest::newRow("a newer message") << "show"
+                                         << "newer";
+    }
+    void aKeptResultStaysUntilItIsEnded() {
+        QFETCH(QString, ending);
+        QFETCH(QString, shownAfter);
+        StatusLine status;
+        // A clear scheduled before the kept result must not empty it.
+        status.show(QStringLiteral("before"), 0.01);
+        status.showUntilDismissed(QStringLiteral("Locked: no permission."));
+        QVERIFY(status.isKept());
+        QVERIFY(!status.isClearPending());
+        QTest::qWait(60);
+        QCOMPARE(status.message(), QStringLiteral("Locked: no permission."));
+
+        QSignalSpy changes(&status, &StatusLine::messageChanged);
+        if (ending == u"show") {
+            status.show(QStringLiteral("newer"), 60);
+        } else if (ending == u"dismiss") {
+            status.dismiss();
+        } else if (ending == u"dropKept") {
+            status.dropKept();
+        } else {
+            status.clearNow();
+        }
+        QCOMPARE(status.message(), shownAfter);
+        QVERIFY(!status.isKept());
+        QCOMPARE(changes.size(), 1);
+    }
+
+    // The next batch takes only a kept result away: a message that clears by itself keeps its time,
+    // and dismissing it ends that time too.
+    void theNextBatchLeavesATimedMessage() {
+        StatusLine status;
+        status.show(QStringLiteral("Saved."), 60);
+        status.dropKept();
+        QCOMPARE(status.message(), QStringLiteral("Saved."));
+        QVERIFY(status.isClearPending());
+        status.dismiss();
+        QVERIFY(status.message().isEmpty());
+        QVERIFY(!status.isClearPending());
+    }
+
     void badDurationsStillClear() {
         StatusLine status;
         status.show(QStringLiteral("nan"), std::numeric_limits<double>::quiet_NaN());

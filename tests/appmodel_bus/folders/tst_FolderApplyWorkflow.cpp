@@ -38,6 +38,7 @@ public:
     PageApplyState state;
     QStringList statuses;
     QList<double> seconds;
+    QList<bool> kept; // the results kept until dismissed
     QList<QList<applyrecording::Step>> recorded;
     QList<ProcessedFolder> recentFolders;
     std::optional<FolderBatchKind> batchKind;
@@ -56,9 +57,10 @@ public:
         }
         batchFolders << folders;
     }
-    void showStatus(const QString& text, double duration) override {
+    void showStatus(const QString& text, double duration, bool keptUntilDismissed) override {
         statuses << text;
         seconds << duration;
+        kept << keptUntilDismissed;
     }
     void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override { recorded << steps; }
 };
@@ -141,11 +143,11 @@ private Q_SLOTS:
         QCOMPARE(verifiedIconFile(folders[2].toLocalFile()), icon);
         QCOMPARE(test::folderSnapshot(readOnly), before);
         // What was done, then what was not; recorded is only a batch that did everything.
-        const QString result =
-            QStringLiteral("已成功把 玫瑰灰 批量应用到 2 个文件夹。  1 个文件夹没有改动。  "
-                           "Beta：没有写入这个文件夹的权限。");
+        const QString result = QStringLiteral("已成功把 玫瑰灰 批量应用到 2 个文件夹。1 个文件夹没有改动。"
+                                              "Beta：没有写入这个文件夹的权限。");
         QCOMPARE(m_context.statuses, QStringList{result});
         QCOMPARE(m_context.seconds, QList<double>{folderbatch::resultSeconds(result)});
+        QCOMPARE(m_context.kept, QList<bool>{true}); // a result naming what failed stays until dismissed
         QVERIFY(m_context.recorded.isEmpty());
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -429,7 +431,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(themeIcon)); // copies of the folder may still name it
         // The plain folder is told apart, and not counted as restored.
         QCOMPARE(m_context.statuses.last(),
-                 QStringLiteral("已成功批量恢复 1 个文件夹的原始图标。  1 个文件夹没有改动。  "
+                 QStringLiteral("已成功批量恢复 1 个文件夹的原始图标。1 个文件夹没有改动。"
                                 "Plain：没有 Quenterbloom 的图标，保持原样。"));
         m_language.setPreference(AppLanguagePreference::english);
         QVERIFY(test::runBatch(*m_workflow, {withIcon, plain}));

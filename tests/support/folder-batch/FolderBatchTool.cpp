@@ -90,7 +90,7 @@ public:
             }
         }
     }
-    void showStatus(const QString&, double) override {}
+    void showStatus(const QString&, double, bool) override {}
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
 
 private:

@@ -131,6 +131,7 @@ Item {
                         objectName: "saveGradientButton"
                         readonly property bool saved: workbench.session.isSaved
                         title: saved ? workbench.texts.saved : workbench.texts.save
+                        accessibleName: saved ? workbench.texts.unsaveName : workbench.texts.saveName
                         symbol: saved ? "heart.fill" : "heart"
                         width: Math.max(implicitWidth, 74 + 2 * horizontalPadding)
                         fill: saved ? Theme.ink : Theme.faded(Theme.blushSoft, 0.66)

@@ -46,6 +46,9 @@ QVariantMap fixedTexts(const AppLanguage& language) {
         {QStringLiteral("actions"), t("操作", "Actions")},
         {QStringLiteral("save"), t("收藏", "Save")},
         {QStringLiteral("saved"), t("已收藏", "Saved")},
+        // What the save toggle does, for a screen reader: "Save" alone is also the Favourites page.
+        {QStringLiteral("saveName"), t("收藏当前渐变", "Save the Current Gradient")},
+        {QStringLiteral("unsaveName"), t("取消收藏当前渐变", "Remove the Current Gradient from Saved")},
         {QStringLiteral("distribution"), t("渐变比例", "Distribution")},
         {QStringLiteral("useFeaturedPalette"), t("带入焦点配色", "Use Featured Palette")},
         {QStringLiteral("editing"), t("替换中", "Editing")},

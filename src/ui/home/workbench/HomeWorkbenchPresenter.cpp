@@ -89,6 +89,7 @@ QVariantMap HomeWorkbenchPresenter::texts() const {
     return {
         {QStringLiteral("saveHint"), t("收藏后会同步到收藏页。", "Saved colors also appear in Favorites.")},
         {QStringLiteral("saveTitle"), workbenchtexts::saveButtonTitle(language, saved)},
+        {QStringLiteral("saveName"), workbenchtexts::saveButtonName(language, saved)},
         {QStringLiteral("saveSymbol"), workbenchtexts::saveButtonSymbol(saved)},
         {QStringLiteral("eyedropperTitle"), t("取色器", "Eyedropper")},
         {QStringLiteral("eyedropperHelp"), t("取色时会暂时隐藏窗口，完成后自动回来。",

@@ -68,6 +68,11 @@ QString saveButtonTitle(const AppLanguage& language, bool isSaved) {
                    : language.text(QStringLiteral("收藏"), QStringLiteral("Save"));
 }
 
+QString saveButtonName(const AppLanguage& language, bool isSaved) {
+    return isSaved ? language.text(QStringLiteral("当前颜色已收藏"), QStringLiteral("Current Color Saved"))
+                   : language.text(QStringLiteral("收藏当前颜色"), QStringLiteral("Save the Current Color"));
+}
+
 QString saveButtonSymbol(bool isSaved) {
     return isSaved ? QStringLiteral("heart.fill") : QStringLiteral("heart");
 }

@@ -41,6 +41,8 @@ QString modeToggleDetail(const AppLanguage& language, ActionMode mode);
 QString modeToggleSymbol(ActionMode mode);
 
 QString saveButtonTitle(const AppLanguage& language, bool isSaved);
+// What a screen reader calls the save button: the title alone would be the Favourites page's name.
+QString saveButtonName(const AppLanguage& language, bool isSaved);
 QString saveButtonSymbol(bool isSaved);
 QString selectedCardCaption(const AppLanguage& language, bool isGradientActive);
 

@@ -52,6 +52,7 @@ Item {
                     id: saveButton
                     objectName: "saveSwatchButton"
                     title: presenter.texts.saveTitle ?? ""
+                    accessibleName: presenter.texts.saveName ?? ""
                     symbol: presenter.texts.saveSymbol ?? "heart"
                     fill: Theme.faded(Theme.surfaceTop, 0.86)
                     enabled: !presenter.isCurrentHomeSwatchSaved

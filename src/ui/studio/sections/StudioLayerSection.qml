@@ -149,7 +149,9 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     ScrollBar.vertical: ScrollBar {
+                        objectName: "studioIconScrollBar"
                         policy: iconScroller.contentHeight > iconScroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                        Accessible.name: presenter.libraryTitle
                     }
                     Grid {
                         id: iconGrid
