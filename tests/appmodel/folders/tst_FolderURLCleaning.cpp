@@ -33,13 +33,13 @@ private Q_SLOTS:
             url("link to A"),                              // stands for A
             url("A/./"),                                   // standardises to A, already there
             QUrl(QStringLiteral("https://example.com/A")), // not a file URL
-            url("missing"),                                // nothing there
+            url("missing"),                                // nothing there: stays, to be named
             url("B"),                                      // repeated
             url("A/../A"),                                 // A again
             url("link to photos link"),                    // a link to a link: the folder at its end
             url("照片 2024/"),                             // reached by the links already
         };
-        const QList<QUrl> expected{url("B"), url("A"), url("照片 2024")};
+        const QList<QUrl> expected{url("B"), url("A"), url("missing"), url("照片 2024")};
         QCOMPARE(folderurls::uniqueDirectoryURLs(dropped), expected);
     }
 

@@ -46,8 +46,45 @@ struct Batch {
     QList<int> folders;
 };
 
-// What a seed makes: folders as a person has them, batches asked for at once, and one fault at one
-// step of theirs.
+// One fault, at one step of the batches.
+struct PlannedFault {
+    Fault fault = Fault::none;
+    int step = 0;
+    int milliseconds = 0;
+
+    QString text() const {
+        switch (fault) {
+        case Fault::none:
+            return {};
+        case Fault::kill:
+            return QStringLiteral("kill");
+        case Fault::quit:
+            return QStringLiteral("quit");
+        case Fault::stopThenContinue:
+            return QStringLiteral("stop-service:%1").arg(milliseconds);
+        case Fault::stopThenKill:
+            return QStringLiteral("stop-service-kill:%1").arg(milliseconds);
+        case Fault::killService:
+            return QStringLiteral("kill-service");
+        case Fault::loseBus:
+            return QStringLiteral("lose-bus");
+        case Fault::newer:
+            return QStringLiteral("newer");
+        case Fault::rename:
+            return QStringLiteral("rename");
+        }
+        return {};
+    }
+    // Whether the copy itself finishes every folder after it, with no start.
+    bool leavesItToTheCopy() const {
+        return fault == Fault::stopThenContinue || fault == Fault::killService || fault == Fault::newer ||
+               fault == Fault::rename;
+    }
+};
+
+// What a seed makes: folders as a person has them, batches asked for at once, and a fault at one
+// step of theirs; after a stalled or killed metadata service, at times a second one while the copy
+// finishes what waited for it.
 struct Scenario {
     quint32 seed = 0;
     QList<int> parentOf;    // each folder's parent, 0 (in the home folder) or 1 (elsewhere)
@@ -55,9 +92,7 @@ struct Scenario {
     QList<int> startColour; // for those coloured first
     QList<Batch> batches;
     Batch newer;
-    Fault fault = Fault::none;
-    int step = 0;
-    int milliseconds = 0;
+    QList<PlannedFault> faults;
     int renamed = 0; // the parent renamed
 
     static Scenario of(quint32 seed) {
@@ -91,13 +126,20 @@ struct Scenario {
                              (scenario.batches.last().colour == kOriginal ? 4 : 6);
         }
         scenario.newer = batch();
-        static const QList<Fault> faults{
+        static const QList<Fault> firsts{
             Fault::kill,         Fault::kill,        Fault::quit,    Fault::stopThenContinue,
             Fault::stopThenKill, Fault::killService, Fault::loseBus, Fault::newer,
             Fault::rename};
-        scenario.fault = faults[int(random.bounded(int(faults.size())))];
-        scenario.step = 1 + int(random.bounded(steps));
-        scenario.milliseconds = 300 + int(random.bounded(2200));
+        const PlannedFault first{firsts[int(random.bounded(int(firsts.size())))],
+                                 1 + int(random.bounded(steps)), 300 + int(random.bounded(2200))};
+        scenario.faults << first;
+        if ((first.fault == Fault::stopThenContinue || first.fault == Fault::killService) &&
+            random.bounded(2) == 0) {
+            static const QList<Fault> seconds{Fault::kill,  Fault::quit,   Fault::loseBus,
+                                              Fault::newer, Fault::rename, Fault::killService};
+            scenario.faults << PlannedFault{seconds[int(random.bounded(int(seconds.size())))],
+                                            first.step + 1 + int(random.bounded(steps)), 0};
+        }
         scenario.renamed = int(random.bounded(2));
         return scenario;
     }
@@ -129,33 +171,21 @@ struct Scenario {
         return parts.join(QStringLiteral("; "));
     }
 
-    QString faultText() const {
-        switch (fault) {
-        case Fault::none:
-            return {};
-        case Fault::kill:
-            return QStringLiteral("kill");
-        case Fault::quit:
-            return QStringLiteral("quit");
-        case Fault::stopThenContinue:
-            return QStringLiteral("stop-service:%1").arg(milliseconds);
-        case Fault::stopThenKill:
-            return QStringLiteral("stop-service-kill:%1").arg(milliseconds);
-        case Fault::killService:
-            return QStringLiteral("kill-service");
-        case Fault::loseBus:
-            return QStringLiteral("lose-bus");
-        case Fault::newer:
-            return QStringLiteral("newer");
-        case Fault::rename:
-            return QStringLiteral("rename");
+    QString faultsText() const {
+        QStringList texts;
+        for (const PlannedFault& fault : faults) {
+            texts << QStringLiteral("%1 at step %2").arg(fault.text()).arg(fault.step);
         }
-        return {};
+        return texts.join(QStringLiteral(", then "));
+    }
+    bool has(Fault fault) const {
+        return std::any_of(faults.cbegin(), faults.cend(),
+                           [&](const PlannedFault& planned) { return planned.fault == fault; });
     }
     // Whether the copy itself finishes every folder, with no start after it.
     bool finishesWithoutAStart() const {
-        return fault == Fault::stopThenContinue || fault == Fault::killService || fault == Fault::newer ||
-               fault == Fault::rename;
+        return std::all_of(faults.cbegin(), faults.cend(),
+                           [](const PlannedFault& fault) { return fault.leavesItToTheCopy(); });
     }
 };
 
@@ -166,9 +196,11 @@ struct Timeline {
     QList<bool> noted; // by batch, in the order they were asked for
     QList<bool> ended;
     QList<QStringList> reports; // each batch's folder lines
-    bool faultCame = false;
-    int batchAtFault = -1; // the last batch started when it came
-    bool insideBatch = false;
+    struct Came {
+        int batch = -1; // the last batch started when it came
+        bool insideBatch = false;
+    };
+    QHash<QString, Came> faults; // by action
     bool newerAsked = false;
     pid_t service = 0;
 
@@ -190,9 +222,9 @@ struct Timeline {
             } else if (line == QLatin1String("waited")) {
                 current.clear();
             } else if (line.startsWith(QLatin1String("fault "))) {
-                timeline.faultCame = true;
-                timeline.batchAtFault = timeline.started - 1;
-                timeline.insideBatch = timeline.started > 0 && !timeline.ended.last();
+                timeline.faults.insert(
+                    line.mid(6).section(QLatin1Char(':'), 0, 0),
+                    Came{timeline.started - 1, timeline.started > 0 && !timeline.ended.last()});
             } else if (line == QLatin1String("asked")) {
                 timeline.newerAsked = true;
             } else if (line.startsWith(QLatin1String("service "))) {
@@ -203,9 +235,11 @@ struct Timeline {
         }
         return timeline;
     }
+    bool came(const QString& action) const { return faults.contains(action); }
     // The batch under way when the fault came, where one was.
-    std::optional<int> batchUnderWay() const {
-        return faultCame && insideBatch ? std::optional(batchAtFault) : std::nullopt;
+    std::optional<int> batchUnderWay(const QString& action) const {
+        const auto fault = faults.constFind(action);
+        return fault != faults.cend() && fault->insideBatch ? std::optional(fault->batch) : std::nullopt;
     }
 };
 
@@ -335,7 +369,8 @@ class FolderBatchFaultsTest : public QObject {
         if (timeline.newerAsked) {
             asked << scenario.newer;
         }
-        const std::optional<int> underWay = timeline.batchUnderWay();
+        const bool renamed = timeline.came(QStringLiteral("rename"));
+        const std::optional<int> renamedDuring = timeline.batchUnderWay(QStringLiteral("rename"));
         for (int k = 0; k < timeline.started && k < asked.size(); ++k) {
             if (!timeline.noted[k]) {
                 continue; // nothing to note, or no bus to change anything with: nothing was written
@@ -345,14 +380,12 @@ class FolderBatchFaultsTest : public QObject {
             const bool reported = k < timeline.reports.size();
             // A quit takes effect at the next folder boundary of whichever batch runs by then: that one
             // reports only the folders it began.
-            const bool stopped = scenario.fault == Fault::quit && timeline.faultCame &&
-                                 (!reported || report.size() < batch.folders.size());
+            const bool stopped =
+                timeline.came(QStringLiteral("quit")) && (!reported || report.size() < batch.folders.size());
             // Started after the parent was renamed, the batch finds none of its folders there.
-            const bool renamedBefore =
-                scenario.fault == Fault::rename && timeline.faultCame && timeline.batchAtFault < k;
+            const bool renamedBefore = renamed && timeline.faults.value(QStringLiteral("rename")).batch < k;
             for (const int i : batch.folders) {
-                const bool inRenamed = scenario.fault == Fault::rename && timeline.faultCame &&
-                                       scenario.parentOf[i] == scenario.renamed;
+                const bool inRenamed = renamed && scenario.parentOf[i] == scenario.renamed;
                 if (renamedBefore && inRenamed) {
                     continue;
                 }
@@ -368,7 +401,7 @@ class FolderBatchFaultsTest : public QObject {
                     !line.endsWith(kCutOff) &&
                     !(batch.colour == kOriginal && line.endsWith(kNothingOfOurs))) {
                     // Only a folder whose parent moved before its turn may fail, with nothing written.
-                    if (inRenamed && underWay == k &&
+                    if (inRenamed && renamedDuring == k &&
                         (line.contains(QLatin1String("moved or replaced")) ||
                          line.contains(QLatin1String("no longer exists")))) {
                         continue;
@@ -471,13 +504,14 @@ class FolderBatchFaultsTest : public QObject {
             }
             return arguments;
         };
-        QStringList arguments{QStringLiteral("--fault"),
-                              QStringLiteral("%1:%2").arg(scenario.step).arg(scenario.faultText()),
-                              QStringLiteral("--bus-pid"),
-                              QString::number(world.busPid()),
-                              QStringLiteral("--rename"),
-                              world.parent(scenario.renamed),
-                              QFileInfo(world.renamedParent(scenario.renamed)).fileName()};
+        QStringList arguments;
+        for (const PlannedFault& fault : scenario.faults) {
+            arguments << QStringLiteral("--fault")
+                      << QStringLiteral("%1:%2").arg(fault.step).arg(fault.text());
+        }
+        arguments << QStringList{QStringLiteral("--bus-pid"), QString::number(world.busPid()),
+                                 QStringLiteral("--rename"), world.parent(scenario.renamed),
+                                 QFileInfo(world.renamedParent(scenario.renamed)).fileName()};
         for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
             arguments << (k == 0 ? QStringList() : QStringList{QStringLiteral("+")})
                       << batchArguments(scenario.batches[k]);
@@ -488,22 +522,23 @@ class FolderBatchFaultsTest : public QObject {
         const bool ended = copy.waitForEnd(60000);
         const Timeline timeline = Timeline::of(copy.allLines());
         const QString told = copy.allLines().join(QStringLiteral(" | "));
-        const QString replay = QStringLiteral("seed %1 (%2 at step %3; %4): ")
+        const QString replay = QStringLiteral("seed %1 (%2; %3): ")
                                    .arg(seed)
-                                   .arg(scenario.faultText())
-                                   .arg(scenario.step)
-                                   .arg(scenario.description(folders));
+                                   .arg(scenario.faultsText(), scenario.description(folders));
         QVERIFY2(ended, qPrintable(replay + "the copy did not end: " + told));
-        qInfo().noquote() << replay + (timeline.faultCame
-                                           ? QStringLiteral("came in batch %1%2")
-                                                 .arg(timeline.batchAtFault)
-                                                 .arg(timeline.insideBatch ? "" : " (after it)")
-                                           : QStringLiteral("never came"));
+        QStringList came;
+        for (auto fault = timeline.faults.cbegin(); fault != timeline.faults.cend(); ++fault) {
+            came << QStringLiteral("%1 came in batch %2%3")
+                        .arg(fault.key())
+                        .arg(fault->batch)
+                        .arg(fault->insideBatch ? "" : " (after it)");
+        }
+        qInfo().noquote() << replay + (came.isEmpty() ? QStringLiteral("no fault came") : came.join(", "));
         if (timeline.service) {
             ::kill(timeline.service, SIGCONT);
         }
         QStringList folderPaths = folders;
-        if (scenario.fault == Fault::rename && timeline.faultCame) {
+        if (timeline.came(QStringLiteral("rename"))) {
             for (QString& folder : folderPaths) {
                 if (folder.startsWith(world.parent(scenario.renamed) + '/')) {
                     folder.replace(0, world.parent(scenario.renamed).size(),
@@ -514,11 +549,12 @@ class FolderBatchFaultsTest : public QObject {
         QString unexpected;
         const QList<QSet<int>> expected = expectedLooks(scenario, timeline, folders, unexpected);
         QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
-        if (scenario.finishesWithoutAStart() && copy.exitedNormally()) {
+        if (scenario.finishesWithoutAStart() && copy.exitedNormally() &&
+            !timeline.came(QStringLiteral("quit"))) {
             const QString before = disagreements(world, scenario, folderPaths, expected, originals);
             QVERIFY2(before.isEmpty(), qPrintable(replay + "without a start: " + before + " told: " + told));
         }
-        if (scenario.fault == Fault::loseBus && timeline.faultCame) {
+        if (timeline.came(QStringLiteral("lose-bus"))) {
             world.startBus();
         }
         QVERIFY(world.run({QStringLiteral("start")}).isEmpty());

@@ -372,7 +372,12 @@ private Q_SLOTS:
             }
             QVERIFY(reported.wait(60000));
             for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {
-                QVERIFY2(outcome.succeeded(), qPrintable(outcome.failureMessage.value_or(QString())));
+                // A restore finds nothing of ours on the folders the waiting apply never began.
+                const bool nothingOfOurs =
+                    !waitingRestores && outcome.failureMessage ==
+                                            QStringLiteral("had no icon from Quenterbloom; left as it was.");
+                QVERIFY2(outcome.succeeded() || nothingOfOurs,
+                         qPrintable(outcome.failureMessage.value_or(QString())));
             }
             QCOMPARE(workflow.waitingFolderCount(), 0);
             // The older batch's retries come every second: they find nothing left to finish.

@@ -2,6 +2,7 @@
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/OriginalMetadataStore.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/folders/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
@@ -35,6 +36,7 @@ pid_t startBatch(const Writer::EncodedIcon& icon, const QStringList& folders, co
         Writer::Environment environment;
         environment.themeIcons =
             std::make_shared<qb::ThemeIconFolder>(qb::ThemeIconFolder::defaultThemePath(), true);
+        environment.originalMetadata = qb::OriginalMetadataStore(qb::OriginalMetadataStore::defaultFolder());
         QList<qb::FolderBatchJournal::Entry> entries;
         for (const QString& folder : folders) {
             entries << qb::FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity()};
