@@ -9,6 +9,7 @@
 #include "platform/folders/PendingFolders.h"
 #include "render/FolderIconService.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -50,6 +51,7 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
         m_pinned.insert(url, pinned);
         if (pinned.identity) {
             noted << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
+            m_parents->hold(FolderDescriptor::openExactly(pinned.path, pinned.identity));
         }
     }
     if (m_makeImage && std::any_of(folderURLs.cbegin(), folderURLs.cend(),
@@ -107,6 +109,36 @@ FolderBatchJournal::Entry FolderBatchAction::entryOf(const QUrl& folderURL) cons
             m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore};
 }
 
+bool FolderBatchAction::noteParentMove(const FileIdentity& identity, const QString& to) {
+    if (!m_journal) {
+        return false;
+    }
+    const auto& entries = m_journal->entries();
+    const auto noted =
+        std::find_if(entries.cbegin(), entries.cend(),
+                     [&](const FolderBatchJournal::Entry& entry) { return entry.identity == identity; });
+    if (noted == entries.cend()) {
+        return false;
+    }
+    if (noted->path == to) {
+        return true; // noted with the others of its parent
+    }
+    // Every folder of the journal in that parent moves with it, those finished already too: a kill
+    // before the batch's end then leaves none of them where the start cannot find them.
+    const QString parent = QFileInfo(noted->path).path();
+    FolderMoves moves;
+    for (const FolderBatchJournal::Entry& entry : entries) {
+        if (!entry.identity || QFileInfo(entry.path).path() != parent) {
+            continue;
+        }
+        const FolderDescriptor found = m_parents->find(entry.path, *entry.identity);
+        if (found.isOpen() && found.path() != entry.path) {
+            moves << FolderMove{*entry.identity, entry.path, found.path()};
+        }
+    }
+    return m_journal->noteMoves(moves);
+}
+
 FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     const FolderValidation::PinnedFolder pinned = m_pinned.value(folderURL);
     if (!pinned.identity) {
@@ -114,11 +146,20 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
         return failed(FolderValidation::problemWith(folderURL).value_or(FolderChangeFailure::missingFolder));
     }
     // Checked through the folder pinned when the batch began, never through a path that may lead
-    // elsewhere by now.
-    FolderDescriptor folder = FolderDescriptor::openExactly(pinned.path, pinned.identity);
-    if (!folder.isOpen()) {
+    // elsewhere by now; where its parent moved, it is changed where it is now, once the journal says
+    // so.
+    FolderDescriptor folder = m_parents->find(pinned.path, *pinned.identity);
+    const bool followed = folder.isOpen() && folder.path() != pinned.path;
+    if (!folder.isOpen() || (followed && !noteParentMove(*pinned.identity, folder.path()))) {
         qCWarning(qbAppModel) << "the folder left its path before its turn:" << folderURL.toLocalFile();
         return failed(FolderChangeFailure::replaced);
+    }
+    if (followed) {
+        qCInfo(qbAppModel) << "the folder's parent moved before its turn; it is changed at" << folder.path();
+        m_followed.insert(folderURL, folder.path());
+        if (m_environment.pending) {
+            m_environment.pending->noteFoundMoved(folder.path());
+        }
     }
     if (const auto problem = FolderValidation::problemWith(folder)) {
         qCInfo(qbAppModel) << "folder rejected:" << pinned.path << int(*problem);
@@ -132,8 +173,12 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     }
     const QString path = folder.path();
     const FileIdentity identity = *folder.identity();
-    auto result = m_makeImage ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment)
-                              : FolderIconWriter::removeIcon(std::move(folder), m_environment);
+    // An older batch's change of a folder taken over from it may have been cut anywhere.
+    const auto leftOvers = m_takenOver.contains(entryOf(folderURL)) ? FolderIconWriter::LeftOvers::lookThrough
+                                                                    : FolderIconWriter::LeftOvers::named;
+    auto result = m_makeImage
+                      ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment, leftOvers)
+                      : FolderIconWriter::removeIcon(std::move(folder), m_environment);
     if (!result) {
         qCWarning(qbAppModel) << "could not" << (m_makeImage ? "write" : "remove") << "the custom icon of"
                               << path;
@@ -144,6 +189,9 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     }
     if (result.pending) {
         m_pendingByPath.insert(path, folderURL);
+    }
+    if (followed && result.movedTo.isEmpty()) {
+        result.movedTo = path;
     }
     return result;
 }
@@ -168,6 +216,14 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
         m_results.insert(folderURLs[begun], change(folderURLs[begun]));
     }
     finishFolders();
+    // Folders followed to where their parent moved before their turn have the look there.
+    for (auto it = m_followed.cbegin(); it != m_followed.cend(); ++it) {
+        const bool told = std::any_of(m_moved.cbegin(), m_moved.cend(),
+                                      [&](const MovedFolder& moved) { return moved.folder == it.key(); });
+        if (m_results.value(it.key()) && !told) {
+            m_moved << MovedFolder{it.key(), QUrl::fromLocalFile(it.value())};
+        }
+    }
     QList<std::optional<FolderIconError>> errors;
     errors.reserve(begun);
     for (const QUrl& url : folderURLs.first(begun)) {
@@ -225,7 +281,7 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
     if (!m_journal || !entry.identity) {
         return result ? toldOf(result) : std::optional(failureOf(result));
     }
-    const QString now = result.movedTo.isEmpty() ? entry.path : result.movedTo;
+    const QString now = result.movedTo.isEmpty() ? m_followed.value(folderURL, entry.path) : result.movedTo;
     const FolderDescriptor folder = FolderDescriptor::openExactly(now, entry.identity);
     FolderIconWriter::Disposition disposition =
         FolderIconWriter::dispositionOf(result, folder, m_environment);
@@ -258,7 +314,7 @@ std::optional<WaitingBatch> FolderBatchAction::announce() {
         m_journal.reset();
         return std::nullopt;
     }
-    WaitingBatch waiting{0, std::move(m_journal), m_waiting, {}, !m_makeImage};
+    WaitingBatch waiting{0, std::move(m_journal), m_waiting, {}, !m_makeImage, m_parents};
     for (auto it = m_pinned.cbegin(); it != m_pinned.cend(); ++it) {
         if (it->identity) {
             waiting.urlOf.insert(*it->identity, it.key());

@@ -5,6 +5,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderValidation.h"
+#include "platform/folders/HeldParents.h"
 #include "render/FolderIconError.h"
 
 #include <QHash>
@@ -30,6 +31,8 @@ struct WaitingBatch {
     QList<FolderBatchJournal::Entry> folders;    // those to finish
     QHash<FileIdentity, QUrl> urlOf;             // the folders' URLs as the batch was asked
     bool restoring = false;
+    // Where the folders were when they began waiting, to find them again where their parents go.
+    std::shared_ptr<HeldParents> parents = std::make_shared<HeldParents>();
 };
 
 // What one batch does to each of its folders: put one icon on it, or take our icon off. The icon is
@@ -80,6 +83,9 @@ private:
     // Checks the folder through the one pinned, then sets or removes the icon. The folder may still
     // wait for its metadata: finishFolders() tells.
     FolderIconWriter::Result change(const QUrl& folderURL);
+    // Notes in the journal that the folder's parent moved (the folder is at `to` now), for all its
+    // folders at once; false where the journal cannot say so.
+    bool noteParentMove(const FileIdentity& identity, const QString& to);
     // The results of the folders whose metadata was on its way.
     void finishFolders();
     // What the person is told of a folder, and what the journal does with it.
@@ -107,6 +113,9 @@ private:
     QList<MovedFolder> m_moved;
     QList<FolderBatchJournal::Entry> m_leaving; // whole, or not begun after a quit
     QList<FolderBatchJournal::Entry> m_waiting;
+    // The parents of the pinned folders, to follow them where their parents go.
+    std::shared_ptr<HeldParents> m_parents = std::make_shared<HeldParents>();
+    QHash<QUrl, QString> m_followed; // folders changed where their parent moved before their turn
 };
 
 } // namespace qb

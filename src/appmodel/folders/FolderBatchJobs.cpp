@@ -5,6 +5,7 @@
 #include "appmodel/folders/EncodedIconCache.h"
 #include "appmodel/folders/FolderBatchAction.h"
 #include "appmodel/folders/FolderURLCleaning.h"
+#include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderStepObserver.h"
@@ -86,6 +87,9 @@ private:
         for (auto& journal : mending.waiting) {
             WaitingBatch waiting;
             waiting.folders = journal->entries();
+            for (const auto& entry : std::as_const(waiting.folders)) {
+                waiting.parents->hold(FolderDescriptor::openExactly(entry.path, entry.identity));
+            }
             waiting.restoring = !waiting.folders.isEmpty() &&
                                 waiting.folders.first().change == FolderBatchJournal::Change::restore;
             waiting.journal = std::move(journal);

@@ -2,6 +2,7 @@
 
 #include "appmodel/AppModelLogging.h"
 #include "appmodel/folders/FolderWaitingErrors.h"
+#include "platform/files/FolderDescriptor.h"
 #include "platform/files/WaitBudget.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -103,8 +104,13 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
             environment.pending->setMoveNote(
                 [journal = batch.journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
         }
-        const FolderIconWriter::FinishedNotes finished = FolderIconWriter::finishNoted(
-            batch.journal->ownEntriesAmong(batch.folders), batch.journal->look(), environment, &stop);
+        // A folder whose parent moved while it waited is finished where it is now.
+        const FolderIconWriter::MovedParents movedParents{
+            batch.parents.get(),
+            [journal = batch.journal.get()](const FolderMoves& moves) { return journal->noteMoves(moves); }};
+        const FolderIconWriter::FinishedNotes finished =
+            FolderIconWriter::finishNoted(batch.journal->ownEntriesAmong(batch.folders),
+                                          batch.journal->look(), environment, &stop, movedParents);
         batch.journal->leave(finished.leaving());
         report.changed << finished.changed;
         for (const auto& folder : finished.whole) {

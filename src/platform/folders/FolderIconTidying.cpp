@@ -4,6 +4,7 @@
 #include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderWholeness.h"
+#include "platform/folders/HeldParents.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/ThemeIconFolder.h"
 
@@ -23,7 +24,8 @@ Result changeNoted(const FolderBatchJournal::Entry& entry, const std::optional<E
                                       : finishUnfinished(std::move(folder), environment, true, proof);
     }
     if (look && proof == Proof::pinned) {
-        return setIcon(*look, std::move(folder), environment);
+        // A change of it was cut before: what it left may be named by nothing now.
+        return setIcon(*look, std::move(folder), environment, LeftOvers::lookThrough);
     }
     // An earlier version noted no look: the folder is made whole in the one it shows.
     return finishUnfinished(std::move(folder), environment, false, proof);
@@ -81,7 +83,7 @@ QList<FolderBatchJournal::Entry> FinishedNotes::toTryAgain() const {
 
 FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
                           const std::optional<EncodedIcon>& look, Environment& environment,
-                          const std::atomic<bool>* stop) {
+                          const std::atomic<bool>* stop, const MovedParents& movedParents) {
     QStringList paths;
     for (const auto& entry : entries) {
         paths << entry.path;
@@ -97,12 +99,24 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
         }
         const FolderBatchJournal::Entry& entry = entries[begun];
         // Never through a symlink, and only the folder the batch was changing, where that is known.
-        FolderDescriptor folder = FolderDescriptor::openExactly(entry.path, entry.identity);
+        FolderDescriptor folder = movedParents.parents && entry.identity
+                                      ? movedParents.parents->find(entry.path, *entry.identity)
+                                      : FolderDescriptor::openExactly(entry.path, entry.identity);
         if (!folder.isOpen()) {
             continue;
         }
+        // Its parent moved: it is finished where it is now, once its journal says so.
+        const QString movedTo = folder.path() != entry.path ? folder.path() : QString();
+        if (!movedTo.isEmpty() &&
+            !(movedParents.noteMoves && movedParents.noteMoves({{*entry.identity, entry.path, movedTo}}))) {
+            continue;
+        }
         identities.insert(entry.path, *folder.identity());
-        results.insert(entry.path, changeNoted(entry, look, std::move(folder), environment));
+        Result result = changeNoted(entry, look, std::move(folder), environment);
+        if (result.movedTo.isEmpty()) {
+            result.movedTo = movedTo;
+        }
+        results.insert(entry.path, result);
     }
     results.insert(finishMetadataWrites(environment));
     removeUnusedThemeIcons(environment);

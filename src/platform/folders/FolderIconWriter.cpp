@@ -207,7 +207,8 @@ QHash<QString, Result> finishMetadataWrites(Environment& environment) {
     return results;
 }
 
-Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment) {
+Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment,
+               LeftOvers leftOvers) {
     if (!folder.isOpen()) {
         return notOpen(folder);
     }
@@ -239,7 +240,8 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     const FolderIconMetadata& metadata = std::get<FolderIconMetadata>(metadataNow);
     QStringList older = namedIconFiles(folder, content, metadata);
     const QString picture = icon.fileName.chopped(4); // every name this picture is given starts so
-    if (std::all_of(older.cbegin(), older.cend(),
+    if (leftOvers == LeftOvers::lookThrough ||
+        std::all_of(older.cbegin(), older.cend(),
                     [&](const QString& named) { return named.startsWith(picture); })) {
         // Nothing of ours but this very picture is named here: left-overs of an earlier version, a
         // killed write, or a change whose metadata came late, can only be found by looking. A folder

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ namespace qb {
 
 class FolderStepObserver;
 class GioMetadataPrefetch;
+class HeldParents;
 class GioMetadataWrites;
 class PendingFolders;
 class ThemeIconFolder;
@@ -102,10 +104,16 @@ struct Result {
 // folder stays locked until its metadata lands (finishMetadataWrites()). Fails, leaving the folder
 // as it was, when the folder's path stops naming it during the update or the files cannot be
 // written.
-Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment);
+// Where a change of the folder was cut before (a kill, a service that never answered, a newer batch
+// taking it over), files of ours that nothing names any more may be left: `lookThrough` looks for
+// them however the folder names its icon.
+enum class LeftOvers { named, lookThrough };
+Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment,
+               LeftOvers leftOvers = LeftOvers::named);
 // Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
-// is left in the folder (`hadNothingOfOurs` where there was none to begin with: nothing is written). A folder whose record of what it had cannot be read (written by a newer
-// version, say) is left as it is, and the call fails.
+// is left in the folder (`hadNothingOfOurs` where there was none to begin with: nothing is written). A folder
+// whose record of what it had cannot be read (written by a newer version, say) is left as it is, and the call
+// fails.
 Result removeIcon(FolderDescriptor folder, Environment& environment);
 // What a batch does before its first folder: asks whether the metadata service answers (one
 // bound), and reads the icon metadata of its folders ahead where that is cheaper than reading each
@@ -163,9 +171,15 @@ struct FinishedNotes {
 // earlier version's entry, noted without one, is made whole in the look it shows), ours taken off
 // where it restores. Theme icons are trimmed afterwards. Folders found moved on the way are noted
 // where they are now (PendingFolders::setMoveNote()).
+// `movedParents`: where the folders' parents were held, to find a folder whose parent moved where it
+// is now, once `noteMoves` has noted it there (false: it could not, and the folder is left alone).
+struct MovedParents {
+    const HeldParents* parents = nullptr;
+    std::function<bool(const FolderMoves&)> noteMoves;
+};
 FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
                           const std::optional<EncodedIcon>& look, Environment& environment,
-                          const std::atomic<bool>* stop = nullptr);
+                          const std::atomic<bool>* stop = nullptr, const MovedParents& movedParents = {});
 // Keeps the theme icons that no folder holds within their budget (ThemeIconFolder::trim).
 void removeUnusedThemeIcons(const Environment& environment);
 

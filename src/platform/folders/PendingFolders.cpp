@@ -4,17 +4,12 @@
 #include "platform/files/AdvisoryLock.h"
 #include "platform/folders/FolderStepObserver.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace qb {
 namespace {
 
 // A folder that keeps moving while its metadata is on its way is followed this often; then it is
 // left to a later finish where the batch's journal last found it.
 constexpr int kMovesFollowed = 3;
-// Parents held to follow finished folders through: a batch's folders share a few, as a rule.
-constexpr qsizetype kParentsHeld = 64;
 
 } // namespace
 
@@ -70,21 +65,10 @@ PendingFolders::Outcome PendingFolders::finished(Held& held, const QString& sent
 }
 
 void PendingFolders::keepFollowing(const Held& held, const QString& path) {
-    FolderDescriptor parent = held.folder.parent();
-    if (!parent.isOpen()) {
-        return;
+    if (m_parents.hold(held.folder)) {
+        m_finished.push_back({path, held.startedAt, *held.folder.identity(), held.changes, held.takeBack,
+                              path != held.startedAt || m_foundMoved.contains(held.startedAt)});
     }
-    const FileIdentity parentIdentity = *parent.identity();
-    qsizetype index = m_parentIndex.value(parentIdentity, -1);
-    if (index < 0) {
-        if (qsizetype(m_parents.size()) == kParentsHeld) {
-            return;
-        }
-        index = qsizetype(m_parents.size());
-        m_parents.push_back(std::move(parent));
-        m_parentIndex.insert(parentIdentity, index);
-    }
-    m_finished.push_back({path, held.startedAt, *held.folder.identity(), index, held.changes, held.takeBack});
 }
 
 bool PendingFolders::followFinishedFolders() {
@@ -93,10 +77,10 @@ bool PendingFolders::followFinishedFolders() {
     std::vector<std::unique_ptr<Held>> following;
     std::vector<Finished> checkedAgain;
     for (Finished& finished : std::exchange(m_finished, {})) {
-        FolderDescriptor folder = FolderDescriptor::openExactly(finished.path, finished.identity);
-        const bool stillThere = folder.isOpen();
+        FolderDescriptor folder = m_parents.find(finished.path, finished.identity);
+        const bool stillThere = folder.isOpen() && folder.path() == finished.path;
         if (stillThere) {
-            if (finished.path == finished.startedAt) {
+            if (!finished.moved) {
                 continue;
             }
             sawMoves = true;
@@ -109,11 +93,6 @@ bool PendingFolders::followFinishedFolders() {
             qCWarning(qbPlatform) << "folder icon: the folder's move took older metadata over ours at"
                                   << finished.path;
         } else {
-            const std::optional<QString> parentNow = m_parents[std::size_t(finished.parent)].pathNow();
-            const QString name = QFileInfo(finished.path).fileName();
-            folder = parentNow
-                         ? FolderDescriptor::openExactly(QDir(*parentNow).filePath(name), finished.identity)
-                         : FolderDescriptor();
             if (!folder.isOpen()) {
                 continue;
             }

@@ -3,11 +3,13 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderChangeFailure.h"
 #include "platform/folders/FolderMove.h"
+#include "platform/folders/HeldParents.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -82,6 +84,10 @@ public:
     // that moved itself, is left: it shows the plain folder where it went, as any folder moved
     // outside a file manager does. True when some folder had moved: a later call checks them again.
     bool followFinishedFolders();
+    // A folder the batch found where its parent moved before its change: once finished, its
+    // metadata is read back at the batch's end as a moved folder's is, since the file manager that
+    // moved it may still move the old place's metadata over ours.
+    void noteFoundMoved(const QString& path) { m_foundMoved.insert(path); }
     qsizetype size() const { return m_held.size(); }
     // The outcomes of the folders finished since the last call.
     QList<Outcome> takeOutcomes();
@@ -93,9 +99,9 @@ private:
         QString path; // where its metadata landed
         QString startedAt;
         FileIdentity identity;
-        qsizetype parent; // in m_parents
         QList<GioFileMetadata::Change> changes;
         QList<GioFileMetadata::Change> takeBack;
+        bool moved = false; // before or while it was changed
     };
     void keepFollowing(const Held& held, const QString& path);
     // The outcome of a folder whose metadata landed at `sentTo`, where it still is.
@@ -108,8 +114,8 @@ private:
     std::shared_ptr<GioMetadataWrites> m_writes;
     std::vector<std::unique_ptr<Held>> m_held;
     std::vector<Finished> m_finished;
-    std::vector<FolderDescriptor> m_parents;
-    QHash<FileIdentity, qsizetype> m_parentIndex;
+    HeldParents m_parents; // of the folders finished, to follow them where their parents go
+    QSet<QString> m_foundMoved;
     QList<Outcome> m_outcomes;
     MoveNote m_moveNote;
     FolderStepObserver* m_steps = nullptr;

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -546,6 +547,12 @@ class FolderBatchFaultsTest : public QObject {
                 }
             }
         }
+        // Qt Test cuts long messages: what the copy told is logged whole beside a failure.
+        const auto tellWhole = qScopeGuard([&] {
+            if (QTest::currentTestFailed()) {
+                qInfo().noquote() << replay + "told: " + told;
+            }
+        });
         QString unexpected;
         const QList<QSet<int>> expected = expectedLooks(scenario, timeline, folders, unexpected);
         QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));

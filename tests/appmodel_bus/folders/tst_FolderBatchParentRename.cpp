@@ -112,9 +112,9 @@ uint metadataServiceProcess() {
 
 } // namespace
 
-// The parent of a batch's folders is renamed while the batch runs: every folder it had begun ends
-// whole where it is now, in the new look (or as it was, for a restore), none it had not begun is
-// touched, the report says which moved, and a kill in between is mended there by the next start.
+// The parent of a batch's folders is renamed while the batch runs: every folder ends whole where it
+// is now, in the new look (or as it was, for a restore), those not yet begun too, found through
+// their parent; the report says which moved, and a kill in between is mended there by the next start.
 class FolderBatchParentRenameTest : public QObject {
     Q_OBJECT
     test::TemporaryFolders m_home;
@@ -163,29 +163,19 @@ private Q_SLOTS:
         } else {
             workflow.setPendingPayload(look);
         }
-        QHash<QString, QStringList> before;
-        for (const QString& folder : folders) {
-            before.insert(QFileInfo(folder).fileName(), test::folderSnapshot(folder));
-        }
         QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
         armed = true;
         workflow.handleFolderURLs(urls);
         QVERIFY(reported.wait(60000));
         QVERIFY(renamedOnce);
 
-        int begun = 0;
         for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {
             const QString name = QFileInfo(outcome.url.toLocalFile()).fileName();
             const QString now = QDir(renamed).filePath(name);
             QCOMPARE(test::disagreement(now), QString());
-            if (outcome.succeeded()) {
-                ++begun;
-                QCOMPARE(QFileInfo::exists(QDir(now).filePath(".directory")), !restoring);
-            } else {
-                QCOMPARE(test::folderSnapshot(now), before.value(name));
-            }
+            QVERIFY2(outcome.succeeded(), qPrintable(outcome.failureMessage.value_or(QString())));
+            QCOMPARE(QFileInfo::exists(QDir(now).filePath(".directory")), !restoring);
         }
-        QVERIFY2(begun >= 3, qPrintable(context.status));
         QVERIFY2(context.status.contains(restoring ? "moved while their icons were being taken off"
                                                    : "moved while their icons were being changed"),
                  qPrintable(context.status));

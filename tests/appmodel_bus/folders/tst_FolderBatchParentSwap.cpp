@@ -161,10 +161,11 @@ private Q_SLOTS:
                 QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
             }
             const bool begun = anyPickedChanged();
+            const bool running = batch.isRunning();
             QVERIFY(swapParents());
             const QStringList lines = batch.finish();
             QCOMPARE(lines.size(), m_picked.size());
-            swappedMidBatch += begun && !lines.filter("failed ").isEmpty() ? 1 : 0;
+            swappedMidBatch += begun && running ? 1 : 0;
             const QStringList changed = changedDecoys();
             QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("round %1 (%2) wrote into: %3")
                                                        .arg(round)

@@ -18,8 +18,9 @@
 using namespace qb;
 
 // A folder swapped while the batch waits for an earlier one (another program holds that one's lock)
-// is not written through: the batch writes into the folder it found when it began, or nowhere, and
-// says so. The swap happens on the GUI thread while the batch runs, as the window goes on working.
+// is not written through: the batch writes into the folder it found when it began (where its parent
+// went, if that moved), or nowhere, and says so. The swap happens on the GUI thread while the batch runs, as
+// the window goes on working.
 class FolderBatchSwappedFolderTest : public QObject {
     Q_OBJECT
     test::TemporaryFolders m_folders;
@@ -83,11 +84,20 @@ private Q_SLOTS:
 
         QCOMPARE(context.recentFolders.size(), 2);
         QVERIFY(context.recentFolders[0].succeeded());
-        QCOMPARE(context.recentFolders[1].failureMessage,
-                 std::optional<QString>(
-                     "The folder was moved or replaced while it waited. Nothing was written to it."));
         QCOMPARE(test::folderSnapshot(target), targetBefore);
-        QCOMPARE(test::folderSnapshot(movedPicked), pickedBefore);
+        if (swap == "parent link") {
+            // The very folder picked, found through its parent where that went: changed there, and
+            // the report says where it is now.
+            QVERIFY(context.recentFolders[1].succeeded());
+            QCOMPARE(test::disagreement(movedPicked), QString());
+            QVERIFY(QFileInfo::exists(QDir(movedPicked).filePath(".directory")));
+            QVERIFY2(context.status.contains("Parent moved"), qPrintable(context.status));
+        } else {
+            QCOMPARE(context.recentFolders[1].failureMessage,
+                     std::optional<QString>(
+                         "The folder was moved or replaced while it waited. Nothing was written to it."));
+            QCOMPARE(test::folderSnapshot(movedPicked), pickedBefore);
+        }
         QCOMPARE(test::disagreement(waiting), QString());
         if (swap == "parent link") {
             QFile::remove(parent);

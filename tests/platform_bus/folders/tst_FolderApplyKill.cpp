@@ -65,14 +65,13 @@ QStringList temporaries(const QString& folder) {
 } // namespace
 
 // The app killed at any moment of a batch: each folder shows its old icon or the new one, never a
-// half-written file, and the next start leaves no temporary of ours behind.
+// half-written file, and the next start (with a session bus, as the app's) finishes the batch and
+// leaves no temporary of ours behind.
 class FolderApplyKillTest : public QObject {
     Q_OBJECT
     qb::test::TemporaryFolders m_folders;
 
 private Q_SLOTS:
-    void initTestCase() { qunsetenv("DBUS_SESSION_BUS_ADDRESS"); }
-
     void everyFolderIsUntouchedOrStyled() {
         const QByteArray ownDirectoryFile = "[Desktop Entry]\nIcon=folder-blue\n[Dolphin]\nViewMode=1\n";
         QStringList folders;
@@ -95,6 +94,10 @@ private Q_SLOTS:
         int status = 0;
         QCOMPARE(::waitpid(startBatch(*calibration, folders, journal), &status, 0) > 0, true);
         const qint64 batchMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
+        for (int i = 0; i < kFolders; ++i) {
+            QVERIFY(Writer::removeIcon(qb::FolderDescriptor(folders[i]), restoring));
+            QCOMPARE(folderSnapshot(folders[i]), before[i]);
+        }
 
         for (int round = 0; round < kRounds; ++round) {
             const auto icon = Writer::encode(solidImage(QColor::fromHsv(round * 11 % 360, 200, 200)));

@@ -1,0 +1,43 @@
+#include "platform/folders/HeldParents.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qb {
+
+bool HeldParents::hold(const FolderDescriptor& folder) {
+    const auto identity = folder.identity();
+    if (!identity) {
+        return false;
+    }
+    FolderDescriptor parent = folder.parent();
+    const auto parentIdentity = parent.identity();
+    if (!parent.isOpen() || !parentIdentity) {
+        return false;
+    }
+    qsizetype index = m_parentIndex.value(*parentIdentity, -1);
+    if (index < 0) {
+        if (qsizetype(m_parents.size()) == kHeld) {
+            return false;
+        }
+        index = qsizetype(m_parents.size());
+        m_parents.push_back(std::move(parent));
+        m_parentIndex.insert(*parentIdentity, index);
+    }
+    m_parentOf.insert(*identity, index);
+    return true;
+}
+
+FolderDescriptor HeldParents::find(const QString& path, const FileIdentity& identity) const {
+    FolderDescriptor folder = FolderDescriptor::openExactly(path, identity);
+    const qsizetype index = m_parentOf.value(identity, -1);
+    if (folder.isOpen() || index < 0) {
+        return folder;
+    }
+    const std::optional<QString> parentNow = m_parents[std::size_t(index)].pathNow();
+    return parentNow ? FolderDescriptor::openExactly(QDir(*parentNow).filePath(QFileInfo(path).fileName()),
+                                                     identity)
+                     : FolderDescriptor();
+}
+
+} // namespace qb
