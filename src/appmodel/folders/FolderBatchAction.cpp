@@ -23,24 +23,23 @@ FolderIconWriter::Result failed(FolderChangeFailure failure) {
 
 } // namespace
 
-FolderBatchAction::FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings,
-                                     ImageMaker makeImage, FolderStepObserver* steps)
-    : m_service(service)
-    , m_encodings(encodings)
+FolderBatchAction::FolderBatchAction(EncodedIconCache* encodings, ImageMaker makeImage,
+                                     FolderStepObserver* steps)
+    : m_encodings(encodings)
     , m_makeImage(std::move(makeImage))
     , m_environment(FolderIconWriter::Environment::current(steps)) {}
 
 FolderBatchAction::FolderBatchAction(FolderBatchAction&&) noexcept = default;
 FolderBatchAction::~FolderBatchAction() = default;
 
-FolderBatchAction FolderBatchAction::restoring(FolderIconService& service, FolderStepObserver* steps) {
-    return FolderBatchAction(service, nullptr, ImageMaker(), steps);
+FolderBatchAction FolderBatchAction::restoring(FolderStepObserver* steps) {
+    return FolderBatchAction(nullptr, ImageMaker(), steps);
 }
 
-FolderBatchAction FolderBatchAction::applying(FolderIconService& service, EncodedIconCache& encodings,
-                                              ImageMaker makeImage, FolderStepObserver* steps) {
+FolderBatchAction FolderBatchAction::applying(EncodedIconCache& encodings, ImageMaker makeImage,
+                                              FolderStepObserver* steps) {
     Q_ASSERT(makeImage);
-    return FolderBatchAction(service, &encodings, std::move(makeImage), steps);
+    return FolderBatchAction(&encodings, std::move(makeImage), steps);
 }
 
 void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
@@ -302,8 +301,18 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
     return result ? toldOf(result) : std::optional(failureOf(result));
 }
 
-std::optional<WaitingBatch> FolderBatchAction::announce() {
-    m_service.refreshFinderDisplay(std::exchange(m_changed, {}));
+void FolderBatchAction::letGoBeforeItsTurn() {
+    if (!m_journal) {
+        return;
+    }
+    QList<FolderBatchJournal::Entry> notBegun = m_journal->entries();
+    notBegun.removeIf([this](const FolderBatchJournal::Entry& entry) { return m_takenOver.contains(entry); });
+    m_journal->leave(notBegun);
+    m_journal.reset();
+}
+
+std::optional<WaitingBatch> FolderBatchAction::announce(FolderIconService& fileManagers) {
+    fileManagers.refreshFinderDisplay(std::exchange(m_changed, {}));
     FolderIconWriter::removeUnusedThemeIcons(m_environment);
     if (!m_journal) {
         return std::nullopt;

@@ -44,14 +44,15 @@ struct WaitingBatch {
 // Every folder is noted in the batch's journal, with the icon, before the first is written, and
 // leaves it only by the journal's rule (FolderBatchJournal): a folder the batch could not finish now
 // waits, in this run or for the next start.
-// All of it runs on the thread of folder batches (FolderBatchJobs), with an icon service of its own.
+// begin() runs where the batch is taken in, as it is asked (so a kill before its turn still finishes
+// it); the rest on the thread of folder batches (FolderBatchJobs), one batch after another.
 class FolderBatchAction {
 public:
     using ImageMaker = std::function<std::optional<QImage>()>;
 
-    static FolderBatchAction restoring(FolderIconService& service, FolderStepObserver* steps = nullptr);
-    static FolderBatchAction applying(FolderIconService& service, EncodedIconCache& encodings,
-                                      ImageMaker makeImage, FolderStepObserver* steps = nullptr);
+    static FolderBatchAction restoring(FolderStepObserver* steps = nullptr);
+    static FolderBatchAction applying(EncodedIconCache& encodings, ImageMaker makeImage,
+                                      FolderStepObserver* steps = nullptr);
     FolderBatchAction(FolderBatchAction&&) noexcept;
     ~FolderBatchAction();
 
@@ -72,10 +73,13 @@ public:
     // they were, and leave the journal, but for those it took over.
     QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs,
                                                  const std::atomic<bool>& stop);
-    // Tells the file managers about every folder changed, keeps the unused theme icons within their
-    // budget, and lets go of the batch's journal; where some folders wait, it stays held and comes
-    // back with them.
-    std::optional<WaitingBatch> announce();
+    // Tells the file managers about every folder changed (through `fileManagers`), keeps the unused
+    // theme icons within their budget, and lets go of the batch's journal; where some folders wait,
+    // it stays held and comes back with them.
+    std::optional<WaitingBatch> announce(FolderIconService& fileManagers);
+    // The person quit before the batch's turn: its folders leave its journal as they are, but for
+    // those it took over from older journals, which are still to be finished.
+    void letGoBeforeItsTurn();
     // Folders that moved while they were changed, where they are now.
     const QList<MovedFolder>& movedFolders() const { return m_moved; }
 
@@ -90,14 +94,12 @@ private:
     void finishFolders();
     // What the person is told of a folder, and what the journal does with it.
     std::optional<FolderIconError> settle(const QUrl& folderURL);
-    FolderBatchAction(FolderIconService& service, EncodedIconCache* encodings, ImageMaker makeImage,
-                      FolderStepObserver* steps);
+    FolderBatchAction(EncodedIconCache* encodings, ImageMaker makeImage, FolderStepObserver* steps);
     FolderIconError failureOf(const FolderIconWriter::Result& result) const;
     // What the person is told of a folder whose change went through.
     static std::optional<FolderIconError> toldOf(const FolderIconWriter::Result& done);
     FolderBatchJournal::Entry entryOf(const QUrl& folderURL) const;
 
-    FolderIconService& m_service;
     EncodedIconCache* m_encodings; // none when restoring
     ImageMaker m_makeImage;        // empty when restoring
     std::optional<FolderIconWriter::EncodedIcon> m_encodedIcon;

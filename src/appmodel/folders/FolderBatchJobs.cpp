@@ -17,7 +17,73 @@
 
 namespace qb {
 
-// What lives on the job's thread: the icons it makes, their encodings, and the folders left waiting
+struct FolderBatchJobs::TakenIn {
+    FolderBatchRequest request;
+    FolderBatchReport report;
+    std::optional<FolderBatchAction> action; // none without a folder
+};
+
+// Takes each batch in as it is asked: its folders kept, pinned and noted, with its icon, in its
+// journal. With an icon service and encodings of its own: its caches are this thread's alone.
+class FolderBatchJobs::Intake : public QObject {
+public:
+    Intake(FolderBatchJobs& jobs, FolderIconService& iconService)
+        : m_jobs(jobs)
+        , m_sharedService(iconService) {}
+
+    // One wake-up for each batch asked, so each takes the oldest asked.
+    void takeInNext() {
+        if (m_jobs.m_stopping.load()) {
+            return;
+        }
+        std::optional<FolderBatchRequest> request = m_jobs.takeFirst(m_jobs.m_asked);
+        if (!request) {
+            return;
+        }
+        auto batch = std::make_shared<TakenIn>();
+        batch->report.batch = ++m_batches;
+        folderurls::CleanedFolders cleaned = folderurls::cleanedFolders(request->urls);
+        batch->report.folders = std::move(cleaned.folders);
+        batch->report.followedLinks = std::move(cleaned.followedLinks);
+        if (!batch->report.folders.isEmpty()) {
+            batch->action.emplace(actionFor(*request));
+            batch->action->begin(batch->report.folders);
+        }
+        batch->request = std::move(*request);
+        reach(m_jobs.m_steps, FolderStepObserver::Step::batchNoted);
+        m_jobs.queueTakenIn(std::move(batch));
+    }
+
+private:
+    FolderBatchAction actionFor(const FolderBatchRequest& request) {
+        if (!m_renderer) {
+            m_renderer = m_sharedService.sibling();
+        }
+        FolderIconService& service = *m_renderer;
+        const PageApplyState state = request.state;
+        if (const auto& payload = request.payload) {
+            return FolderBatchAction::applying(
+                m_encodings,
+                [&service, payload, state] {
+                    return applyimage::forPayload(service, *payload, state.presetSwatches);
+                },
+                m_jobs.m_steps);
+        }
+        if (request.kind == FolderBatchKind::restoring) {
+            return FolderBatchAction::restoring(m_jobs.m_steps);
+        }
+        return FolderBatchAction::applying(
+            m_encodings, [&service, state] { return applyimage::forPage(service, state); }, m_jobs.m_steps);
+    }
+
+    FolderBatchJobs& m_jobs;
+    FolderIconService& m_sharedService;
+    std::unique_ptr<FolderIconService> m_renderer;
+    EncodedIconCache m_encodings;
+    quint64 m_batches = 0;
+};
+
+// What lives on the job's thread: the batches taken in, run in turn, and the folders left waiting
 // for the metadata service, asked after again and again until it answers.
 class FolderBatchJobs::Worker : public QObject {
 public:
@@ -39,24 +105,19 @@ public:
         if (!job) {
             return;
         }
-        if (auto* request = std::get_if<FolderBatchRequest>(&*job)) {
-            m_jobs.putReport(run(std::move(*request)));
+        if (auto* batch = std::get_if<std::shared_ptr<TakenIn>>(&*job)) {
+            m_jobs.putReport(run(std::move(**batch)));
         } else {
             mend();
         }
     }
 
 private:
-    FolderBatchReport run(FolderBatchRequest request) {
+    FolderBatchReport run(TakenIn batch) {
         reach(m_jobs.m_steps, FolderStepObserver::Step::batchStarted);
-        FolderBatchReport report;
-        report.batch = ++m_batches;
-        folderurls::CleanedFolders cleaned = folderurls::cleanedFolders(request.urls);
-        report.folders = std::move(cleaned.folders);
-        report.followedLinks = std::move(cleaned.followedLinks);
-        if (!report.folders.isEmpty()) {
-            FolderBatchAction action = actionFor(request);
-            action.begin(report.folders);
+        FolderBatchReport report = std::move(batch.report);
+        if (batch.action) {
+            FolderBatchAction& action = *batch.action;
             // The newest batch on a folder decides its look: an older one waiting on it lets go, once
             // this one's journal names it.
             const HandedOverFolders handed = m_waiting.handOver(action.noted());
@@ -65,14 +126,14 @@ private:
             report.errors = action.runAll(report.folders, m_jobs.m_stopping);
             report.stopped = report.errors.size() < report.folders.size();
             report.folders.resize(report.errors.size());
-            if (auto waiting = action.announce()) {
+            if (auto waiting = action.announce(renderer())) {
                 waiting->batch = report.batch;
                 m_waiting.add(std::move(*waiting));
                 m_retry.start();
             }
             report.movedFolders = action.movedFolders();
         }
-        report.request = std::move(request);
+        report.request = std::move(batch.request);
         reach(m_jobs.m_steps, FolderStepObserver::Step::batchEnded);
         return report;
     }
@@ -121,31 +182,10 @@ private:
         return *m_renderer;
     }
 
-    FolderBatchAction actionFor(const FolderBatchRequest& request) {
-        FolderIconService& service = renderer();
-        const PageApplyState& state = request.state;
-        if (const auto& payload = request.payload) {
-            return FolderBatchAction::applying(
-                service, m_encodings,
-                [&service, payload, &state] {
-                    return applyimage::forPayload(service, *payload, state.presetSwatches);
-                },
-                m_jobs.m_steps);
-        }
-        if (request.kind == FolderBatchKind::restoring) {
-            return FolderBatchAction::restoring(service, m_jobs.m_steps);
-        }
-        return FolderBatchAction::applying(
-            service, m_encodings, [&service, &state] { return applyimage::forPage(service, state); },
-            m_jobs.m_steps);
-    }
-
     FolderBatchJobs& m_jobs;
     FolderIconService& m_sharedService;
     std::unique_ptr<FolderIconService> m_renderer;
-    EncodedIconCache m_encodings;
     WaitingFolders m_waiting;
-    quint64 m_batches = 0;
     QTimer m_retry{this}; // asks again whether the metadata service answers while folders wait for it
 };
 
@@ -154,37 +194,57 @@ FolderBatchJobs::FolderBatchJobs(FolderIconService& iconService, QObject* parent
     , m_iconService(iconService)
     , m_steps(steps) {
     m_thread.setObjectName(QStringLiteral("folder batches"));
+    m_intakeThread.setObjectName(QStringLiteral("folder batch intake"));
     connect(this, &FolderBatchJobs::reportQueued, this, &FolderBatchJobs::deliverReports,
             Qt::QueuedConnection);
 }
 
 FolderBatchJobs::~FolderBatchJobs() {
     // Nobody is told any more: the receivers may be going too. The app itself ends without this
-    // (AppEnding); elsewhere the thread is waited for whatever it takes.
+    // (AppEnding); elsewhere the threads are waited for whatever it takes.
     if (!stop(kFinishBound)) {
+        m_intakeThread.wait();
         m_thread.wait();
     }
 }
 
 void FolderBatchJobs::start(FolderBatchRequest request) {
-    queue(std::move(request), false);
+    if (m_finished) {
+        return; // the app is ending
+    }
+    startThreads();
+    {
+        const std::lock_guard lock(m_queueLock);
+        m_asked.push_back(std::move(request));
+    }
+    Q_EMIT askQueued(QPrivateSignal());
 }
 
 void FolderBatchJobs::mendAtStart() {
     queue(Mending{}, true);
 }
 
+void FolderBatchJobs::startThreads() {
+    if (m_worker) {
+        return;
+    }
+    m_worker = new Worker(*this, m_iconService);
+    m_worker->moveToThread(&m_thread);
+    connect(this, &FolderBatchJobs::jobQueued, m_worker, &Worker::runNextJob, Qt::QueuedConnection);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
+    m_intake = new Intake(*this, m_iconService);
+    m_intake->moveToThread(&m_intakeThread);
+    connect(this, &FolderBatchJobs::askQueued, m_intake, &Intake::takeInNext, Qt::QueuedConnection);
+    connect(&m_intakeThread, &QThread::finished, m_intake, &QObject::deleteLater);
+    m_intakeThread.start();
+}
+
 void FolderBatchJobs::queue(Job job, bool first) {
     if (m_finished) {
         return; // the app is ending
     }
-    if (!m_worker) {
-        m_worker = new Worker(*this, m_iconService);
-        m_worker->moveToThread(&m_thread);
-        connect(this, &FolderBatchJobs::jobQueued, m_worker, &Worker::runNextJob, Qt::QueuedConnection);
-        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-        m_thread.start();
-    }
+    startThreads();
     {
         const std::lock_guard lock(m_queueLock);
         if (first) {
@@ -196,12 +256,30 @@ void FolderBatchJobs::queue(Job job, bool first) {
     Q_EMIT jobQueued(QPrivateSignal());
 }
 
+void FolderBatchJobs::queueTakenIn(std::shared_ptr<TakenIn> batch) {
+    {
+        const std::lock_guard lock(m_queueLock);
+        if (!m_stopping.load()) {
+            m_jobs.push_back(std::move(batch));
+            batch.reset();
+        }
+    }
+    if (batch) {
+        // The app ends before its turn.
+        if (batch->action) {
+            batch->action->letGoBeforeItsTurn();
+        }
+        return;
+    }
+    Q_EMIT jobQueued(QPrivateSignal());
+}
+
 template <typename T> std::optional<T> FolderBatchJobs::takeFirst(std::deque<T>& queue) {
     const std::lock_guard lock(m_queueLock);
     if (queue.empty()) {
         return std::nullopt;
     }
-    T first = std::move(queue.front());
+    std::optional<T> first(std::in_place, std::move(queue.front()));
     queue.pop_front();
     return first;
 }
@@ -236,22 +314,35 @@ void FolderBatchJobs::finish() {
 
 bool FolderBatchJobs::stop(std::chrono::milliseconds bound) {
     if (m_finished) {
-        return m_thread.isFinished() || !m_thread.isRunning();
+        return (m_thread.isFinished() || !m_thread.isRunning()) &&
+               (m_intakeThread.isFinished() || !m_intakeThread.isRunning());
     }
     m_finished = true;
-    // Batches not begun are dropped before the one under way can take the next.
+    m_stopping.store(true);
+    // Batches not begun are dropped before the one under way can take the next; those taken in let
+    // go of their folders, as they are.
+    std::deque<Job> notBegun;
     {
         const std::lock_guard lock(m_queueLock);
-        m_jobs.clear();
+        m_asked.clear();
+        notBegun.swap(m_jobs);
     }
-    m_stopping.store(true);
+    for (Job& job : notBegun) {
+        if (auto* batch = std::get_if<std::shared_ptr<TakenIn>>(&job); batch && (*batch)->action) {
+            (*batch)->action->letGoBeforeItsTurn();
+        }
+    }
+    const QDeadlineTimer deadline(bound);
+    m_intakeThread.quit();
     m_thread.quit();
-    if (!m_thread.wait(QDeadlineTimer(bound))) {
+    const bool intakeStopped = m_intakeThread.wait(deadline);
+    if (!m_thread.wait(deadline) || !intakeStopped) {
         qCWarning(qbAppModel) << "the folder batch under way did not stop within" << bound.count()
                               << "ms; what it leaves is finished by the next start";
         return false;
     }
     m_worker = nullptr;
+    m_intake = nullptr;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <variant>
@@ -44,10 +45,12 @@ struct FolderBatchReport {
     bool stopped = false;
 };
 
-// Folder batches, one after another in the order they were asked for, on a thread of their own. A
-// batch does everything there: it keeps the URLs that are folders, pins them and notes them in its
-// journal, makes and encodes the icon, writes every folder, waits for the metadata's answers, tells
-// the file managers, trims the theme icons and ends its journal (FolderBatchAction). The start's
+// Folder batches, one after another in the order they were asked for, on a thread of their own. Each
+// is taken in as it is asked, on a thread of intake, even while an earlier batch runs or waits for
+// the metadata service: it keeps the URLs that are folders, pins them, makes and encodes the icon
+// and notes them with it in its journal, so a kill before its turn still finishes it. At its turn it
+// writes every folder, waits for the metadata's answers, tells the file managers, trims the theme
+// icons and ends its journal (FolderBatchAction). The start's
 // mending of what earlier runs left unfinished runs there too, before any batch. Folders left
 // waiting for the metadata service are finished there once it answers again (WaitingFolders), unless
 // a newer batch takes them over. The GUI thread never waits for any of it, but at the app's
@@ -78,7 +81,8 @@ public:
     // (FolderIconWriter::prepareAtStart()) ahead of every batch, so none of them is undone by it; it
     // tells the file managers of the folders it made whole. Returns at once.
     void mendAtStart();
-    // For the app's end: drops the batches not begun, stops the one under way (or the mending) at its
+    // For the app's end: drops the batches not begun (their folders leave their journals as they
+    // are), stops the one under way (or the mending) at its
     // next folder (the folder under way is finished, the others are left as they were) and returns
     // once it has stopped, with its report delivered, so the app never ends with a folder half
     // changed; or after kFinishBound, leaving the rest to the journals. No batch starts afterwards;
@@ -91,18 +95,25 @@ Q_SIGNALS:
     // On the GUI thread, when folders that waited for the metadata service are through.
     void waitingFoldersReported(const qb::WaitingFoldersReport& report);
     // Wake-ups between the threads; what they are about waits in the queues below.
+    void askQueued(QPrivateSignal);
     void jobQueued(QPrivateSignal);
     void reportQueued(QPrivateSignal);
 
 private:
     class Worker;
+    class Intake;
     struct Mending {};
-    using Job = std::variant<FolderBatchRequest, Mending>;
+    struct TakenIn; // a batch asked for, noted in its journal, waiting for its turn
+    using Job = std::variant<Mending, std::shared_ptr<TakenIn>>;
     using Report = std::variant<FolderBatchReport, WaitingFoldersReport>;
 
     // The oldest in `queue`, taken under the lock; none when it is empty.
     template <typename T> std::optional<T> takeFirst(std::deque<T>& queue);
     void queue(Job job, bool first);
+    // Starts the threads at the first job.
+    void startThreads();
+    // Puts a batch taken in behind the others; one taken in once the app ends lets go of its folders.
+    void queueTakenIn(std::shared_ptr<TakenIn> batch);
     std::optional<Job> takeJob();
     void putReport(Report report);
     void deliverReports();
@@ -113,12 +124,15 @@ private:
     FolderStepObserver* m_steps = nullptr;
     QThread m_thread;
     Worker* m_worker = nullptr; // lives on m_thread, and goes with it
+    QThread m_intakeThread;
+    Intake* m_intake = nullptr; // lives on m_intakeThread, and goes with it
     bool m_finished = false;
     // Set once the app ends: read by the batch under way between its folders.
     std::atomic<bool> m_stopping{false};
     // Requests and reports cross the threads here, under a lock of our own, and not inside Qt's
     // queued calls: what those carry is ordered by Qt's own lock, which a thread checker cannot see.
     std::mutex m_queueLock;
+    std::deque<FolderBatchRequest> m_asked;
     std::deque<Job> m_jobs;
     std::deque<Report> m_reports;
 };

@@ -8,7 +8,9 @@ namespace qb {
 class FolderStepObserver {
 public:
     enum class Step {
-        batchStarted,   // a batch asked for, before it looks at its folders
+        batchNoted,     // a batch asked for, its folders pinned and noted in its journal where it
+                        // needs one (journalBegun), before its turn
+        batchStarted,   // a batch's turn, before it changes its folders
         batchEnded,     // a batch done with its folders, before it is reported
         journalBegun,   // a batch's journal, before any of its folders is written
         journalWritten, // a journal rewritten, or removed once its folders are whole

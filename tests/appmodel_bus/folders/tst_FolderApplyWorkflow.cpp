@@ -321,12 +321,12 @@ private Q_SLOTS:
         QVERIFY(QDir(gone.toLocalFile()).removeRecursively());
         EncodedIconCache encodings;
         auto action = FolderBatchAction::applying(
-            m_service, encodings, [] { return std::optional(test::solidImage(Qt::darkBlue)); });
+            encodings, [] { return std::optional(test::solidImage(Qt::darkBlue)); });
         action.begin({gone});
         const std::atomic<bool> going{false};
         QCOMPARE(action.runAll({gone}, going),
                  QList<std::optional<FolderIconError>>{FolderIconError::missingFolder});
-        action.announce();
+        action.announce(m_service);
     }
 
     // A folder asked for that is gone by the batch's turn is named with why, not left out.

@@ -190,9 +190,11 @@ struct Scenario {
     }
 };
 
-// What the copy printed, read as a timeline: which batches started and had their journal written,
-// what each reported, and where the fault came.
+// What the copy printed, read as a timeline: which batches were taken in and had their journal
+// written (in the order asked for, on the intake's thread), which started their turn, what each
+// reported, and where the fault came.
 struct Timeline {
+    int takenIn = 0;
     int started = 0;
     QList<bool> noted; // by batch, in the order they were asked for
     QList<bool> ended;
@@ -200,6 +202,10 @@ struct Timeline {
     struct Came {
         int batch = -1; // the last batch started when it came
         bool insideBatch = false;
+        int takenIn = 0; // the batches taken in when it came, their folders pinned
+        // The next one had begun its journal then, its folders pinned too; where it had not, it may
+        // have pinned them before the fault or after (the intake runs beside the batches).
+        bool nextBegun = false;
     };
     QHash<QString, Came> faults; // by action
     bool newerAsked = false;
@@ -211,10 +217,13 @@ struct Timeline {
         for (const QString& line : lines) {
             if (line == QLatin1String("start")) {
                 ++timeline.started;
-                timeline.noted << false;
                 timeline.ended << false;
-            } else if (line == QLatin1String("begun") && !timeline.noted.isEmpty()) {
-                timeline.noted.last() = true;
+            } else if (line == QLatin1String("begun")) {
+                timeline.notedUpTo(timeline.takenIn + 1);
+                timeline.noted[timeline.takenIn] = true;
+            } else if (line == QLatin1String("noted")) {
+                ++timeline.takenIn;
+                timeline.notedUpTo(timeline.takenIn);
             } else if (line == QLatin1String("end") && !timeline.ended.isEmpty()) {
                 timeline.ended.last() = true;
             } else if (line == QLatin1String("reported")) {
@@ -223,9 +232,12 @@ struct Timeline {
             } else if (line == QLatin1String("waited")) {
                 current.clear();
             } else if (line.startsWith(QLatin1String("fault "))) {
-                timeline.faults.insert(
-                    line.mid(6).section(QLatin1Char(':'), 0, 0),
-                    Came{timeline.started - 1, timeline.started > 0 && !timeline.ended.last()});
+                const bool nextBegun =
+                    timeline.noted.size() > timeline.takenIn && timeline.noted[timeline.takenIn];
+                timeline.faults.insert(line.mid(6).section(QLatin1Char(':'), 0, 0),
+                                       Came{timeline.started - 1,
+                                            timeline.started > 0 && !timeline.ended.last(), timeline.takenIn,
+                                            nextBegun});
             } else if (line == QLatin1String("asked")) {
                 timeline.newerAsked = true;
             } else if (line.startsWith(QLatin1String("service "))) {
@@ -235,6 +247,11 @@ struct Timeline {
             }
         }
         return timeline;
+    }
+    void notedUpTo(int batches) {
+        while (noted.size() < batches) {
+            noted << false;
+        }
     }
     bool came(const QString& action) const { return faults.contains(action); }
     // The batch under way when the fault came, where one was.
@@ -372,7 +389,8 @@ class FolderBatchFaultsTest : public QObject {
         }
         const bool renamed = timeline.came(QStringLiteral("rename"));
         const std::optional<int> renamedDuring = timeline.batchUnderWay(QStringLiteral("rename"));
-        for (int k = 0; k < timeline.started && k < asked.size(); ++k) {
+        // A batch taken in is noted in its journal: finished in full even where its turn never came.
+        for (int k = 0; k < timeline.noted.size() && k < asked.size(); ++k) {
             if (!timeline.noted[k]) {
                 continue; // nothing to note, or no bus to change anything with: nothing was written
             }
@@ -383,14 +401,20 @@ class FolderBatchFaultsTest : public QObject {
             // reports only the folders it began.
             const bool stopped =
                 timeline.came(QStringLiteral("quit")) && (!reported || report.size() < batch.folders.size());
-            // Started after the parent was renamed, the batch finds none of its folders there.
-            const bool renamedBefore = renamed && timeline.faults.value(QStringLiteral("rename")).batch < k;
+            // Taken in after the parent was renamed, the batch finds none of its folders there; one
+            // pinned before follows them where the parent went.
+            const Timeline::Came rename = timeline.faults.value(QStringLiteral("rename"));
+            const bool mayHavePinnedAfter =
+                renamed && (k > rename.takenIn || (k == rename.takenIn && !rename.nextBegun));
             for (const int i : batch.folders) {
                 const bool inRenamed = renamed && scenario.parentOf[i] == scenario.renamed;
-                if (renamedBefore && inRenamed) {
+                const QString line = lineOf(report, folders[i]);
+                if (mayHavePinnedAfter && inRenamed && !line.startsWith(QLatin1String("ok "))) {
+                    if (!reported) {
+                        expected[i] << batch.colour; // followed where the parent went, or never found
+                    }
                     continue;
                 }
-                const QString line = lineOf(report, folders[i]);
                 if (stopped && line.isEmpty()) {
                     expected[i] << batch.colour; // not begun: as it was, or taken over from an older batch
                     continue;

@@ -241,16 +241,21 @@ private Q_SLOTS:
     }
 
     // Two batches queued on the same folders, the service stopped while the first writes them, and
-    // the copy killed while both wait for it: a start after the service answers again finishes every
+    // the copy killed while both wait for it (both reported, or the older still waiting for the
+    // service, the newer not yet begun): a start after the service answers again finishes every
     // folder in the newer batch's look, whether the older one put a look on or took ours off.
     void queuedBatchesOnWaitingFoldersEndInTheNewerLookAfterAKill_data() {
         QTest::addColumn<bool>("olderRestores");
+        QTest::addColumn<bool>("bothReported");
         QTest::addColumn<int>("killedAfterMs");
-        QTest::newRow("two applies, killed a second after") << false << 1000;
-        QTest::newRow("a restore then an apply, killed six seconds after") << true << 6000;
+        QTest::newRow("two applies, killed a second after both reported") << false << true << 1000;
+        QTest::newRow("a restore then an apply, killed six seconds after both reported")
+            << true << true << 6000;
+        QTest::newRow("a restore then an apply, killed a second after the stop") << true << false << 1000;
     }
     void queuedBatchesOnWaitingFoldersEndInTheNewerLookAfterAKill() {
         QFETCH(bool, olderRestores);
+        QFETCH(bool, bothReported);
         QFETCH(int, killedAfterMs);
         static int rounds = 0;
         FolderBatchRun look({QStringLiteral("look"), QStringLiteral("#AA3366")});
@@ -275,7 +280,9 @@ private Q_SLOTS:
             }
             {
                 const StoppedProcess stopped(service);
-                QCOMPARE(batches.linesOnceThereAre(2 * folders.size()).size(), 2 * folders.size());
+                if (bothReported) {
+                    QCOMPARE(batches.linesOnceThereAre(2 * folders.size()).size(), 2 * folders.size());
+                }
                 QThread::msleep(killedAfterMs);
                 batches.kill();
             }

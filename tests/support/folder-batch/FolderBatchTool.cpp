@@ -17,9 +17,10 @@
 //                         lose-bus (kills the process --bus-pid names), rename (gio rename of
 //                         --rename FROM NAME); several --fault options may be given
 //   --bus-pid PID   --rename FROM NAME
-// It prints "start", "begun" and "end" as each batch starts, has its journal written and ends (on the
-// batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as a fault
-// comes.
+// It prints "begun" and "noted" as each batch asked for has its journal written and is taken in (on
+// the intake's thread, in the order asked), "start" and "end" as each batch's turn starts and ends
+// (on the batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as
+// a fault comes.
 //   qb_folder_batch look <#RRGGBB>               the icon file name a batch of that colour gives
 //   qb_folder_batch state <folder>...             a JSON line a folder: what disagrees ("" when whole),
 //                                                  its icon metadata and its `.directory` (base64)
@@ -61,6 +62,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -126,7 +128,11 @@ public:
     std::function<void()> askNewer;
 
     void reached(Step taken) override {
-        if (taken == Step::batchStarted) {
+        // Steps come from the batches' thread and the intake's: one at a time, as they print.
+        const std::lock_guard lock(m_stepLock);
+        if (taken == Step::batchNoted) {
+            printLine(QStringLiteral("noted"));
+        } else if (taken == Step::batchStarted) {
             printLine(QStringLiteral("start"));
         } else if (taken == Step::batchEnded) {
             printLine(QStringLiteral("end"));
@@ -181,6 +187,7 @@ private:
     }
 
     std::atomic<int> m_taken{0};
+    std::mutex m_stepLock;
 };
 
 // Reads the options before the command into the plan; false where one is wrong.
