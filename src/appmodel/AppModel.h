@@ -1,58 +1,18 @@
 #pragma once
 
-// AppModel is the one object the interface binds to. It owns the parts below and forwards to them;
-// an action lives on the part whose state it changes, and a part that needs another gets it passed in.
-//
-//   StatusLine          statusMessage and its timed clear (showStatus)
-//   AppSettings         appLanguagePreference, storeCountryCode, hasCompletedRegionLanguageSetup
-//   HomeColorWorkbench  homeSwatch, homeColorApplicationMode, homeGradientConfiguration and their
-//                       writers; HomeColorActions and SavedGradientActions act on it
-//   StyleDraft          the Style Studio draft (colour, gradient, shape, finishes, stickers, labels,
-//                       selections); StyleDraftActions and StyleStickerActions act on it, recording
-//                       a step first
-//   StyleUndoHistory    undo and redo of the draft (60 steps)
-//   SavedCollections    saved and recent colours, gradients, styles and style kits with their writers;
-//                       registering recent items and saving presets and kits go here
-//   FavoritesLibrary    favourite and recent emoji identifiers, My Assets records and selection
-//   EmojiThemeLibrary   the theme catalogue on demand and the template library's selection
-//   WorkspaceState      currentPage, mode, isDropTargeted, recentFolders; navigation and the apply
-//                       workflow's results go here
-//   DeletionRequests    pendingDeletion; the removal requests and their confirmation go here
-//   FolderApplyWorkflow drops and chosen folders, the pending payload and the batch; it reads the
-//                       page and records its successes through AppModelApplyContext
-//   ColorTools          the eyedropper and the colour panel, routed by page and mode
-//   derivedtexts, previewicons   the headline, subtitle, badges and preview icons, computed on read
+// AppModel is the one object the interface binds to. It owns the parts in AppModelParts and forwards
+// to them; an action lives on the part whose state it changes, and a part that needs another gets it
+// passed in. derivedtexts and previewicons compute the headline, subtitle, badges and preview icons
+// on read.
 //
 // The model and its parts run on the GUI thread, but for the folder batches: they run on a thread of
 // their own (FolderBatchJobs), with a renderer of their own, and hand their reports back through a
 // queue. Other work on other threads hands plain values back through a QFutureWatcher or a queued
 // call guarded by a QPointer.
 
-#include "appmodel/AppModelApplyContext.h"
-#include "appmodel/AppModelContext.h"
+#include "appmodel/AppModelParts.h"
 #include "appmodel/folders/FolderApplyPayload.h"
-#include "appmodel/folders/FolderApplyWorkflow.h"
-#include "appmodel/home/HomeColorActions.h"
-#include "appmodel/home/HomeColorWorkbench.h"
 #include "appmodel/home/HomeWorkbenchState.h"
-#include "appmodel/home/SavedGradientActions.h"
-#include "appmodel/library/DeletionRequests.h"
-#include "appmodel/library/FavoritesLibrary.h"
-#include "appmodel/library/SavedCollections.h"
-#include "appmodel/pickers/ChooserStartFolder.h"
-#include "appmodel/pickers/ColorTools.h"
-#include "appmodel/pickers/FolderBatchPicker.h"
-#include "appmodel/previews/PreviewWarmUp.h"
-#include "appmodel/records/RecordList.h"
-#include "appmodel/settings/AppSettings.h"
-#include "appmodel/studio/EmojiThemeLibrary.h"
-#include "appmodel/studio/StyleDraft.h"
-#include "appmodel/studio/StyleDraftActions.h"
-#include "appmodel/studio/StyleKitActions.h"
-#include "appmodel/studio/StyleStickerActions.h"
-#include "appmodel/studio/StyleUndoHistory.h"
-#include "appmodel/workspace/StatusLine.h"
-#include "appmodel/workspace/WorkspaceState.h"
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>
@@ -167,41 +127,43 @@ public:
     ~AppModel() override;
 
     const AppModelContext& context() const { return m_context; }
-    const QList<ColorSwatch>& presetSwatchValues() const { return m_presetSwatches.records(); }
+    const QList<ColorSwatch>& presetSwatchValues() const { return m_parts.presetSwatches.records(); }
 
-    StatusLine& statusLine() { return m_status; }
-    AppSettings& settings() { return m_settings; }
-    HomeColorWorkbench& home() { return m_home; }
-    StyleDraft& styleDraft() { return m_draft; }
-    StyleUndoHistory& undoHistory() { return m_undo; }
-    SavedCollections& collections() { return m_collections; }
-    FavoritesLibrary& favorites() { return m_favorites; }
-    EmojiThemeLibrary& themes() { return m_themes; }
-    WorkspaceState& workspace() { return m_workspace; }
-    DeletionRequests& deletions() { return m_deletions; }
-    const StatusLine& statusLine() const { return m_status; }
-    const AppSettings& settings() const { return m_settings; }
-    const HomeColorWorkbench& home() const { return m_home; }
-    const StyleDraft& styleDraft() const { return m_draft; }
-    const StyleUndoHistory& undoHistory() const { return m_undo; }
-    const SavedCollections& collections() const { return m_collections; }
-    const FavoritesLibrary& favorites() const { return m_favorites; }
-    const EmojiThemeLibrary& themes() const { return m_themes; }
-    const WorkspaceState& workspace() const { return m_workspace; }
-    const DeletionRequests& deletions() const { return m_deletions; }
+    StatusLine& statusLine() { return m_parts.status; }
+    AppSettings& settings() { return m_parts.settings; }
+    HomeColorWorkbench& home() { return m_parts.home; }
+    StyleDraft& styleDraft() { return m_parts.draft; }
+    StyleUndoHistory& undoHistory() { return m_parts.undo; }
+    SavedCollections& collections() { return m_parts.collections; }
+    FavoritesLibrary& favorites() { return m_parts.favorites; }
+    EmojiThemeLibrary& themes() { return m_parts.themes; }
+    WorkspaceState& workspace() { return m_parts.workspace; }
+    DeletionRequests& deletions() { return m_parts.deletions; }
+    const StatusLine& statusLine() const { return m_parts.status; }
+    const AppSettings& settings() const { return m_parts.settings; }
+    const HomeColorWorkbench& home() const { return m_parts.home; }
+    const StyleDraft& styleDraft() const { return m_parts.draft; }
+    const StyleUndoHistory& undoHistory() const { return m_parts.undo; }
+    const SavedCollections& collections() const { return m_parts.collections; }
+    const FavoritesLibrary& favorites() const { return m_parts.favorites; }
+    const EmojiThemeLibrary& themes() const { return m_parts.themes; }
+    const WorkspaceState& workspace() const { return m_parts.workspace; }
+    const DeletionRequests& deletions() const { return m_parts.deletions; }
 
-    bool canUndoStyleStep() const { return m_undo.canUndo(); }
-    bool canRedoStyleStep() const { return m_undo.canRedo(); }
-    bool isDropTargeted() const { return m_workspace.isDropTargeted(); }
-    void setDropTargeted(bool targeted) { m_workspace.setDropTargeted(targeted); }
-    QString statusMessage() const { return m_status.message(); }
-    int statusSerial() const { return m_status.serial(); }
+    bool canUndoStyleStep() const { return m_parts.undo.canUndo(); }
+    bool canRedoStyleStep() const { return m_parts.undo.canRedo(); }
+    bool isDropTargeted() const { return m_parts.workspace.isDropTargeted(); }
+    void setDropTargeted(bool targeted) { m_parts.workspace.setDropTargeted(targeted); }
+    QString statusMessage() const { return m_parts.status.message(); }
+    int statusSerial() const { return m_parts.status.serial(); }
     // The status shows a result that stays until the person dismisses it (dismissStatus).
-    bool isStatusKept() const { return m_status.isKept(); }
+    bool isStatusKept() const { return m_parts.status.isKept(); }
     bool usesChinese() const;
-    QString storeCountryCode() const { return m_settings.storeCountryCode(); }
-    QString storeCountryDisplayName() const { return m_settings.storeCountryDisplayName(); }
-    bool hasCompletedRegionLanguageSetup() const { return m_settings.hasCompletedRegionLanguageSetup(); }
+    QString storeCountryCode() const { return m_parts.settings.storeCountryCode(); }
+    QString storeCountryDisplayName() const { return m_parts.settings.storeCountryDisplayName(); }
+    bool hasCompletedRegionLanguageSetup() const {
+        return m_parts.settings.hasCompletedRegionLanguageSetup();
+    }
 
     // Every text of the model goes through here (3 seconds unless said otherwise).
     void showStatus(const QString& message, double seconds = StatusLine::kDefaultSeconds);
@@ -264,8 +226,8 @@ public:
     QColor homeAccentColor() const;
     QColor styleDraftAccentColor() const;
     bool isHomeGradientActive() const;
-    bool isStyleDefaultGradientActive() const { return m_draft.isDefaultGradientActive(); }
-    bool currentShapeSupportsTextOverlays() const { return m_draft.currentShapeSupportsTextOverlays(); }
+    bool isStyleDefaultGradientActive() const { return m_parts.draft.isDefaultGradientActive(); }
+    bool currentShapeSupportsTextOverlays() const { return m_parts.draft.currentShapeSupportsTextOverlays(); }
     int favoriteCollectionCount() const;
     int favoriteColorCollectionCount() const;
     int recentUsageCount() const;
@@ -356,9 +318,9 @@ public:
     Q_INVOKABLE void clearSelectedStyleSticker();
     Q_INVOKABLE void resetStyleDraft();
 
-    SavedGradientActions& savedGradientActions() { return m_savedGradientActions; }
+    SavedGradientActions& savedGradientActions() { return m_parts.savedGradientActions; }
     // The folder chooser of a batch apply: the apply workflow stores its payload, then presents it.
-    FolderBatchPicker& folderBatchPicker() { return m_folderBatchPicker; }
+    FolderBatchPicker& folderBatchPicker() { return m_parts.folderBatchPicker; }
     // Style kits and the hand-over to the Style Studio (StyleKitActions).
     Q_INVOKABLE void saveCurrentStyleKit();
     void applyStyleKit(const StyleKitPreset& kit);
@@ -367,8 +329,8 @@ public:
     void loadStyleKit(const StyleKitPreset& kit);
     Q_INVOKABLE void announceStyleStudio();
     void prepareStyleDraftFromHome();
-    PreviewWarmUp& previewWarmUp() { return m_previewWarmUp; }
-    FolderApplyWorkflow& applyWorkflow() { return m_applyWorkflow; }
+    PreviewWarmUp& previewWarmUp() { return m_parts.previewWarmUp; }
+    FolderApplyWorkflow& applyWorkflow() { return m_parts.applyWorkflow; }
 
     // Folders (AppModelApplyActions.cpp). A drop hands its URLs in drop order; false (with a status
     // text) when none is a local file. Each batch runs off the GUI thread, after those asked for
@@ -446,18 +408,18 @@ private:
 
     // QML faces of the state (AppModelStateFaces.cpp).
     QVariantMap swatchValue(const ColorSwatch& swatch) const;
-    QVariantMap homeSwatchValue() const { return swatchValue(m_home.homeSwatch()); }
+    QVariantMap homeSwatchValue() const { return swatchValue(m_parts.home.homeSwatch()); }
     QString homeColorApplicationModeText() const;
     QVariantMap homeGradientValue() const;
-    QVariantMap styleDraftSwatchValue() const { return swatchValue(m_draft.swatch()); }
+    QVariantMap styleDraftSwatchValue() const { return swatchValue(m_parts.draft.swatch()); }
     QString selectedShapeText() const;
     QString selectedMaterialText() const;
     QString selectedBorderText() const;
     QString selectedDecorationText() const;
     QString styleStickerSourceText() const;
-    QString styleEmojiThemeIDText() const { return m_draft.emojiThemeID().value_or(QString()); }
-    QString styleEmojiAssetPathText() const { return m_draft.emojiAssetPath().value_or(QString()); }
-    QString styleSystemEmoji() const { return m_draft.systemEmoji(); }
+    QString styleEmojiThemeIDText() const { return m_parts.draft.emojiThemeID().value_or(QString()); }
+    QString styleEmojiAssetPathText() const { return m_parts.draft.emojiAssetPath().value_or(QString()); }
+    QString styleSystemEmoji() const { return m_parts.draft.systemEmoji(); }
     QString selectedStyleStickerIDText() const;
     QString selectedStyleTextIDText() const;
     // The Style Studio's pickers record a step before they change the draft.
@@ -465,66 +427,47 @@ private:
     void pickDecoration(const QString& raw);
     void pickStickerSource(const QString& raw);
 
-    RecordListModel* presetSwatchList() { return &m_presetSwatches; }
-    RecordListModel* styleStickerList() { return &m_draft.stickerList(); }
-    RecordListModel* styleTextOverlayList() { return &m_draft.textOverlayList(); }
-    RecordListModel* savedSwatchList() { return &m_collections.savedSwatchList(); }
-    RecordListModel* savedGradientList() { return &m_collections.savedGradientList(); }
-    RecordListModel* recentUsedSwatchList() { return &m_collections.recentUsedSwatchList(); }
-    RecordListModel* recentAppliedSwatchList() { return &m_collections.recentAppliedSwatchList(); }
-    RecordListModel* recentGradientList() { return &m_collections.recentGradientList(); }
-    RecordListModel* recentStyleList() { return &m_collections.recentStyleList(); }
-    RecordListModel* savedStyleKitList() { return &m_collections.savedStyleKitList(); }
-    RecordListModel* customAssetList() { return &m_favorites.customAssetList(); }
-    RecordListModel* emojiThemeList() { return &m_themes.themeList(); }
-    RecordListModel* recentFolderList() { return &m_workspace.recentFolderList(); }
+    RecordListModel* presetSwatchList() { return &m_parts.presetSwatches; }
+    RecordListModel* styleStickerList() { return &m_parts.draft.stickerList(); }
+    RecordListModel* styleTextOverlayList() { return &m_parts.draft.textOverlayList(); }
+    RecordListModel* savedSwatchList() { return &m_parts.collections.savedSwatchList(); }
+    RecordListModel* savedGradientList() { return &m_parts.collections.savedGradientList(); }
+    RecordListModel* recentUsedSwatchList() { return &m_parts.collections.recentUsedSwatchList(); }
+    RecordListModel* recentAppliedSwatchList() { return &m_parts.collections.recentAppliedSwatchList(); }
+    RecordListModel* recentGradientList() { return &m_parts.collections.recentGradientList(); }
+    RecordListModel* recentStyleList() { return &m_parts.collections.recentStyleList(); }
+    RecordListModel* savedStyleKitList() { return &m_parts.collections.savedStyleKitList(); }
+    RecordListModel* customAssetList() { return &m_parts.favorites.customAssetList(); }
+    RecordListModel* emojiThemeList() { return &m_parts.themes.themeList(); }
+    RecordListModel* recentFolderList() { return &m_parts.workspace.recentFolderList(); }
 
     QStringList favoriteEmojiThemeIDList() const;
     QStringList favoriteEmojiIconIDList() const;
-    QStringList recentEmojiIconIDs() const { return m_favorites.recentEmojiIconIDs(); }
+    QStringList recentEmojiIconIDs() const { return m_parts.favorites.recentEmojiIconIDs(); }
     QString selectedCustomAssetIDText() const;
     void setSelectedCustomAssetIDText(const QString& id);
     QString selectedFavoritesSectionText() const;
     void setSelectedFavoritesSectionText(const QString& raw);
-    QString selectedEmojiThemeIDText() const { return m_themes.selectedEmojiThemeID().value_or(QString()); }
+    QString selectedEmojiThemeIDText() const {
+        return m_parts.themes.selectedEmojiThemeID().value_or(QString());
+    }
     void setSelectedEmojiThemeIDText(const QString& id);
-    QString selectedEmojiIconIDText() const { return m_themes.selectedEmojiIconID().value_or(QString()); }
+    QString selectedEmojiIconIDText() const {
+        return m_parts.themes.selectedEmojiIconID().value_or(QString());
+    }
     void setSelectedEmojiIconIDText(const QString& id);
 
     QString currentPageText() const;
     QString modeText() const;
     void setModeText(const QString& raw);
-    bool hasPendingDeletion() const { return m_deletions.pendingDeletion().has_value(); }
+    bool hasPendingDeletion() const { return m_parts.deletions.pendingDeletion().has_value(); }
     QVariantMap pendingDeletionValue() const;
 
     QString appLanguagePreferenceText() const;
     QString effectiveAppLanguageText() const;
 
     AppModelContext m_context;
-    RecordList<ColorSwatch> m_presetSwatches;
-    StatusLine m_status;
-    HomeColorWorkbench m_home;
-    SavedCollections m_collections;
-    FavoritesLibrary m_favorites;
-    StyleDraft m_draft;
-    StyleUndoHistory m_undo;
-    EmojiThemeLibrary m_themes;
-    AppSettings m_settings;
-    WorkspaceState m_workspace;
-    DeletionRequests m_deletions;
-
-    // The actions over the parts above, declared after them because they hold references to them.
-    HomeColorActions m_homeActions;
-    SavedGradientActions m_savedGradientActions;
-    StyleDraftActions m_styleDraftActions;
-    StyleStickerActions m_stickerActions;
-    FolderBatchPicker m_folderBatchPicker;
-    ChooserStartFolder m_imageStartFolder;
-    StyleKitActions m_styleKitActions;
-    PreviewWarmUp m_previewWarmUp;
-    AppModelApplyContext m_applyContext{*this};
-    FolderApplyWorkflow m_applyWorkflow;
-    ColorTools m_colorTools;
+    AppModelParts m_parts;
 };
 
 } // namespace qb

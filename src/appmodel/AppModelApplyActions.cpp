@@ -12,21 +12,21 @@
 namespace qb {
 bool AppModel::handleDrop(const QList<QUrl>& droppedURLs) {
     // A new batch: the failures of the last one have been seen.
-    m_status.dropKept();
-    return m_applyWorkflow.handleDrop(droppedURLs);
+    m_parts.status.dropKept();
+    return m_parts.applyWorkflow.handleDrop(droppedURLs);
 }
 
 void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
-    m_status.dropKept();
-    m_applyWorkflow.handleFolderURLs(urls);
+    m_parts.status.dropKept();
+    m_parts.applyWorkflow.handleFolderURLs(urls);
 }
 
 void AppModel::dismissStatus() {
-    m_status.dismiss();
+    m_parts.status.dismiss();
 }
 
 void AppModel::finishFolderBatches() {
-    m_applyWorkflow.finishBatches();
+    m_parts.applyWorkflow.finishBatches();
 }
 
 QString AppModel::folderRefreshAdvice() const {
@@ -34,17 +34,17 @@ QString AppModel::folderRefreshAdvice() const {
 }
 
 const std::optional<FolderApplyPayload>& AppModel::pendingApplyPayload() const {
-    return m_applyWorkflow.pendingPayload();
+    return m_parts.applyWorkflow.pendingPayload();
 }
 
 void AppModel::presentFolderPicker(const std::optional<FolderApplyPayload>& payload) {
     // A second request while the chooser is open must not replace the payload the open one will apply.
-    if (!m_folderBatchPicker.canPresent()) {
+    if (!m_parts.folderBatchPicker.canPresent()) {
         return;
     }
-    m_applyWorkflow.setPendingPayload(payload);
+    m_parts.applyWorkflow.setPendingPayload(payload);
     const QPointer<AppModel> self(this);
-    m_folderBatchPicker.present(
+    m_parts.folderBatchPicker.present(
         payload.has_value(),
         [self](const QList<QUrl>& folders) {
             if (self) {
@@ -53,37 +53,38 @@ void AppModel::presentFolderPicker(const std::optional<FolderApplyPayload>& payl
         },
         [self] {
             if (self) {
-                self->m_applyWorkflow.setPendingPayload(std::nullopt);
+                self->m_parts.applyWorkflow.setPendingPayload(std::nullopt);
             }
         });
 }
 
 void AppModel::applyCurrentStyleToFolder() {
-    m_workspace.setMode(ActionMode::colorize);
-    m_draft.setSelectedTextID(std::nullopt);
-    m_draft.setSelectedStickerID(std::nullopt);
+    m_parts.workspace.setMode(ActionMode::colorize);
+    m_parts.draft.setSelectedTextID(std::nullopt);
+    m_parts.draft.setSelectedStickerID(std::nullopt);
     presentFolderPicker(std::nullopt);
 }
 
 void AppModel::applyCurrentCustomAssetToFolder() {
-    if (!m_favorites.selectedCustomAsset()) {
+    if (!m_parts.favorites.selectedCustomAsset()) {
         showStatus(folderbatch::noCustomAssetSelectedText(m_context.language));
         return;
     }
-    m_workspace.setMode(ActionMode::colorize);
+    m_parts.workspace.setMode(ActionMode::colorize);
     presentFolderPicker(std::nullopt);
 }
 
 void AppModel::toggleMode() {
     const ActionMode next =
-        m_workspace.mode() == ActionMode::restore ? ActionMode::colorize : ActionMode::restore;
-    m_workspace.setMode(next);
-    showStatus(folderbatch::modeSwitchedText(next, m_home.homeColorApplicationMode(), m_context.language));
+        m_parts.workspace.mode() == ActionMode::restore ? ActionMode::colorize : ActionMode::restore;
+    m_parts.workspace.setMode(next);
+    showStatus(
+        folderbatch::modeSwitchedText(next, m_parts.home.homeColorApplicationMode(), m_context.language));
 }
 
 void AppModel::batchApplySavedSwatch(const ColorSwatch& swatch) {
-    m_workspace.setMode(ActionMode::colorize);
-    m_home.setHomeSwatch(swatch);
+    m_parts.workspace.setMode(ActionMode::colorize);
+    m_parts.home.setHomeSwatch(swatch);
     registerUsedSwatch(swatch);
     presentFolderPicker(FolderApplyPayload{swatch});
 }
@@ -95,16 +96,16 @@ void AppModel::batchApplySavedSwatch(const QVariantMap& swatch) {
 }
 
 void AppModel::batchApplyFavoriteIcon(const EmojiThemeIcon& icon) {
-    m_workspace.setMode(ActionMode::colorize);
-    if (m_themes.themeWithID(icon.categoryID)) {
-        m_themes.setSelectedEmojiThemeID(icon.categoryID);
+    m_parts.workspace.setMode(ActionMode::colorize);
+    if (m_parts.themes.themeWithID(icon.categoryID)) {
+        m_parts.themes.setSelectedEmojiThemeID(icon.categoryID);
     }
-    m_themes.setSelectedEmojiIconID(icon.id);
+    m_parts.themes.setSelectedEmojiIconID(icon.id);
     presentFolderPicker(themeiconpayloads::favoriteIconPayload(icon));
 }
 
 void AppModel::batchApplyFavoriteIcon(const QString& iconID) {
-    if (const auto icon = m_themes.iconWithID(iconID)) {
+    if (const auto icon = m_parts.themes.iconWithID(iconID)) {
         batchApplyFavoriteIcon(*icon);
     }
 }
@@ -115,16 +116,16 @@ void AppModel::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& t
         showStatus(folderbatch::themeWithoutCoverIconText(m_context.language));
         return;
     }
-    m_workspace.setMode(ActionMode::colorize);
-    m_themes.setSelectedEmojiThemeID(theme.id);
+    m_parts.workspace.setMode(ActionMode::colorize);
+    m_parts.themes.setSelectedEmojiThemeID(theme.id);
     if (cover->selectedIcon) {
-        m_themes.setSelectedEmojiIconID(cover->selectedIcon->id);
+        m_parts.themes.setSelectedEmojiIconID(cover->selectedIcon->id);
     }
     presentFolderPicker(cover->payload);
 }
 
 void AppModel::batchApplyFavoriteThemeRepresentative(const QString& themeID) {
-    if (const auto theme = m_themes.themeWithID(themeID)) {
+    if (const auto theme = m_parts.themes.themeWithID(themeID)) {
         batchApplyFavoriteThemeRepresentative(*theme);
     }
 }
@@ -138,33 +139,33 @@ FolderApplyPayload AppModel::makeStylePayload(const RecentStyleRecord& record) c
 }
 
 void AppModel::batchApplyStyleKit(const QString& kitID) {
-    if (const auto kit = recordWithID(m_collections.savedStyleKits(), kitID)) {
-        m_workspace.setMode(ActionMode::colorize);
+    if (const auto kit = recordWithID(m_parts.collections.savedStyleKits(), kitID)) {
+        m_parts.workspace.setMode(ActionMode::colorize);
         loadStyleKit(*kit); // records an undo step first
         presentFolderPicker(makeStylePayload(*kit));
     }
 }
 
 void AppModel::batchApplyRecentStyle(const QString& recordID) {
-    if (const auto record = recordWithID(m_collections.recentStyleRecords(), recordID)) {
-        m_workspace.setMode(ActionMode::colorize);
+    if (const auto record = recordWithID(m_parts.collections.recentStyleRecords(), recordID)) {
+        m_parts.workspace.setMode(ActionMode::colorize);
         // The draft is replaced whether or not folders are chosen, so it can be undone.
-        m_undo.recordStyleSnapshotIfNeeded();
+        m_parts.undo.recordStyleSnapshotIfNeeded();
         loadRecentStyle(*record);
         presentFolderPicker(makeStylePayload(*record));
     }
 }
 
 void AppModel::batchApplySavedGradient(const QString& presetID) {
-    if (const auto preset = recordWithID(m_collections.savedGradientPresets(), presetID)) {
-        m_savedGradientActions.activateSavedGradientPreset(*preset, std::nullopt, false);
+    if (const auto preset = recordWithID(m_parts.collections.savedGradientPresets(), presetID)) {
+        m_parts.savedGradientActions.activateSavedGradientPreset(*preset, std::nullopt, false);
         presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
             preset->id, preset->name, preset->configuration.sanitized(presetSwatchValues())}});
     }
 }
 
 void AppModel::batchApplyRecentGradient(const QString& recordID) {
-    if (const auto record = recordWithID(m_collections.recentGradientRecords(), recordID)) {
+    if (const auto record = recordWithID(m_parts.collections.recentGradientRecords(), recordID)) {
         activateRecentGradientRecord(*record, std::nullopt, false);
         presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
             std::nullopt, record->name, record->configuration.sanitized(presetSwatchValues())}});

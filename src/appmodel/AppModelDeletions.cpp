@@ -45,16 +45,16 @@ struct Removal {
 } // namespace
 
 void AppModel::requestDeletion(const DeletionTarget& target) {
-    m_deletions.setPendingDeletion(deletiontexts::confirmation(target, m_context.language));
+    m_parts.deletions.setPendingDeletion(deletiontexts::confirmation(target, m_context.language));
 }
 
 void AppModel::confirmPendingDeletion() {
     // Taken out first, so the dialog closes before anything is removed.
-    const std::optional<DeletionConfirmation> confirmation = m_deletions.takePendingDeletion();
+    const std::optional<DeletionConfirmation> confirmation = m_parts.deletions.takePendingDeletion();
     if (!confirmation) {
         return;
     }
-    std::visit(Removal{m_favorites, m_collections, m_context.imageStore}, confirmation->target);
+    std::visit(Removal{m_parts.favorites, m_parts.collections, m_context.imageStore}, confirmation->target);
     // The status follows the language in force now, not the one the dialog was made in.
     showStatus(deletiontexts::removedStatus(confirmation->target, m_context.language));
 }

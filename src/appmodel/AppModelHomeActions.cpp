@@ -18,15 +18,15 @@ std::optional<ColorSwatch> swatchFrom(const QVariantMap& value) {
 } // namespace
 
 void AppModel::useHomeSolidColorMode(bool announce) {
-    m_homeActions.useHomeSolidColorMode(announce);
+    m_parts.homeActions.useHomeSolidColorMode(announce);
 }
 
 void AppModel::useHomeGradientMode(bool announce) {
-    m_homeActions.useHomeGradientMode(announce);
+    m_parts.homeActions.useHomeGradientMode(announce);
 }
 
 void AppModel::updateHomeGradientDirection(HomeGradientDirection direction) {
-    m_homeActions.updateHomeGradientDirection(direction);
+    m_parts.homeActions.updateHomeGradientDirection(direction);
 }
 
 void AppModel::updateHomeGradientDirection(const QString& rawDirection) {
@@ -36,7 +36,7 @@ void AppModel::updateHomeGradientDirection(const QString& rawDirection) {
 }
 
 void AppModel::updateHomeGradientStyle(HomeGradientStyle style) {
-    m_homeActions.updateHomeGradientStyle(style);
+    m_parts.homeActions.updateHomeGradientStyle(style);
 }
 
 void AppModel::updateHomeGradientStyle(const QString& rawStyle) {
@@ -46,23 +46,23 @@ void AppModel::updateHomeGradientStyle(const QString& rawStyle) {
 }
 
 void AppModel::updateHomeGradientBoundary(int index, double location) {
-    m_homeActions.updateHomeGradientBoundary(index, location);
+    m_parts.homeActions.updateHomeGradientBoundary(index, location);
 }
 
 void AppModel::updateHomeDiffuseSpread(int index, double spread) {
-    m_homeActions.updateHomeDiffuseSpread(index, spread);
+    m_parts.homeActions.updateHomeDiffuseSpread(index, spread);
 }
 
 void AppModel::commitHomeGradientBoundary(int index, double location) {
-    m_homeActions.commitHomeGradientBoundary(index, location);
+    m_parts.homeActions.commitHomeGradientBoundary(index, location);
 }
 
 void AppModel::commitHomeDiffuseSpread(int index, double spread) {
-    m_homeActions.commitHomeDiffuseSpread(index, spread);
+    m_parts.homeActions.commitHomeDiffuseSpread(index, spread);
 }
 
 void AppModel::applySwatchToHomeGradientStop(const ColorSwatch& swatch, int index, bool announce) {
-    m_homeActions.applySwatchToHomeGradientStop(swatch, index, announce);
+    m_parts.homeActions.applySwatchToHomeGradientStop(swatch, index, announce);
 }
 
 void AppModel::applySwatchToHomeGradientStop(const QVariantMap& swatch, int index, bool announce) {
@@ -72,11 +72,11 @@ void AppModel::applySwatchToHomeGradientStop(const QVariantMap& swatch, int inde
 }
 
 void AppModel::swapHomeGradientSwatches() {
-    m_homeActions.swapHomeGradientSwatches();
+    m_parts.homeActions.swapHomeGradientSwatches();
 }
 
 void AppModel::applyPaletteToHomeGradient(const QList<ColorSwatch>& palette) {
-    m_homeActions.applyPaletteToHomeGradient(palette);
+    m_parts.homeActions.applyPaletteToHomeGradient(palette);
 }
 
 void AppModel::applyPaletteToHomeGradient(const QVariantList& palette) {
@@ -91,7 +91,7 @@ void AppModel::applyPaletteToHomeGradient(const QVariantList& palette) {
 
 void AppModel::applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
                                          const std::optional<QString>& name) {
-    m_homeActions.applyHomeGradientTemplate(configuration, name);
+    m_parts.homeActions.applyHomeGradientTemplate(configuration, name);
 }
 
 void AppModel::applyHomeGradientTemplate(const QVariantMap& configuration, const QString& name) {
@@ -102,7 +102,7 @@ void AppModel::applyHomeGradientTemplate(const QVariantMap& configuration, const
 }
 
 void AppModel::selectSwatch(const ColorSwatch& swatch) {
-    m_homeActions.selectSwatch(swatch);
+    m_parts.homeActions.selectSwatch(swatch);
 }
 
 void AppModel::selectSwatch(const QVariantMap& swatch) {
@@ -112,27 +112,27 @@ void AppModel::selectSwatch(const QVariantMap& swatch) {
 }
 
 void AppModel::setCustomColor(const QColor& color, bool announce) {
-    m_homeActions.setCustomColor(color, announce);
+    m_parts.homeActions.setCustomColor(color, announce);
 }
 
 void AppModel::saveCurrentHomeGradientPreset() {
-    m_savedGradientActions.saveCurrentHomeGradientPreset();
+    m_parts.savedGradientActions.saveCurrentHomeGradientPreset();
 }
 
 void AppModel::toggleCurrentHomeGradientPreset() {
-    m_savedGradientActions.toggleCurrentHomeGradientPreset();
+    m_parts.savedGradientActions.toggleCurrentHomeGradientPreset();
 }
 
 void AppModel::removeSavedGradientPreset(const SavedGradientPreset& preset) {
-    m_savedGradientActions.removeSavedGradientPreset(preset);
+    m_parts.savedGradientActions.removeSavedGradientPreset(preset);
 }
 
 void AppModel::openSavedGradientPreset(const SavedGradientPreset& preset) {
-    m_savedGradientActions.openSavedGradientPreset(preset);
+    m_parts.savedGradientActions.openSavedGradientPreset(preset);
 }
 
 void AppModel::openSavedGradientPreset(const QString& id) {
-    if (const auto preset = recordWithID(m_collections.savedGradientPresets(), id)) {
+    if (const auto preset = recordWithID(m_parts.collections.savedGradientPresets(), id)) {
         openSavedGradientPreset(*preset);
     }
 }

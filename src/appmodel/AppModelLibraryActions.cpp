@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 void AppModel::navigate(WorkspacePage page) {
     // QML switches pages without a transition; the model only publishes the page.
-    m_workspace.setCurrentPage(page);
+    m_parts.workspace.setCurrentPage(page);
 }
 
 void AppModel::navigate(const QString& rawPage) {
@@ -29,7 +29,7 @@ void AppModel::navigate(const QString& rawPage) {
 }
 
 void AppModel::selectEmojiTheme(const EmojiThemeCategory& theme) {
-    m_themes.selectEmojiTheme(theme);
+    m_parts.themes.selectEmojiTheme(theme);
 }
 
 void AppModel::importCustomAssets() {
@@ -40,15 +40,15 @@ void AppModel::importCustomAssets() {
     const AppLanguage& l = m_context.language;
     const ImagePickerRequest request{l.text(u"导入我的图片素材"_s, u"Import My Image Assets"_s),
                                      l.text(u"导入素材"_s, u"Import Assets"_s),
-                                     l.text(u"图片"_s, u"Images"_s), m_imageStartFolder.folder()};
+                                     l.text(u"图片"_s, u"Images"_s), m_parts.imageStartFolder.folder()};
     picker->pickImages(request, [model = QPointer<AppModel>(this)](std::optional<QList<QUrl>> files) {
         if (!model || !files) {
             return;
         }
-        model->m_imageStartFolder.remember(*files);
+        model->m_parts.imageStartFolder.remember(*files);
         const AppLanguage& l = model->m_context.language;
-        const int imported = model->m_favorites.importCustomAssets(*files, model->m_context.imageStore,
-                                                                   model->m_context.clock);
+        const int imported = model->m_parts.favorites.importCustomAssets(*files, model->m_context.imageStore,
+                                                                         model->m_context.clock);
         if (imported == 0) {
             model->showStatus(
                 l.text(u"这次没有导入新的图片素材，请换一批文件再试。"_s,
@@ -64,7 +64,7 @@ void AppModel::importCustomAssets() {
 }
 
 void AppModel::removeCustomAsset(const CustomAssetRecord& asset) {
-    m_favorites.removeCustomAsset(asset, m_context.imageStore);
+    m_parts.favorites.removeCustomAsset(asset, m_context.imageStore);
     const QString title = m_context.language.localizedAssetTitle(asset.title);
     showStatus(m_context.language.text(u"已从我的素材移除 "_s + title + u"。"_s,
                                        u"Removed "_s + title + u" from My Assets."_s));
@@ -72,18 +72,18 @@ void AppModel::removeCustomAsset(const CustomAssetRecord& asset) {
 
 void AppModel::addSelectedCustomAssetToStyleStudio() {
     const AppLanguage& l = m_context.language;
-    const auto asset = m_favorites.selectedCustomAsset();
+    const auto asset = m_parts.favorites.selectedCustomAsset();
     if (!asset) {
         showStatus(l.text(u"请先选中一个素材。"_s, u"Please select one asset first."_s));
         return;
     }
-    m_undo.recordStyleSnapshotIfNeeded();
+    m_parts.undo.recordStyleSnapshotIfNeeded();
     navigate(WorkspacePage::styleStudio);
-    m_draft.setSelectedDecoration(FolderDecorationOption::emoji);
-    m_draft.setStickerSource(StyleStickerSource::library);
+    m_parts.draft.setSelectedDecoration(FolderDecorationOption::emoji);
+    m_parts.draft.setStickerSource(StyleStickerSource::library);
     EmojiStickerConfiguration sticker;
     sticker.assetPath = asset->imagePath;
-    m_stickerActions.appendSticker(std::move(sticker));
+    m_parts.stickerActions.appendSticker(std::move(sticker));
     showStatus(l.text(u"已将 "_s + asset->title + u" 加入当前样式，可调整位置和大小。"_s,
                       u"Added "_s + asset->title +
                           u" to the current style. Position and size remain adjustable."_s));
@@ -99,41 +99,41 @@ QString favoriteToggleText(bool isFavorite, const QString& title, const AppLangu
 } // namespace
 
 void AppModel::toggleFavoriteEmojiTheme(const EmojiThemeCategory& theme) {
-    const bool isFavorite = m_favorites.toggleFavoriteEmojiTheme(theme.id);
+    const bool isFavorite = m_parts.favorites.toggleFavoriteEmojiTheme(theme.id);
     showStatus(favoriteToggleText(isFavorite, theme.title, m_context.language));
 }
 
 void AppModel::toggleFavoriteEmojiIcon(const EmojiThemeIcon& icon) {
-    const bool isFavorite = m_favorites.toggleFavoriteEmojiIcon(icon.id);
+    const bool isFavorite = m_parts.favorites.toggleFavoriteEmojiIcon(icon.id);
     showStatus(favoriteToggleText(isFavorite, icon.title, m_context.language));
 }
 
 void AppModel::openFavoriteIcon(const EmojiThemeIcon& icon) {
-    m_themes.ensureEmojiThemesLoaded(false);
+    m_parts.themes.ensureEmojiThemesLoaded(false);
     navigate(WorkspacePage::templates);
-    const auto& themes = m_themes.emojiThemes();
+    const auto& themes = m_parts.themes.emojiThemes();
     const auto theme = std::find_if(themes.begin(), themes.end(),
                                     [&](const EmojiThemeCategory& t) { return t.id == icon.categoryID; });
     if (theme != themes.end()) {
-        m_themes.selectEmojiTheme(*theme);
+        m_parts.themes.selectEmojiTheme(*theme);
     }
-    m_themes.setSelectedEmojiIconID(icon.id);
+    m_parts.themes.setSelectedEmojiIconID(icon.id);
 }
 
 void AppModel::registerRecentEmojiIcon(const EmojiThemeIcon& icon) {
-    m_favorites.registerRecentEmojiIcon(icon.id);
+    m_parts.favorites.registerRecentEmojiIcon(icon.id);
 }
 
 void AppModel::registerAppliedSwatch(const ColorSwatch& swatch) {
-    m_collections.registerAppliedSwatch(swatch);
+    m_parts.collections.registerAppliedSwatch(swatch);
 }
 
 void AppModel::registerUsedSwatch(const ColorSwatch& swatch) {
-    m_collections.registerUsedSwatch(swatch);
+    m_parts.collections.registerUsedSwatch(swatch);
 }
 
 void AppModel::loadRecentStyle(const RecentStyleRecord& record) {
-    m_draft.loadRecentStyle(record, presetSwatchValues());
+    m_parts.draft.loadRecentStyle(record, presetSwatchValues());
 }
 
 void AppModel::openRecentGradientRecord(const RecentGradientRecord& record) {
@@ -147,28 +147,28 @@ void AppModel::activateRecentGradientRecord(const RecentGradientRecord& record,
                                             const std::optional<QString>& announce, bool navigateHome) {
     const HomeGradientConfiguration gradient =
         record.configuration.updatingColorCount(2, presetSwatchValues()).sanitized(presetSwatchValues());
-    m_home.setHomeGradientConfiguration(gradient);
-    m_home.setHomeColorApplicationMode(HomeColorApplicationMode::gradient);
-    m_home.setHomeSwatch(gradient.primarySwatch());
+    m_parts.home.setHomeGradientConfiguration(gradient);
+    m_parts.home.setHomeColorApplicationMode(HomeColorApplicationMode::gradient);
+    m_parts.home.setHomeSwatch(gradient.primarySwatch());
     // Last to first, so the first colour ends up in front.
     for (auto swatch = gradient.swatches.crbegin(); swatch != gradient.swatches.crend(); ++swatch) {
         registerUsedSwatch(*swatch);
     }
-    if (m_workspace.mode() == ActionMode::restore) {
-        m_workspace.setMode(ActionMode::colorize);
+    if (m_parts.workspace.mode() == ActionMode::restore) {
+        m_parts.workspace.setMode(ActionMode::colorize);
     }
     if (navigateHome) {
         navigate(WorkspacePage::home);
     }
-    m_home.persistHomeGradientConfiguration();
-    m_home.persistHomeColorApplicationMode();
+    m_parts.home.persistHomeGradientConfiguration();
+    m_parts.home.persistHomeColorApplicationMode();
     if (announce) {
         showStatus(*announce);
     }
 }
 
 QImage AppModel::myAssetPreviewIcon() {
-    if (const auto asset = m_favorites.selectedCustomAsset()) {
+    if (const auto asset = m_parts.favorites.selectedCustomAsset()) {
         if (auto icon = m_context.iconService.previewEmojiIcon(asset->imagePath)) {
             return *icon;
         }
@@ -177,7 +177,7 @@ QImage AppModel::myAssetPreviewIcon() {
 }
 
 void AppModel::loadMyAssetPreviewIcon(QObject* context, std::function<void(const QImage&)> done) {
-    const auto asset = m_favorites.selectedCustomAsset();
+    const auto asset = m_parts.favorites.selectedCustomAsset();
     if (!asset) {
         done(styleStudioPreviewIcon());
         return;

@@ -34,113 +34,113 @@ QVariantMap AppModel::swatchValue(const ColorSwatch& swatch) const {
 }
 
 QString AppModel::homeColorApplicationModeText() const {
-    return rawValue(m_home.homeColorApplicationMode());
+    return rawValue(m_parts.home.homeColorApplicationMode());
 }
 
 QVariantMap AppModel::homeGradientValue() const {
-    return m_home.homeGradientConfiguration().toJson().toVariantMap();
+    return m_parts.home.homeGradientConfiguration().toJson().toVariantMap();
 }
 
 QString AppModel::selectedShapeText() const {
-    return rawValue(m_draft.selectedShape());
+    return rawValue(m_parts.draft.selectedShape());
 }
 
 QString AppModel::selectedMaterialText() const {
-    return rawValue(m_draft.selectedMaterial());
+    return rawValue(m_parts.draft.selectedMaterial());
 }
 
 QString AppModel::selectedBorderText() const {
-    return rawValue(m_draft.selectedBorder());
+    return rawValue(m_parts.draft.selectedBorder());
 }
 
 QString AppModel::selectedDecorationText() const {
-    return rawValue(m_draft.selectedDecoration());
+    return rawValue(m_parts.draft.selectedDecoration());
 }
 
 QString AppModel::styleStickerSourceText() const {
-    return rawValue(m_draft.stickerSource());
+    return rawValue(m_parts.draft.stickerSource());
 }
 
 QString AppModel::selectedStyleStickerIDText() const {
-    return uuidText(m_draft.selectedStickerID());
+    return uuidText(m_parts.draft.selectedStickerID());
 }
 
 QString AppModel::selectedStyleTextIDText() const {
-    return uuidText(m_draft.selectedTextID());
+    return uuidText(m_parts.draft.selectedTextID());
 }
 
 void AppModel::pickShape(const QString& raw) {
     if (const auto shape = fromRawValue<FolderShapeOption>(raw)) {
-        m_undo.recordStyleSnapshotIfNeeded();
-        m_draft.setSelectedShape(*shape);
+        m_parts.undo.recordStyleSnapshotIfNeeded();
+        m_parts.draft.setSelectedShape(*shape);
     }
 }
 
 void AppModel::pickDecoration(const QString& raw) {
     if (const auto decoration = fromRawValue<FolderDecorationOption>(raw)) {
-        m_undo.recordStyleSnapshotIfNeeded();
-        m_draft.setSelectedDecoration(*decoration);
+        m_parts.undo.recordStyleSnapshotIfNeeded();
+        m_parts.draft.setSelectedDecoration(*decoration);
     }
 }
 
 void AppModel::pickStickerSource(const QString& raw) {
     if (const auto source = fromRawValue<StyleStickerSource>(raw)) {
-        m_undo.recordStyleSnapshotIfNeeded();
-        m_draft.setStickerSource(*source);
+        m_parts.undo.recordStyleSnapshotIfNeeded();
+        m_parts.draft.setStickerSource(*source);
     }
 }
 
 QStringList AppModel::favoriteEmojiThemeIDList() const {
-    return sorted(m_favorites.favoriteEmojiThemeIDs());
+    return sorted(m_parts.favorites.favoriteEmojiThemeIDs());
 }
 
 QStringList AppModel::favoriteEmojiIconIDList() const {
-    return sorted(m_favorites.favoriteEmojiIconIDs());
+    return sorted(m_parts.favorites.favoriteEmojiIconIDs());
 }
 
 QString AppModel::selectedCustomAssetIDText() const {
-    return uuidText(m_favorites.selectedCustomAssetID());
+    return uuidText(m_parts.favorites.selectedCustomAssetID());
 }
 
 void AppModel::setSelectedCustomAssetIDText(const QString& id) {
     const QUuid uuid = QUuid::fromString(id);
-    m_favorites.setSelectedCustomAssetID(uuid.isNull() ? std::nullopt : std::optional(uuid));
+    m_parts.favorites.setSelectedCustomAssetID(uuid.isNull() ? std::nullopt : std::optional(uuid));
 }
 
 QString AppModel::selectedFavoritesSectionText() const {
-    return rawValue(m_favorites.selectedFavoritesSection());
+    return rawValue(m_parts.favorites.selectedFavoritesSection());
 }
 
 void AppModel::setSelectedFavoritesSectionText(const QString& raw) {
     if (const auto section = fromRawValue<FavoritesDisplaySection>(raw)) {
-        m_favorites.setSelectedFavoritesSection(*section);
+        m_parts.favorites.setSelectedFavoritesSection(*section);
     }
 }
 
 void AppModel::setSelectedEmojiThemeIDText(const QString& id) {
-    m_themes.setSelectedEmojiThemeID(presentText(id));
+    m_parts.themes.setSelectedEmojiThemeID(presentText(id));
 }
 
 void AppModel::setSelectedEmojiIconIDText(const QString& id) {
-    m_themes.setSelectedEmojiIconID(presentText(id));
+    m_parts.themes.setSelectedEmojiIconID(presentText(id));
 }
 
 QString AppModel::currentPageText() const {
-    return rawValue(m_workspace.currentPage());
+    return rawValue(m_parts.workspace.currentPage());
 }
 
 QString AppModel::modeText() const {
-    return rawValue(m_workspace.mode());
+    return rawValue(m_parts.workspace.mode());
 }
 
 void AppModel::setModeText(const QString& raw) {
     if (const auto mode = fromRawValue<ActionMode>(raw)) {
-        m_workspace.setMode(*mode);
+        m_parts.workspace.setMode(*mode);
     }
 }
 
 QVariantMap AppModel::pendingDeletionValue() const {
-    const auto& pending = m_deletions.pendingDeletion();
+    const auto& pending = m_parts.deletions.pendingDeletion();
     if (!pending) {
         return {};
     }
@@ -151,11 +151,11 @@ QVariantMap AppModel::pendingDeletionValue() const {
 }
 
 QString AppModel::appLanguagePreferenceText() const {
-    return rawValue(m_settings.appLanguagePreference());
+    return rawValue(m_parts.settings.appLanguagePreference());
 }
 
 QString AppModel::effectiveAppLanguageText() const {
-    return rawValue(m_settings.effectiveAppLanguage());
+    return rawValue(m_parts.settings.effectiveAppLanguage());
 }
 
 bool AppModel::usesChinese() const {

@@ -8,11 +8,11 @@
 namespace qb {
 
 void AppModel::setStyleDraftColor(const QColor& color, bool announce) {
-    m_styleDraftActions.setStyleDraftColor(color, announce);
+    m_parts.styleDraftActions.setStyleDraftColor(color, announce);
 }
 
 void AppModel::selectStyleDraftSwatch(const ColorSwatch& swatch) {
-    m_styleDraftActions.selectStyleDraftSwatch(swatch);
+    m_parts.styleDraftActions.selectStyleDraftSwatch(swatch);
 }
 
 void AppModel::selectStyleDraftSwatch(const QVariantMap& swatch) {
@@ -22,31 +22,31 @@ void AppModel::selectStyleDraftSwatch(const QVariantMap& swatch) {
 }
 
 void AppModel::useStyleDraftSolidBase() {
-    m_styleDraftActions.useStyleDraftSolidBase();
+    m_parts.styleDraftActions.useStyleDraftSolidBase();
 }
 
 void AppModel::addStyleTextOverlay() {
-    m_styleDraftActions.addStyleTextOverlay();
+    m_parts.styleDraftActions.addStyleTextOverlay();
 }
 
 void AppModel::updateCurrentShapeTitle(const QString& text) {
-    m_styleDraftActions.updateCurrentShapeTitle(text);
+    m_parts.styleDraftActions.updateCurrentShapeTitle(text);
 }
 
 void AppModel::updateCurrentShapeTitlePosition(double x, double y) {
-    m_styleDraftActions.updateCurrentShapeTitlePosition(x, y);
+    m_parts.styleDraftActions.updateCurrentShapeTitlePosition(x, y);
 }
 
 void AppModel::updateSelectedStyleTextScale(double scale) {
-    m_styleDraftActions.updateSelectedStyleTextScale(scale);
+    m_parts.styleDraftActions.updateSelectedStyleTextScale(scale);
 }
 
 void AppModel::clearSelectedStyleTextOverlay() {
-    m_styleDraftActions.clearSelectedStyleTextOverlay();
+    m_parts.styleDraftActions.clearSelectedStyleTextOverlay();
 }
 
 void AppModel::selectStyleTextOverlay(const QUuid& id) {
-    m_styleDraftActions.selectStyleTextOverlay(id);
+    m_parts.styleDraftActions.selectStyleTextOverlay(id);
 }
 
 void AppModel::selectStyleTextOverlay(const QString& id) {
@@ -54,39 +54,39 @@ void AppModel::selectStyleTextOverlay(const QString& id) {
 }
 
 void AppModel::deselectStyleSelection() {
-    m_styleDraftActions.deselectStyleSelection();
+    m_parts.styleDraftActions.deselectStyleSelection();
 }
 
 void AppModel::selectStyleEmojiTheme(const EmojiThemeCategory& theme) {
-    m_styleDraftActions.selectStyleEmojiTheme(theme);
+    m_parts.styleDraftActions.selectStyleEmojiTheme(theme);
 }
 
 void AppModel::selectStyleEmojiTheme(const QString& themeID) {
-    if (const auto theme = m_themes.themeWithID(themeID)) {
+    if (const auto theme = m_parts.themes.themeWithID(themeID)) {
         selectStyleEmojiTheme(*theme);
     }
 }
 
 void AppModel::selectStyleEmojiIcon(const EmojiThemeIcon& icon) {
-    m_stickerActions.selectStyleEmojiIcon(icon);
+    m_parts.stickerActions.selectStyleEmojiIcon(icon);
 }
 
 void AppModel::selectStyleEmojiIcon(const QString& iconID) {
-    if (const auto icon = m_themes.iconWithID(iconID)) {
+    if (const auto icon = m_parts.themes.iconWithID(iconID)) {
         selectStyleEmojiIcon(*icon);
     }
 }
 
 void AppModel::setStyleSystemEmoji(const QString& text) {
-    m_stickerActions.setStyleSystemEmoji(text);
+    m_parts.stickerActions.setStyleSystemEmoji(text);
 }
 
 void AppModel::addSystemEmojiSticker() {
-    m_stickerActions.addSystemEmojiSticker();
+    m_parts.stickerActions.addSystemEmojiSticker();
 }
 
 void AppModel::selectStyleSticker(const QUuid& id) {
-    m_stickerActions.selectStyleSticker(id);
+    m_parts.stickerActions.selectStyleSticker(id);
 }
 
 void AppModel::selectStyleSticker(const QString& id) {
@@ -94,23 +94,23 @@ void AppModel::selectStyleSticker(const QString& id) {
 }
 
 void AppModel::updateStyleStickerPosition(double x, double y) {
-    m_stickerActions.updateStyleStickerPosition(x, y);
+    m_parts.stickerActions.updateStyleStickerPosition(x, y);
 }
 
 void AppModel::updateStyleStickerScale(double scale) {
-    m_stickerActions.updateStyleStickerScale(scale);
+    m_parts.stickerActions.updateStyleStickerScale(scale);
 }
 
 void AppModel::updateStyleStickerRotation(double degrees) {
-    m_stickerActions.updateStyleStickerRotation(degrees);
+    m_parts.stickerActions.updateStyleStickerRotation(degrees);
 }
 
 void AppModel::clearSelectedStyleSticker() {
-    m_stickerActions.clearSelectedStyleSticker();
+    m_parts.stickerActions.clearSelectedStyleSticker();
 }
 
 void AppModel::resetStyleDraft() {
-    m_styleDraftActions.resetStyleDraft();
+    m_parts.styleDraftActions.resetStyleDraft();
 }
 
 } // namespace qb

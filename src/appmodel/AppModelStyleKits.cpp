@@ -8,29 +8,29 @@
 namespace qb {
 
 void AppModel::saveCurrentStyleKit() {
-    m_styleKitActions.saveCurrentStyleKit();
+    m_parts.styleKitActions.saveCurrentStyleKit();
 }
 
 void AppModel::applyStyleKit(const StyleKitPreset& kit) {
-    m_styleKitActions.applyStyleKit(kit);
+    m_parts.styleKitActions.applyStyleKit(kit);
 }
 
 void AppModel::applyStyleKit(const QString& id) {
-    if (const auto kit = recordWithID(m_collections.savedStyleKits(), id)) {
-        m_styleKitActions.applyStyleKit(*kit);
+    if (const auto kit = recordWithID(m_parts.collections.savedStyleKits(), id)) {
+        m_parts.styleKitActions.applyStyleKit(*kit);
     }
 }
 
 void AppModel::loadStyleKit(const StyleKitPreset& kit) {
-    m_styleKitActions.loadStyleKit(kit);
+    m_parts.styleKitActions.loadStyleKit(kit);
 }
 
 void AppModel::announceStyleStudio() {
-    m_styleKitActions.announceStyleStudio();
+    m_parts.styleKitActions.announceStyleStudio();
 }
 
 void AppModel::prepareStyleDraftFromHome() {
-    m_styleKitActions.prepareStyleDraftFromHome();
+    m_parts.styleKitActions.prepareStyleDraftFromHome();
 }
 
 QString AppModel::importedAssetTitle(const QString& filePath, int fallbackIndex) {
