@@ -1,19 +1,13 @@
 #include "appmodel/AppModel.h"
 
 #include "appmodel/folders/FolderBatchLook.h"
-#include "appmodel/previews/PreviewIcons.h"
 #include "appmodel/workspace/DerivedTexts.h"
 #include "model/AppLanguage.h"
-
-#include <QSet>
-#include <algorithm>
 
 namespace qb {
 
 AppModel::AppModel(const AppModelContext& context, QObject* parent)
-    : QObject(parent)
-    , m_context(context)
-    , m_parts(context, *this) {
+    : AppModelFolderFace(context, *this, parent) {
     connectParts();
     if (m_parts.home.migrationChangedGradient()) {
         m_parts.home.persistHomeGradientConfiguration();
@@ -62,12 +56,16 @@ void AppModel::connectParts() {
 
     // Any change that a derived value reads makes every derived value stale.
     const auto derived = [this] { Q_EMIT derivedStateChanged(); };
-    for (auto signal : {&AppModel::homeSwatchChanged, &AppModel::homeColorApplicationModeChanged,
-                        &AppModel::homeGradientConfigurationChanged, &AppModel::styleDraftChanged,
-                        &AppModel::emojiFavoritesChanged, &AppModel::modeChanged,
-                        &AppModel::statusMessageChanged, &AppModel::languageChanged}) {
-        connect(this, signal, this, derived);
-    }
+    // The signals are declared on different faces, so they do not share one type.
+    const auto staleOn = [this, derived](auto signal) { connect(this, signal, this, derived); };
+    staleOn(&AppModel::homeSwatchChanged);
+    staleOn(&AppModel::homeColorApplicationModeChanged);
+    staleOn(&AppModel::homeGradientConfigurationChanged);
+    staleOn(&AppModel::styleDraftChanged);
+    staleOn(&AppModel::emojiFavoritesChanged);
+    staleOn(&AppModel::modeChanged);
+    staleOn(&AppModel::statusMessageChanged);
+    staleOn(&AppModel::languageChanged);
     connect(&m_parts.workspace, &WorkspaceState::recentFoldersChanged, this, derived);
     connect(&m_parts.themes, &EmojiThemeLibrary::emojiThemesChanged, this, derived);
     for (auto signal :
@@ -76,78 +74,6 @@ void AppModel::connectParts() {
           &SavedCollections::recentStyleRecordsChanged}) {
         connect(&m_parts.collections, signal, this, derived);
     }
-}
-
-void AppModel::warmHomePreviewCache() {
-    m_parts.previewWarmUp.start(warmUpPreviews());
-}
-
-void AppModel::prepareFolderIcons() {
-    m_parts.applyWorkflow.mendAtStart();
-}
-
-QList<PreviewWarmUp::Preview> AppModel::warmUpPreviews() const {
-    QList<ColorSwatch> colors{m_parts.home.homeSwatch()};
-    colors += m_parts.collections.recentUsedSwatches();
-    colors += presetSwatchValues();
-    colors += m_parts.collections.savedSwatches();
-    QList<PreviewWarmUp::Preview> previews;
-    QSet<ColorSwatch> seen;
-    for (const ColorSwatch& color : colors) {
-        if (!seen.contains(color)) {
-            seen.insert(color);
-            previews.append(color);
-        }
-    }
-    // The home gradient is the stage's other picture, one switch away.
-    previews.insert(1, m_parts.home.homeGradientConfiguration());
-    for (const SavedGradientPreset& preset :
-         m_parts.collections.savedGradientPresets().mid(0, PreviewWarmUp::kSavedGradientLimit)) {
-        previews.append(preset.configuration);
-    }
-    return previews;
-}
-
-void AppModel::showStatus(const QString& message, double seconds) {
-    m_parts.status.show(message, seconds);
-}
-
-void AppModel::setAppLanguagePreference(AppLanguagePreference preference) {
-    m_parts.settings.setAppLanguagePreference(preference);
-}
-
-void AppModel::setAppLanguagePreference(const QString& rawPreference) {
-    if (const auto preference = fromRawValue<AppLanguagePreference>(rawPreference)) {
-        m_parts.settings.setAppLanguagePreference(*preference);
-    }
-}
-
-void AppModel::setStoreCountryCode(const QString& code) {
-    m_parts.settings.setStoreCountryCode(code);
-}
-
-void AppModel::completeRegionLanguageSetup() {
-    m_parts.settings.completeRegionLanguageSetup();
-}
-
-void AppModel::ensureEmojiThemesLoaded(bool force) {
-    m_parts.themes.ensureEmojiThemesLoaded(force);
-}
-
-void AppModel::recordStyleSnapshotIfNeeded() {
-    m_parts.undo.recordStyleSnapshotIfNeeded();
-}
-
-void AppModel::undoStyleStep() {
-    m_parts.undo.undoStyleStep();
-}
-
-void AppModel::redoStyleStep() {
-    m_parts.undo.redoStyleStep();
-}
-
-void AppModel::cancelPendingDeletion() {
-    m_parts.deletions.cancelPendingDeletion();
 }
 
 QString AppModel::headline() const {
@@ -228,42 +154,6 @@ int AppModel::recentUsageCount() const {
     return int(m_parts.collections.recentAppliedSwatches().size() +
                m_parts.collections.recentGradientRecords().size() +
                m_parts.collections.recentStyleRecords().size() + recentEmojiIcons().size());
-}
-
-QImage AppModel::previewIcon() {
-    return homePreviewIcon(std::nullopt, false);
-}
-
-QImage AppModel::homePreviewIcon(const std::optional<HomeGradientConfiguration>& gradient,
-                                 bool prefersInteractiveResolution) {
-    return previewicons::homePreview(m_context.iconService, m_parts.workspace.mode(),
-                                     m_parts.home.homeColorApplicationMode(), m_parts.home.homeSwatch(),
-                                     gradient.value_or(m_parts.home.homeGradientConfiguration()),
-                                     prefersInteractiveResolution);
-}
-
-QImage AppModel::styleStudioPreviewIcon() {
-    return previewicons::styleStudioPreview(m_context.iconService, m_parts.draft);
-}
-
-FolderPreviewRequest AppModel::styleStudioBasePreviewRequest() const {
-    return previewicons::styleStudioBaseRequest(m_parts.draft);
-}
-
-QImage AppModel::previewIconForShape(FolderShapeOption shape) {
-    return previewicons::previewForShape(m_context.iconService, m_parts.draft, shape);
-}
-
-QList<EmojiThemeCategory> AppModel::favoriteEmojiThemes() const {
-    return m_parts.themes.themesWithIDs(m_parts.favorites.favoriteEmojiThemeIDs());
-}
-
-QList<EmojiThemeIcon> AppModel::favoriteEmojiIcons() const {
-    return m_parts.themes.iconsWithIDs(m_parts.favorites.favoriteEmojiIconIDs());
-}
-
-QList<EmojiThemeIcon> AppModel::recentEmojiIcons() const {
-    return m_parts.themes.iconsInOrder(m_parts.favorites.recentEmojiIconIDs());
 }
 
 } // namespace qb

@@ -1,4 +1,4 @@
-#include "appmodel/AppModel.h"
+#include "appmodel/AppModelFolderFace.h"
 
 #include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/folders/StylePayloads.h"
@@ -10,40 +10,41 @@
 #include <QPointer>
 
 namespace qb {
-bool AppModel::handleDrop(const QList<QUrl>& droppedURLs) {
+
+bool AppModelFolderFace::handleDrop(const QList<QUrl>& droppedURLs) {
     // A new batch: the failures of the last one have been seen.
     m_parts.status.dropKept();
     return m_parts.applyWorkflow.handleDrop(droppedURLs);
 }
 
-void AppModel::handleFolderURLs(const QList<QUrl>& urls) {
+void AppModelFolderFace::handleFolderURLs(const QList<QUrl>& urls) {
     m_parts.status.dropKept();
     m_parts.applyWorkflow.handleFolderURLs(urls);
 }
 
-void AppModel::dismissStatus() {
-    m_parts.status.dismiss();
-}
-
-void AppModel::finishFolderBatches() {
+void AppModelFolderFace::finishFolderBatches() {
     m_parts.applyWorkflow.finishBatches();
 }
 
-QString AppModel::folderRefreshAdvice() const {
+void AppModelFolderFace::prepareFolderIcons() {
+    m_parts.applyWorkflow.mendAtStart();
+}
+
+QString AppModelFolderFace::folderRefreshAdvice() const {
     return folderbatch::refreshAdvice(m_context.language);
 }
 
-const std::optional<FolderApplyPayload>& AppModel::pendingApplyPayload() const {
+const std::optional<FolderApplyPayload>& AppModelFolderFace::pendingApplyPayload() const {
     return m_parts.applyWorkflow.pendingPayload();
 }
 
-void AppModel::presentFolderPicker(const std::optional<FolderApplyPayload>& payload) {
+void AppModelFolderFace::presentFolderPicker(const std::optional<FolderApplyPayload>& payload) {
     // A second request while the chooser is open must not replace the payload the open one will apply.
     if (!m_parts.folderBatchPicker.canPresent()) {
         return;
     }
     m_parts.applyWorkflow.setPendingPayload(payload);
-    const QPointer<AppModel> self(this);
+    const QPointer<AppModelFolderFace> self(this);
     m_parts.folderBatchPicker.present(
         payload.has_value(),
         [self](const QList<QUrl>& folders) {
@@ -58,14 +59,14 @@ void AppModel::presentFolderPicker(const std::optional<FolderApplyPayload>& payl
         });
 }
 
-void AppModel::applyCurrentStyleToFolder() {
+void AppModelFolderFace::applyCurrentStyleToFolder() {
     m_parts.workspace.setMode(ActionMode::colorize);
     m_parts.draft.setSelectedTextID(std::nullopt);
     m_parts.draft.setSelectedStickerID(std::nullopt);
     presentFolderPicker(std::nullopt);
 }
 
-void AppModel::applyCurrentCustomAssetToFolder() {
+void AppModelFolderFace::applyCurrentCustomAssetToFolder() {
     if (!m_parts.favorites.selectedCustomAsset()) {
         showStatus(folderbatch::noCustomAssetSelectedText(m_context.language));
         return;
@@ -74,7 +75,7 @@ void AppModel::applyCurrentCustomAssetToFolder() {
     presentFolderPicker(std::nullopt);
 }
 
-void AppModel::toggleMode() {
+void AppModelFolderFace::toggleMode() {
     const ActionMode next =
         m_parts.workspace.mode() == ActionMode::restore ? ActionMode::colorize : ActionMode::restore;
     m_parts.workspace.setMode(next);
@@ -82,20 +83,20 @@ void AppModel::toggleMode() {
         folderbatch::modeSwitchedText(next, m_parts.home.homeColorApplicationMode(), m_context.language));
 }
 
-void AppModel::batchApplySavedSwatch(const ColorSwatch& swatch) {
+void AppModelFolderFace::batchApplySavedSwatch(const ColorSwatch& swatch) {
     m_parts.workspace.setMode(ActionMode::colorize);
     m_parts.home.setHomeSwatch(swatch);
     registerUsedSwatch(swatch);
     presentFolderPicker(FolderApplyPayload{swatch});
 }
 
-void AppModel::batchApplySavedSwatch(const QVariantMap& swatch) {
+void AppModelFolderFace::batchApplySavedSwatch(const QVariantMap& swatch) {
     if (const auto value = ColorSwatch::fromJson(QJsonObject::fromVariantMap(swatch))) {
         batchApplySavedSwatch(*value);
     }
 }
 
-void AppModel::batchApplyFavoriteIcon(const EmojiThemeIcon& icon) {
+void AppModelFolderFace::batchApplyFavoriteIcon(const EmojiThemeIcon& icon) {
     m_parts.workspace.setMode(ActionMode::colorize);
     if (m_parts.themes.themeWithID(icon.categoryID)) {
         m_parts.themes.setSelectedEmojiThemeID(icon.categoryID);
@@ -104,13 +105,13 @@ void AppModel::batchApplyFavoriteIcon(const EmojiThemeIcon& icon) {
     presentFolderPicker(themeiconpayloads::favoriteIconPayload(icon));
 }
 
-void AppModel::batchApplyFavoriteIcon(const QString& iconID) {
+void AppModelFolderFace::batchApplyFavoriteIcon(const QString& iconID) {
     if (const auto icon = m_parts.themes.iconWithID(iconID)) {
         batchApplyFavoriteIcon(*icon);
     }
 }
 
-void AppModel::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& theme) {
+void AppModelFolderFace::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& theme) {
     const auto cover = themeiconpayloads::coverIconApply(theme, m_context.language);
     if (!cover) {
         showStatus(folderbatch::themeWithoutCoverIconText(m_context.language));
@@ -124,21 +125,21 @@ void AppModel::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& t
     presentFolderPicker(cover->payload);
 }
 
-void AppModel::batchApplyFavoriteThemeRepresentative(const QString& themeID) {
+void AppModelFolderFace::batchApplyFavoriteThemeRepresentative(const QString& themeID) {
     if (const auto theme = m_parts.themes.themeWithID(themeID)) {
         batchApplyFavoriteThemeRepresentative(*theme);
     }
 }
 
-FolderApplyPayload AppModel::makeStylePayload(const StyleKitPreset& kit) const {
+FolderApplyPayload AppModelFolderFace::makeStylePayload(const StyleKitPreset& kit) const {
     return stylepayloads::makeStylePayload(kit, presetSwatchValues(), m_context.language);
 }
 
-FolderApplyPayload AppModel::makeStylePayload(const RecentStyleRecord& record) const {
+FolderApplyPayload AppModelFolderFace::makeStylePayload(const RecentStyleRecord& record) const {
     return stylepayloads::makeStylePayload(record, presetSwatchValues(), m_context.language);
 }
 
-void AppModel::batchApplyStyleKit(const QString& kitID) {
+void AppModelFolderFace::batchApplyStyleKit(const QString& kitID) {
     if (const auto kit = recordWithID(m_parts.collections.savedStyleKits(), kitID)) {
         m_parts.workspace.setMode(ActionMode::colorize);
         loadStyleKit(*kit); // records an undo step first
@@ -146,7 +147,7 @@ void AppModel::batchApplyStyleKit(const QString& kitID) {
     }
 }
 
-void AppModel::batchApplyRecentStyle(const QString& recordID) {
+void AppModelFolderFace::batchApplyRecentStyle(const QString& recordID) {
     if (const auto record = recordWithID(m_parts.collections.recentStyleRecords(), recordID)) {
         m_parts.workspace.setMode(ActionMode::colorize);
         // The draft is replaced whether or not folders are chosen, so it can be undone.
@@ -156,7 +157,7 @@ void AppModel::batchApplyRecentStyle(const QString& recordID) {
     }
 }
 
-void AppModel::batchApplySavedGradient(const QString& presetID) {
+void AppModelFolderFace::batchApplySavedGradient(const QString& presetID) {
     if (const auto preset = recordWithID(m_parts.collections.savedGradientPresets(), presetID)) {
         m_parts.savedGradientActions.activateSavedGradientPreset(*preset, std::nullopt, false);
         presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
@@ -164,7 +165,7 @@ void AppModel::batchApplySavedGradient(const QString& presetID) {
     }
 }
 
-void AppModel::batchApplyRecentGradient(const QString& recordID) {
+void AppModelFolderFace::batchApplyRecentGradient(const QString& recordID) {
     if (const auto record = recordWithID(m_parts.collections.recentGradientRecords(), recordID)) {
         activateRecentGradientRecord(*record, std::nullopt, false);
         presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{

@@ -1,5 +1,7 @@
-#include "appmodel/AppModel.h"
+#include "appmodel/AppModelLibraryFace.h"
 
+#include "appmodel/library/ImportedAssetTitle.h"
+#include "appmodel/records/RecordRoles.h"
 #include "model/AppLanguage.h"
 #include "model/EnglishCount.h"
 #include "platform/desktop/ImagePicker.h"
@@ -7,32 +9,24 @@
 #include "render/images/EmojiAssetStore.h"
 
 #include <QPointer>
+#include <QSet>
 #include <algorithm>
 
-// Navigation, favourites, recent items and My Assets.
+// Favourites, recent items and My Assets, and the lists and selections QML reads of them.
 namespace qb {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+QStringList sorted(const QSet<QString>& set) {
+    QStringList list(set.begin(), set.end());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 } // namespace
 
-void AppModel::navigate(WorkspacePage page) {
-    // QML switches pages without a transition; the model only publishes the page.
-    m_parts.workspace.setCurrentPage(page);
-}
-
-void AppModel::navigate(const QString& rawPage) {
-    if (const auto page = fromRawValue<WorkspacePage>(rawPage)) {
-        navigate(*page);
-    }
-}
-
-void AppModel::selectEmojiTheme(const EmojiThemeCategory& theme) {
-    m_parts.themes.selectEmojiTheme(theme);
-}
-
-void AppModel::importCustomAssets() {
+void AppModelLibraryFace::importCustomAssets() {
     ImagePicker* picker = m_context.imagePicker;
     if (!picker) {
         return;
@@ -41,7 +35,8 @@ void AppModel::importCustomAssets() {
     const ImagePickerRequest request{l.text(u"导入我的图片素材"_s, u"Import My Image Assets"_s),
                                      l.text(u"导入素材"_s, u"Import Assets"_s),
                                      l.text(u"图片"_s, u"Images"_s), m_parts.imageStartFolder.folder()};
-    picker->pickImages(request, [model = QPointer<AppModel>(this)](std::optional<QList<QUrl>> files) {
+    picker->pickImages(request, [model =
+                                     QPointer<AppModelLibraryFace>(this)](std::optional<QList<QUrl>> files) {
         if (!model || !files) {
             return;
         }
@@ -63,14 +58,14 @@ void AppModel::importCustomAssets() {
     });
 }
 
-void AppModel::removeCustomAsset(const CustomAssetRecord& asset) {
+void AppModelLibraryFace::removeCustomAsset(const CustomAssetRecord& asset) {
     m_parts.favorites.removeCustomAsset(asset, m_context.imageStore);
     const QString title = m_context.language.localizedAssetTitle(asset.title);
     showStatus(m_context.language.text(u"已从我的素材移除 "_s + title + u"。"_s,
                                        u"Removed "_s + title + u" from My Assets."_s));
 }
 
-void AppModel::addSelectedCustomAssetToStyleStudio() {
+void AppModelLibraryFace::addSelectedCustomAssetToStyleStudio() {
     const AppLanguage& l = m_context.language;
     const auto asset = m_parts.favorites.selectedCustomAsset();
     if (!asset) {
@@ -98,17 +93,17 @@ QString favoriteToggleText(bool isFavorite, const QString& title, const AppLangu
 }
 } // namespace
 
-void AppModel::toggleFavoriteEmojiTheme(const EmojiThemeCategory& theme) {
+void AppModelLibraryFace::toggleFavoriteEmojiTheme(const EmojiThemeCategory& theme) {
     const bool isFavorite = m_parts.favorites.toggleFavoriteEmojiTheme(theme.id);
     showStatus(favoriteToggleText(isFavorite, theme.title, m_context.language));
 }
 
-void AppModel::toggleFavoriteEmojiIcon(const EmojiThemeIcon& icon) {
+void AppModelLibraryFace::toggleFavoriteEmojiIcon(const EmojiThemeIcon& icon) {
     const bool isFavorite = m_parts.favorites.toggleFavoriteEmojiIcon(icon.id);
     showStatus(favoriteToggleText(isFavorite, icon.title, m_context.language));
 }
 
-void AppModel::openFavoriteIcon(const EmojiThemeIcon& icon) {
+void AppModelLibraryFace::openFavoriteIcon(const EmojiThemeIcon& icon) {
     m_parts.themes.ensureEmojiThemesLoaded(false);
     navigate(WorkspacePage::templates);
     const auto& themes = m_parts.themes.emojiThemes();
@@ -120,31 +115,32 @@ void AppModel::openFavoriteIcon(const EmojiThemeIcon& icon) {
     m_parts.themes.setSelectedEmojiIconID(icon.id);
 }
 
-void AppModel::registerRecentEmojiIcon(const EmojiThemeIcon& icon) {
+void AppModelLibraryFace::registerRecentEmojiIcon(const EmojiThemeIcon& icon) {
     m_parts.favorites.registerRecentEmojiIcon(icon.id);
 }
 
-void AppModel::registerAppliedSwatch(const ColorSwatch& swatch) {
+void AppModelLibraryFace::registerAppliedSwatch(const ColorSwatch& swatch) {
     m_parts.collections.registerAppliedSwatch(swatch);
 }
 
-void AppModel::registerUsedSwatch(const ColorSwatch& swatch) {
+void AppModelLibraryFace::registerUsedSwatch(const ColorSwatch& swatch) {
     m_parts.collections.registerUsedSwatch(swatch);
 }
 
-void AppModel::loadRecentStyle(const RecentStyleRecord& record) {
+void AppModelLibraryFace::loadRecentStyle(const RecentStyleRecord& record) {
     m_parts.draft.loadRecentStyle(record, presetSwatchValues());
 }
 
-void AppModel::openRecentGradientRecord(const RecentGradientRecord& record) {
+void AppModelLibraryFace::openRecentGradientRecord(const RecentGradientRecord& record) {
     const QString name = m_context.language.localizedGradientName(record.name, record.configuration);
     const QString message =
         m_context.language.text(u"已打开 "_s + name + u"。"_s, u"Opened "_s + name + u"."_s);
     activateRecentGradientRecord(record, message, true);
 }
 
-void AppModel::activateRecentGradientRecord(const RecentGradientRecord& record,
-                                            const std::optional<QString>& announce, bool navigateHome) {
+void AppModelLibraryFace::activateRecentGradientRecord(const RecentGradientRecord& record,
+                                                       const std::optional<QString>& announce,
+                                                       bool navigateHome) {
     const HomeGradientConfiguration gradient =
         record.configuration.updatingColorCount(2, presetSwatchValues()).sanitized(presetSwatchValues());
     m_parts.home.setHomeGradientConfiguration(gradient);
@@ -167,7 +163,7 @@ void AppModel::activateRecentGradientRecord(const RecentGradientRecord& record,
     }
 }
 
-QImage AppModel::myAssetPreviewIcon() {
+QImage AppModelLibraryFace::myAssetPreviewIcon() {
     if (const auto asset = m_parts.favorites.selectedCustomAsset()) {
         if (auto icon = m_context.iconService.previewEmojiIcon(asset->imagePath)) {
             return *icon;
@@ -176,21 +172,64 @@ QImage AppModel::myAssetPreviewIcon() {
     return styleStudioPreviewIcon();
 }
 
-void AppModel::loadMyAssetPreviewIcon(QObject* context, std::function<void(const QImage&)> done) {
+void AppModelLibraryFace::loadMyAssetPreviewIcon(QObject* context, std::function<void(const QImage&)> done) {
     const auto asset = m_parts.favorites.selectedCustomAsset();
     if (!asset) {
         done(styleStudioPreviewIcon());
         return;
     }
-    m_context.iconService.previewEmojiIconAsync(
-        asset->imagePath, context,
-        [model = QPointer<AppModel>(this), done = std::move(done)](const std::optional<QImage>& icon) {
-            if (icon) {
-                done(*icon);
-            } else if (model) {
-                done(model->styleStudioPreviewIcon());
-            }
-        });
+    m_context.iconService.previewEmojiIconAsync(asset->imagePath, context,
+                                                [model = QPointer<AppModelLibraryFace>(this),
+                                                 done = std::move(done)](const std::optional<QImage>& icon) {
+                                                    if (icon) {
+                                                        done(*icon);
+                                                    } else if (model) {
+                                                        done(model->styleStudioPreviewIcon());
+                                                    }
+                                                });
+}
+
+QList<EmojiThemeCategory> AppModelLibraryFace::favoriteEmojiThemes() const {
+    return m_parts.themes.themesWithIDs(m_parts.favorites.favoriteEmojiThemeIDs());
+}
+
+QList<EmojiThemeIcon> AppModelLibraryFace::favoriteEmojiIcons() const {
+    return m_parts.themes.iconsWithIDs(m_parts.favorites.favoriteEmojiIconIDs());
+}
+
+QList<EmojiThemeIcon> AppModelLibraryFace::recentEmojiIcons() const {
+    return m_parts.themes.iconsInOrder(m_parts.favorites.recentEmojiIconIDs());
+}
+
+QString AppModelLibraryFace::importedAssetTitle(const QString& filePath, int fallbackIndex) {
+    return importedassets::importedAssetTitle(filePath, fallbackIndex);
+}
+
+QStringList AppModelLibraryFace::favoriteEmojiThemeIDList() const {
+    return sorted(m_parts.favorites.favoriteEmojiThemeIDs());
+}
+
+QStringList AppModelLibraryFace::favoriteEmojiIconIDList() const {
+    return sorted(m_parts.favorites.favoriteEmojiIconIDs());
+}
+
+QString AppModelLibraryFace::selectedCustomAssetIDText() const {
+    return recordroles::uuidText(m_parts.favorites.selectedCustomAssetID());
+}
+
+void AppModelLibraryFace::setSelectedCustomAssetIDText(const QString& id) {
+    const QUuid uuid = QUuid::fromString(id);
+    m_parts.favorites.setSelectedCustomAssetID(uuid.isNull() ? std::nullopt : std::optional(uuid));
+}
+
+QString AppModelLibraryFace::selectedFavoritesSectionText() const {
+    return rawValue(m_parts.favorites.selectedFavoritesSection());
+}
+
+void AppModelLibraryFace::setSelectedFavoritesSectionText(const QString& raw) {
+    if (const auto section = fromRawValue<FavoritesDisplaySection>(raw)) {
+        m_parts.favorites.setSelectedFavoritesSection(*section);
+    }
 }
 
 } // namespace qb
