@@ -12,15 +12,15 @@ std::optional<int> stopFrom(int index) {
 } // namespace
 
 void AppModel::openColorPanel(int stopIndex) {
-    m_colorTools.openColorPanel(stopFrom(stopIndex));
+    m_parts.colorTools.openColorPanel(stopFrom(stopIndex));
 }
 
 void AppModel::sampleScreenColor(int stopIndex) {
-    m_colorTools.sampleScreenColor(stopFrom(stopIndex));
+    m_parts.colorTools.sampleScreenColor(stopFrom(stopIndex));
 }
 
 void AppModel::saveCurrentSwatch() {
-    m_colorTools.saveCurrentSwatch();
+    m_parts.colorTools.saveCurrentSwatch();
 }
 
 } // namespace qb

@@ -15,7 +15,8 @@ private Q_SLOTS:
     void everyPropertyNotifiesOrIsConstant() {
         test::AppModelFixture fixture;
         const QMetaObject* meta = fixture.model().metaObject();
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        // Every face's properties, not only those AppModel declares itself.
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             QVERIFY2(property.hasNotifySignal() || property.isConstant(), property.name());
         }

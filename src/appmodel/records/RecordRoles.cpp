@@ -9,6 +9,16 @@ QVariant uuidText(const QUuid& id) {
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
+QString uuidText(const std::optional<QUuid>& id) {
+    return id ? uuidText(*id).toString() : QString();
+}
+
+QVariantMap swatchValue(const ColorSwatch& swatch, const AppLanguage& language) {
+    return {{QStringLiteral("name"), swatch.name},
+            {QStringLiteral("displayName"), language.localizedSwatchName(swatch)},
+            {QStringLiteral("hex"), swatch.hex}};
+}
+
 std::vector<RecordList<ColorSwatch>::Role> swatch(const AppLanguage& language) {
     using S = ColorSwatch;
     return {

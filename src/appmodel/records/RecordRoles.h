@@ -23,6 +23,10 @@ std::vector<RecordList<EmojiThemeCategory>::Role> emojiTheme();
 std::vector<RecordList<EmojiThemeIcon>::Role> emojiIcon();
 
 QVariant uuidText(const QUuid& id);
+// The same for a selection; empty when nothing is selected.
+QString uuidText(const std::optional<QUuid>& id);
+// One colour as a single map with the swatch roles' names, for the colour properties.
+QVariantMap swatchValue(const ColorSwatch& swatch, const AppLanguage& language);
 
 } // namespace recordroles
 } // namespace qb

@@ -42,10 +42,14 @@ void FavoritesPresenter::setAppModel(QObject* object) {
     }
     m_model = model;
     if (m_model) {
-        for (auto signal : {&AppModel::derivedStateChanged, &AppModel::selectedFavoritesSectionChanged,
-                            &AppModel::languageChanged, &AppModel::emojiFavoritesChanged}) {
+        // The signals are declared on different faces of the model, so they do not share one type.
+        const auto refreshOn = [this](auto signal) {
             connect(m_model, signal, this, &FavoritesPresenter::refresh);
-        }
+        };
+        refreshOn(&AppModel::derivedStateChanged);
+        refreshOn(&AppModel::selectedFavoritesSectionChanged);
+        refreshOn(&AppModel::languageChanged);
+        refreshOn(&AppModel::emojiFavoritesChanged);
         connect(&m_model->collections(), &SavedCollections::savedStyleKitsChanged, this,
                 &FavoritesPresenter::refresh);
         // Stored favourites and recent icons are shown from the catalogue, which loads on demand.

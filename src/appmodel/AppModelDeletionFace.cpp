@@ -1,5 +1,7 @@
-#include "appmodel/AppModel.h"
+#include "appmodel/AppModelDeletionFace.h"
+
 #include "appmodel/library/DeletionTexts.h"
+#include "appmodel/records/RecordRoles.h"
 
 // Removals that the user confirms first.
 namespace qb {
@@ -44,19 +46,34 @@ struct Removal {
 
 } // namespace
 
-void AppModel::requestDeletion(const DeletionTarget& target) {
-    m_deletions.setPendingDeletion(deletiontexts::confirmation(target, m_context.language));
+void AppModelDeletionFace::requestDeletion(const DeletionTarget& target) {
+    m_parts.deletions.setPendingDeletion(deletiontexts::confirmation(target, m_context.language));
 }
 
-void AppModel::confirmPendingDeletion() {
+void AppModelDeletionFace::confirmPendingDeletion() {
     // Taken out first, so the dialog closes before anything is removed.
-    const std::optional<DeletionConfirmation> confirmation = m_deletions.takePendingDeletion();
+    const std::optional<DeletionConfirmation> confirmation = m_parts.deletions.takePendingDeletion();
     if (!confirmation) {
         return;
     }
-    std::visit(Removal{m_favorites, m_collections, m_context.imageStore}, confirmation->target);
+    std::visit(Removal{m_parts.favorites, m_parts.collections, m_context.imageStore}, confirmation->target);
     // The status follows the language in force now, not the one the dialog was made in.
     showStatus(deletiontexts::removedStatus(confirmation->target, m_context.language));
+}
+
+void AppModelDeletionFace::cancelPendingDeletion() {
+    m_parts.deletions.cancelPendingDeletion();
+}
+
+QVariantMap AppModelDeletionFace::pendingDeletionValue() const {
+    const auto& pending = m_parts.deletions.pendingDeletion();
+    if (!pending) {
+        return {};
+    }
+    return {{QStringLiteral("id"), recordroles::uuidText(pending->id)},
+            {QStringLiteral("title"), pending->title},
+            {QStringLiteral("message"), pending->message},
+            {QStringLiteral("confirmTitle"), pending->confirmTitle}};
 }
 
 } // namespace qb

@@ -1,0 +1,13 @@
+#include "appmodel/AppModelStatusFace.h"
+
+namespace qb {
+
+void AppModelStatusFace::showStatus(const QString& message, double seconds) {
+    m_parts.status.show(message, seconds);
+}
+
+void AppModelStatusFace::dismissStatus() {
+    m_parts.status.dismiss();
+}
+
+} // namespace qb

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "appmodel/AppModelCore.h"
+
+namespace qb {
+
+// The status line: the text every action reports through, and whether it stays until dismissed.
+class AppModelStatusFace : public AppModelCore {
+    Q_OBJECT
+    Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+    Q_PROPERTY(int statusSerial READ statusSerial NOTIFY statusMessageChanged)
+    Q_PROPERTY(bool isStatusKept READ isStatusKept NOTIFY statusMessageChanged)
+
+public:
+    StatusLine& statusLine() { return m_parts.status; }
+    const StatusLine& statusLine() const { return m_parts.status; }
+    QString statusMessage() const { return m_parts.status.message(); }
+    int statusSerial() const { return m_parts.status.serial(); }
+    // The status shows a result that stays until the person dismisses it (dismissStatus).
+    bool isStatusKept() const { return m_parts.status.isKept(); }
+
+    // Every text of the model goes through here (3 seconds unless said otherwise).
+    void showStatus(const QString& message, double seconds = StatusLine::kDefaultSeconds);
+    // The person closed the result shown.
+    Q_INVOKABLE void dismissStatus();
+
+Q_SIGNALS:
+    void statusMessageChanged();
+
+protected:
+    using AppModelCore::AppModelCore;
+};
+
+} // namespace qb
