@@ -26,7 +26,6 @@ QString iconFileOfEntry(const QString& value) {
         return OwnFileNames::isIconFileName(value.mid(2)) ? value.mid(2) : QString();
     }
     // Earlier versions named the theme icon of `.<name>.png`.
-    // Earlier versions named the theme icon of `.<name>.png`.
     const QString earlier = QLatin1Char('.') + value + QLatin1String(".png");
     return OwnFileNames::isEarlierThemeName(value) && OwnFileNames::isIconFileName(earlier) ? earlier
                                                                                             : QString();
