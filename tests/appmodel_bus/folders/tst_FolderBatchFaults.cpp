@@ -436,6 +436,16 @@ class FolderBatchFaultsTest : public QObject {
                 expected[i] = {batch.colour};
             }
         }
+        // A kill may land after the batch being taken in wrote its journal and before it said so
+        // (the intake runs beside the batches): the start then finishes it, in its look.
+        if (timeline.came(QStringLiteral("kill"))) {
+            const int k = timeline.faults.value(QStringLiteral("kill")).takenIn;
+            if (k < asked.size() && (k >= timeline.noted.size() || !timeline.noted[k])) {
+                for (const int i : asked[k].folders) {
+                    expected[i] << asked[k].colour;
+                }
+            }
+        }
         return expected;
     }
 
