@@ -23,7 +23,7 @@ bool attachedFlag(const QObject* attached, const char* name) {
 } // namespace
 
 ControlAccessible::ControlAccessible(QQuickItem* item)
-    : QAccessibleObject(item) {
+    : QuickItemAccessible(item) {
     // Tools that keep the states they were told hear when a control comes into use or goes out of it.
     QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
         QAccessible::State changed;
@@ -37,42 +37,12 @@ bool ControlAccessible::isControl(const QQuickItem* item) {
     return item && (item->inherits("QQuickMouseArea") || isTextInput(item)) && ai::isExposed(item);
 }
 
-QQuickItem* ControlAccessible::item() const {
-    return static_cast<QQuickItem*>(object());
-}
-
 bool ControlAccessible::isTextField() const {
     return isTextInput(object());
 }
 
 QString ControlAccessible::shownText() const {
     return isTextField() ? item()->property("displayText").toString() : QString();
-}
-
-QWindow* ControlAccessible::window() const {
-    return item()->window();
-}
-
-QRect ControlAccessible::rect() const {
-    return ai::onScreen(item());
-}
-
-QAccessibleInterface* ControlAccessible::parent() const {
-    return ai::parentOf(item());
-}
-
-QAccessibleInterface* ControlAccessible::child(int index) const {
-    const QList<QQuickItem*> children = ai::exposedChildren(item());
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                 : nullptr;
-}
-
-int ControlAccessible::childCount() const {
-    return int(ai::exposedChildren(item()).size());
-}
-
-int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child ? int(ai::exposedChildren(item()).indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
 }
 
 QAccessible::Role ControlAccessible::role() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleObject>
+#include "ui/controls/QuickItemAccessible.h"
 
 class QQuickItem;
 
@@ -12,7 +12,7 @@ namespace qb {
 // on it, and is otherwise what Qt Quick reports: the Accessible attached properties' role, name,
 // description and states, the item's place on screen, and a text field's text, caret and selection
 // (a password field's as shown, hidden).
-class ControlAccessible : public QAccessibleObject,
+class ControlAccessible : public QuickItemAccessible,
                           public QAccessibleActionInterface,
                           public QAccessibleTextInterface {
 public:
@@ -21,12 +21,6 @@ public:
     // Presses and text fields that carry the Accessible attached properties.
     static bool isControl(const QQuickItem* item);
 
-    QWindow* window() const override;
-    QRect rect() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessible::State state() const override;
     QAccessible::Role role() const override;
     QString text(QAccessible::Text kind) const override;
@@ -51,7 +45,6 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    QQuickItem* item() const;
     bool isTextField() const;
     // The text as the field shows it.
     QString shownText() const;

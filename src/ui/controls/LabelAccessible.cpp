@@ -13,7 +13,7 @@ namespace ai = accessibleitems;
 } // namespace
 
 LabelAccessible::LabelAccessible(QQuickItem* item)
-    : QAccessibleObject(item) {}
+    : QuickItemAccessible(item) {}
 
 bool LabelAccessible::isLabel(const QQuickItem* item) {
     // By type alone: the interface is made once, often while the item's attached properties are
@@ -25,38 +25,8 @@ QAccessible::Role LabelAccessible::role() const {
     return ai::roleOf(item(), QAccessible::StaticText);
 }
 
-QQuickItem* LabelAccessible::item() const {
-    return static_cast<QQuickItem*>(object());
-}
-
 QString LabelAccessible::shownText() const {
     return item()->property("text").toString();
-}
-
-QWindow* LabelAccessible::window() const {
-    return item()->window();
-}
-
-QRect LabelAccessible::rect() const {
-    return ai::onScreen(item());
-}
-
-QAccessibleInterface* LabelAccessible::parent() const {
-    return ai::parentOf(item());
-}
-
-QAccessibleInterface* LabelAccessible::child(int index) const {
-    const QList<QQuickItem*> children = ai::exposedChildren(item());
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                 : nullptr;
-}
-
-int LabelAccessible::childCount() const {
-    return int(ai::exposedChildren(item()).size());
-}
-
-int LabelAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return child ? int(ai::exposedChildren(item()).indexOf(qobject_cast<QQuickItem*>(child->object()))) : -1;
 }
 
 QAccessible::State LabelAccessible::state() const {

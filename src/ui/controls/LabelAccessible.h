@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleObject>
+#include "ui/controls/QuickItemAccessible.h"
 
 class QQuickItem;
 
@@ -11,19 +11,13 @@ namespace qb {
 // its name, its place on screen, and its characters through the text interface. Qt 6.4 gives such
 // an item a text interface with no characters and reports it focusable, though the keyboard never
 // goes to it.
-class LabelAccessible : public QAccessibleObject, public QAccessibleTextInterface {
+class LabelAccessible : public QuickItemAccessible, public QAccessibleTextInterface {
 public:
     explicit LabelAccessible(QQuickItem* item);
 
     // Text items.
     static bool isLabel(const QQuickItem* item);
 
-    QWindow* window() const override;
-    QRect rect() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessible::State state() const override;
     QAccessible::Role role() const override;
     QString text(QAccessible::Text kind) const override;
@@ -44,7 +38,6 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    QQuickItem* item() const;
     // The characters the label shows.
     QString shownText() const;
 };
