@@ -44,6 +44,19 @@ class FolderBatchBusLossTest : public QObject {
         return environment;
     }
 
+    // A start on `bus` (a new one) finishes every folder: each whole, with our `.directory`.
+    void everyFolderStyledAfterAStartOn(const PrivateBus& bus, const QStringList& folders) const {
+        const FolderBatchRun::Setting onBus{environmentOn(bus.address()), {}};
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}, onBus).finish().isEmpty());
+        const QStringList checked =
+            FolderBatchRun(QStringList{QStringLiteral("check")} + folders, onBus).finish();
+        QCOMPARE(checked.size(), folders.size());
+        for (const QString& line : checked) {
+            QVERIFY2(line.startsWith("whole "), qPrintable(line));
+            QVERIFY2(QFileInfo::exists(QDir(line.mid(6)).filePath(".directory")), qPrintable(line));
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(test::metadataAvailable(m_home.root()));
@@ -86,15 +99,7 @@ private Q_SLOTS:
             }
             PrivateBus second(noBus);
             QVERIFY(!second.address().isEmpty());
-            const FolderBatchRun::Setting onSecond{environmentOn(second.address()), {}};
-            QVERIFY(FolderBatchRun({QStringLiteral("start")}, onSecond).finish().isEmpty());
-            const QStringList checked =
-                FolderBatchRun(QStringList{QStringLiteral("check")} + folders, onSecond).finish();
-            QCOMPARE(checked.size(), folders.size());
-            for (const QString& line : checked) {
-                QVERIFY2(line.startsWith("whole "), qPrintable(line));
-                QVERIFY2(QFileInfo::exists(QDir(line.mid(6)).filePath(".directory")), qPrintable(line));
-            }
+            everyFolderStyledAfterAStartOn(second, folders);
             return;
         }
         QFAIL("the bus never went while the batch ran");
@@ -127,15 +132,7 @@ private Q_SLOTS:
                 continue;
             }
             PrivateBus second(environmentOn({}));
-            const FolderBatchRun::Setting onSecond{environmentOn(second.address()), {}};
-            QVERIFY(FolderBatchRun({QStringLiteral("start")}, onSecond).finish().isEmpty());
-            const QStringList checked =
-                FolderBatchRun(QStringList{QStringLiteral("check")} + folders, onSecond).finish();
-            QCOMPARE(checked.size(), folders.size());
-            for (const QString& line : checked) {
-                QVERIFY2(line.startsWith("whole "), qPrintable(line));
-                QVERIFY2(QFileInfo::exists(QDir(line.mid(6)).filePath(".directory")), qPrintable(line));
-            }
+            everyFolderStyledAfterAStartOn(second, folders);
             return;
         }
         QFAIL("the bus never went while waiting folders were finished");
