@@ -212,7 +212,8 @@ void FolderBatchJobs::start(FolderBatchRequest request) {
     if (m_finished) {
         return; // the app is ending
     }
-    startThreads();
+    startWorker();
+    startIntake();
     {
         const std::lock_guard lock(m_queueLock);
         m_asked.push_back(std::move(request));
@@ -224,27 +225,32 @@ void FolderBatchJobs::mendAtStart() {
     queue(Mending{}, true);
 }
 
-void FolderBatchJobs::startThreads() {
-    if (m_worker) {
-        return;
+void FolderBatchJobs::startWorker() {
+    if (!m_worker) {
+        m_worker = new Worker(*this, m_iconService);
+        m_worker->moveToThread(&m_thread);
+        connect(this, &FolderBatchJobs::jobQueued, m_worker, &Worker::runNextJob, Qt::QueuedConnection);
+        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        m_thread.start();
     }
-    m_worker = new Worker(*this, m_iconService);
-    m_worker->moveToThread(&m_thread);
-    connect(this, &FolderBatchJobs::jobQueued, m_worker, &Worker::runNextJob, Qt::QueuedConnection);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
-    m_intake = new Intake(*this, m_iconService);
-    m_intake->moveToThread(&m_intakeThread);
-    connect(this, &FolderBatchJobs::askQueued, m_intake, &Intake::takeInNext, Qt::QueuedConnection);
-    connect(&m_intakeThread, &QThread::finished, m_intake, &QObject::deleteLater);
-    m_intakeThread.start();
+}
+
+void FolderBatchJobs::startIntake() {
+    // At the first batch: the start's mending needs none.
+    if (!m_intake) {
+        m_intake = new Intake(*this, m_iconService);
+        m_intake->moveToThread(&m_intakeThread);
+        connect(this, &FolderBatchJobs::askQueued, m_intake, &Intake::takeInNext, Qt::QueuedConnection);
+        connect(&m_intakeThread, &QThread::finished, m_intake, &QObject::deleteLater);
+        m_intakeThread.start();
+    }
 }
 
 void FolderBatchJobs::queue(Job job, bool first) {
     if (m_finished) {
         return; // the app is ending
     }
-    startThreads();
+    startWorker();
     {
         const std::lock_guard lock(m_queueLock);
         if (first) {

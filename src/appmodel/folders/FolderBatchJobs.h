@@ -110,8 +110,9 @@ private:
     // The oldest in `queue`, taken under the lock; none when it is empty.
     template <typename T> std::optional<T> takeFirst(std::deque<T>& queue);
     void queue(Job job, bool first);
-    // Starts the threads at the first job.
-    void startThreads();
+    // Start the batches' thread at the first job, and the intake's at the first batch.
+    void startWorker();
+    void startIntake();
     // Puts a batch taken in behind the others; one taken in once the app ends lets go of its folders.
     void queueTakenIn(std::shared_ptr<TakenIn> batch);
     std::optional<Job> takeJob();
