@@ -2,6 +2,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderStepObserver.h"
 #include "support/EnglishBatchWorkflow.h"
+#include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/MetadataAccess.h"
@@ -55,6 +56,33 @@ class FolderBatchIntakeTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(test::metadataAvailable(m_home.root())); }
+
+    // Ten batches asked at once, the copy killed at the first one's turn: every one is in a journal
+    // by then, so a start finishes the folders in the last look asked for.
+    void batchesAskedAtOnceAreAllNotedBeforeTheFirstTurn() {
+        const QStringList folders{m_home.make(QStringLiteral("Asked ten times")),
+                                  m_elsewhere.make(QStringLiteral("Asked ten times"))};
+        QStringList arguments{QStringLiteral("--fault"), QStringLiteral("start:kill")};
+        QString lastColour;
+        for (int i = 0; i < 10; ++i) {
+            lastColour = QColor::fromHsv(i * 36, 200, 200).name();
+            if (i > 0) {
+                arguments << QStringLiteral("+");
+            }
+            arguments << FolderBatchRun::apply(lastColour, folders);
+        }
+        const QString lastLook = FolderBatchRun::lookOf(lastColour);
+        QVERIFY(!lastLook.isEmpty());
+        FolderBatchRun batches(arguments);
+        QVERIFY(batches.waitForEnd(60000));
+        QVERIFY(!batches.exitedNormally());
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        for (const QString& folder : folders) {
+            const QString why = test::notInLook(folder, lastLook);
+            QVERIFY2(why.isEmpty(), qPrintable(folder + ": " + why));
+        }
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
 
     // Many batches queued behind one that runs hold no thread each (nor what sends their metadata
     // writes), and each is done in turn once the first goes on.
