@@ -127,7 +127,7 @@ public:
     pid_t busPid = 0;
     QString renameFrom;
     QString renameTo;
-    std::function<void()> askNewer;
+    std::function<void()> askNewer; // on the thread of the step the fault comes at
 
     void reached(Step taken) override {
         // Steps come from the batches' thread and the intake's: one at a time, as they print.
@@ -159,7 +159,7 @@ private:
         } else if (action == QLatin1String("quit")) {
             ::kill(::getpid(), SIGTERM);
         } else if (action == QLatin1String("newer")) {
-            QMetaObject::invokeMethod(qApp, askNewer, Qt::QueuedConnection);
+            askNewer();
         } else if (action == QLatin1String("kill-service")) {
             if (const pid_t service = metadataService()) {
                 ::kill(service, SIGKILL);
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
         workflow.finishBatches();
         QCoreApplication::quit();
     });
-    qsizetype unreported = batches->size();
+    std::atomic<qsizetype> unreported{batches->size()};
     const auto quitWhenThrough = [&] {
         if (unreported == 0 && workflow.waitingFolderCount() == 0) {
             QCoreApplication::quit();
@@ -351,9 +351,16 @@ int main(int argc, char** argv) {
         }
     };
     plan.askNewer = [&] {
+        // Counted as the fault comes, on its thread: a report delivered before the ask must not end
+        // the copy first.
         unreported += newer->size();
-        printLine(QStringLiteral("asked"));
-        ask(*newer);
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                printLine(QStringLiteral("asked"));
+                ask(*newer);
+            },
+            Qt::QueuedConnection);
     };
     printLine(QStringLiteral("batch"));
     ask(*batches);
