@@ -27,7 +27,7 @@ FolderBatchAction::FolderBatchAction(EncodedIconCache* encodings, ImageMaker mak
                                      FolderStepObserver* steps)
     : m_encodings(encodings)
     , m_makeImage(std::move(makeImage))
-    , m_environment(FolderIconWriter::Environment::current(steps)) {}
+    , m_environment(FolderIconWriter::Environment::forNoting(steps)) {}
 
 FolderBatchAction::FolderBatchAction(FolderBatchAction&&) noexcept = default;
 FolderBatchAction::~FolderBatchAction() = default;
@@ -79,10 +79,6 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
         return;
     }
     m_takenOver.add(FolderBatchJournal::takeOverFromOlder(*m_journal));
-    if (m_environment.pending) {
-        m_environment.pending->setMoveNote(
-            [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
-    }
 }
 
 QList<FolderBatchJournal::Entry> FolderBatchAction::noted() const {
@@ -195,8 +191,20 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     return result;
 }
 
+void FolderBatchAction::takeUpEnvironment() {
+    FolderIconWriter::Environment atTurn = FolderIconWriter::Environment::current(m_environment.steps);
+    // Not noted for want of a bus: nothing is written, whatever the turn finds.
+    atTurn.metadataUnreachable = atTurn.metadataUnreachable || m_environment.metadataUnreachable;
+    m_environment = std::move(atTurn);
+    if (m_environment.pending && m_journal) {
+        m_environment.pending->setMoveNote(
+            [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
+    }
+}
+
 QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs,
                                                                 const std::atomic<bool>& stop) {
+    takeUpEnvironment();
     // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
     if (m_journal) {
         QStringList paths;

@@ -85,6 +85,10 @@ public:
     const QList<MovedFolder>& movedFolders() const { return m_moved; }
 
 private:
+    // At its turn, what the batch writes with: the bus asked whether the metadata service is there,
+    // the theme icon folder opened, the metadata writes' thread started. Nothing of it is held while
+    // the batch waits in the queue.
+    void takeUpEnvironment();
     // Checks the folder through the one pinned, then sets or removes the icon. The folder may still
     // wait for its metadata: finishFolders() tells.
     FolderIconWriter::Result change(const QUrl& folderURL);
@@ -104,7 +108,7 @@ private:
     EncodedIconCache* m_encodings; // none when restoring
     ImageMaker m_makeImage;        // empty when restoring
     std::optional<FolderIconWriter::EncodedIcon> m_encodedIcon;
-    FolderIconWriter::Environment m_environment;
+    FolderIconWriter::Environment m_environment; // only what noting needs, until runAll()
     std::unique_ptr<FolderBatchJournal> m_journal;
     // Why the journal could not be begun; none where it was, or where nothing needs one.
     std::optional<FolderChangeFailure> m_notNoted;

@@ -73,7 +73,12 @@ struct Environment {
     // Who watches each step a change takes; none in the app.
     FolderStepObserver* steps = nullptr;
 
-    // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
+    // What a batch needs to note its folders, found out at once: nothing is asked of the bus or the
+    // metadata service, nothing is opened and no thread is started (`metadataUnreachable` only where
+    // no session bus can be there at all: GioFileMetadata::noBusCanReach()).
+    static Environment forNoting(FolderStepObserver* steps = nullptr);
+    // Asks the bus whether the metadata service is there, opens the user's theme icon folder, and
+    // makes what sends the metadata writes.
     static Environment current(FolderStepObserver* steps = nullptr);
 };
 
