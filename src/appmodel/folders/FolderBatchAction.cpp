@@ -3,6 +3,7 @@
 #include "appmodel/AppModelLogging.h"
 #include "appmodel/folders/EncodedIconCache.h"
 #include "appmodel/folders/FolderWaitingErrors.h"
+#include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
@@ -42,7 +43,9 @@ FolderBatchAction FolderBatchAction::applying(EncodedIconCache& encodings, Image
     return FolderBatchAction(&encodings, std::move(makeImage), steps);
 }
 
-void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
+void FolderBatchAction::begin(const QList<QUrl>& folderURLs,
+                              std::shared_ptr<DescriptorBudget> parentsBudget) {
+    m_parents = std::make_shared<HeldParents>(std::move(parentsBudget));
     const auto change = m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore;
     QList<FolderBatchJournal::Entry> noted;
     for (const QUrl& url : folderURLs) {
@@ -191,6 +194,15 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     return result;
 }
 
+void FolderBatchAction::holdParentsAtItsTurn() {
+    // Those the queue's budget left out at intake, where they are now; the budget is freer by now.
+    for (const FolderValidation::PinnedFolder& pinned : std::as_const(m_pinned)) {
+        if (pinned.identity) {
+            m_parents->hold(m_parents->find(pinned.path, *pinned.identity));
+        }
+    }
+}
+
 void FolderBatchAction::takeUpEnvironment() {
     FolderIconWriter::Environment atTurn = FolderIconWriter::Environment::current(m_environment.steps);
     // Not noted for want of a bus: nothing is written, whatever the turn finds.
@@ -204,6 +216,7 @@ void FolderBatchAction::takeUpEnvironment() {
 
 QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs,
                                                                 const std::atomic<bool>& stop) {
+    holdParentsAtItsTurn();
     takeUpEnvironment();
     // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
     if (m_journal) {

@@ -20,6 +20,7 @@
 
 namespace qb {
 
+class DescriptorBudget;
 class EncodedIconCache;
 class FolderIconService;
 class FolderStepObserver;
@@ -61,7 +62,9 @@ public:
     // notes them with it in the batch's journal, taking them over from older journals no batch holds
     // (the newest batch on a folder decides its look). Where the journal cannot be written, nothing
     // is: runAll() fails every folder.
-    void begin(const QList<QUrl>& folderURLs);
+    // `parentsBudget`: the descriptors all batches queued or waiting may hold for their folders'
+    // parents, together.
+    void begin(const QList<QUrl>& folderURLs, std::shared_ptr<DescriptorBudget> parentsBudget = nullptr);
     // The folders it noted, as begin() found them; none where it could not note them.
     QList<FolderBatchJournal::Entry> noted() const;
     // Folders of older batches still waiting in this run that this one takes over: it finishes them
@@ -89,6 +92,8 @@ private:
     // the theme icon folder opened, the metadata writes' thread started. Nothing of it is held while
     // the batch waits in the queue.
     void takeUpEnvironment();
+    // At its turn: the parents of its folders the budget left out at intake, held where it allows.
+    void holdParentsAtItsTurn();
     // Checks the folder through the one pinned, then sets or removes the icon. The folder may still
     // wait for its metadata: finishFolders() tells.
     FolderIconWriter::Result change(const QUrl& folderURL);

@@ -5,6 +5,7 @@
 #include "appmodel/folders/EncodedIconCache.h"
 #include "appmodel/folders/FolderBatchAction.h"
 #include "appmodel/folders/FolderURLCleaning.h"
+#include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
@@ -13,7 +14,9 @@
 
 #include <QDeadlineTimer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace qb {
@@ -57,7 +60,7 @@ private:
         batch->report.followedLinks = std::move(cleaned.followedLinks);
         if (!batch->report.folders.isEmpty()) {
             batch->action.emplace(actionFor(request));
-            batch->action->begin(batch->report.folders);
+            batch->action->begin(batch->report.folders, m_jobs.m_queuedParents);
         }
         batch->request = std::move(request);
         reach(m_jobs.m_steps, FolderStepObserver::Step::batchNoted);
@@ -157,6 +160,7 @@ private:
         for (auto& journal : mending.waiting) {
             WaitingBatch waiting;
             waiting.folders = journal->entries();
+            waiting.parents = std::make_shared<HeldParents>(m_jobs.m_queuedParents);
             for (const auto& entry : std::as_const(waiting.folders)) {
                 waiting.parents->hold(FolderDescriptor::openExactly(entry.path, entry.identity));
             }
@@ -325,6 +329,15 @@ void FolderBatchJobs::finish() {
     stop(kFinishBound);
     // What the batch did is told before the app ends.
     deliverReports();
+}
+
+int FolderBatchJobs::queuedParentDescriptors() {
+    constexpr rlim_t kMost = 256;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return int(kMost);
+    }
+    return int(std::min(kMost, limit.rlim_cur / 4));
 }
 
 bool FolderBatchJobs::stop(std::chrono::milliseconds bound) {

@@ -5,6 +5,7 @@
 #include "appmodel/folders/PageApplyState.h"
 #include "appmodel/folders/ProcessedFolder.h"
 #include "appmodel/folders/WaitingFolders.h"
+#include "platform/files/DescriptorBudget.h"
 #include "render/FolderIconError.h"
 
 #include <QList>
@@ -119,6 +120,8 @@ private:
     std::optional<Job> takeJob();
     void putReport(Report report);
     void deliverReports();
+    // A quarter of the open files this process may have, up to 256.
+    static int queuedParentDescriptors();
     // True once the thread has stopped within `bound`.
     bool stop(std::chrono::milliseconds bound);
 
@@ -137,6 +140,10 @@ private:
     std::deque<FolderBatchRequest> m_asked;
     std::deque<Job> m_jobs;
     std::deque<Report> m_reports;
+    // The parents the batches queued or waiting hold for their folders, all of them together: however
+    // many there are, the process stays far within its limit of open files.
+    std::shared_ptr<DescriptorBudget> m_queuedParents =
+        std::make_shared<DescriptorBudget>(queuedParentDescriptors());
 };
 
 } // namespace qb
