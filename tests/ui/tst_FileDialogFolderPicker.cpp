@@ -346,6 +346,41 @@ private Q_SLOTS:
                                                QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Beta")))}));
     }
 
+    // A folder typed with a "/" at its end, by name or whole path, is opened, not chosen: the dialog
+    // shows it with the name field empty, and Return there chooses it.
+    void aFolderTypedWithASlashIsOpened_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a name") << "Alpha/";
+        QTest::newRow("a whole path") << "%1/Alpha/";
+    }
+    void aFolderTypedWithASlashIsOpened() {
+        QFETCH(QString, typed);
+        FileDialogFolderPicker picker;
+        Answer answer;
+        NotFolders check;
+        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
+                            [&check](const QList<QUrl>& folders) { return check(folders); }},
+                           recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClicks(field, typed.contains(u'%') ? typed.arg(m_dir.path()) : typed);
+        QTest::keyClick(field, Qt::Key_Return);
+
+        const QString alpha = m_dir.filePath(QStringLiteral("Alpha"));
+        QCOMPARE(answer.count, 0);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->directory().absolutePath(), alpha);
+        QCOMPARE(field->text(), QString());
+
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(answer.count, 1);
+        QVERIFY(answer.folders);
+        QCOMPARE(*answer.folders, QList<QUrl>{QUrl::fromLocalFile(alpha)});
+    }
+
     void cancellingAnswersWithNothing() {
         FileDialogFolderPicker picker;
         Answer answer;
