@@ -1,6 +1,8 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
+#include "MouseReach.h"
+#include "Scrolling.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/KeyGroup.h"
 
@@ -11,6 +13,8 @@ using namespace qb;
 using qb::test::FilledWindow;
 using qb::test::InterfaceFixture;
 using qb::test::KeyboardDriver;
+namespace mousereach = qb::test::mousereach;
+namespace scrolling = qb::test::scrolling;
 
 namespace {
 
@@ -183,6 +187,38 @@ private Q_SLOTS:
         keys.press(Qt::Key_Tab);
         keys.press(Qt::Key_Backtab);
         QCOMPARE(keys.focusedName(), swatch(start + 1));
+    }
+
+    // A colour picked from the keyboard at the smallest window: its result comes into sight whole,
+    // above the swatch that keeps the focus and stays in sight too, in both languages.
+    void aResultOfAKeyboardPickComesIntoSight_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void aResultOfAKeyboardPickComesIntoSight() {
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(QStringLiteral("home"), 900, 680));
+        InterfaceFixture& ui = filled.ui();
+        KeyboardDriver keys{ui.window()};
+        QQuickItem* grid =
+            KeyGroup::groupOf(FocusKeeper::firstTabStop(ui.item(QStringLiteral("quickSwatch0"))));
+        QVERIFY(grid);
+        QVERIFY(keys.tabTo(FocusKeeper::controlName(KeyGroup::entry(grid))));
+        keys.press(Qt::Key_Down);
+        const QString picked = keys.focusedName();
+        keys.press(Qt::Key_Space);
+        QQuickItem* result = ui.item(QStringLiteral("homeStatusAlert"));
+        QTRY_VERIFY(result->isVisible() && !result->property("shownMessage").toString().isEmpty());
+        FilledWindow::settle(ui.window());
+        ui.grab(QStringLiteral("keyboard/home-pick-result-%1-900x680").arg(chinese ? "zh" : "en"));
+
+        const QRectF whole = result->mapRectToScene(QRectF(0, 0, result->width(), result->height()));
+        const QRectF shown = scrolling::shownRect(result);
+        QVERIFY2(shown.height() >= whole.height() - 1, qPrintable(QTest::toString(shown)));
+        QCOMPARE(keys.focusedName(), picked);
+        QVERIFY(mousereach::isInSight(keys.focused()));
     }
 
     // From the first control of a page, Tab reaches every other stop of the page within 15 presses
