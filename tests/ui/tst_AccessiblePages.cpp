@@ -106,20 +106,7 @@ private Q_SLOTS:
     // Every page as assistive tools read it, filled, narrow and wide, in both languages: each choice
     // of one of several says which one is chosen, the rail says which page is open, and no two
     // showing controls share a role and a name. The tree is saved for a person to read.
-    void everyPageSaysWhatIsChosen_data() {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-            for (const QString& page : FilledWindow::pageNames()) {
-                for (const bool chinese : {false, true}) {
-                    QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", size.width(),
-                                  size.height())
-                        << page << chinese << size;
-                }
-            }
-        }
-    }
+    void everyPageSaysWhatIsChosen_data() { FilledWindow::addPageRows(); }
     void everyPageSaysWhatIsChosen() {
         QFETCH(QString, page);
         QFETCH(bool, chinese);

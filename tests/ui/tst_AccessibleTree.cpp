@@ -113,20 +113,7 @@ private Q_SLOTS:
 
     // Every control on every page, scroll bars included, is named, in the window's language, and by
     // what it does rather than by a heading in capitals: filled, narrow and wide, in both languages.
-    void controlsAreNamedByWhatTheyDo_data() {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-            for (const QString& page : FilledWindow::pageNames()) {
-                for (const bool chinese : {false, true}) {
-                    QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", size.width(),
-                                  size.height())
-                        << page << chinese << size;
-                }
-            }
-        }
-    }
+    void controlsAreNamedByWhatTheyDo_data() { FilledWindow::addPageRows(); }
     void controlsAreNamedByWhatTheyDo() {
         QFETCH(QString, page);
         QFETCH(bool, chinese);

@@ -98,6 +98,16 @@ class FileDialogFolderPickerTest : public QObject {
 
     QTemporaryDir m_dir;
 
+    // The picker opened on the test's folders, answering into `answer` and checking with `check`;
+    // null unless it shows.
+    QFileDialog* openOnTheFolders(FileDialogFolderPicker& picker, Answer& answer, NotFolders& check) {
+        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
+                            [&check](const QList<QUrl>& folders) { return check(folders); }},
+                           recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         for (const char* name : {"Alpha", "Beta", "Gamma"}) {
@@ -306,11 +316,8 @@ private Q_SLOTS:
         FileDialogFolderPicker picker;
         Answer answer;
         NotFolders check;
-        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
-                            [&check](const QList<QUrl>& folders) { return check(folders); }},
-                           recordInto(answer));
-        QFileDialog* dialog = picker.openDialog();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QFileDialog* dialog = openOnTheFolders(picker, answer, check);
+        QVERIFY(dialog);
         auto* model = dialog->findChild<QFileSystemModel*>();
         QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -358,11 +365,8 @@ private Q_SLOTS:
         FileDialogFolderPicker picker;
         Answer answer;
         NotFolders check;
-        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
-                            [&check](const QList<QUrl>& folders) { return check(folders); }},
-                           recordInto(answer));
-        QFileDialog* dialog = picker.openDialog();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QFileDialog* dialog = openOnTheFolders(picker, answer, check);
+        QVERIFY(dialog);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(field);
         field->setFocus();
