@@ -22,7 +22,7 @@
 // queue. Other work on other threads hands plain values back through a QFutureWatcher or a queued
 // call guarded by a QPointer.
 
-#include "appmodel/AppModelFolderFace.h"
+#include "appmodel/faces/AppModelFolderFace.h"
 #include "appmodel/home/HomeWorkbenchState.h"
 
 namespace qb {
@@ -49,7 +49,7 @@ class AppModel : public AppModelFolderFace {
     Q_PROPERTY(int favoriteColorCollectionCount READ favoriteColorCollectionCount NOTIFY derivedStateChanged)
     Q_PROPERTY(int recentUsageCount READ recentUsageCount NOTIFY derivedStateChanged)
 
-    // Home page (AppModelHomePage.cpp): the colour workbench's view state that every home tool shares.
+    // Home page: the colour workbench's view state that every home tool shares.
     Q_PROPERTY(qb::HomeWorkbenchState* homeWorkbench READ homeWorkbench CONSTANT)
 
 public:

@@ -41,6 +41,21 @@ const QStringList& FilledWindow::pageNames() {
     return names;
 }
 
+void FilledWindow::addPageRows() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+        for (const QString& page : pageNames()) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", size.width(),
+                              size.height())
+                    << page << chinese << size;
+            }
+        }
+    }
+}
+
 QUrl FilledWindow::writePicture(const QString& name, const QColor& color) const {
     return QUrl::fromLocalFile(writeImportPicture(m_pictures.path(), name, color));
 }

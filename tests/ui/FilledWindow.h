@@ -20,6 +20,9 @@ public:
     explicit FilledWindow(InterfaceFixture::Options options);
 
     static const QStringList& pageNames();
+    // For a test's _data: the columns "page", "chinese" and "size", and a row for each page in each
+    // language, narrow (900 x 680) and wide (1600 x 1020).
+    static void addPageRows();
 
     InterfaceFixture& ui() { return m_ui; }
     QString pictures() const { return m_pictures.path(); }

@@ -1,3 +1,4 @@
+#include "AccessibleNodes.h"
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
@@ -12,63 +13,17 @@
 #include <QTest>
 
 using qb::test::FilledWindow;
+using qb::test::findNode;
 using qb::test::InterfaceFixture;
+using qb::test::isInside;
+using qb::test::nodeOf;
 
 namespace {
 
-struct Node {
-    QAccessible::Role role;
-    QString name;
-    QQuickItem* item;
-    QAccessible::State state;
-};
-
-// What assistive tools can reach from the window, depth first.
-void collect(QAccessibleInterface* node, QList<Node>& nodes, int depth = 0) {
-    if (!node || depth > 64) {
-        return;
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface* child = node->child(i);
-        if (!child) {
-            continue;
-        }
-        nodes.append({child->role(), child->text(QAccessible::Name),
-                      qobject_cast<QQuickItem*>(child->object()), child->state()});
-        collect(child, nodes, depth + 1);
-    }
-}
+using Node = qb::test::AccessibleNode;
 
 QList<Node> reachable(QQuickWindow* window) {
-    QList<Node> nodes;
-    collect(QAccessible::queryAccessibleInterface(window), nodes);
-    return nodes;
-}
-
-bool isControl(QAccessible::Role role) {
-    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::Link ||
-           role == QAccessible::EditableText || role == QAccessible::PageTab ||
-           role == QAccessible::MenuItem || role == QAccessible::RadioButton ||
-           role == QAccessible::ComboBox || role == QAccessible::ScrollBar || role == QAccessible::Slider;
-}
-
-bool isInside(const QQuickItem* item, const QQuickItem* container) {
-    for (; item; item = item->parentItem()) {
-        if (item == container) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The node of the item that has that name, or its nearest part that assistive tools see.
-const Node* nodeOf(const QList<Node>& nodes, const QQuickItem* item) {
-    for (const Node& node : nodes) {
-        if (node.item && isInside(node.item, item)) {
-            return &node;
-        }
-    }
-    return nullptr;
+    return qb::test::reachableNodes(window);
 }
 
 // A heading in capitals: four Latin letters or more, none in lower case; colour codes aside.
@@ -93,24 +48,6 @@ bool isInTheOtherLanguage(const QString& name) {
     const bool chinese = std::any_of(name.begin(), name.end(),
                                      [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
     return chinese && name != QStringLiteral("中文");
-}
-
-// The first node of that role and name that assistive tools reach from the window.
-QAccessibleInterface* findNode(QAccessibleInterface* node, QAccessible::Role role, const QString& name,
-                               int depth = 0) {
-    if (!node || depth > 64) {
-        return nullptr;
-    }
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface* child = node->child(i);
-        if (child && child->role() == role && child->text(QAccessible::Name) == name) {
-            return child;
-        }
-        if (QAccessibleInterface* found = findNode(child, role, name, depth + 1)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // Names read out that the screen does not show.
@@ -176,20 +113,7 @@ private Q_SLOTS:
 
     // Every control on every page, scroll bars included, is named, in the window's language, and by
     // what it does rather than by a heading in capitals: filled, narrow and wide, in both languages.
-    void controlsAreNamedByWhatTheyDo_data() {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-            for (const QString& page : FilledWindow::pageNames()) {
-                for (const bool chinese : {false, true}) {
-                    QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", size.width(),
-                                  size.height())
-                        << page << chinese << size;
-                }
-            }
-        }
-    }
+    void controlsAreNamedByWhatTheyDo_data() { FilledWindow::addPageRows(); }
     void controlsAreNamedByWhatTheyDo() {
         QFETCH(QString, page);
         QFETCH(bool, chinese);
@@ -199,7 +123,7 @@ private Q_SLOTS:
         QStringList badNames;
         int controls = 0;
         for (const Node& node : reachable(filled.ui().window())) {
-            if (!isControl(node.role) || (node.item && !node.item->isVisible())) {
+            if (!qb::test::isControlRole(node.role) || (node.item && !node.item->isVisible())) {
                 continue;
             }
             ++controls;
@@ -334,6 +258,85 @@ private Q_SLOTS:
 
         ui.shell().accountLayer()->close();
         QTRY_VERIFY(behind() > 5);
+    }
+
+    // Templates: the grid's scroll bar is named for what it scrolls, not after the theme shown; the
+    // featured icons wholly past the strip's edge are not said to show, those in it are.
+    void templatesSaysWhatShows_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void templatesSaysWhatShows() {
+        QFETCH(bool, chinese);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("templates"), 900, 680));
+        const QList<Node> nodes = reachable(ui.window());
+        const Node* bar = nodeOf(nodes, ui.item(QStringLiteral("templateIconScrollBar")));
+        QVERIFY(bar && bar->role == QAccessible::ScrollBar);
+        const QString theme = ui.item(QStringLiteral("templateThemeTitle"))->property("text").toString();
+        QVERIFY(!bar->name.isEmpty() && !theme.isEmpty());
+        QVERIFY2(bar->name != theme, qPrintable(bar->name));
+
+        QQuickItem* strip = ui.item(QStringLiteral("templateFeaturedList"));
+        const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+        int inSight = 0;
+        int pastTheEdge = 0;
+        for (const Node& node : nodes) {
+            if (!node.item || node.item == strip || !isInside(node.item, strip)) {
+                continue;
+            }
+            const bool showing = shown.intersects(
+                node.item->mapRectToScene(QRectF(0, 0, node.item->width(), node.item->height())));
+            (showing ? inSight : pastTheEdge) += 1;
+            QVERIFY2(node.state.offscreen != showing, qPrintable(node.name));
+        }
+        QVERIFY(inSight > 0 && pastTheEdge > 0);
+    }
+
+    // The account dialog's yellow and green lights, which Tab never reaches, are not said to take the
+    // focus; the red one is where it is the dialog's only stop (without a server), in both languages.
+    void windowLightsTabPassesByAreNotFocusable_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void windowLightsTabPassesByAreNotFocusable() {
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        QVERIFY(ui.show(900, 680));
+        ui.shell().openAccount();
+        QTRY_VERIFY(ui.isShown(QStringLiteral("userAccountSheet")));
+        const QList<Node> nodes = reachable(ui.window());
+        for (const char* light : {"light.close", "light.minimize", "light.zoom"}) {
+            QQuickItem* item = ui.item(QString::fromLatin1(light));
+            const Node* node = nodeOf(nodes, item);
+            QVERIFY2(node, light);
+            QCOMPARE(node->state.focusable, node->item->activeFocusOnTab());
+            QCOMPARE(node->state.focusable, qstrcmp(light, "light.close") == 0);
+        }
+    }
+
+    // The application menu's entries stand in a menu named in the window's language.
+    void menuEntriesStandInAMenu_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void menuEntriesStandInAMenu() {
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        QVERIFY(ui.show());
+        ui.click(QStringLiteral("menuButton"));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("menu.about")));
+        const QList<Node> nodes = reachable(ui.window());
+        const Node* about = nodeOf(nodes, ui.item(QStringLiteral("menu.about")));
+        QVERIFY(about && about->role == QAccessible::MenuItem);
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(about->item)->parent();
+        QVERIFY(menu);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QCOMPARE(menu->text(QAccessible::Name), chinese ? QStringLiteral("菜单") : QStringLiteral("Menu"));
     }
 
     // Home's save button and the rail's Favourites button share a title in Chinese ("收藏"): their

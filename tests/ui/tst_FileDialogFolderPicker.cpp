@@ -98,6 +98,16 @@ class FileDialogFolderPickerTest : public QObject {
 
     QTemporaryDir m_dir;
 
+    // The picker opened on the test's folders, answering into `answer` and checking with `check`;
+    // null unless it shows.
+    QFileDialog* openOnTheFolders(FileDialogFolderPicker& picker, Answer& answer, NotFolders& check) {
+        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
+                            [&check](const QList<QUrl>& folders) { return check(folders); }},
+                           recordInto(answer));
+        QFileDialog* dialog = picker.openDialog();
+        return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         for (const char* name : {"Alpha", "Beta", "Gamma"}) {
@@ -306,11 +316,8 @@ private Q_SLOTS:
         FileDialogFolderPicker picker;
         Answer answer;
         NotFolders check;
-        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
-                            [&check](const QList<QUrl>& folders) { return check(folders); }},
-                           recordInto(answer));
-        QFileDialog* dialog = picker.openDialog();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QFileDialog* dialog = openOnTheFolders(picker, answer, check);
+        QVERIFY(dialog);
         auto* model = dialog->findChild<QFileSystemModel*>();
         QTRY_COMPARE(model->rowCount(model->index(m_dir.path())), 3);
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -344,6 +351,38 @@ private Q_SLOTS:
         QCOMPARE(answer.count, 1);
         QCOMPARE(*answer.folders, (QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Alpha"))),
                                                QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("Beta")))}));
+    }
+
+    // A folder typed with a "/" at its end, by name or whole path, is opened, not chosen: the dialog
+    // shows it with the name field empty, and Return there chooses it.
+    void aFolderTypedWithASlashIsOpened_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a name") << "Alpha/";
+        QTest::newRow("a whole path") << "%1/Alpha/";
+    }
+    void aFolderTypedWithASlashIsOpened() {
+        QFETCH(QString, typed);
+        FileDialogFolderPicker picker;
+        Answer answer;
+        NotFolders check;
+        QFileDialog* dialog = openOnTheFolders(picker, answer, check);
+        QVERIFY(dialog);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClicks(field, typed.contains(u'%') ? typed.arg(m_dir.path()) : typed);
+        QTest::keyClick(field, Qt::Key_Return);
+
+        const QString alpha = m_dir.filePath(QStringLiteral("Alpha"));
+        QCOMPARE(answer.count, 0);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->directory().absolutePath(), alpha);
+        QCOMPARE(field->text(), QString());
+
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(answer.count, 1);
+        QVERIFY(answer.folders);
+        QCOMPARE(*answer.folders, QList<QUrl>{QUrl::fromLocalFile(alpha)});
     }
 
     void cancellingAnswersWithNothing() {

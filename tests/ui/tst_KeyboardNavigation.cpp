@@ -1,6 +1,8 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
+#include "MouseReach.h"
+#include "Scrolling.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/KeyGroup.h"
 
@@ -11,6 +13,8 @@ using namespace qb;
 using qb::test::FilledWindow;
 using qb::test::InterfaceFixture;
 using qb::test::KeyboardDriver;
+namespace mousereach = qb::test::mousereach;
+namespace scrolling = qb::test::scrolling;
 
 namespace {
 
@@ -183,6 +187,60 @@ private Q_SLOTS:
         keys.press(Qt::Key_Tab);
         keys.press(Qt::Key_Backtab);
         QCOMPARE(keys.focusedName(), swatch(start + 1));
+    }
+
+    // A colour picked from the keyboard where the page is scrolled so that the place of the result
+    // stands half under the view's top edge: the result comes into sight whole, and the swatch that
+    // keeps the focus stays in sight too, narrow and wide, in both languages.
+    void aResultOfAKeyboardPickComesIntoSight_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(900, 680), QSize(1280, 720)}) {
+            for (const bool chinese : {false, true}) {
+                QTest::addRow("%s-%dx%d", chinese ? "zh" : "en", size.width(), size.height())
+                    << chinese << size;
+            }
+        }
+    }
+    void aResultOfAKeyboardPickComesIntoSight() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        QVERIFY(filled.showPage(QStringLiteral("home"), size.width(), size.height()));
+        InterfaceFixture& ui = filled.ui();
+        KeyboardDriver keys{ui.window()};
+        QQuickItem* grid =
+            KeyGroup::groupOf(FocusKeeper::firstTabStop(ui.item(QStringLiteral("quickSwatch0"))));
+        QVERIFY(grid);
+        QVERIFY(keys.tabTo(FocusKeeper::controlName(KeyGroup::entry(grid))));
+        keys.press(Qt::Key_Right);
+        QQuickItem* swatch = keys.focused();
+        QQuickItem* result = ui.item(QStringLiteral("homeStatusAlert"));
+        const auto whole = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QQuickItem* page = result->parentItem();
+        while (page && !(page->inherits("QQuickFlickable") && page->isAncestorOf(swatch))) {
+            page = page->parentItem();
+        }
+        QVERIFY(page);
+        const double halfUnder =
+            whole(result).center().y() - page->mapRectToScene(page->boundingRect()).top();
+        page->setProperty("contentY", page->property("contentY").toDouble() + halfUnder);
+        QVERIFY(scrolling::shownRect(result).height() < whole(result).height() - 1);
+        QVERIFY(mousereach::isInSight(swatch));
+
+        keys.press(Qt::Key_Space);
+        QTRY_VERIFY(result->isVisible() && !result->property("shownMessage").toString().isEmpty());
+        FilledWindow::settle(ui.window());
+        ui.grab(QStringLiteral("keyboard/home-pick-result-%1-%2x%3")
+                    .arg(chinese ? "zh" : "en")
+                    .arg(size.width())
+                    .arg(size.height()));
+        const QRectF shown = scrolling::shownRect(result);
+        QVERIFY2(shown.height() >= whole(result).height() - 1, qPrintable(QTest::toString(shown)));
+        QCOMPARE(keys.focused(), swatch);
+        QVERIFY(mousereach::isInSight(swatch));
     }
 
     // From the first control of a page, Tab reaches every other stop of the page within 15 presses

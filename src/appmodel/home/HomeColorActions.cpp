@@ -30,7 +30,7 @@ void HomeColorActions::useHomeSolidColorMode(bool announce) {
     switchToColorize();
     m_home.persistHomeColorApplicationMode();
     if (announce) {
-        m_status.show(homecolortexts::switchedToSolid(m_language));
+        m_status.show([this] { return homecolortexts::switchedToSolid(m_language); });
     }
 }
 
@@ -40,7 +40,7 @@ void HomeColorActions::useHomeGradientMode(bool announce) {
     takePrimarySwatch();
     m_home.persistHomeColorApplicationMode();
     if (announce) {
-        m_status.show(homecolortexts::switchedToGradient(m_language));
+        m_status.show([this] { return homecolortexts::switchedToGradient(m_language); });
     }
 }
 
@@ -61,7 +61,7 @@ void HomeColorActions::updateHomeGradientStyle(HomeGradientStyle style) {
     registerHomeGradientSwatches();
     switchToColorize();
     persistHomeGradientAndMode();
-    m_status.show(homecolortexts::switchedStyle(m_language, style));
+    m_status.show([this, style] { return homecolortexts::switchedStyle(m_language, style); });
 }
 
 void HomeColorActions::updateHomeGradientBoundary(int index, double location) {
@@ -99,8 +99,9 @@ void HomeColorActions::applySwatchToHomeGradientStop(const ColorSwatch& swatch, 
     switchToColorize();
     persistHomeGradientAndMode();
     if (announce) {
-        m_status.show(
-            homecolortexts::updatedStop(m_language, m_home.homeGradientConfiguration().style, index));
+        m_status.show([this, style = m_home.homeGradientConfiguration().style, index] {
+            return homecolortexts::updatedStop(m_language, style, index);
+        });
     }
 }
 
@@ -121,7 +122,7 @@ void HomeColorActions::swapHomeGradientSwatches() {
     useGradientColoring();
     switchToColorize();
     persistHomeGradientAndMode();
-    m_status.show(homecolortexts::swappedColors(m_language));
+    m_status.show([this] { return homecolortexts::swappedColors(m_language); });
 }
 
 void HomeColorActions::applyPaletteToHomeGradient(const QList<ColorSwatch>& palette) {
@@ -135,7 +136,7 @@ void HomeColorActions::applyPaletteToHomeGradient(const QList<ColorSwatch>& pale
     registerHomeGradientSwatches();
     switchToColorize();
     persistHomeGradientAndMode();
-    m_status.show(homecolortexts::broughtInPalette(m_language));
+    m_status.show([this] { return homecolortexts::broughtInPalette(m_language); });
 }
 
 void HomeColorActions::applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
@@ -146,6 +147,7 @@ void HomeColorActions::applyHomeGradientTemplate(const HomeGradientConfiguration
     registerHomeGradientSwatches();
     switchToColorize();
     persistHomeGradientAndMode();
+    // The template's title is in the language it was chosen in: the message goes with a language change.
     m_status.show(homecolortexts::loadedTemplate(m_language, name));
 }
 
@@ -153,8 +155,9 @@ void HomeColorActions::selectSwatch(const ColorSwatch& swatch) {
     m_home.setHomeSwatch(swatch);
     m_collections.registerUsedSwatch(swatch);
     switchToColorize();
-    m_status.show(homecolortexts::selectedSwatch(m_language, m_home.homeColorApplicationMode(),
-                                                 m_language.localizedSwatchName(swatch)));
+    m_status.show([this, mode = m_home.homeColorApplicationMode(), swatch] {
+        return homecolortexts::selectedSwatch(m_language, mode, m_language.localizedSwatchName(swatch));
+    });
 }
 
 void HomeColorActions::setCustomColor(const QColor& color, bool announce) {
@@ -167,8 +170,9 @@ void HomeColorActions::setCustomColor(const QColor& color, bool announce) {
     m_collections.registerUsedSwatch(swatch);
     switchToColorize();
     if (announce) {
-        m_status.show(homecolortexts::selectedCustomColor(m_language, m_home.homeColorApplicationMode(),
-                                                          hex.toUpper()));
+        m_status.show([this, mode = m_home.homeColorApplicationMode(), hex = hex.toUpper()] {
+            return homecolortexts::selectedCustomColor(m_language, mode, hex);
+        });
     }
 }
 

@@ -29,8 +29,8 @@ void SavedGradientActions::saveCurrentHomeGradientPreset() {
                                                                 gradient, presetswatches::all());
     if (match >= 0) {
         touchSavedGradientPreset(m_collections.savedGradientPresets()[match].id);
-        m_status.show(m_language.text(QStringLiteral("这个渐变已经收藏过了。"),
-                                      QStringLiteral("This gradient has already been saved.")));
+        m_status.show(m_language, QStringLiteral("这个渐变已经收藏过了。"),
+                      QStringLiteral("This gradient has already been saved."));
         return;
     }
     const QDateTime now = m_clock.now();
@@ -38,8 +38,8 @@ void SavedGradientActions::saveCurrentHomeGradientPreset() {
     QList<SavedGradientPreset> presets = m_collections.savedGradientPresets();
     savedgradientpresets::insertNewest(presets, std::move(preset), SavedCollections::kSavedGradientLimit);
     m_collections.setSavedGradientPresets(presets);
-    m_status.show(
-        m_language.text(QStringLiteral("已收藏当前渐变。"), QStringLiteral("Saved the current gradient.")));
+    m_status.show(m_language, QStringLiteral("已收藏当前渐变。"),
+                  QStringLiteral("Saved the current gradient."));
 }
 
 void SavedGradientActions::toggleCurrentHomeGradientPreset() {
@@ -52,10 +52,7 @@ void SavedGradientActions::toggleCurrentHomeGradientPreset() {
     }
     const SavedGradientPreset removed = presets.takeAt(match);
     m_collections.setSavedGradientPresets(presets);
-    const QString name = m_language.localizedGradientName(removed.name, removed.configuration);
-    m_status.show(
-        m_language.text(QStringLiteral("已取消收藏 ") + name + QStringLiteral("。"),
-                        QStringLiteral("Removed ") + name + QStringLiteral(" from saved gradients.")));
+    m_status.show(namingPreset(removed, u"已取消收藏 %1。", u"Removed %1 from saved gradients."));
 }
 
 bool SavedGradientActions::isCurrentHomeGradientSaved() const {
@@ -68,21 +65,25 @@ void SavedGradientActions::removeSavedGradientPreset(const SavedGradientPreset& 
     QList<SavedGradientPreset> presets = m_collections.savedGradientPresets();
     presets.removeIf([&preset](const SavedGradientPreset& saved) { return saved.id == preset.id; });
     m_collections.setSavedGradientPresets(presets);
-    const QString name = m_language.localizedGradientName(preset.name, preset.configuration);
-    m_status.show(m_language.text(QStringLiteral("已删除 ") + name + QStringLiteral("。"),
-                                  QStringLiteral("Deleted ") + name + QStringLiteral(".")));
+    m_status.show(namingPreset(preset, u"已删除 %1。", u"Deleted %1."));
 }
 
 void SavedGradientActions::openSavedGradientPreset(const SavedGradientPreset& preset) {
-    const QString name = m_language.localizedGradientName(preset.name, preset.configuration);
-    activateSavedGradientPreset(preset,
-                                m_language.text(QStringLiteral("已打开 ") + name + QStringLiteral("。"),
-                                                QStringLiteral("Opened ") + name + QStringLiteral(".")),
-                                true);
+    activateSavedGradientPreset(preset, namingPreset(preset, u"已打开 %1。", u"Opened %1."), true);
+}
+
+StatusLine::Wording SavedGradientActions::namingPreset(const SavedGradientPreset& preset,
+                                                       const char16_t* chinese,
+                                                       const char16_t* english) const {
+    // The preset's name follows the language too, where it is a built-in one.
+    return [this, preset, chinese, english] {
+        const QString name = m_language.localizedGradientName(preset.name, preset.configuration);
+        return m_language.text(QString::fromUtf16(chinese).arg(name), QString::fromUtf16(english).arg(name));
+    };
 }
 
 void SavedGradientActions::activateSavedGradientPreset(const SavedGradientPreset& preset,
-                                                       const std::optional<QString>& announce,
+                                                       const StatusLine::Wording& announce,
                                                        bool navigateHome) {
     const QList<ColorSwatch>& fallback = presetswatches::all();
     m_home.setHomeGradientConfiguration(
@@ -97,7 +98,7 @@ void SavedGradientActions::activateSavedGradientPreset(const SavedGradientPreset
     m_homeActions.persistHomeGradientAndMode();
     touchSavedGradientPreset(preset.id);
     if (announce) {
-        m_status.show(*announce);
+        m_status.show(announce);
     }
 }
 

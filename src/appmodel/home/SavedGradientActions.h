@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appmodel/workspace/StatusLine.h"
 #include "model/HomeGradientConfiguration.h"
 #include "model/StoredRecords.h"
 #include "model/WorkspaceEnums.h"
@@ -7,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
-#include <optional>
 
 namespace qb {
 
@@ -16,7 +16,6 @@ class Clock;
 class HomeColorActions;
 class HomeColorWorkbench;
 class SavedCollections;
-class StatusLine;
 
 // The saved gradients: saving the home gradient, opening a saved one as the home gradient, removing
 // it. The list runs from the most recently saved or used gradient to the oldest, twelve at most, and a
@@ -37,8 +36,9 @@ public:
     void removeSavedGradientPreset(const SavedGradientPreset& preset);
     void openSavedGradientPreset(const SavedGradientPreset& preset);
     // Makes the preset the home gradient, then moves it to the front of the list.
-    void activateSavedGradientPreset(const SavedGradientPreset& preset,
-                                     const std::optional<QString>& announce, bool navigateHome);
+    // `announce`, where given, makes the message that tells of it.
+    void activateSavedGradientPreset(const SavedGradientPreset& preset, const StatusLine::Wording& announce,
+                                     bool navigateHome);
     // Moves the preset with `id` to the front, used now; an unknown id changes nothing.
     void touchSavedGradientPreset(const QUuid& id);
     // Fixed when the preset is made: a later change of language does not rename it.
@@ -49,6 +49,10 @@ Q_SIGNALS:
     void navigationRequested(qb::WorkspacePage page);
 
 private:
+    // A message naming the preset, its name put for %1 in the text of the language in force.
+    StatusLine::Wording namingPreset(const SavedGradientPreset& preset, const char16_t* chinese,
+                                     const char16_t* english) const;
+
     HomeColorWorkbench& m_home;
     SavedCollections& m_collections;
     HomeColorActions& m_homeActions;

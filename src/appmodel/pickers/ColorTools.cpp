@@ -61,8 +61,8 @@ void ColorTools::route(const QColor& color, const std::optional<int>& stopIndex,
 
 void ColorTools::sampleScreenColor(std::optional<int> stopIndex) {
     if (m_isSampling) {
-        m_parts.status.show(m_parts.language.text(QStringLiteral("取色器已打开。"),
-                                                  QStringLiteral("The eyedropper is already active.")));
+        m_parts.status.show(m_parts.language, QStringLiteral("取色器已打开。"),
+                            QStringLiteral("The eyedropper is already active."));
         return;
     }
     m_isSampling = true;
@@ -87,10 +87,9 @@ void ColorTools::finishPick(const std::optional<QColor>& color) {
     if (color && color->isValid()) {
         route(*color, m_samplingStopIndex, true);
     } else {
-        m_parts.status.show(
-            m_parts.language.text(QStringLiteral("已取消取色，没有修改当前颜色。"),
-                                  QStringLiteral("Color picking was cancelled and the current "
-                                                 "color stayed the same.")));
+        m_parts.status.show(m_parts.language, QStringLiteral("已取消取色，没有修改当前颜色。"),
+                            QStringLiteral("Color picking was cancelled and the current "
+                                           "color stayed the same."));
     }
     if (m_windows.restore) {
         m_windows.restore();
@@ -138,8 +137,8 @@ void ColorTools::openColorPanel(std::optional<int> stopIndex) {
         return;
     }
     m_parts.panel->present(colorBeingEdited(stopIndex));
-    m_parts.status.show(m_parts.language.text(QStringLiteral("颜色面板已打开。"),
-                                              QStringLiteral("The color panel is open.")));
+    m_parts.status.show(m_parts.language, QStringLiteral("颜色面板已打开。"),
+                        QStringLiteral("The color panel is open."));
 }
 
 void ColorTools::handleColorPanelChange(const QColor& color) {
@@ -152,8 +151,8 @@ void ColorTools::saveCurrentSwatch() {
     const ColorSwatch swatch = m_parts.home.homeSwatch();
     QList<ColorSwatch> saved = m_parts.collections.savedSwatches();
     if (saved.contains(swatch)) {
-        m_parts.status.show(m_parts.language.text(QStringLiteral("这个颜色已经在色板里了。"),
-                                                  QStringLiteral("This color is already in your swatches.")));
+        m_parts.status.show(m_parts.language, QStringLiteral("这个颜色已经在色板里了。"),
+                            QStringLiteral("This color is already in your swatches."));
         return;
     }
     saved.prepend(swatch);
@@ -161,8 +160,8 @@ void ColorTools::saveCurrentSwatch() {
         saved.resize(SavedCollections::kSavedSwatchLimit);
     }
     m_parts.collections.setSavedSwatches(saved);
-    m_parts.status.show(
-        m_parts.language.text(QStringLiteral("已保存到常用色。"), QStringLiteral("Saved to your swatches.")));
+    m_parts.status.show(m_parts.language, QStringLiteral("已保存到常用色。"),
+                        QStringLiteral("Saved to your swatches."));
 }
 
 } // namespace qb

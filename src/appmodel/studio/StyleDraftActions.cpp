@@ -45,8 +45,8 @@ void StyleDraftActions::setStyleDraftColor(const QColor& color, bool announce) {
     m_draft.setSwatch(swatch);
     m_collections.registerUsedSwatch(swatch);
     if (announce) {
-        m_status.show(m_language.text(QStringLiteral("样式页颜色已更新。"),
-                                      QStringLiteral("Style Studio color updated.")));
+        m_status.show(m_language, QStringLiteral("样式页颜色已更新。"),
+                      QStringLiteral("Style Studio color updated."));
     }
 }
 
@@ -55,9 +55,8 @@ void StyleDraftActions::selectStyleDraftSwatch(const ColorSwatch& swatch) {
     dropGradientOnDefaultShape();
     m_draft.setSwatch(swatch);
     m_collections.registerUsedSwatch(swatch);
-    m_status.show(m_language.text(
-        QStringLiteral("当前调整仅作用于样式页，不影响主页设定。"),
-        QStringLiteral("This adjustment applies only to Style Studio and does not affect Home.")));
+    m_status.show(m_language, QStringLiteral("当前调整仅作用于样式页，不影响主页设定。"),
+                  QStringLiteral("This adjustment applies only to Style Studio and does not affect Home."));
 }
 
 void StyleDraftActions::useStyleDraftSolidBase() {
@@ -66,8 +65,8 @@ void StyleDraftActions::useStyleDraftSolidBase() {
     }
     m_history.recordStyleSnapshotIfNeeded();
     m_draft.setGradientConfiguration(std::nullopt);
-    m_status.show(m_language.text(QStringLiteral("样式页已切回纯色底板。"),
-                                  QStringLiteral("Style Studio has switched back to a solid base.")));
+    m_status.show(m_language, QStringLiteral("样式页已切回纯色底板。"),
+                  QStringLiteral("Style Studio has switched back to a solid base."));
 }
 
 void StyleDraftActions::addStyleTextOverlay() {
@@ -87,7 +86,7 @@ void StyleDraftActions::addStyleTextOverlay() {
     m_draft.setTextOverlays(labels);
     m_draft.setSelectedTextID(label.id);
     m_draft.setSelectedStickerID(std::nullopt);
-    m_status.show(m_language.text(QStringLiteral("已添加文字层。"), QStringLiteral("Added a text layer.")));
+    m_status.show(m_language, QStringLiteral("已添加文字层。"), QStringLiteral("Added a text layer."));
 }
 
 template <typename Change> void StyleDraftActions::changeSelectedLabel(Change change) {
@@ -180,8 +179,8 @@ void StyleDraftActions::resetStyleDraft() {
     m_draft.setSelectedStickerID(std::nullopt);
     m_draft.setTextOverlays({});
     m_draft.setSelectedTextID(std::nullopt);
-    m_status.show(m_language.text(QStringLiteral("样式页已恢复为基础设定。"),
-                                  QStringLiteral("Style Studio has been reset to the base configuration.")));
+    m_status.show(m_language, QStringLiteral("样式页已恢复为基础设定。"),
+                  QStringLiteral("Style Studio has been reset to the base configuration."));
 }
 
 void StyleDraftActions::dropGradientOnDefaultShape() {

@@ -48,17 +48,17 @@ void StyleKitActions::saveCurrentStyleKit() {
         kits.resize(SavedCollections::kSavedStyleKitLimit);
     }
     m_parts.collections.setSavedStyleKits(kits); // publishes and writes
-    m_parts.status.show(m_parts.language.text(
-        QStringLiteral("已保存当前样式为 ") + kit.name + QStringLiteral("。"),
-        QStringLiteral("Saved the current style as ") + kit.name + QStringLiteral(".")));
+    m_parts.status.show(m_parts.language,
+                        QStringLiteral("已保存当前样式为 ") + kit.name + QStringLiteral("。"),
+                        QStringLiteral("Saved the current style as ") + kit.name + QStringLiteral("."));
 }
 
 void StyleKitActions::applyStyleKit(const StyleKitPreset& kit) {
     m_parts.workspace.setCurrentPage(WorkspacePage::styleStudio);
     loadStyleKit(kit);
     const QString name = m_parts.language.localizedKitName(kit.name);
-    m_parts.status.show(m_parts.language.text(QStringLiteral("已打开 ") + name + QStringLiteral("。"),
-                                              QStringLiteral("Opened ") + name + QStringLiteral(".")));
+    m_parts.status.show(m_parts.language, QStringLiteral("已打开 ") + name + QStringLiteral("。"),
+                        QStringLiteral("Opened ") + name + QStringLiteral("."));
 }
 
 void StyleKitActions::loadStyleKit(const StyleKitPreset& kit) {

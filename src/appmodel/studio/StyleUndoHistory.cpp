@@ -36,8 +36,8 @@ void StyleUndoHistory::undoStyleStep() {
     m_redoStack.append(m_draft.snapshot());
     applyStyleSnapshot(snapshot);
     updateAvailability();
-    m_status.show(m_language.text(QStringLiteral("已撤回上一步调整。"),
-                                  QStringLiteral("The previous adjustment has been reverted.")));
+    m_status.show(m_language, QStringLiteral("已撤回上一步调整。"),
+                  QStringLiteral("The previous adjustment has been reverted."));
 }
 
 void StyleUndoHistory::redoStyleStep() {
@@ -48,8 +48,8 @@ void StyleUndoHistory::redoStyleStep() {
     m_undoStack.append(m_draft.snapshot());
     applyStyleSnapshot(snapshot);
     updateAvailability();
-    m_status.show(m_language.text(QStringLiteral("已恢复下一步调整。"),
-                                  QStringLiteral("The next adjustment has been restored.")));
+    m_status.show(m_language, QStringLiteral("已恢复下一步调整。"),
+                  QStringLiteral("The next adjustment has been restored."));
 }
 
 void StyleUndoHistory::clear() {

@@ -4,6 +4,7 @@
 #include <QAbstractProxyModel>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -80,6 +81,13 @@ void FolderChooserDialog::accept() {
         QFileDialog::accept();
         return;
     }
+    // A folder typed with a "/" at its end is one to go into, as in a shell's completion.
+    if (const std::optional<QString> folder = folderToOpen()) {
+        setDirectory(*folder);
+        nameField()->clear();
+        m_refusalLine->hide();
+        return;
+    }
     const QList<QUrl> named = namedFolders();
     const QString refusal = m_refusal ? m_refusal(named) : QString();
     if (!refusal.isEmpty()) {
@@ -118,6 +126,15 @@ QList<QUrl> FolderChooserDialog::namedFolders() const {
         return selectedUrls();
     }
     return typedFolders();
+}
+
+std::optional<QString> FolderChooserDialog::folderToOpen() const {
+    const QStringList names = typedNames(nameField()->text());
+    if (names.size() != 1 || !names.first().endsWith(u'/')) {
+        return std::nullopt;
+    }
+    const QString path = QDir::cleanPath(directory().absoluteFilePath(homeExpanded(names.first())));
+    return QFileInfo(path).isDir() ? std::optional(path) : std::nullopt;
 }
 
 QList<QUrl> FolderChooserDialog::typedFolders() const {

@@ -14,7 +14,8 @@ namespace qb {
 
 // Qt's own file dialog choosing folders by what the person named: the folders selected in its views,
 // or the names typed into its name field ("Alpha" "Beta" for several). Enter chooses the selected
-// folders where several are selected; on one it opens it, as Qt's dialog does. While some names
+// folders where several are selected; on one it opens it, as Qt's dialog does; so does Enter on a
+// folder typed with a "/" at its end. While some names
 // cannot be taken it stays open and says why, so nothing named is dropped without a word. With the
 // desktop's own chooser (over the portal) it is a plain file dialog.
 class FolderChooserDialog : public QFileDialog {
@@ -41,6 +42,8 @@ private:
     QLineEdit* nameField() const;
     QList<QUrl> namedFolders() const;
     QList<QUrl> typedFolders() const;
+    // The one folder typed with a "/" at its end, where it is one.
+    std::optional<QString> folderToOpen() const;
     // What Qt writes into the name field for the folders selected in the views.
     QString selectionAsTyped() const;
     void showTypedAsSelected();

@@ -68,4 +68,20 @@ QRect onScreen(const QQuickItem* item) {
     return onScreen(item, QRectF(0, 0, item->width(), item->height()));
 }
 
+bool isCutOff(const QQuickItem* item) {
+    const QQuickWindow* window = item->window();
+    if (!window) {
+        return true;
+    }
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    shown &= QRectF(QPointF(0, 0), window->size());
+    for (const QQuickItem* around = item->parentItem(); around && !shown.isEmpty();
+         around = around->parentItem()) {
+        if (around->clip()) {
+            shown &= around->mapRectToScene(around->clipRect());
+        }
+    }
+    return shown.isEmpty();
+}
+
 } // namespace qb::accessibleitems

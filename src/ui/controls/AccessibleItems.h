@@ -27,5 +27,8 @@ QAccessible::Role roleOf(const QQuickItem* item, QAccessible::Role fallback);
 QRect onScreen(const QQuickItem* item, const QRectF& rect);
 // The whole item on the screen.
 QRect onScreen(const QQuickItem* item);
+// Nothing of the item shows: it lies wholly outside its window, or outside an item around it that
+// clips (a scrolled list's items past its edge).
+bool isCutOff(const QQuickItem* item);
 
 } // namespace qb::accessibleitems

@@ -46,15 +46,19 @@ QString ControlAccessible::shownText() const {
 }
 
 QAccessible::Role ControlAccessible::role() const {
-    return ai::roleOf(item(), isTextField() ? QAccessible::EditableText : QAccessible::Button);
+    const QAccessible::Role role =
+        ai::roleOf(item(), isTextField() ? QAccessible::EditableText : QAccessible::Button);
+    // One of several in a group that the arrow keys move through, of which one is chosen.
+    return role == QAccessible::Button && KeyGroup::chosenState(item()) ? QAccessible::RadioButton : role;
 }
 
 QAccessible::State ControlAccessible::state() const {
     const QQuickItem* control = item();
     const QObject* attached = ai::attachedOf(control);
     QAccessible::State state;
-    state.checkable = attachedFlag(attached, "checkable");
-    state.checked = attachedFlag(attached, "checked");
+    const std::optional<bool> chosen = KeyGroup::chosenState(control);
+    state.checkable = attachedFlag(attached, "checkable") || chosen.has_value();
+    state.checked = attachedFlag(attached, "checked") || chosen.value_or(false);
     state.selected = attachedFlag(attached, "selected");
     state.selectable = attachedFlag(attached, "selectable");
     state.pressed = attachedFlag(attached, "pressed");
@@ -63,9 +67,7 @@ QAccessible::State ControlAccessible::state() const {
     if (!shownIn || !shownIn->isVisible() || !control->isVisible() || qFuzzyIsNull(control->opacity())) {
         state.invisible = true;
     }
-    if (shownIn && !QRect(shownIn->mapToGlobal(QPoint(0, 0)), shownIn->size()).intersects(rect())) {
-        state.offscreen = true;
-    }
+    state.offscreen = ai::isCutOff(control);
     state.focusable = control->activeFocusOnTab() || attachedFlag(attached, "focusable") || isTextField();
     state.focused = control->hasActiveFocus();
     if (isTextField()) {

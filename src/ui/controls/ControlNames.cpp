@@ -31,6 +31,13 @@ QString ControlNames::dismissResult(bool usesChinese) {
     return pick(usesChinese, u"关闭结果", u"Close the Result");
 }
 
+QString ControlNames::forItem(const QString& action, const QString& item, bool usesChinese) {
+    if (item.isEmpty()) {
+        return action;
+    }
+    return action + (usesChinese ? QStringLiteral("：") : QStringLiteral(": ")) + item;
+}
+
 QString ControlNames::arrowKeysMove(bool usesChinese) {
     return pick(usesChinese, u"用方向键在这一组里移动，Tab 键跳出这一组。",
                 u"Use the arrow keys to move within this group; Tab leaves it.");

@@ -22,6 +22,10 @@ public:
     Q_INVOKABLE static QString resultLength(bool isUnfolded, bool usesChinese);
     // The button that closes a result that stays until it is closed.
     Q_INVOKABLE static QString dismissResult(bool usesChinese);
+    // A control that stands once for each item of a list (every card's Delete) or repeats one elsewhere
+    // on the page (a recent colour that the grid has too): what it does or where it stands, and its
+    // item, so no two controls are called alike. The action alone where there is no item.
+    Q_INVOKABLE static QString forItem(const QString& action, const QString& item, bool usesChinese);
     // What a control in a row or grid of like controls adds to its description: Tab passes the row
     // whole, the arrow keys move inside it.
     Q_INVOKABLE static QString arrowKeysMove(bool usesChinese);

@@ -27,6 +27,10 @@ double FocusReveal::scrolledPosition(double position, double viewSize, double st
 }
 
 void FocusReveal::reveal(QQuickItem* item) {
+    revealAlongside(item, nullptr);
+}
+
+void FocusReveal::revealAlongside(QQuickItem* item, QQuickItem* alongside) {
     if (!item) {
         return;
     }
@@ -38,7 +42,15 @@ void FocusReveal::reveal(QQuickItem* item) {
         if (!content || !content->isAncestorOf(item)) {
             continue;
         }
-        const QRectF rect = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        QRectF rect = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        if (alongside && alongside != item && content->isAncestorOf(alongside)) {
+            const QRectF both = rect.united(
+                alongside->mapRectToItem(content, QRectF(0, 0, alongside->width(), alongside->height())));
+            if (both.width() + 2 * kMargin <= ancestor->width() &&
+                both.height() + 2 * kMargin <= ancestor->height()) {
+                rect = both;
+            }
+        }
         const auto follow = [&](const char* positionName, double viewSize, double start, double size,
                                 const char* originName, const char* contentSizeName, double endInset = 0) {
             const double position = ancestor->property(positionName).toDouble();

@@ -17,6 +17,9 @@ public:
     static constexpr double kMargin = 6;
 
     Q_INVOKABLE static void reveal(QQuickItem* item);
+    // Scrolls as reveal() does so that `item` is in sight (a result that came in), and `alongside` (the
+    // control that holds the focus) with it wherever both fit in a view.
+    Q_INVOKABLE static void revealAlongside(QQuickItem* item, QQuickItem* alongside);
 
     // Something lies over the last `inset` of the flickable's height while more lies below (a
     // scroll cue): a control revealed at the bottom stops above it.

@@ -1,5 +1,6 @@
 #include "ui/controls/KeyGroup.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -43,14 +44,20 @@ void collectStops(QQuickItem* item, QQuickItem* group, QList<QQuickItem*>& stops
     }
 }
 
-// The control, or an item between it and its group, is marked as the group's current one.
-bool isMarkedCurrent(const QQuickItem* control, const QQuickItem* group) {
+// Whether the control, or an item between it and its group, is marked as the group's current one;
+// empty where none of them carries the mark at all.
+std::optional<bool> currentMark(const QQuickItem* control, const QQuickItem* group) {
+    std::optional<bool> marked;
     for (const QQuickItem* item = control; item && item != group; item = item->parentItem()) {
-        if (const KeyGroup* marks = attached(item); marks && marks->isCurrent()) {
-            return true;
+        if (const KeyGroup* marks = attached(item); marks && !marks->isGroup() && !marks->isApart()) {
+            marked = marked.value_or(false) || marks->isCurrent();
         }
     }
-    return false;
+    return marked;
+}
+
+bool isMarkedCurrent(const QQuickItem* control, const QQuickItem* group) {
+    return currentMark(control, group).value_or(false);
 }
 
 } // namespace
@@ -66,6 +73,23 @@ void KeyGroup::setCurrent(bool isCurrent) {
     if (isCurrent != m_isCurrent) {
         m_isCurrent = isCurrent;
         Q_EMIT changed();
+        tellChosenChanged();
+    }
+}
+
+void KeyGroup::tellChosenChanged() const {
+    auto* marked = qobject_cast<QQuickItem*>(parent());
+    if (!marked || !QAccessible::isActive()) {
+        return;
+    }
+    // Tools that keep the states they were told hear the choice change on the controls it marks.
+    QList<QQuickItem*> controls;
+    collectStops(marked, marked, controls);
+    for (QQuickItem* control : std::as_const(controls)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(control, changed);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -155,6 +179,11 @@ QQuickItem* KeyGroup::arrowTarget(QQuickItem* focused, Direction direction) {
     }
     const int to = neighbour(rects, int(from), direction);
     return to >= 0 ? stops[to] : nullptr;
+}
+
+std::optional<bool> KeyGroup::chosenState(const QQuickItem* control) {
+    const QQuickItem* group = groupOf(control);
+    return group ? currentMark(control, group) : std::nullopt;
 }
 
 QString KeyGroup::arrowKeysHint(const QQuickItem* control) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QtQml/qqml.h>
+#include <optional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -17,6 +18,8 @@ namespace qb {
 // (`KeyGroup.isGroup: true`) and, where one is chosen, on the chosen control (`KeyGroup.isCurrent`).
 // An item inside a group's container that is no part of it (a list's header holding controls of its
 // own) is set apart (`KeyGroup.isApart: true`): its controls are Tab stops of their own.
+// A control that its group can mark current (`KeyGroup.isCurrent` set on it or between it and the
+// group, true or false) is one of several choices, and assistive tools hear whether it is the chosen one.
 class KeyGroup : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isGroup READ isGroup WRITE setGroup NOTIFY changed)
@@ -48,6 +51,9 @@ public:
     static QQuickItem* tabTarget(QQuickItem* focused, bool forward);
     // Where an arrow key moves the focus inside its group; null where it stays.
     static QQuickItem* arrowTarget(QQuickItem* focused, Direction direction);
+    // For a control that its group can mark current: whether it is the chosen one. Empty for any other
+    // control.
+    static std::optional<bool> chosenState(const QQuickItem* control);
     // What assistive tools add to the description of a control that Tab passes by, being one of
     // several in its group: that the arrow keys move inside it (its window's words for it). Empty
     // outside a group, and for a group's only control.
@@ -63,6 +69,8 @@ Q_SIGNALS:
 
 private:
     friend class KeyGroupNavigation;
+
+    void tellChosenChanged() const;
 
     bool m_isGroup = false;
     bool m_isCurrent = false;

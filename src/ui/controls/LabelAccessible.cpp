@@ -35,6 +35,7 @@ QAccessible::State LabelAccessible::state() const {
     const QQuickWindow* shownIn = label->window();
     state.invisible =
         !shownIn || !shownIn->isVisible() || !label->isVisible() || qFuzzyIsNull(label->opacity());
+    state.offscreen = ai::isCutOff(label);
     state.readOnly = true;
     state.selectableText = true;
     return state;

@@ -25,7 +25,8 @@ MouseArea {
     Accessible.name: accessibleName
     // A control out of sight (a form's hidden fields, a closed section) is not read out.
     Accessible.ignored: !visible
-    Accessible.focusable: true
+    // Focusable as far as the keyboard reaches it: a control Tab passes by is not.
+    Accessible.focusable: activeFocusOnTab
     Accessible.onPressAction: activate()
     // A check box or a choice among others is toggled as a click would.
     Accessible.onToggleAction: activate()

@@ -15,6 +15,8 @@ Item {
     // The result on screen and read out: the message once it has come in.
     property string shownMessage
     property bool renewing: false
+    // A new result came in and shows.
+    signal cameIn
 
     visible: shown && shownMessage !== "" && !renewing
     Accessible.role: Accessible.AlertMessage
@@ -43,6 +45,7 @@ Item {
         // In the tree before it shows, so its showing is told.
         ScriptAction { script: alert.shownMessage = alert.message }
         PropertyAction { target: alert; property: "renewing"; value: false }
+        ScriptAction { script: alert.cameIn() }
         NumberAnimation { target: alert; property: "freshness"; to: 1; duration: 280; easing.type: Easing.OutQuad }
     }
 }

@@ -20,6 +20,7 @@ Item {
 
     readonly property color swatchColor: SwatchLook.color(hex)
     readonly property string helpText: SwatchLook.helpText(displayName, hex)
+    property string accessibleName: helpText
 
     implicitWidth: ringSize
     implicitHeight: ringSize
@@ -58,7 +59,7 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        accessibleName: button.helpText
+        accessibleName: button.accessibleName
         KeyGroup.isCurrent: button.isSelected
         // On the selection ring's circle, inside the button: strips of swatches clip at their edges.
         focusRadius: width / 2

@@ -11,6 +11,10 @@ Item {
     // What assistive tools call the card's open area and its delete button.
     property string title
     property string deleteTitle
+    // What assistive tools call the card's two buttons: their titles with the card's, apart from the
+    // other cards'.
+    property string applyName: applyTitle
+    property string deleteName: deleteTitle
     property real padding: 10
     property real spacing: 8
     default property alias rows: rowsColumn.data
@@ -60,6 +64,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 title: card.applyTitle
+                accessibleName: card.applyName
                 onClicked: card.applyRequested()
             }
             FavoriteIconButton {
@@ -67,8 +72,7 @@ Item {
                 objectName: "favoriteDelete." + card.key
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                accessibleName: card.deleteTitle
-                Accessible.description: card.title
+                accessibleName: card.deleteName
                 onClicked: card.deleteRequested()
             }
         }

@@ -35,6 +35,7 @@ Column {
                     id: cell
                     required property var modelData
                     required property int index
+                    readonly property bool usesChinese: groupView.presenter.appModel?.usesChinese ?? false
                     width: groupView.key === "savedCollections" ? cards.width : groupView.grid.itemWidth
                     sourceComponent: ({
                         customStyles: styleKit,
@@ -53,7 +54,9 @@ Column {
                         item.applyTitle = Qt.binding(() => groupView.presenter.texts.batchApply || "")
                         item.title = Qt.binding(() => cell.modelData.title ?? cell.modelData.name
                                                       ?? cell.modelData.hexText ?? cell.modelData.primarySummary ?? "")
-                        item.deleteTitle = Qt.binding(() => ControlNames.remove(groupView.presenter.appModel?.usesChinese ?? false))
+                        item.deleteTitle = Qt.binding(() => ControlNames.remove(cell.usesChinese))
+                        item.applyName = Qt.binding(() => ControlNames.forItem(item.applyTitle, item.title, cell.usesChinese))
+                        item.deleteName = Qt.binding(() => ControlNames.forItem(item.deleteTitle, item.title, cell.usesChinese))
                         item.openRequested.connect(() => groupView.presenter.open(groupView.key, cell.modelData.id))
                         item.applyRequested.connect(() => groupView.presenter.batchApply(groupView.key, cell.modelData.id))
                         item.deleteRequested.connect(() => groupView.presenter.requestRemoval(groupView.key, cell.modelData.id))

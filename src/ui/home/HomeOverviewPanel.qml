@@ -65,6 +65,8 @@ Column {
                 anchors.fill: parent
                 message: panel.appModel.statusMessage
                 serial: panel.appModel.statusSerial
+                // In sight beside the control that brought it, which a page scrolled to may leave above.
+                onCameIn: FocusReveal.revealAlongside(outcome, outcome.Window.activeFocusItem)
             }
             RoundSymbolButton {
                 id: dismiss

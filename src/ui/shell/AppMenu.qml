@@ -33,6 +33,9 @@ Item {
 
     DialogFocusScope {
         id: panel
+        // Its entries stand in a menu, as assistive tools hear them.
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: menu.shell.menuName
         width: 240
         height: entries.implicitHeight + 12
         active: menu.open

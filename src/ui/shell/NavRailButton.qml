@@ -59,6 +59,9 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: button.title
+        // Which page is open.
+        Accessible.checkable: true
+        Accessible.checked: button.active
         focusRadius: 14
         onClicked: button.clicked()
     }

@@ -7,6 +7,7 @@
 #include "model/AppLanguage.h"
 #include "platform/settings/UserDefaults.h"
 #include "ui/UiLogging.h"
+#include "ui/controls/ControlNames.h"
 #include "ui/controls/Symbols.h"
 #include "ui/shell/AccountLayer.h"
 
@@ -223,6 +224,10 @@ void ShellModel::dismissAbout() {
 
 QString ShellModel::menuGlyph() {
     return Symbols::glyph(QStringLiteral("ellipsis.circle"));
+}
+
+QString ShellModel::menuName() const {
+    return ControlNames::menu(m_model.context().language.usesChinese());
 }
 
 QString ShellModel::aboutMenuTitle() const {

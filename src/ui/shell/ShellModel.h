@@ -40,6 +40,7 @@ class ShellModel : public QObject {
     Q_PROPERTY(QColor pipBackdropColor READ pipBackdropColor NOTIFY pipChanged)
     Q_PROPERTY(bool isAboutPresented READ isAboutPresented NOTIFY aboutChanged)
     Q_PROPERTY(QString menuGlyph READ menuGlyph CONSTANT)
+    Q_PROPERTY(QString menuName READ menuName NOTIFY textsChanged)
     Q_PROPERTY(QString aboutMenuTitle READ aboutMenuTitle NOTIFY textsChanged)
     Q_PROPERTY(QString quitMenuTitle READ quitMenuTitle NOTIFY textsChanged)
     Q_PROPERTY(QString aboutDetail READ aboutDetail NOTIFY textsChanged)
@@ -91,6 +92,8 @@ public:
     bool isAboutPresented() const { return m_isAboutPresented; }
 
     static QString menuGlyph();
+    // The application menu, as assistive tools hear it around its entries.
+    QString menuName() const;
     QString aboutMenuTitle() const;
     QString quitMenuTitle() const;
     QString aboutDetail() const;

@@ -155,6 +155,7 @@ Item {
                         title: column.presenter.featuredTitle
                         items: column.presenter.featuredItems
                         selectedIconID: column.presenter.highlightedIconID
+                        usesChinese: column.appModel.usesChinese
                         onIconClicked: iconID => column.presenter.selectIcon(iconID)
                     }
                 }
@@ -211,7 +212,7 @@ Item {
         ViewScrollBar {
             objectName: "templateIconScrollBar"
             view: grid
-            accessibleName: column.presenter.themeTitle
+            accessibleName: column.presenter.iconsScrollBarName
             x: parent.width - width - 3
             y: 4
             height: parent.height - 20

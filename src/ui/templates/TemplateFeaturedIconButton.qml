@@ -7,6 +7,7 @@ Item {
     property string title
     property string imagePath
     property bool selected: false
+    property string accessibleName: title
     signal clicked
 
     implicitWidth: 62 + 14
@@ -40,7 +41,7 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        accessibleName: button.title
+        accessibleName: button.accessibleName
         // Inside the edge: the row it scrolls in clips there.
         focusRadius: 17
         focusGap: -Theme.focusRingWidth

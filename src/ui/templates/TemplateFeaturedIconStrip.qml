@@ -8,6 +8,7 @@ Item {
     property string title
     property var items: []
     property string selectedIconID
+    property bool usesChinese: false
     signal iconClicked(string iconID)
 
     implicitHeight: content.implicitHeight + 24
@@ -48,6 +49,8 @@ Item {
                     y: 1
                     title: parent.modelData.title
                     imagePath: parent.modelData.imagePath
+                    // The grid below has the same icons: these are called featured ones.
+                    accessibleName: ControlNames.forItem(strip.title, title, strip.usesChinese)
                     selected: parent.modelData.id === strip.selectedIconID
                     KeyGroup.isCurrent: selected
                     onClicked: strip.iconClicked(parent.modelData.id)

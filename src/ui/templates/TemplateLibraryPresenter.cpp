@@ -132,6 +132,10 @@ QString TemplateLibraryPresenter::applyOverline() const {
     return m_model ? templatelibrarytexts::applyOverline(language()) : QString();
 }
 
+QString TemplateLibraryPresenter::iconsScrollBarName() const {
+    return m_model ? templatelibrarytexts::iconsScrollBarName(language()) : QString();
+}
+
 QString TemplateLibraryPresenter::applyTitle() const {
     return m_model ? templatelibrarytexts::applyTitle(language()) : QString();
 }

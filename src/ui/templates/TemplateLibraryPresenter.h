@@ -56,6 +56,8 @@ class TemplateLibraryPresenter : public QObject {
     // The icon cards and featured buttons with this id are highlighted; empty for none.
     Q_PROPERTY(QString highlightedIconID READ highlightedIconID NOTIFY selectionChanged)
 
+    Q_PROPERTY(QString iconsScrollBarName READ iconsScrollBarName NOTIFY textsChanged)
+
     // Apply panel.
     Q_PROPERTY(QString applyOverline READ applyOverline NOTIFY textsChanged)
     Q_PROPERTY(QString applyTitle READ applyTitle NOTIFY textsChanged)
@@ -106,6 +108,7 @@ public:
     QVariantList gridItems() const { return m_gridItems; }
     QString highlightedIconID() const { return m_highlightedIconID; }
 
+    QString iconsScrollBarName() const;
     QString applyOverline() const;
     QString applyTitle() const;
     bool hasSelectedIcon() const { return m_hasSelectedIcon; }

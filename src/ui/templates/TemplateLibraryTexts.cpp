@@ -68,6 +68,10 @@ QString featuredTitle(const AppLanguage& l) {
     return l.text(u"精选图标"_s, u"Featured Icons"_s);
 }
 
+QString iconsScrollBarName(const AppLanguage& l) {
+    return l.text(u"主题图标"_s, u"Theme Icons"_s);
+}
+
 QString applyOverline(const AppLanguage& l) {
     return l.text(u"直接应用"_s, u"Apply"_s).toUpper();
 }

@@ -22,6 +22,8 @@ QString favoriteSymbol(bool isFavorite);
 QVariantList headerChips(qsizetype iconCount, bool isCharacterTheme, const AppLanguage& language);
 QString bannerLabel(const AppLanguage& language);
 QString featuredTitle(const AppLanguage& language);
+// The scroll bar of the grid: named for what it scrolls, whichever theme is shown.
+QString iconsScrollBarName(const AppLanguage& language);
 QString applyOverline(const AppLanguage& language);
 QString applyTitle(const AppLanguage& language);
 QString noIconSelected(const AppLanguage& language);

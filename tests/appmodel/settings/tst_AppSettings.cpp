@@ -54,6 +54,27 @@ private Q_SLOTS:
         QCOMPARE(model.settings().appLanguagePreference(), AppLanguagePreference::chinese);
     }
 
+    // A result that stands when the language changes is said again in the new one, the colour's name
+    // too, as a new showing.
+    void aStandingResultIsSaidAgainInTheNewLanguage() {
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        model.setAppLanguagePreference(QStringLiteral("english"));
+        model.selectSwatch(ColorSwatch{QStringLiteral("珊瑚粉"), QStringLiteral("#F08A7E")});
+        const QString english = model.statusMessage();
+        const int serial = model.statusSerial();
+        QVERIFY(!english.isEmpty());
+
+        model.setAppLanguagePreference(QStringLiteral("chinese"));
+
+        const QString chinese = model.statusMessage();
+        QVERIFY2(chinese.contains(QStringLiteral("珊瑚粉")), qPrintable(chinese));
+        QVERIFY(chinese != english);
+        QCOMPARE(model.statusSerial(), serial + 1);
+        model.setAppLanguagePreference(QStringLiteral("english"));
+        QCOMPARE(model.statusMessage(), english);
+    }
+
     // The catalogue is read again on a language change only when a page had needed it.
     void languageChangeReloadsOnlyALoadedCatalogue() {
         test::AppModelFixture fixture;

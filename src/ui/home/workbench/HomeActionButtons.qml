@@ -44,6 +44,9 @@ Item {
         symbol: presenter.texts.toggleSymbol ?? ""
         title: presenter.texts.toggleTitle ?? ""
         detail: presenter.texts.toggleDetail ?? ""
+        accessibleName: presenter.texts.toggleName ?? ""
+        isToggle: true
+        isOn: presenter.isRestoreMode
         onClicked: presenter.toggleMode()
     }
 }

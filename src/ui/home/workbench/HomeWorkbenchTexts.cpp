@@ -50,6 +50,10 @@ QString modeToggleTitle(const AppLanguage& language, ActionMode mode) {
                : language.text(QStringLiteral("恢复原始图标"), QStringLiteral("Restore Original Icons"));
 }
 
+QString modeToggleName(const AppLanguage& language) {
+    return language.text(QStringLiteral("恢复原始图标模式"), QStringLiteral("Restore Original Icons Mode"));
+}
+
 QString modeToggleDetail(const AppLanguage& language, ActionMode mode) {
     return mode == ActionMode::restore
                ? language.text(QStringLiteral("恢复后可继续换色"),
@@ -75,6 +79,13 @@ QString saveButtonName(const AppLanguage& language, bool isSaved) {
 
 QString saveButtonSymbol(bool isSaved) {
     return isSaved ? QStringLiteral("heart.fill") : QStringLiteral("heart");
+}
+
+QString selectedCardName(const AppLanguage& language, bool isGradientActive) {
+    return isGradientActive
+               ? language.text(QStringLiteral("调整当前渐变颜色"),
+                               QStringLiteral("Edit the Current Gradient Color"))
+               : language.text(QStringLiteral("调整当前主色"), QStringLiteral("Edit the Current Tone"));
 }
 
 QString selectedCardCaption(const AppLanguage& language, bool isGradientActive) {

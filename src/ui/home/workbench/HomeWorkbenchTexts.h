@@ -37,6 +37,9 @@ QList<ProgressItem> progressItems(const AppLanguage& language);
 QString primaryActionTitle(const AppLanguage& language, ActionMode mode);
 QString primaryActionDetail(const AppLanguage& language, ActionMode mode);
 QString modeToggleTitle(const AppLanguage& language, ActionMode mode);
+// The toggle as assistive tools hear it: one name in both modes, its state telling whether restoring
+// is on.
+QString modeToggleName(const AppLanguage& language);
 QString modeToggleDetail(const AppLanguage& language, ActionMode mode);
 QString modeToggleSymbol(ActionMode mode);
 
@@ -44,6 +47,8 @@ QString saveButtonTitle(const AppLanguage& language, bool isSaved);
 // What a screen reader calls the save button: the title alone would be the Favourites page's name.
 QString saveButtonName(const AppLanguage& language, bool isSaved);
 QString saveButtonSymbol(bool isSaved);
+// The card as assistive tools hear it, by what a click does: the colour panel on the colour edited.
+QString selectedCardName(const AppLanguage& language, bool isGradientActive);
 QString selectedCardCaption(const AppLanguage& language, bool isGradientActive);
 
 // "3 个" in Chinese, "3" in English.

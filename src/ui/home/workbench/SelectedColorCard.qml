@@ -118,7 +118,7 @@ Item {
     }
     PressArea {
         anchors.fill: parent
-        accessibleName: presenter.texts.customColorHelp ?? ""
+        accessibleName: presenter.texts.cardName ?? ""
         Accessible.description: presenter.selectedCardValue
         focusRadius: 14
         onClicked: presenter.openColorPanel()

@@ -65,6 +65,9 @@ Item {
                     objectName: "stageSwatch" + index
                     hex: entry.hex ?? ""
                     displayName: entry.displayName ?? ""
+                    // The grid may show the same colour: this one is called a recent one.
+                    accessibleName: ControlNames.forItem(presenter.texts.recentColorsTitle ?? "", helpText,
+                                                         strip.appModel.usesChinese)
                     isSelected: presenter.activeSwatch !== undefined && presenter.isActiveSwatch(entry.name ?? "", entry.hex ?? "")
                     onClicked: presenter.applyWorkbenchSwatch({ name: entry.name, hex: entry.hex })
                 }

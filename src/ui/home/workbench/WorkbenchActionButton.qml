@@ -10,6 +10,10 @@ Item {
     property string symbol
     property string title
     property string detail
+    // What assistive tools call it; a toggle keeps one name and says whether it is on.
+    property string accessibleName: title
+    property bool isToggle: false
+    property bool isOn: false
     signal clicked
 
     readonly property bool isPrimary: prominence === "primary"
@@ -104,8 +108,10 @@ Item {
     PressArea {
         id: area
         anchors.fill: parent
-        accessibleName: button.title
+        accessibleName: button.accessibleName
         Accessible.description: button.detail
+        Accessible.checkable: button.isToggle
+        Accessible.checked: button.isOn
         focusRadius: 18
         onClicked: button.clicked()
     }

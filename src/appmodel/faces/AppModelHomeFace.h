@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelWorkspaceFace.h"
+#include "appmodel/faces/AppModelWorkspaceFace.h"
 #include "render/FolderPreviewRequest.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelStyleKitFace.h"
+#include "appmodel/faces/AppModelStyleKitFace.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "appmodel/AppModelCore.h"
+#include "appmodel/faces/AppModelCore.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "appmodel/AppModelStyleKitFace.h"
+#include "appmodel/faces/AppModelStyleKitFace.h"
 
 #include "appmodel/records/RecordLookup.h"
 

@@ -1,4 +1,4 @@
-#include "appmodel/AppModelWorkspaceFace.h"
+#include "appmodel/faces/AppModelWorkspaceFace.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "appmodel/AppModelFolderFace.h"
+#include "appmodel/faces/AppModelFolderFace.h"
 
 #include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/folders/StylePayloads.h"
@@ -159,7 +159,7 @@ void AppModelFolderFace::batchApplyRecentStyle(const QString& recordID) {
 
 void AppModelFolderFace::batchApplySavedGradient(const QString& presetID) {
     if (const auto preset = recordWithID(m_parts.collections.savedGradientPresets(), presetID)) {
-        m_parts.savedGradientActions.activateSavedGradientPreset(*preset, std::nullopt, false);
+        m_parts.savedGradientActions.activateSavedGradientPreset(*preset, {}, false);
         presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
             preset->id, preset->name, preset->configuration.sanitized(presetSwatchValues())}});
     }

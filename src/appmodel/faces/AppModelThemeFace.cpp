@@ -1,4 +1,4 @@
-#include "appmodel/AppModelThemeFace.h"
+#include "appmodel/faces/AppModelThemeFace.h"
 
 namespace qb {
 namespace {

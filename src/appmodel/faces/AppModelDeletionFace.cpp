@@ -1,4 +1,4 @@
-#include "appmodel/AppModelDeletionFace.h"
+#include "appmodel/faces/AppModelDeletionFace.h"
 
 #include "appmodel/library/DeletionTexts.h"
 #include "appmodel/records/RecordRoles.h"

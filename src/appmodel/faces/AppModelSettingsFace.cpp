@@ -1,4 +1,4 @@
-#include "appmodel/AppModelSettingsFace.h"
+#include "appmodel/faces/AppModelSettingsFace.h"
 
 #include "model/AppLanguage.h"
 

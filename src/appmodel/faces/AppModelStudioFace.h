@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelHomeFace.h"
+#include "appmodel/faces/AppModelHomeFace.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelThemeFace.h"
+#include "appmodel/faces/AppModelThemeFace.h"
 
 #include <functional>
 

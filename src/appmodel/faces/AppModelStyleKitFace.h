@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelStudioFace.h"
+#include "appmodel/faces/AppModelStudioFace.h"
 
 namespace qb {
 

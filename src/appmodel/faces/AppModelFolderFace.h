@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelDeletionFace.h"
+#include "appmodel/faces/AppModelDeletionFace.h"
 #include "appmodel/folders/FolderApplyPayload.h"
 
 #include <QUrl>

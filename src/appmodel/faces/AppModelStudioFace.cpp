@@ -1,4 +1,4 @@
-#include "appmodel/AppModelStudioFace.h"
+#include "appmodel/faces/AppModelStudioFace.h"
 
 #include "appmodel/previews/PreviewIcons.h"
 #include "appmodel/records/RecordRoles.h"

@@ -1,4 +1,4 @@
-#include "appmodel/AppModelStatusFace.h"
+#include "appmodel/faces/AppModelStatusFace.h"
 
 namespace qb {
 

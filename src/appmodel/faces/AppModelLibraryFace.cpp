@@ -1,4 +1,4 @@
-#include "appmodel/AppModelLibraryFace.h"
+#include "appmodel/faces/AppModelLibraryFace.h"
 
 #include "appmodel/library/ImportedAssetTitle.h"
 #include "appmodel/records/RecordRoles.h"

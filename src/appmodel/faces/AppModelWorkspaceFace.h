@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelSettingsFace.h"
+#include "appmodel/faces/AppModelSettingsFace.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelCore.h"
+#include "appmodel/faces/AppModelCore.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelLibraryFace.h"
+#include "appmodel/faces/AppModelLibraryFace.h"
 
 namespace qb {
 

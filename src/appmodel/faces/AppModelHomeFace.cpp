@@ -1,4 +1,4 @@
-#include "appmodel/AppModelHomeFace.h"
+#include "appmodel/faces/AppModelHomeFace.h"
 
 #include "appmodel/previews/PreviewIcons.h"
 #include "appmodel/records/RecordLookup.h"

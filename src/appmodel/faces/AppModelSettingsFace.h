@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appmodel/AppModelStatusFace.h"
+#include "appmodel/faces/AppModelStatusFace.h"
 
 namespace qb {
 
