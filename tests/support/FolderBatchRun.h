@@ -19,6 +19,7 @@ public:
     struct Setting {
         std::optional<QProcessEnvironment> environment;
         std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets it
+        std::optional<rlim_t> openFileLimit; // descriptors, as `ulimit -Sn` sets it
     };
 
     // "apply" with a colour, "restore", "start" or "check"; batches joined by "+" are queued at once.
@@ -29,10 +30,18 @@ public:
         if (setting.environment) {
             m_process.setProcessEnvironment(*setting.environment);
         }
-        if (const auto bytes = setting.fileSizeLimit) {
-            m_process.setChildProcessModifier([bytes] {
-                const rlimit limit{*bytes, *bytes};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (setting.fileSizeLimit || setting.openFileLimit) {
+            m_process.setChildProcessModifier([bytes = setting.fileSizeLimit, files = setting.openFileLimit] {
+                if (bytes) {
+                    const rlimit limit{*bytes, *bytes};
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                }
+                if (files) {
+                    rlimit limit{};
+                    ::getrlimit(RLIMIT_NOFILE, &limit);
+                    limit.rlim_cur = *files;
+                    ::setrlimit(RLIMIT_NOFILE, &limit);
+                }
             });
         }
         m_process.start();

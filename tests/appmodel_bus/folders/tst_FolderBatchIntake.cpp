@@ -119,6 +119,30 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(QDir(folder).filePath(".directory")));
         }
     }
+
+    // Batches queued behind a batch that waits for the metadata service, each on a folder of a
+    // parent of its own, under a low limit of open files: the copy holds a bounded number of
+    // descriptors for them, and every folder ends whole.
+    void manyQueuedBatchesStayWithinTheOpenFileLimit() {
+        constexpr int kBatches = 120;
+        QStringList arguments{QStringLiteral("--fault"), QStringLiteral("start:stop-service:3000")};
+        QStringList folders;
+        for (int i = 0; i < kBatches; ++i) {
+            folders << m_home.make(QStringLiteral("Parent %1/Queued").arg(i));
+            if (i > 0) {
+                arguments << QStringLiteral("+");
+            }
+            arguments << FolderBatchRun::apply(QColor::fromHsv(i * 3 % 360, 200, 200).name(),
+                                               {folders.last()});
+        }
+        FolderBatchRun batches(arguments, {.openFileLimit = 128});
+        QVERIFY(batches.waitForEnd(180000));
+        QVERIFY2(batches.exitedNormally(), qPrintable(batches.allLines().join('\n').right(2000)));
+        for (const QString& folder : std::as_const(folders)) {
+            QCOMPARE(test::disagreement(folder), QString());
+            QVERIFY(QFileInfo::exists(QDir(folder).filePath(".directory")));
+        }
+    }
 };
 
 QB_REGISTER_TEST(FolderBatchIntakeTest);
