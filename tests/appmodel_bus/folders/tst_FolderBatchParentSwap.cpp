@@ -4,6 +4,7 @@
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
+#include "support/SeedRows.h"
 #include "support/TestRegistry.h"
 
 #include <QElapsedTimer>
@@ -261,16 +262,7 @@ private Q_SLOTS:
     // moment its folders are pinned: each batch's seed decides the pauses, and whether it applies or
     // puts back. QB_PARENT_FLIP_ROUNDS batches (QB_PARENT_FLIP_FIRST_SEED the first seed) for a long run.
     void nothingLandsBehindAParentFlippedToAndFro_data() {
-        QTest::addColumn<quint32>("seed");
-        const int rounds = qEnvironmentVariableIsSet("QB_PARENT_FLIP_ROUNDS")
-                               ? qEnvironmentVariableIntValue("QB_PARENT_FLIP_ROUNDS")
-                               : kFlippedRounds;
-        const quint32 first = qEnvironmentVariableIsSet("QB_PARENT_FLIP_FIRST_SEED")
-                                  ? quint32(qEnvironmentVariableIntValue("QB_PARENT_FLIP_FIRST_SEED"))
-                                  : 1;
-        for (int i = 0; i < rounds; ++i) {
-            QTest::addRow("seed %u", first + quint32(i)) << first + quint32(i);
-        }
+        test::addSeedRows("QB_PARENT_FLIP_ROUNDS", "QB_PARENT_FLIP_FIRST_SEED", kFlippedRounds);
     }
     void nothingLandsBehindAParentFlippedToAndFro() {
         QFETCH(quint32, seed);
