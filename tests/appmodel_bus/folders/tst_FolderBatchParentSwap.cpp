@@ -7,6 +7,8 @@
 #include "support/SeedRows.h"
 #include "support/TestRegistry.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
@@ -51,6 +53,16 @@ struct DecoyState {
     qint64 changed = 0;
     bool operator==(const DecoyState&) const = default;
 };
+
+// Until the batch has pinned its folders, which its journal shows, or it has ended.
+void waitUntilPinned(FolderBatchRun& batch) {
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files) &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(); // where the batch's end is noticed
+        QThread::usleep(100);
+    }
+}
 
 DecoyState stateOf(const QString& folder) {
     return {test::folderSnapshot(folder), GioFileMetadata::readStrings(folder, kIconKeys), changedAt(folder)};
@@ -229,10 +241,8 @@ private Q_SLOTS:
                 }
             } else {
                 // A path that leads elsewhere when the batch takes its folders is what was picked:
-                // the swap comes once they are pinned, which their journal shows.
-                while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
-                    QThread::usleep(100);
-                }
+                // the swap comes once they are pinned.
+                waitUntilPinned(batch);
                 QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
             }
             const bool begun = anyPickedChanged();
@@ -281,9 +291,7 @@ private Q_SLOTS:
         FolderBatchRun batch(restoring ? FolderBatchRun::restore(m_picked)
                                        : FolderBatchRun::apply(colour, m_picked));
         QVERIFY(batch.waitUntilBegun());
-        while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
-            QThread::usleep(100);
-        }
+        waitUntilPinned(batch);
         QStringList lines;
         int flips = 0;
         {
