@@ -2,6 +2,7 @@
 
 #include "platform/PlatformLogging.h"
 #include "platform/files/AdvisoryLock.h"
+#include "platform/files/PathWatch.h"
 #include "platform/folders/FolderIconFiles.h"
 #include "platform/folders/FolderStepObserver.h"
 #include "platform/folders/PendingFolders.h"
@@ -41,9 +42,10 @@ std::optional<FolderIconMetadata> currentMetadata(const FolderDescriptor& folder
         }
     }
     environment.metadataWrites->settle(folder.path());
+    // GIO looks the path up itself: what it read is the folder's only where the path led there all along.
+    PathWatch watch(folder, folder.path());
     const auto values = environment.metadataWrites->read(folder.path(), iconKeys);
-    // GIO looks the path up itself: what it read is the folder's only while the path still leads there.
-    if (!folder.isStillAtPath()) {
+    if (!watch.ledThereThroughout(folder)) {
         qCWarning(qbPlatform) << "folder icon: the folder left its path while its metadata was read:"
                               << folder.path();
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "platform/files/FileStatus.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/PathWatch.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
@@ -28,13 +29,14 @@ std::optional<bool> isWhole(const FolderDescriptor& folder, GioMetadataWrites* m
     std::optional<QString> customIcon;
     std::optional<QString> customIconName;
     if (metadata) {
-        if (!folder.isStillAtPath()) {
+        // Metadata is kept by path: what was read is the folder's only where the path led to it all along.
+        PathWatch watch(folder, folder.path());
+        if (!watch.ledThere()) {
             return std::nullopt;
         }
         const auto values = metadata->read(
             folder.path(), {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
-        // Metadata is kept by path: what was read is the folder's only while the path leads to it.
-        if (!values || !folder.isStillAtPath()) {
+        if (!values || !watch.ledThereThroughout(folder)) {
             return std::nullopt;
         }
         customIcon = values->at(0);

@@ -1,6 +1,8 @@
 #include "platform/metadata/GioMetadataPrefetch.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/files/FolderDescriptor.h"
+#include "platform/files/PathWatch.h"
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
@@ -40,8 +42,12 @@ void GioMetadataPrefetch::listParent(const QString& parent, const QStringList& n
     }
     const QByteArray query = "standard::name,unix::device,unix::inode,time::changed,time::changed-usec," +
                              m_attributes.join(QLatin1Char(',')).toUtf8();
+    // GIO looks each entry's metadata up by the parent's path: what it lists is the parent's only
+    // where that path led to it all along.
+    const FolderDescriptor folder = FolderDescriptor::openExactly(parent);
+    PathWatch watch(folder, parent);
     const auto entries = lister.list(parent, query, int(kEntriesPerFolder * names.size()));
-    if (!entries) {
+    if (!entries || !watch.ledThereThroughout(folder)) {
         return;
     }
     for (const GObjectPtr<GFileInfo>& info : *entries) {

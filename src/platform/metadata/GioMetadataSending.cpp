@@ -1,4 +1,5 @@
 #include "platform/PlatformLogging.h"
+#include "platform/files/PathWatch.h"
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioMetadataThread.h"
 #include "platform/metadata/GioMetadataWrite.h"
@@ -7,8 +8,11 @@
 #include "platform/metadata/GvfsMetadataRoutes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <fcntl.h>
 #include <gio/gio.h>
+#include <sys/stat.h>
 
 // How a write reaches the metadata service: straight to its Set call where the folder's tree is known
 // and checked, else through GIO's own call, and what the answer says.
@@ -48,6 +52,16 @@ QList<GioFileMetadata::Change> removalOf(const QList<GioFileMetadata::Change>& c
         }
     }
     return removal;
+}
+
+// A value naming an entry of the folder may be the folder's own: a look of ours on it too.
+bool namesItsOwnEntry(const FolderDescriptor& folder, const QList<GioFileMetadata::Change>& changes) {
+    return std::any_of(changes.cbegin(), changes.cend(), [&](const GioFileMetadata::Change& change) {
+        struct stat entry {};
+        return change.second && !change.second->contains(QLatin1Char('/')) &&
+               ::fstatat(folder.fd(), QFile::encodeName(*change.second).constData(), &entry,
+                         AT_SYMLINK_NOFOLLOW) == 0;
+    });
 }
 
 QStringList attributesOf(const QList<GioFileMetadata::Change>& changes) {
@@ -143,12 +157,13 @@ std::optional<bool> GioMetadataWrites::readsBack(const QString& path,
     for (const auto& change : changes) {
         wanted << change.second;
     }
-    // GIO looks the path up: what it reads tells only while the path leads to the folder throughout.
-    if (!folder.isAt(path)) {
+    // GIO looks the path up: what it reads tells only where the path led to the folder throughout.
+    PathWatch watch(folder, path);
+    if (!watch.ledThere()) {
         return std::nullopt;
     }
     const auto values = read(path, attributesOf(changes));
-    if (!folder.isAt(path)) {
+    if (!watch.ledThereThroughout(folder)) {
         return std::nullopt;
     }
     return values == wanted;
@@ -189,8 +204,10 @@ void GioMetadataWrites::start(const std::shared_ptr<Write>& write) {
                                heldBy(write));
         return;
     }
-    // GIO looks the path up itself: it must lead to the folder when it is sent.
-    if (!write->folder.isAt(write->sentTo)) {
+    // GIO looks the path up itself when it comes to it: the path must lead to the folder when it is
+    // sent, and all along until the answer, which the watch tells then.
+    write->watch = std::make_unique<PathWatch>(write->folder, write->sentTo);
+    if (!write->watch->ledThere()) {
         qCWarning(qbPlatform) << "the folder left" << write->sentTo << "before its metadata was sent";
         write->owner->done(write->id, Answer::State::folderGone);
         return;
@@ -228,14 +245,41 @@ void GioMetadataWrites::answered(void* source, void* result, void* data) {
     if (error && !g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
         qCWarning(qbPlatform) << "could not write metadata of" << write->sentTo << ":" << error->message;
     }
-    const std::optional<Answer::State> state = write->owner->stateAfter(ok ? nullptr : error);
+    std::optional<Answer::State> state = write->owner->stateAfter(ok ? nullptr : error);
     g_clear_error(&error);
     if (unset) {
         g_object_unref(unset);
     }
-    if (state) {
-        write->owner->done(write->id, *state);
+    // Where the way changed meanwhile, GIO looked up another path than the one checked: what it
+    // wrote may have gone to another folder (and not to ours), and an error it met tells nothing of
+    // the service.
+    const bool wayChanged = (state == Answer::State::landed || state == Answer::State::refused) &&
+                            !write->watch->ledThereThroughout(write->folder);
+    const bool mayHaveStrayed = wayChanged && state == Answer::State::landed;
+    if (wayChanged) {
+        qCWarning(qbPlatform) << "the way to" << write->sentTo << "changed while its metadata was written";
+        state = Answer::State::folderGone;
     }
+    if (state) {
+        write->owner->done(write->id, *state, mayHaveStrayed);
+    }
+}
+
+void GioMetadataWrites::takeOffWhereStrayed(const Strayed& strayed) {
+    // The folder a symlink on the way leads to now is where the write may have gone.
+    const QString leadsTo = QFileInfo(strayed.path).canonicalFilePath();
+    const FolderDescriptor other =
+        leadsTo.isEmpty() ? FolderDescriptor() : FolderDescriptor::openExactly(leadsTo);
+    const QList<GioFileMetadata::Change> removal = removalOf(strayed.changes);
+    if (!other.isOpen() || other.identity() == strayed.folder || removal.isEmpty() ||
+        namesItsOwnEntry(other, strayed.changes) ||
+        !readsBack(leadsTo, strayed.changes, other).value_or(false)) {
+        return;
+    }
+    // What it had before cannot be told: ours is taken off.
+    qCWarning(qbPlatform) << "metadata meant for" << strayed.path << "landed on" << leadsTo
+                          << "; it is taken off there";
+    sendByRoute(std::make_shared<Write>(this, ++m_lastId, other.duplicate(), leadsTo, removal));
 }
 
 std::optional<GioMetadataWrites::Answer::State> GioMetadataWrites::stateAfter(const GError* error) const {

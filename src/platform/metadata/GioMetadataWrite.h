@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/files/PathWatch.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
 #include <gio/gio.h>
+#include <memory>
 
 namespace qb {
 
@@ -15,8 +17,9 @@ struct GioMetadataWrites::Write {
     QString folderPath;      // the path the folder was opened at: what callers name it by
     QList<GioFileMetadata::Change> changes;
     QString sentTo;
-    dev_t device = 0;               // of a put-back
-    GVariant* directCall = nullptr; // the Set call's parameters; none: through GIO
+    dev_t device = 0;                 // of a put-back
+    GVariant* directCall = nullptr;   // the Set call's parameters; none: through GIO
+    std::unique_ptr<PathWatch> watch; // of the way to `sentTo`, through GIO
     GCancellable* cancellable = g_cancellable_new();
     std::chrono::steady_clock::time_point sentAt;
 

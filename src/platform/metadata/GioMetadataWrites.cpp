@@ -203,7 +203,7 @@ bool GioMetadataWrites::waitForAnswer(WriteId id) {
     return m_answers.value(id).answer.landed();
 }
 
-void GioMetadataWrites::done(WriteId id, Answer::State state) {
+void GioMetadataWrites::done(WriteId id, Answer::State state, bool mayHaveStrayed) {
     const std::lock_guard lock(m_mutex);
     // A write given up on keeps the answer it was given then.
     const auto underWay = m_underWay.find(id);
@@ -211,6 +211,9 @@ void GioMetadataWrites::done(WriteId id, Answer::State state) {
         return;
     }
     const Write& write = *underWay.value();
+    if (mayHaveStrayed) {
+        m_strayed.push_back({write.sentTo, *write.folder.identity(), write.changes});
+    }
     answer(id, write.folderPath, {state, write.sentTo});
     m_underWay.erase(underWay);
     if (state == Answer::State::busGone) {
@@ -264,14 +267,28 @@ void GioMetadataWrites::settle(const QString& folderPath) {
 
 QHash<GioMetadataWrites::WriteId, GioMetadataWrites::Answered>
 GioMetadataWrites::takeAnsweredWrites(Wait wait) {
-    if (wait == Wait::all) {
-        send();
+    QHash<WriteId, Answered> answers;
+    for (;;) {
+        if (wait == Wait::all) {
+            send();
+        }
+        std::vector<Strayed> strayed;
+        {
+            std::unique_lock lock(m_mutex);
+            if (wait != Wait::no) {
+                waitUntil([&] { return m_underWay.isEmpty(); }, lock);
+            }
+            answers.insert(std::exchange(m_answers, {}));
+            strayed = std::exchange(m_strayed, {});
+        }
+        // What it sends to take values off is waited for as well.
+        for (const Strayed& write : strayed) {
+            takeOffWhereStrayed(write);
+        }
+        if (strayed.empty() || wait == Wait::no) {
+            return answers;
+        }
     }
-    std::unique_lock lock(m_mutex);
-    if (wait != Wait::no) {
-        waitUntil([&] { return m_underWay.isEmpty(); }, lock);
-    }
-    return std::exchange(m_answers, {});
 }
 
 QHash<GioMetadataWrites::WriteId, bool> GioMetadataWrites::takeAnswers(Wait wait) {

@@ -36,8 +36,12 @@ class GvfsMetadataRoutes;
 // Where GvfsMetadataRoutes names a folder's tree, the writes go straight to the service's Set call,
 // keyed by the path's text, all at once; the first of each kind is sent alone and read back through
 // GIO, and where GIO reads something else, that write is taken back and every write of its kind goes
-// through GIO's own asynchronous call, which looks the path up itself: there the folder is checked
-// to be at the path just before and after.
+// through GIO's own asynchronous call, which looks the path up itself when it comes to it. There the
+// way to the folder is watched from just before the call until its answer (PathWatch), and so is
+// every read back: a write during which it changed may have gone to another folder, so it counts as
+// not landed (the caller writes again where the folder is), and where the path leads to another
+// folder now that reads as the write left it, the write's values are taken off there (what that
+// folder had before cannot be told).
 // A service that goes away before it answers (killed or restarting) counts as one that stopped
 // answering: its writes may or may not have landed, and a later start of it answers again.
 // A service that stops answering costs one bound, counted from the last time it answered anything
@@ -66,8 +70,10 @@ public:
             // No answer within the bound, the service went away before it answered (killed,
             // restarting), or not sent once the service was silent.
             unanswered,
-            busGone,    // the session bus went away before an answer came
-            folderGone, // not sent: no path led to the folder any more
+            busGone, // the session bus went away before an answer came
+            // Not sent: no path led to the folder any more; or sent through GIO while the way to it
+            // changed, so it may have landed elsewhere (taken off where it is found) and not on it.
+            folderGone,
         };
         State state = State::refused;
         QString sentTo; // the path it was written at; empty when it was not sent
@@ -148,7 +154,16 @@ private:
     static void answeredDirectly(void* source, void* result, void* write);
     // What a call's error says of the write: none for a write given up already.
     std::optional<Answer::State> stateAfter(const GError* error) const;
-    void done(WriteId id, Answer::State state);
+    void done(WriteId id, Answer::State state, bool mayHaveStrayed = false);
+    // A write through GIO that may have landed on another folder than the one it was meant for.
+    struct Strayed {
+        QString path;
+        FileIdentity folder; // the one it was meant for
+        QList<GioFileMetadata::Change> changes;
+    };
+    // Takes the write's values off the folder the path leads to now, where that is another folder
+    // and reads as the write left it.
+    void takeOffWhereStrayed(const Strayed& strayed);
     // Call with m_mutex held; false when the wait ran out and the service is now taken as silent.
     bool waitUntil(const std::function<bool()>& ready, std::unique_lock<std::mutex>& lock);
     // Call with m_mutex held: when the service counts as silent if nothing comes before.
@@ -172,6 +187,7 @@ private:
     std::condition_variable m_answered;
     QHash<WriteId, std::shared_ptr<Write>> m_underWay; // sent and not answered yet
     QHash<WriteId, Answered> m_answers;                // answered and not taken yet
+    std::vector<Strayed> m_strayed;                    // to look at once answers are taken
     bool m_silent = false;
     bool m_busGone = false;
     // When the service last answered anything; with the oldest write still on its way, where the

@@ -4,13 +4,19 @@
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
+#include "support/SeedRows.h"
 #include "support/TestRegistry.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace qb;
 using test::FolderBatchRun;
@@ -19,6 +25,9 @@ namespace {
 
 constexpr int kFoldersPerPlace = 5;
 constexpr int kRounds = 120;
+constexpr int kFlippedRounds = 12;
+constexpr quint64 kMostSwappedMicroseconds = 100;
+constexpr quint64 kMostPlainMicroseconds = 1000;
 const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
 
 // A parent of picked folders, and a decoy holding folders of the same names that nobody picked.
@@ -45,9 +54,77 @@ struct DecoyState {
     bool operator==(const DecoyState&) const = default;
 };
 
+// Until the batch has pinned its folders, which its journal shows, or it has ended.
+void waitUntilPinned(FolderBatchRun& batch) {
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files) &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(); // where the batch's end is noticed
+        QThread::usleep(100);
+    }
+}
+
 DecoyState stateOf(const QString& folder) {
     return {test::folderSnapshot(folder), GioFileMetadata::readStrings(folder, kIconKeys), changedAt(folder)};
 }
+
+// Swaps every place's parent for a symlink to its decoy and back, again and again with random pauses,
+// on a thread of its own until it is destroyed, which leaves the parents as they were.
+class ParentFlipper {
+public:
+    // Each swap lasts up to `mostSwapped` microseconds, each stretch in between up to `mostPlain`.
+    ParentFlipper(const QList<Place>& places, quint32 seed, quint64 mostSwapped, quint64 mostPlain)
+        : m_places(places)
+        , m_random(seed)
+        , m_mostSwapped(qMax<quint64>(mostSwapped, 1))
+        , m_mostPlain(qMax<quint64>(mostPlain, 1))
+        , m_thread([this] { flipUntilStopped(); }) {}
+    ~ParentFlipper() {
+        m_stop = true;
+        m_thread.join();
+    }
+    ParentFlipper(const ParentFlipper&) = delete;
+    ParentFlipper& operator=(const ParentFlipper&) = delete;
+
+    int flips() const { return m_flips; }
+    bool failed() const { return m_failed; }
+
+private:
+    static bool swap(const Place& place) {
+        return ::rename(QFile::encodeName(place.parent).constData(),
+                        QFile::encodeName(place.away).constData()) == 0 &&
+               ::symlink(QFile::encodeName(place.decoy).constData(),
+                         QFile::encodeName(place.parent).constData()) == 0;
+    }
+    static bool putBack(const Place& place) {
+        return ::unlink(QFile::encodeName(place.parent).constData()) == 0 &&
+               ::rename(QFile::encodeName(place.away).constData(),
+                        QFile::encodeName(place.parent).constData()) == 0;
+    }
+    void pause(quint64 most) { QThread::usleep(m_random.bounded(most)); }
+    void flipUntilStopped() {
+        while (!m_stop && !m_failed) {
+            for (const Place& place : std::as_const(m_places)) {
+                m_failed = m_failed || !swap(place);
+            }
+            pause(m_mostSwapped);
+            for (const Place& place : std::as_const(m_places)) {
+                m_failed = m_failed || !putBack(place);
+            }
+            ++m_flips;
+            pause(m_mostPlain);
+        }
+    }
+
+    const QList<Place> m_places;
+    QRandomGenerator m_random;
+    const quint64 m_mostSwapped;
+    const quint64 m_mostPlain;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_failed = false;
+    std::atomic<int> m_flips = 0;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -83,15 +160,25 @@ class FolderBatchParentSwapTest : public QObject {
         }
         return true;
     }
-    QStringList changedDecoys() const {
-        QStringList changed;
+    QHash<QString, DecoyState> decoyStates() const {
+        QHash<QString, DecoyState> states;
         for (auto it = m_decoysBefore.cbegin(); it != m_decoysBefore.cend(); ++it) {
-            if (stateOf(it.key()) != it.value()) {
-                changed << it.key();
+            states.insert(it.key(), stateOf(it.key()));
+        }
+        return states;
+    }
+    QStringList changedDecoys(const QHash<QString, DecoyState>& since) const {
+        QStringList changed;
+        for (auto it = since.cbegin(); it != since.cend(); ++it) {
+            const DecoyState now = stateOf(it.key());
+            if (now != it.value()) {
+                changed << QStringLiteral("%1 (metadata %2)")
+                               .arg(it.key(), now.metadata.value(0).value_or("none"));
             }
         }
         return changed;
     }
+    QStringList changedDecoys() const { return changedDecoys(m_decoysBefore); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -154,10 +241,8 @@ private Q_SLOTS:
                 }
             } else {
                 // A path that leads elsewhere when the batch takes its folders is what was picked:
-                // the swap comes once they are pinned, which their journal shows.
-                while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
-                    QThread::usleep(100);
-                }
+                // the swap comes once they are pinned.
+                waitUntilPinned(batch);
                 QThread::usleep(QRandomGenerator::global()->bounded(quint64(m_batchMicroseconds)));
             }
             const bool begun = anyPickedChanged();
@@ -181,6 +266,47 @@ private Q_SLOTS:
         }
         qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << kRounds;
         QVERIFY2(swappedMidBatch > 0, "no swap came in the middle of a batch");
+    }
+
+    // The same with the parent swapped and put back again and again while each batch runs, from the
+    // moment its folders are pinned: each batch's seed decides the pauses, and whether it applies or
+    // puts back. QB_PARENT_FLIP_ROUNDS batches (QB_PARENT_FLIP_FIRST_SEED the first seed) for a long run.
+    void nothingLandsBehindAParentFlippedToAndFro_data() {
+        test::addSeedRows("QB_PARENT_FLIP_ROUNDS", "QB_PARENT_FLIP_FIRST_SEED", kFlippedRounds);
+    }
+    void nothingLandsBehindAParentFlippedToAndFro() {
+        QFETCH(quint32, seed);
+        const bool restoring = seed % 2 == 0;
+        const QString colour = QColor::fromHsv(int(seed * 29 % 360), 180, 200).name();
+        if (restoring) {
+            FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
+            QCOMPARE(apply.finish().size(), m_picked.size());
+        }
+        // A journal left by an earlier round would look like this batch's.
+        if (!QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
+            FolderBatchRun({QStringLiteral("start")}).finish();
+        }
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+        const QHash<QString, DecoyState> decoysBefore = decoyStates();
+        FolderBatchRun batch(restoring ? FolderBatchRun::restore(m_picked)
+                                       : FolderBatchRun::apply(colour, m_picked));
+        QVERIFY(batch.waitUntilBegun());
+        waitUntilPinned(batch);
+        QStringList lines;
+        int flips = 0;
+        {
+            // Short swaps, often: a look at the path before and after a step mostly misses them.
+            ParentFlipper flipper(m_places, seed, kMostSwappedMicroseconds, kMostPlainMicroseconds);
+            lines = batch.finish();
+            flips = flipper.flips();
+            QVERIFY(!flipper.failed());
+        }
+        QCOMPARE(lines.size(), m_picked.size());
+        const QStringList changed = changedDecoys(decoysBefore);
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 flips, %2 wrote into: %3")
+                                                   .arg(flips)
+                                                   .arg(restoring ? "restore" : "apply")
+                                                   .arg(changed.join(", "))));
     }
 
     void cleanupTestCase() { putParentsBack(); }

@@ -4,12 +4,17 @@
 #include "platform/metadata/GioMetadataWrites.h"
 #include "support/FolderFixture.h"
 #include "support/MetadataAccess.h"
+#include "support/SeedRows.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <thread>
+#include <unistd.h>
 
 namespace Metadata = qb::GioFileMetadata;
 using qb::test::gioValue;
@@ -137,6 +142,49 @@ private Q_SLOTS:
             QCOMPARE(gioValue(folder, Metadata::customIconNameKey), std::nullopt);
         }
         QDir(atHome).removeRecursively();
+    }
+
+    // Through GIO, which looks a path up when it comes to it, with the folders' parent swapped for a
+    // symlink to another folder (and left so) at a moment the seed picks while the writes go out:
+    // whatever GIO wrote there is taken off again, so no folder of the other tree keeps our value.
+    void writesThroughGioLeaveNothingOnAnotherFolder_data() {
+        qb::test::addSeedRows("QB_GIO_SWAP_ROUNDS", "QB_GIO_SWAP_FIRST_SEED", 16);
+    }
+    void writesThroughGioLeaveNothingOnAnotherFolder() {
+        QFETCH(quint32, seed);
+        const QString place = makeFolder(QStringLiteral("Through GIO %1").arg(seed));
+        const QString parent = QDir(place).filePath("Shared");
+        const QString decoy = QDir(place).filePath("Decoy");
+        const QStringList folders = makeFoldersIn(parent, numberedFolderNames(12));
+        const QStringList decoys = makeFoldersIn(decoy, numberedFolderNames(12));
+        QCOMPARE(decoys.size(), folders.size());
+        for (const QString& folder : decoys) {
+            QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconKey, "theirs.png"));
+        }
+        // Trees assumed elsewhere: the first write reads back otherwise, and the others go through GIO.
+        const QTemporaryDir elsewhere;
+        qb::GioMetadataWrites writes(elsewhere.path());
+        const QList<Metadata::Change> ours{{Metadata::customIconKey, "ours.png"}};
+        writes.write(qb::FolderDescriptor(folders.first()), ours);
+        writes.settle(folders.first());
+        for (const QString& folder : folders.mid(1)) {
+            writes.write(qb::FolderDescriptor(folder), ours);
+        }
+        const quint64 pause = QRandomGenerator(seed).bounded(quint64(3000));
+        std::thread swap([&] {
+            QThread::usleep(pause);
+            ::rename(QFile::encodeName(parent).constData(),
+                     QFile::encodeName(place + "/Shared away").constData());
+            ::symlink(QFile::encodeName(decoy).constData(), QFile::encodeName(parent).constData());
+        });
+        writes.send();
+        swap.join();
+        writes.finish();
+        QVERIFY(QFileInfo(parent).isSymLink());
+        for (const QString& folder : decoys) {
+            QVERIFY2(gioValue(folder, Metadata::customIconKey) != std::optional<QString>("ours.png"),
+                     qPrintable(folder));
+        }
     }
 };
 
