@@ -1,8 +1,20 @@
 #include "render/FolderIconError.h"
 
 #include "model/AppLanguage.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/OriginalMetadataStore.h"
 
 namespace qb {
+namespace {
+
+// Nothing was changed, and why: the batch's journal could not be written where the app keeps it.
+QString dataFolderText(const AppLanguage& language, const QString& chinese, const QString& english) {
+    return language
+        .text(QStringLiteral("没有做任何改动：") + chinese, QStringLiteral("Nothing was changed: ") + english)
+        .arg(FolderBatchJournal::defaultFolder());
+}
+
+} // namespace
 
 FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
     switch (failure) {
@@ -28,10 +40,26 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
         return FolderIconError::driveFull;
     case FolderChangeFailure::keptMoving:
         return FolderIconError::folderKeptMoving;
+    case FolderChangeFailure::earlierMetadataLost:
+        return FolderIconError::earlierIconLost;
+    case FolderChangeFailure::directoryFileChanged:
+        return FolderIconError::directoryFileChanged;
+    case FolderChangeFailure::dataFolderFull:
+        return FolderIconError::dataFolderFull;
+    case FolderChangeFailure::dataFolderReadOnly:
+        return FolderIconError::dataFolderReadOnly;
+    case FolderChangeFailure::dataFolderDenied:
+        return FolderIconError::dataFolderDenied;
+    case FolderChangeFailure::dataFolderUnwritten:
+        return FolderIconError::dataFolderUnwritten;
     case FolderChangeFailure::unwritten:
         break;
     }
     return restoring ? FolderIconError::restoreFailed : FolderIconError::applyFailed;
+}
+
+bool isChangedAnyway(FolderIconError error) {
+    return error == FolderIconError::earlierIconLost || error == FolderIconError::directoryFileChanged;
 }
 
 QString localizedDescription(FolderIconError error, const AppLanguage& language) {
@@ -95,6 +123,41 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
     case FolderIconError::nothingToRestore:
         return language.text(QStringLiteral("没有 Quenterbloom 的图标，保持原样。"),
                              QStringLiteral("had no icon from Quenterbloom; left as it was."));
+    case FolderIconError::earlierIconLost:
+        return language
+            .text(QStringLiteral("已移除自定义图标，但无法恢复原来的图标：本账户保存在 %1 "
+                                 "中的原图标记录已丢失。这个文件夹现在不显示自定义图标。"),
+                  QStringLiteral("The custom icon was taken off, but the earlier icon could not be put back: "
+                                 "this account's record of it is missing from %1. The folder shows no custom "
+                                 "icon now."))
+            .arg(OriginalMetadataStore::defaultFolder());
+    case FolderIconError::directoryFileChanged:
+        return language.text(
+            QStringLiteral("已移除自定义图标。这个文件夹的 .directory 在设置图标后被改动过，因此保持原样，"
+                           "也没有恢复原来的图标：读取它的文件管理器显示其中指定的图标，其他文件管理器不显示"
+                           "自定义图标。"),
+            QStringLiteral(
+                "The custom icon was taken off. The folder's .directory was changed after the icon "
+                "was put on, so it was left as it is and the earlier icon was not put back: file "
+                "managers that read it show what it names, the others no custom icon."));
+    case FolderIconError::dataFolderFull:
+        return dataFolderText(
+            language,
+            QStringLiteral(
+                "本应用自己的数据文件夹 %1 所在的磁盘已满（或你在其上的配额已用完），请腾出一些空间后再试。"),
+            QStringLiteral(
+                "the app's own data folder, %1, is on a drive that is full (or your quota on it is "
+                "used up). Free some space and try again."));
+    case FolderIconError::dataFolderReadOnly:
+        return dataFolderText(language, QStringLiteral("本应用自己的数据文件夹 %1 在只读磁盘上。"),
+                              QStringLiteral("the app's own data folder, %1, is on a read-only drive."));
+    case FolderIconError::dataFolderDenied:
+        return dataFolderText(language, QStringLiteral("没有写入本应用自己的数据文件夹 %1 的权限。"),
+                              QStringLiteral("there is no permission to write to the app's own data folder, "
+                                             "%1."));
+    case FolderIconError::dataFolderUnwritten:
+        return dataFolderText(language, QStringLiteral("无法写入本应用自己的数据文件夹 %1。"),
+                              QStringLiteral("the app's own data folder, %1, could not be written."));
     }
     return {};
 }

@@ -25,11 +25,23 @@ enum class FolderIconError {
     driveFull,           // no space left on the drive (or in the quota) for the folder's files
     folderKeptMoving,    // the folder kept moving while it was changed; the next start finishes it
     nothingToRestore,    // a restore found no look of ours on the folder: it is as it was
+    // A restore took our look off but could not give back the one the folder had (FolderChangeFailure
+    // says what it gave back instead).
+    earlierIconLost,      // this account's record of it is gone from its data folder
+    directoryFileChanged, // `.directory` no longer held our entry: left as it is
+    // The batch's journal could not be written into the app's own data folder; nothing was changed.
+    dataFolderFull,
+    dataFolderReadOnly,
+    dataFolderDenied,
+    dataFolderUnwritten,
 };
 
 // What the interface says of a folder that could not be changed: the one place a folder change's
 // failure becomes one of these. `restoring`: the change took our icon off.
 FolderIconError folderIconError(FolderChangeFailure failure, bool restoring);
+
+// The folder was changed all the same (its message says how): it is not among those left as they were.
+bool isChangedAnyway(FolderIconError error);
 
 // The description in the language in force.
 QString localizedDescription(FolderIconError error, const AppLanguage& language);

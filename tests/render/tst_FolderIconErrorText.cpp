@@ -1,4 +1,6 @@
 #include "model/AppLocalization.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/OriginalMetadataStore.h"
 #include "render/FolderIconError.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
@@ -59,6 +61,54 @@ private Q_SLOTS:
             << QStringLiteral("这个文件夹在更改时一直被移动，下次启动本应用时会在它所在的位置完成。")
             << QStringLiteral("The folder kept moving while it was being changed; it is finished where it "
                               "is the next time the app starts.");
+        // A restore that took ours off but could not give the earlier icon back says what it did.
+        QTest::newRow("earlierIconLost")
+            << FolderIconError::earlierIconLost
+            << QStringLiteral("已移除自定义图标，但无法恢复原来的图标：本账户保存在 %1 中的原图标记录已丢失。"
+                              "这个文件夹现在不显示自定义图标。")
+                   .arg(OriginalMetadataStore::defaultFolder())
+            << QStringLiteral("The custom icon was taken off, but the earlier icon could not be put back: "
+                              "this account's record of it is missing from %1. The folder shows no custom "
+                              "icon now.")
+                   .arg(OriginalMetadataStore::defaultFolder());
+        QTest::newRow("directoryFileChanged")
+            << FolderIconError::directoryFileChanged
+            << QStringLiteral(
+                   "已移除自定义图标。这个文件夹的 .directory 在设置图标后被改动过，因此保持原样，"
+                   "也没有恢复原来的图标：读取它的文件管理器显示其中指定的图标，其他文件管理器不显示"
+                   "自定义图标。")
+            << QStringLiteral(
+                   "The custom icon was taken off. The folder's .directory was changed after the "
+                   "icon was put on, so it was left as it is and the earlier icon was not put back: "
+                   "file managers that read it show what it names, the others no custom icon.");
+        // The app's own data folder is named, not taken for the folders' drive.
+        const QString journals = FolderBatchJournal::defaultFolder();
+        QTest::newRow("dataFolderFull")
+            << FolderIconError::dataFolderFull
+            << QStringLiteral(
+                   "没有做任何改动：本应用自己的数据文件夹 %1 所在的磁盘已满（或你在其上的配额已用完），"
+                   "请腾出一些空间后再试。")
+                   .arg(journals)
+            << QStringLiteral(
+                   "Nothing was changed: the app's own data folder, %1, is on a drive that is full "
+                   "(or your quota on it is used up). Free some space and try again.")
+                   .arg(journals);
+        QTest::newRow("dataFolderReadOnly")
+            << FolderIconError::dataFolderReadOnly
+            << QStringLiteral("没有做任何改动：本应用自己的数据文件夹 %1 在只读磁盘上。").arg(journals)
+            << QStringLiteral("Nothing was changed: the app's own data folder, %1, is on a read-only drive.")
+                   .arg(journals);
+        QTest::newRow("dataFolderDenied")
+            << FolderIconError::dataFolderDenied
+            << QStringLiteral("没有做任何改动：没有写入本应用自己的数据文件夹 %1 的权限。").arg(journals)
+            << QStringLiteral("Nothing was changed: there is no permission to write to the app's own data "
+                              "folder, %1.")
+                   .arg(journals);
+        QTest::newRow("dataFolderUnwritten")
+            << FolderIconError::dataFolderUnwritten
+            << QStringLiteral("没有做任何改动：无法写入本应用自己的数据文件夹 %1。").arg(journals)
+            << QStringLiteral("Nothing was changed: the app's own data folder, %1, could not be written.")
+                   .arg(journals);
     }
     void describesEachCaseInTheLanguageInForce() {
         QFETCH(FolderIconError, error);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace qb::test {
 
@@ -20,12 +21,24 @@ public:
         std::optional<QProcessEnvironment> environment;
         std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets it
         std::optional<rlim_t> openFileLimit; // descriptors, as `ulimit -Sn` sets it
+        // File permissions bind it even where the tests run as root (which may write anywhere).
+        bool boundByPermissions = false;
     };
 
     // "apply" with a colour, "restore", "start" or "check"; batches joined by "+" are queued at once.
-    explicit FolderBatchRun(const QStringList& arguments, const Setting& setting = {}) {
+    explicit FolderBatchRun(const QStringList& arguments)
+        : FolderBatchRun(arguments, Setting{}) {}
+    FolderBatchRun(const QStringList& arguments, const Setting& setting) {
         m_process.setProgram(QStringLiteral(QB_FOLDER_BATCH_TOOL));
         m_process.setArguments(arguments);
+        if (setting.boundByPermissions && ::geteuid() == 0) {
+            m_process.setProgram(QStringLiteral("setpriv"));
+            m_process.setArguments(
+                QStringList{QStringLiteral("--inh-caps=-all"),
+                            QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
+                            QStringLiteral(QB_FOLDER_BATCH_TOOL)} +
+                arguments);
+        }
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (setting.environment) {
             m_process.setProcessEnvironment(*setting.environment);

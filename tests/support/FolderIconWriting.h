@@ -27,12 +27,16 @@ inline bool setFolderIcon(const QImage& image, const QString& folder) {
     const auto icon = FolderIconWriter::encode(image);
     return icon && setFolderIcon(*icon, folder);
 }
-inline bool removeFolderIcon(const QString& folder) {
+// What the removal says of the folder, once it is done: none where it is as asked.
+inline std::optional<FolderChangeFailure> folderIconRemovalFailure(const QString& folder) {
     auto environment = FolderIconWriter::Environment::current();
-    const bool removed = bool(FolderIconWriter::removeIcon(FolderDescriptor(folder), environment));
+    const auto removed = FolderIconWriter::removeIcon(FolderDescriptor(folder), environment);
     const auto late = FolderIconWriter::finishMetadataWrites(environment);
-    return removed &&
-           std::all_of(late.cbegin(), late.cend(), [](const auto& result) { return bool(result); });
+    const auto failed = std::find_if(late.cbegin(), late.cend(), [](const auto& result) { return !result; });
+    return removed.failure ? removed.failure : failed != late.cend() ? failed->failure : std::nullopt;
+}
+inline bool removeFolderIcon(const QString& folder) {
+    return !folderIconRemovalFailure(folder);
 }
 
 // The theme icon that is the very file of the folder's PNG, whichever way `.directory` names it.

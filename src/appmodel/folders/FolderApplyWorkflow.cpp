@@ -114,6 +114,7 @@ FolderApplyWorkflow::outcomesOf(const QList<QUrl>& folders,
         outcome.url = folders[i];
         if (errors[i]) {
             outcome.failureMessage = localizedDescription(*errors[i], m_language);
+            outcome.changedAnyway = isChangedAnyway(*errors[i]);
         }
         outcomes.append(outcome);
     }

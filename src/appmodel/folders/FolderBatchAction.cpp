@@ -8,6 +8,7 @@
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/PendingFolders.h"
+#include "platform/folders/WriteFailures.h"
 #include "render/FolderIconService.h"
 
 #include <QFileInfo>
@@ -77,8 +78,7 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs,
         const int cause = errno;
         qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder
                               << "; none is changed";
-        m_notNoted = cause == ENOSPC || cause == EDQUOT ? FolderChangeFailure::driveFull
-                                                        : FolderChangeFailure::unwritten;
+        m_notNoted = WriteFailures::ofDataFolder(m_environment.journalFolder, cause);
         return;
     }
     m_takenOver.add(FolderBatchJournal::takeOverFromOlder(*m_journal));

@@ -99,16 +99,19 @@ QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage&
 
 QString batchResult(const QString& doneMessage, const QList<ProcessedFolder>& outcomes,
                     const AppLanguage& language) {
-    const qsizetype failed = std::count_if(outcomes.begin(), outcomes.end(),
-                                           [](const ProcessedFolder& f) { return !f.succeeded(); });
-    if (failed == 0) {
+    if (std::all_of(outcomes.begin(), outcomes.end(),
+                    [](const ProcessedFolder& f) { return f.succeeded(); })) {
         return doneMessage;
     }
     const QString failures = failureStatus(outcomes, language);
     if (doneMessage.isEmpty()) {
         return failures;
     }
-    return sentences({doneMessage, notChangedText(failed, language), failures}, language);
+    const qsizetype unchanged = std::count_if(outcomes.begin(), outcomes.end(), [](const ProcessedFolder& f) {
+        return !f.succeeded() && !f.changedAnyway;
+    });
+    return unchanged == 0 ? sentences({doneMessage, failures}, language)
+                          : sentences({doneMessage, notChangedText(unchanged, language), failures}, language);
 }
 
 double resultSeconds(const QString& text) {

@@ -29,7 +29,8 @@ QString namedCause(const QString& names, const QString& cause, const AppLanguage
 // more), in the order the causes came. Empty when every folder succeeded.
 QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language);
 // The whole result of a batch: what was done (`doneMessage`, empty where nothing was), then, where
-// some folders failed, how many were not changed and why (failureStatus).
+// some folders failed, how many were not changed (those changed anyway are not counted) and why
+// (failureStatus).
 QString batchResult(const QString& doneMessage, const QList<ProcessedFolder>& outcomes,
                     const AppLanguage& language);
 // How long a batch's result stays: long enough to read it, never shorter than a success's

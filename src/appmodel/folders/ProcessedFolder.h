@@ -16,6 +16,8 @@ struct ProcessedFolder {
     QUrl url;
     // Absent on success; the shown failure message otherwise.
     std::optional<QString> failureMessage;
+    // It failed, yet was changed (its message says how): not among the folders left as they were.
+    bool changedAnyway = false;
 
     bool succeeded() const { return !failureMessage.has_value(); }
 

@@ -46,8 +46,10 @@ int createTemporaryFile(int folderFd, const QString& target, const QString& fixe
 
 } // namespace
 
-regular_file::ReadResult readEntryAt(int folderFd, const QString& name) {
-    return regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW);
+regular_file::ReadResult readEntryAt(int folderFd, const QString& name,
+                                     const regular_file::Inspect& inspect) {
+    return regular_file::readAt(folderFd, QFile::encodeName(name), O_NOFOLLOW,
+                                regular_file::kDefaultSizeLimit, inspect);
 }
 
 std::optional<QByteArray> readAt(int folderFd, const QString& name) {

@@ -24,7 +24,8 @@ namespace NoFollowFile {
 std::optional<QByteArray> read(const QString& path);
 std::optional<QByteArray> readAt(int folderFd, const QString& name);
 // The same in full: absent, read, or unreadable (telling a regular file from anything else).
-regular_file::ReadResult readEntryAt(int folderFd, const QString& name);
+regular_file::ReadResult readEntryAt(int folderFd, const QString& name,
+                                     const regular_file::Inspect& inspect = {});
 
 // True when `name` in the folder is a regular file (no symlink) of the user running this process
 // holding exactly `bytes`: a file that may be used again as one of ours. In a folder others can write

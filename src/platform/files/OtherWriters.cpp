@@ -1,5 +1,7 @@
 #include "platform/files/OtherWriters.h"
 
+#include "platform/files/PosixAcl.h"
+
 #include <algorithm>
 #include <cstring>
 #include <grp.h>
@@ -40,6 +42,33 @@ bool isPrivateGroup(gid_t gid) {
 
 bool othersMayWrite(mode_t mode, gid_t group) {
     return (mode & S_IWOTH) || ((mode & S_IWGRP) && !isPrivateGroup(group));
+}
+
+bool othersMayWrite(int fd, const struct stat& status) {
+    if (othersMayWrite(status.st_mode, status.st_gid)) {
+        return true;
+    }
+    const auto acl = PosixAcl::accessEntries(fd);
+    if (!acl) {
+        return true;
+    }
+    using Tag = PosixAcl::Entry::Tag;
+    // The mask bounds every named entry; the owner, the owning group and others are in the bits.
+    const bool maskLetsWrite = std::none_of(acl->cbegin(), acl->cend(), [](const PosixAcl::Entry& entry) {
+        return entry.tag == Tag::mask && !entry.writes;
+    });
+    return std::any_of(acl->cbegin(), acl->cend(), [&](const PosixAcl::Entry& entry) {
+        switch (entry.tag) {
+        case Tag::user:
+            return maskLetsWrite && entry.writes && uid_t(entry.id) != ::geteuid();
+        case Tag::group:
+            return maskLetsWrite && entry.writes && !isPrivateGroup(gid_t(entry.id));
+        case Tag::unknown:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 } // namespace qb

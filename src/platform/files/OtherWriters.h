@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace qb {
@@ -9,5 +10,8 @@ namespace qb {
 // private one (named after it, no other members), as most systems give every account and a umask of
 // 002 then leaves its files.
 bool othersMayWrite(mode_t mode, gid_t group);
+// The same for an open file, its POSIX access ACL too: a named account, or a group other than the
+// account's private one, whose write the ACL's mask lets through. One whose ACL cannot be read may.
+bool othersMayWrite(int fd, const struct stat& status);
 
 } // namespace qb

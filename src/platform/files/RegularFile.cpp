@@ -58,7 +58,8 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit) {
+ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit,
+                  const Inspect& inspect) {
     // Look before opening: opening some devices has effects of its own. fstat() below catches a
     // swap in between.
     struct stat seen {};
@@ -79,6 +80,9 @@ ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 si
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && inspect) {
+        inspect(fd, info);
+    }
     ReadResult result = regular && info.st_size <= sizeLimit ? readFrom(fd, sizeLimit) : unreadable();
     ::close(fd);
     result.isRegular = regular;

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace qb {
@@ -30,9 +32,14 @@ struct ReadResult {
 // regular file, larger than `sizeLimit` bytes or cannot be read.
 ReadResult read(const QString& path, qint64 sizeLimit = kDefaultSizeLimit);
 
+// Shown the regular file opened, with its status, before it is read: what else is to be known of
+// the very file read is learnt from it.
+using Inspect = std::function<void(int fd, const struct stat& status)>;
+
 // The same for `name` relative to the folder descriptor `folderFd` (or AT_FDCWD); `openFlags` are
 // added to the open (O_NOFOLLOW to refuse a symlink at the name).
-ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit = kDefaultSizeLimit);
+ReadResult readAt(int folderFd, const QByteArray& name, int openFlags, qint64 sizeLimit = kDefaultSizeLimit,
+                  const Inspect& inspect = {});
 // The rest of an open file, up to `sizeLimit` bytes; unreadable past it or on an error.
 ReadResult readFrom(int fd, qint64 sizeLimit = kDefaultSizeLimit);
 // All the bytes to an open file, going on after interruptions; false on an error.

@@ -26,6 +26,16 @@ enum class FolderChangeFailure {
     // The files are written, but the folder kept moving while its metadata was on its way: the
     // batch's journal keeps it, and the next start finishes it where it is then.
     keptMoving,
+    // Our look was taken off, but the look the folder had before could not come back whole; where
+    // one place (`.directory`, the metadata) could not get its earlier value, the other got none
+    // either, so no two file managers show different icons:
+    earlierMetadataLost,  // this account's record of the folder's earlier metadata is gone
+    directoryFileChanged, // its `.directory` no longer held our entry, and was left as it is
+    // The batch's journal could not be written into the app's own data folder: nothing written.
+    dataFolderFull,      // its drive is full, or the quota on it used up
+    dataFolderReadOnly,  // its drive is read-only
+    dataFolderDenied,    // no permission to write there
+    dataFolderUnwritten, // anything else
 };
 
 // Whether a batch's journal keeps the folder for a later finish, whatever else is known of it.

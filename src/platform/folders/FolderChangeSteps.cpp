@@ -6,11 +6,11 @@
 #include "platform/folders/FolderIconFiles.h"
 #include "platform/folders/FolderStepObserver.h"
 #include "platform/folders/PendingFolders.h"
+#include "platform/folders/WriteFailures.h"
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
 #include <cerrno>
-#include <sys/statvfs.h>
 
 namespace qb::FolderChangeSteps {
 
@@ -60,11 +60,7 @@ Result failed(FolderChangeFailure failure) {
 }
 
 Result failedWriting(const FolderDescriptor& folder) {
-    const int cause = errno;
-    struct statvfs drive {};
-    const bool full =
-        cause == ENOSPC || cause == EDQUOT || (::fstatvfs(folder.fd(), &drive) == 0 && drive.f_bavail == 0);
-    return failed(full ? FolderChangeFailure::driveFull : FolderChangeFailure::unwritten);
+    return failed(WriteFailures::ofFolder(folder.fd(), errno));
 }
 
 Result notOpen(const FolderDescriptor& folder) {

@@ -135,6 +135,14 @@ bool restoreDirectoryFile(const FolderDescriptor& folder, const QString& tempora
                     : OwnFolderEntries::remove(folder.fd(), {directoryFileName});
 }
 
+std::optional<QByteArray> withoutOurEntry(const QByteArray& content,
+                                          const std::optional<OriginalIconRecord>& record) {
+    return record ? DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue,
+                                                     record->directoryFile)
+                  : DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, std::nullopt,
+                                                     marksAnEarlierVersionsEntry);
+}
+
 bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::ReadResult& file,
                         const QString& temporary, const std::optional<OriginalIconRecord>& record) {
     if (file.status == regular_file::ReadStatus::absent) {
@@ -144,11 +152,7 @@ bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::Read
         return !file.isRegular; // we never write through a symlink, so nothing in it is ours
     }
     const QByteArray& content = file.bytes;
-    const auto restored =
-        record
-            ? DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, record->directoryFile)
-            : DirectoryFileEditor::restoreIcon(content, OwnIconValues::isOurIconValue, std::nullopt,
-                                               marksAnEarlierVersionsEntry);
+    const auto restored = withoutOurEntry(content, record);
     if (!restored) {
         return OwnFolderEntries::remove(folder.fd(), {directoryFileName});
     }

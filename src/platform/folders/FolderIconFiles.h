@@ -54,6 +54,10 @@ std::optional<QByteArray> writeIconFile(const FolderDescriptor& folder, const QS
 // could not be written.
 bool restoreDirectoryFile(const FolderDescriptor& folder, const QString& temporary,
                           const std::optional<QByteArray>& original);
+// What `.directory` holds with our entry undone (none: the file is to go), giving back what `record`
+// keeps of it; as it is where it holds no entry of ours.
+std::optional<QByteArray> withoutOurEntry(const QByteArray& content,
+                                          const std::optional<OriginalIconRecord>& record);
 // True when `.directory` (`file`, as read under the folder's lock) holds no entry of ours afterwards.
 bool clearDirectoryFile(const FolderDescriptor& folder, const regular_file::ReadResult& file,
                         const QString& temporary, const std::optional<OriginalIconRecord>& record);

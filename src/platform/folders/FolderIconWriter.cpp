@@ -7,6 +7,7 @@
 #include "platform/files/RegularFile.h"
 #include "platform/files/WaitBudget.h"
 #include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/EarlierLook.h"
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconFiles.h"
@@ -98,7 +99,9 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
     if (proof == Proof::pinned && hasNothingOfOurs(folder, found, metadata, directoryBefore)) {
         return Result{.hadNothingOfOurs = true};
     }
-    if (!clearDirectoryFile(folder, directoryBefore, temporary, found.record)) {
+    const auto back =
+        EarlierLook::of(found, directoryBefore, environment.metadata && isOurs(metadata, folder));
+    if (!clearDirectoryFile(folder, directoryBefore, temporary, back.record)) {
         return failedWriting(folder);
     }
     reach(environment.steps, FolderStepObserver::Step::directoryWritten);
@@ -120,11 +123,21 @@ Result removeIconAs(FolderDescriptor folder, Environment& environment, Proof pro
             opened, proof == Proof::pinned ? ourIconFilesClearingTemporaries(opened, held) : named,
             recordIsOurs, forgetsKept ? std::optional(store) : std::nullopt);
     };
-    const Changes changes =
-        environment.metadata ? putBackMetadata(folder, metadata, found.record) : Changes();
+    const Changes changes = environment.metadata ? putBackMetadata(folder, metadata, back.record) : Changes();
+    const QString path = folder.path();
     // A folder that moved after its metadata was put back leaves the original values at its old path,
     // which harm nothing there; one that moved before gets them where it is now.
-    return changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, undo, {});
+    Result result =
+        changeMetadata(std::move(folder), std::move(lock), environment, changes, {}, lastStep, undo, {});
+    if (back.shortfall) {
+        qCWarning(qbPlatform) << "folder icon: the look it had cannot come back whole:" << path;
+        if (result.pending) {
+            environment.shortfalls.insert(path, *back.shortfall);
+        } else if (result) {
+            result.failure = back.shortfall;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -208,8 +221,15 @@ QHash<QString, Result> finishMetadataWrites(Environment& environment) {
     }
     environment.pending->collect(GioMetadataWrites::Wait::all);
     for (const PendingFolders::Outcome& outcome : environment.pending->takeOutcomes()) {
-        results.insert(outcome.path, resultOf(outcome, {}));
+        Result result = resultOf(outcome, {});
+        // Done, but not as asked: said as it is.
+        if (const auto shortfall = environment.shortfalls.constFind(outcome.path);
+            result && shortfall != environment.shortfalls.cend()) {
+            result.failure = *shortfall;
+        }
+        results.insert(outcome.path, result);
     }
+    environment.shortfalls.clear();
     return results;
 }
 

@@ -72,6 +72,9 @@ struct Environment {
     std::shared_ptr<WaitBudget> lockWaits;
     // Who watches each step a change takes; none in the app.
     FolderStepObserver* steps = nullptr;
+    // Removals whose metadata is on its way that cannot give the folder its earlier look back whole,
+    // by the folder's path: their result says so once they are done.
+    QHash<QString, FolderChangeFailure> shortfalls;
 
     // What a batch needs to note its folders, found out at once: nothing is asked of the bus or the
     // metadata service, nothing is opened and no thread is started (`metadataUnreachable` only where
@@ -116,7 +119,9 @@ enum class LeftOvers { named, lookThrough };
 Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& environment,
                LeftOvers leftOvers = LeftOvers::named);
 // Removes what setIcon() wrote and puts back what was there before; succeeds when nothing of ours
-// is left in the folder (`hadNothingOfOurs` where there was none to begin with: nothing is written). A folder
+// is left in the folder (`hadNothingOfOurs` where there was none to begin with: nothing is written)
+// and it has its earlier look back. Where that look cannot come back whole, ours still goes, the
+// folder gets what EarlierLook gives back, and the result's failure says so. A folder
 // whose record of what it had cannot be read (written by a newer version, say) is left as it is, and the call
 // fails.
 Result removeIcon(FolderDescriptor folder, Environment& environment);

@@ -48,11 +48,17 @@ bool holdsNothing(const OriginalIconRecord& part) {
 
 // The record file in the folder, as found; one another account wrote, or may write, is not read.
 FoundRecord findInFolder(const FolderDescriptor& folder) {
-    const auto file = NoFollowFile::readEntryAt(folder.fd(), OwnFileNames::originalRecordName);
+    // Judged on the very file read. Another name for it (a hard link, perhaps in another folder)
+    // may make it stand for another folder, or change under this one.
+    bool aloneToWrite = false;
+    const auto file = NoFollowFile::readEntryAt(
+        folder.fd(), OwnFileNames::originalRecordName, [&aloneToWrite](int fd, const struct stat& status) {
+            aloneToWrite = status.st_nlink == 1 && !othersMayWrite(fd, status);
+        });
     FoundRecord found;
     found.isFile = file.isRegular;
     found.isOwn = file.isRegular && file.owner == ::geteuid();
-    found.isTrusted = found.isOwn && !othersMayWrite(file.mode, file.group);
+    found.isTrusted = found.isOwn && aloneToWrite;
     found.mode = file.mode;
     if (file.status == regular_file::ReadStatus::read) {
         found.bytes = file.bytes;
@@ -234,6 +240,7 @@ FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& st
         if (!entry || found.kept->isThisFolders) {
             found.ownId = id;
         }
+        found.keptIsMissing = file.status == regular_file::ReadStatus::absent;
     }
     if (identity) {
         const Key key = Key::ofFolder(*identity);
@@ -255,6 +262,9 @@ FoundRecord find(const FolderDescriptor& folder, const OriginalMetadataStore& st
                 found.ownId = entry->id;
             }
         }
+    }
+    if (found.kept) {
+        found.keptIsMissing = false; // kept under the folder's numbers
     }
     if (!found.inFolder && !found.kept) {
         return found;

@@ -31,8 +31,9 @@ struct FolderIconMetadata {
 // while the folder keeps them at its path, also where the record was taken away or another account's
 // stands in its place. The record holds the `.directory` part too, for copies of the folder: only the
 // folder an entry was written for changes or drops it, and a copy that gets a new look gets an entry
-// of its own. A record decides something only where this account wrote it and nobody else may write
-// it (shared folders let others replace files, a umask may let them rewrite one): any other is
+// of its own. A record decides something only where this account wrote it, nobody else may write
+// it (shared folders let others replace files, a umask or an ACL may let them rewrite one) and it has
+// one name (a hard link may make it another folder's): any other is
 // neither read nor removed, and the store alone says what the folder goes back to. Entries of earlier
 // versions (by device and inode, at any path, the metadata alone) and records of earlier versions
 // (which held the metadata in the folder) are honoured where such a record is there, and move to an
@@ -53,7 +54,8 @@ struct FoundRecord {
     mode_t mode = 0;                 // its permission bits
     bool isFile = false;             // a regular file is there
     bool isOwn = false;              // that file is this account's
-    bool isTrusted = false;          // ... and nobody else may write it: the only one read
+    // ... nobody else may write it (its bits, its ACL) and it has no other name: the only one read
+    bool isTrusted = false;
     std::optional<OriginalIconRecord> inFolder; // the folder's file, read as a record, where trusted
     // This account's entry in the store, where there is one.
     struct Kept {
@@ -63,6 +65,9 @@ struct FoundRecord {
         bool isThisFolders = false; // written for this folder, not for one it was copied from
     };
     std::optional<Kept> kept;
+    // The folder's record names an entry of this account's store that is not there (the store was
+    // removed, say): what the folder's metadata was before our first icon is not known.
+    bool keptIsMissing = false;
     // The id of this account's record, where its entry is this folder's or not written yet, else
     // that of the folder's entry under its numbers: the id a change keeps.
     std::optional<QString> ownId;

@@ -8,12 +8,14 @@ using namespace qb;
 
 namespace {
 
-// "name:cause" for a failed folder, "name" for one that succeeded.
+// "name:cause" for a failed folder, "name~cause" for one that failed but was changed all the same,
+// "name" for one that succeeded.
 QList<ProcessedFolder> outcomes(const QStringList& folders) {
     QList<ProcessedFolder> list;
     for (const QString& folder : folders) {
         ProcessedFolder outcome;
-        const QStringList parts = folder.split(QLatin1Char(':'));
+        outcome.changedAnyway = folder.contains(QLatin1Char('~'));
+        const QStringList parts = folder.split(outcome.changedAnyway ? QLatin1Char('~') : QLatin1Char(':'));
         outcome.url = QUrl::fromLocalFile(QStringLiteral("/data/") + parts.first());
         if (parts.size() > 1) {
             outcome.failureMessage = parts.last();
@@ -90,6 +92,14 @@ private Q_SLOTS:
             << "已应用到 1 个文件夹。2 个文件夹没有改动。B：锁定。C：没了。";
         QTest::newRow("none done") << "english" << QString() << QStringList{"A:Locked.", "B:Locked."}
                                    << "A and B: Locked.";
+        // A folder changed, though not as asked, is not counted among those left as they were.
+        QTest::newRow("one done, one changed otherwise, one failed")
+            << "english"
+            << "Restored 1 folder." << QStringList{"A", "B~Taken off, none put back.", "C:Locked."}
+            << "Restored 1 folder. 1 folder was not changed. B: Taken off, none put back. C: Locked.";
+        QTest::newRow("one done, one changed otherwise, in Chinese")
+            << "chinese"
+            << "已恢复 1 个文件夹。" << QStringList{"A", "B~已移除。"} << "已恢复 1 个文件夹。B：已移除。";
     }
     void batchResult() {
         QFETCH(QString, language);

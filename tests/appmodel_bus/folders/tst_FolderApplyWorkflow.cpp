@@ -7,6 +7,7 @@
 #include "model/AppLanguage.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/OriginalMetadataStore.h"
 #include "platform/folders/ThemeIconFolder.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/settings/UserDefaults.h"
@@ -437,6 +438,34 @@ private Q_SLOTS:
         QVERIFY(test::runBatch(*m_workflow, {withIcon, plain}));
         QCOMPARE(m_context.statuses.last(),
                  QStringLiteral("With icon and Plain: had no icon from Quenterbloom; left as it was."));
+    }
+
+    // The account's store of earlier icons was removed after the apply: the restore takes ours off
+    // both places, gives no earlier icon back to `.directory` alone, and tells the person so, with
+    // where the record was; the folder is neither counted as restored nor as left as it was.
+    void aRestoreThatCannotBringTheEarlierIconBackSaysWhatItDid() {
+        const QUrl folder = folderURL("Kept apart");
+        const QUrl plain = folderURL("Plain before");
+        const QString path = folder.toLocalFile();
+        QVERIFY(test::writeFile(QDir(path).filePath(".directory"),
+                                "[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n"));
+        QVERIFY(test::setMetadataString(path, GioFileMetadata::customIconKey, "file:///srv/own.png"));
+        QVERIFY(test::runBatch(*m_workflow, {folder, plain}));
+        QVERIFY(!verifiedIconFile(path).isEmpty());
+        QVERIFY(QDir(OriginalMetadataStore::defaultFolder()).removeRecursively());
+
+        m_context.state.mode = ActionMode::restore;
+        QVERIFY(test::runBatch(*m_workflow, {folder, plain}));
+        const QString told = QStringLiteral("已移除自定义图标，但无法恢复原来的图标：本账户保存在 %1 "
+                                            "中的原图标记录已丢失。这个文件夹现在不显示自定义图标。")
+                                 .arg(OriginalMetadataStore::defaultFolder());
+        QCOMPARE(m_context.recentFolders.first().failureMessage, std::optional(told));
+        QVERIFY(m_context.recentFolders.last().succeeded());
+        QCOMPARE(m_context.statuses.last(),
+                 QStringLiteral("已成功批量恢复 1 个文件夹的原始图标。Kept apart：") + told);
+        QCOMPARE(test::readFile(QDir(path).filePath(".directory")), QByteArray("[Dolphin]\nViewMode=1\n"));
+        QCOMPARE(test::metadataString(path, GioFileMetadata::customIconKey), std::nullopt);
+        QVERIFY(FolderIconWriter::iconFilePath(path).isEmpty());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/OwnFileNames.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
@@ -7,6 +8,7 @@
 #include "support/MetadataAccess.h"
 #include "support/TestRegistry.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace qb;
@@ -92,15 +94,20 @@ private Q_SLOTS:
         QCOMPARE(statesOf(folders), original);
     }
 
-    // A write past the file-size limit (`ulimit -f 8`) fails as on a full disk: the folder is
-    // reported and left as it was, and the copy ends on its own, not by SIGXFSZ.
+    // A write past the file-size limit (`ulimit -f 8`) fails as on a full disk: the first, the
+    // batch's journal in the app's own data folder, is said to have met a full drive there, not on
+    // the folder's; the folder is left as it was, and the copy ends on its own, not by SIGXFSZ.
     void aFileSizeLimitFailsTheWrite() {
         const QString folder = m_elsewhere.make("Under a file-size limit");
         QVERIFY(test::writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
         const QStringList before = test::folderSnapshot(folder);
         FolderBatchRun batch(FolderBatchRun::apply("#55aa77", {folder}), {std::nullopt, 8 * 1024});
-        QCOMPARE(batch.finish(),
-                 failuresWith({folder}, QStringLiteral("The system failed to write the custom icon.")));
+        QCOMPARE(
+            batch.finish(),
+            failuresWith({folder}, QStringLiteral("Nothing was changed: the app's own data folder, %1, is "
+                                                  "on a drive that is full (or your quota on it is used "
+                                                  "up). Free some space and try again.")
+                                       .arg(FolderBatchJournal::defaultFolder())));
         QVERIFY(batch.exitedNormally());
         QCOMPARE(test::folderSnapshot(folder), before);
         const QStringList themeFiles =
@@ -156,6 +163,56 @@ private Q_SLOTS:
         QCOMPARE(*lines, QStringList({"batch", "failed " + folder + ": " + kFull}));
         QCOMPARE(test::readFile(QDir(mountPoint).filePath("../after.txt")),
                  test::readFile(QDir(mountPoint).filePath("../before.txt")));
+    }
+
+    // The batch's journal cannot be written into the app's own data folder (a drive of its own, not
+    // the folders'): each folder is told that nothing was changed, with that folder named and why,
+    // and is left as it was. A read-only mount of the journals' folder, made in a mount namespace of
+    // the copy's own, stands for a read-only drive (a full one: aFileSizeLimitFailsTheWrite).
+    void aDataFolderThatCannotTakeTheJournalIsNamed_data() {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("message"); // %1: the journals' folder
+        QTest::newRow("no permission")
+            << "no permission"
+            << "Nothing was changed: there is no permission to write to the app's own data folder, %1.";
+        QTest::newRow("read-only") << "read-only"
+                                   << "Nothing was changed: the app's own data folder, %1, is on a read-only "
+                                      "drive.";
+    }
+    void aDataFolderThatCannotTakeTheJournalIsNamed() {
+        QFETCH(QString, why);
+        QFETCH(QString, message);
+        const QString folder = m_elsewhere.make(QStringLiteral("Styled ") + why);
+        QVERIFY(test::writeFile(QDir(folder).filePath(".directory"), "[Desktop Entry]\nIcon=folder-red\n"));
+        QVERIFY(test::setMetadataString(folder, GioFileMetadata::customIconKey, "other-tool.png"));
+        const QList<FolderState> before = statesOf({folder});
+        const QString journals = FolderBatchJournal::defaultFolder();
+        QVERIFY(QDir().mkpath(journals));
+        std::optional<QStringList> lines;
+        if (why == QLatin1String("no permission")) {
+            // The folder the journals' folder is made in refuses it (the app would make a journals'
+            // folder of its own writable again).
+            const QString dataFolder = QFileInfo(journals).path();
+            QVERIFY(QDir(journals).removeRecursively());
+            QVERIFY(QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::ExeOwner));
+            FolderBatchRun::Setting bound;
+            bound.boundByPermissions = true;
+            lines = FolderBatchRun(FolderBatchRun::apply("#55aa77", {folder}), bound).finish();
+            QVERIFY(
+                QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        } else {
+            lines = outputInOwnMount(journals, QStringLiteral(R"(
+                mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" || exit 77
+                "$2" apply '#55aa77' '%1'
+            )")
+                                                   .arg(folder));
+            if (!lines) {
+                QSKIP("no read-only mount of its own can be made here");
+            }
+            lines->removeAll(QStringLiteral("batch"));
+        }
+        QCOMPARE(*lines, failuresWith({folder}, message.arg(journals)));
+        QCOMPARE(statesOf({folder}), before);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
 #include "platform/folders/OwnFileNames.h"
@@ -212,6 +213,40 @@ private Q_SLOTS:
         QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kTheirIcon));
         QVERIFY(!QFile::exists(recordPath(folder)));
         QCOMPARE(storeEntries(), QStringList());
+    }
+
+    // This account's store was removed (by hand, or with the data folder): what the folder's
+    // metadata was is not known any more. Ours still goes, and no earlier icon comes back in one place
+    // while the other has none: `.directory` comes back without the icon it named, and the result
+    // says that the earlier icon could not be put back.
+    void withoutTheStoreNoEarlierIconComesBackHalfway_data() {
+        QTest::addColumn<QByteArray>("directoryFile");
+        QTest::addColumn<QByteArray>("directoryFileAfter"); // empty: none
+        QTest::newRow("an icon of its own and view settings")
+            << QByteArray("[Desktop Entry]\nIcon=folder-red\n[Dolphin]\nViewMode=1\n")
+            << QByteArray("[Dolphin]\nViewMode=1\n");
+        QTest::newRow("an icon of its own alone")
+            << QByteArray("[Desktop Entry]\nIcon=folder-red\n") << QByteArray();
+        QTest::newRow("view settings alone")
+            << QByteArray("[Dolphin]\nViewMode=1\n") << QByteArray("[Dolphin]\nViewMode=1\n");
+    }
+    void withoutTheStoreNoEarlierIconComesBackHalfway() {
+        QFETCH(QByteArray, directoryFile);
+        QFETCH(QByteArray, directoryFileAfter);
+        const QString folder = makeFolder("Photos", false);
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), folder));
+        QVERIFY(QDir(qb::OriginalMetadataStore::defaultFolder()).removeRecursively());
+
+        QCOMPARE(qb::test::folderIconRemovalFailure(folder),
+                 std::optional(qb::FolderChangeFailure::earlierMetadataLost));
+        const QString directoryPath = QDir(folder).filePath(".directory");
+        QCOMPARE(QFile::exists(directoryPath), !directoryFileAfter.isEmpty());
+        QCOMPARE(readFile(directoryPath), directoryFileAfter);
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), std::nullopt);
+        QVERIFY(qb::FolderIconWriter::iconFilePath(folder).isEmpty());
+        QVERIFY(!QFile::exists(recordPath(folder)));
     }
 };
 

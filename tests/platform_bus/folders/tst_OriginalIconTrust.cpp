@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QtEndian>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Metadata = qb::GioFileMetadata;
@@ -28,10 +31,14 @@ namespace {
 
 // This account's own icon on the folder, as gvfs keeps it for this account alone.
 const QString kOwnIcon = QStringLiteral("file:///home/owner/Pictures/own.png");
+// What this account had on another folder.
+const QString kOthersOwnIcon = QStringLiteral("file:///home/owner/Pictures/other.png");
 // Another account, whose group the shared folder has.
 constexpr uid_t kAnotherAccount = 65534;
 
 enum class Tampering { rewrittenInPlace, replaced, replacedUnreadable, deleted };
+// How another account comes to be able to write our record, or it comes to stand for another folder.
+enum class Opening { aclForAnAccount, aclForAGroup, hardLink };
 
 QString recordPath(const QString& folder) {
     return QDir(folder).filePath(qb::OwnFileNames::originalRecordName);
@@ -59,6 +66,38 @@ bool asAnotherAccount(const QString& script, const QString& folder, const QByteA
            shell.exitCode() == 0;
 }
 
+// Gives the file a POSIX access ACL that lets the other account (its own, or its group) read and
+// write it, as `setfacl -m u:nobody:rw` does. False where the file system keeps no ACLs.
+bool letAnotherAccountWrite(const QString& path, bool byGroup) {
+    const auto entry = [](quint16 tag, quint16 permissions, quint32 id) {
+        QByteArray bytes(8, Qt::Uninitialized);
+        qToLittleEndian<quint16>(tag, bytes.data());
+        qToLittleEndian<quint16>(permissions, bytes.data() + 2);
+        qToLittleEndian<quint32>(id, bytes.data() + 4);
+        return bytes;
+    };
+    constexpr quint32 kNoId = 0xFFFFFFFF;
+    QByteArray acl(4, Qt::Uninitialized);
+    qToLittleEndian<quint32>(2, acl.data());
+    acl += entry(0x01, 6, kNoId); // the owner: rw
+    if (!byGroup) {
+        acl += entry(0x02, 6, kAnotherAccount);
+    }
+    acl += entry(0x04, 4, kNoId); // the owning group: r
+    if (byGroup) {
+        acl += entry(0x08, 6, kAnotherAccount);
+    }
+    acl += entry(0x10, 6, kNoId); // the mask: rw
+    acl += entry(0x20, 4, kNoId); // others: r
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool set =
+        fd >= 0 && ::fsetxattr(fd, "system.posix_acl_access", acl.constData(), acl.size(), 0) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return set;
+}
+
 // While it lives, files are made as under `umask 002`, as many set it for folders shared by a group.
 class GroupUmask {
 public:
@@ -75,6 +114,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Tampering)
+Q_DECLARE_METATYPE(Opening)
 
 // In a folder a group shares (setgid, group-writable, no sticky bit) under `umask 002`, the other
 // accounts of the group may replace any file, and rewrite any file the group may write. The record
@@ -232,6 +272,95 @@ private Q_SLOTS:
         if (leftAlone) {
             QCOMPARE(readFile(recordPath(folder)), theirs);
         }
+    }
+
+    // Our own record, in a folder of this account's group alone, comes to be writable by another
+    // account through an ACL while its permission bits still look private, or to be a hard link of
+    // another folder's record (`cp -al`, say): it decides nothing, and no other folder's earlier icon
+    // comes to this one.
+    void aRecordOthersMayWriteThroughAnAclOrWithAnotherNameDecidesNothing_data() {
+        QTest::addColumn<Opening>("opening");
+        QTest::newRow("an ACL lets another account write") << Opening::aclForAnAccount;
+        QTest::newRow("an ACL lets another group write") << Opening::aclForAGroup;
+        QTest::newRow("a hard link of another folder's record") << Opening::hardLink;
+    }
+    void aRecordOthersMayWriteThroughAnAclOrWithAnotherNameDecidesNothing() {
+        QFETCH(Opening, opening);
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        const QString folder = m_folders.make(tag);
+        const QString other = m_folders.make(tag + " other");
+        const QByteArray directoryFile = "[Desktop Entry]\nIcon=folder-red\n";
+        const QByteArray othersDirectoryFile = "[Desktop Entry]\nIcon=folder-blue\n";
+        QVERIFY(writeFile(QDir(folder).filePath(".directory"), directoryFile));
+        QVERIFY(writeFile(QDir(other).filePath(".directory"), othersDirectoryFile));
+        QVERIFY(qb::test::setMetadataString(folder, Metadata::customIconKey, kOwnIcon));
+        QVERIFY(qb::test::setMetadataString(other, Metadata::customIconKey, kOthersOwnIcon));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), folder));
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), other));
+        const auto othersRecord = OriginalIconRecord::fromJson(readFile(recordPath(other)));
+        QVERIFY(othersRecord && othersRecord->id);
+
+        if (opening == Opening::hardLink) {
+            QVERIFY(QFile::remove(recordPath(folder)));
+            QVERIFY(::link(QFile::encodeName(recordPath(other)).constData(),
+                           QFile::encodeName(recordPath(folder)).constData()) == 0);
+        } else {
+            if (!letAnotherAccountWrite(recordPath(folder), opening == Opening::aclForAGroup)) {
+                QSKIP("the file system here keeps no ACLs");
+            }
+            QCOMPARE(modeOf(recordPath(folder)) & 022, 020); // the mask shows as the group's bits
+            // The other account rewrites it to name another folder's entry and a picture of its own.
+            const QByteArray theirs =
+                OriginalIconRecord{"[Desktop Entry]\nIcon=/srv/theirs.png\n", {}, {}, othersRecord->id}
+                    .toJson();
+            QVERIFY(asAnotherAccount(
+                QStringLiteral("printf %s \"$2\" > \"$1/%1\"").arg(qb::OwnFileNames::originalRecordName),
+                folder, theirs));
+            QCOMPARE(readFile(recordPath(folder)), theirs);
+        }
+
+        QVERIFY(removeFolderIcon(folder));
+        QCOMPARE(readFile(QDir(folder).filePath(".directory")), directoryFile);
+        QCOMPARE(gioValue(folder, Metadata::customIconKey), std::optional(kOwnIcon));
+        QVERIFY(!QFile::exists(recordPath(folder)));
+        // The other folder keeps its record, and gets its own earlier icon back.
+        QVERIFY(removeFolderIcon(other));
+        QCOMPARE(readFile(QDir(other).filePath(".directory")), othersDirectoryFile);
+        QCOMPARE(gioValue(other, Metadata::customIconKey), std::optional(kOthersOwnIcon));
+        QCOMPARE(storeEntries(), QStringList());
+    }
+
+    // After our look, another account puts a `.directory` of its own in place of ours. A restore
+    // leaves theirs, and puts this account's earlier metadata icon back only where theirs names the
+    // icon `.directory` had before: otherwise the two file managers would show two different icons,
+    // so the metadata loses ours and gets none, and the result says so.
+    void anotherAccountsDirectoryFileStaysAndNoOtherIconIsMixedIn_data() {
+        QTest::addColumn<QByteArray>("theirs");
+        QTest::addColumn<bool>("earlierIconBack");
+        QTest::newRow("naming an icon of theirs")
+            << QByteArray("[Desktop Entry]\nIcon=/srv/theirs.png\n") << false;
+        QTest::newRow("naming the icon it had")
+            << QByteArray("[Desktop Entry]\nIcon=folder-red\nX=1\n") << true;
+    }
+    void anotherAccountsDirectoryFileStaysAndNoOtherIconIsMixedIn() {
+        QFETCH(QByteArray, theirs);
+        QFETCH(bool, earlierIconBack);
+        const QString folder = makeFolder("[Desktop Entry]\nIcon=folder-red\n");
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(setFolderIcon(solidImage(Qt::darkGreen), folder));
+        QVERIFY(asAnotherAccount(
+            QStringLiteral("rm -f \"$1/.directory\" && printf %s \"$2\" > \"$1/.directory\""), folder,
+            theirs));
+
+        QCOMPARE(qb::test::folderIconRemovalFailure(folder),
+                 earlierIconBack ? std::nullopt
+                                 : std::optional(qb::FolderChangeFailure::directoryFileChanged));
+        QCOMPARE(readFile(QDir(folder).filePath(".directory")), theirs);
+        QCOMPARE(gioValue(folder, Metadata::customIconKey),
+                 earlierIconBack ? std::optional(kOwnIcon) : std::nullopt);
+        QVERIFY(qb::FolderIconWriter::iconFilePath(folder).isEmpty());
+        QVERIFY(!QFile::exists(recordPath(folder)));
+        QCOMPARE(storeEntries(), QStringList());
     }
 };
 
