@@ -286,7 +286,8 @@ void FolderBatchAction::finishFolders() {
                 }
             }
         }
-        if (!result) {
+        // A restore that could not bring the earlier look back whole still changed the folder.
+        if (!result && !isChangedAnyway(failureOf(result))) {
             m_changed.removeIf([&](const ChangedFolder& changed) {
                 return changed.path == it.key() || changed.path == result.movedTo;
             });
