@@ -23,8 +23,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The tests spend most of their time waiting (on frames, timers, other processes and buses), not on
+# a core: twice as many as there are cores run at once.
+TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
 # Sanitizer builds make only what the tests run (no benchmarks, no layer link checks), copy the theme
 # folders of the plain build instead of rendering them under the sanitizer, and reuse ccache's

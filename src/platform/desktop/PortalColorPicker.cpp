@@ -16,7 +16,7 @@ namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screenshot");
-const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
 double unitComponent(double value) {
     return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
@@ -37,13 +37,13 @@ QString PortalColorPicker::requestPathFor(const QString& token) const {
 
 void PortalColorPicker::subscribe(const QString& path) {
     m_requestPath = path;
-    m_bus.connect(kService, path, kRequest, QStringLiteral("Response"), this,
+    m_bus.connect(kService, path, kRequestInterface, QStringLiteral("Response"), this,
                   SLOT(handleResponse(uint, QVariantMap)));
 }
 
 void PortalColorPicker::unsubscribe() {
     if (!m_requestPath.isEmpty()) {
-        m_bus.disconnect(kService, m_requestPath, kRequest, QStringLiteral("Response"), this,
+        m_bus.disconnect(kService, m_requestPath, kRequestInterface, QStringLiteral("Response"), this,
                          SLOT(handleResponse(uint, QVariantMap)));
         m_requestPath.clear();
     }

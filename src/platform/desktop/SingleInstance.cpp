@@ -24,7 +24,7 @@ namespace qb {
 namespace {
 
 // One line each way: "activate <token>\n", answered by "ok\n".
-const QByteArray kRequest("activate");
+const QByteArray kActivateRequest("activate");
 const QByteArray kAnswer("ok\n");
 constexpr qint64 kMaximumRequestBytes = SingleInstance::kMaximumTokenLength + 16;
 // A client that connects and says nothing is dropped after this.
@@ -211,7 +211,7 @@ void SingleInstance::serve(QLocalSocket* socket) {
         }
         const QByteArray line = socket->readLine(kMaximumRequestBytes + 1).trimmed();
         const qsizetype space = line.indexOf(' ');
-        if (line.left(space < 0 ? line.size() : space) != kRequest) {
+        if (line.left(space < 0 ? line.size() : space) != kActivateRequest) {
             socket->abort();
             return;
         }
@@ -244,7 +244,7 @@ bool SingleInstance::handOver(const QByteArray& activationToken) const {
         }
         QThread::msleep(kConnectRetryMs);
     }
-    QByteArray request = kRequest;
+    QByteArray request = kActivateRequest;
     if (isPrintableToken(activationToken) && !activationToken.isEmpty()) {
         request += ' ' + activationToken;
     }

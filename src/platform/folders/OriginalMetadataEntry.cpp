@@ -8,7 +8,7 @@
 namespace qb {
 namespace {
 
-const QString kPathKey = QStringLiteral("path");
+const QString kEntryPathKey = QStringLiteral("path");
 const QString kKeepsDirectoryFileKey = QStringLiteral("keepsDirectoryFile");
 
 } // namespace
@@ -29,7 +29,7 @@ QByteArray OriginalMetadataEntry::toJson() const {
         FileIdentityJson::insert(object, *folder);
     }
     if (!path.isEmpty()) {
-        object.insert(kPathKey, path);
+        object.insert(kEntryPathKey, path);
     }
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -50,7 +50,7 @@ std::optional<OriginalMetadataEntry> OriginalMetadataEntry::fromJson(const QByte
                       record->customIconName, std::nullopt};
     entry.id = record->id;
     entry.folder = FileIdentityJson::read(document.object());
-    entry.path = document.object().value(kPathKey).toString();
+    entry.path = document.object().value(kEntryPathKey).toString();
     return entry;
 }
 

@@ -5,7 +5,7 @@
 
 namespace qb {
 namespace {
-constexpr QSizeF kEmptyPictureSize{256, 256};
+constexpr QSizeF kEmptyIconPictureSize{256, 256};
 } // namespace
 
 std::optional<QImage> EmojiIconCanvas::loadPreviewSourceImage(const QString& path, int maxPixel) {
@@ -13,11 +13,11 @@ std::optional<QImage> EmojiIconCanvas::loadPreviewSourceImage(const QString& pat
 }
 
 QRectF EmojiIconCanvas::placement(QSizeF pictureSize) {
-    return canvasPlacement(pictureSize, kContentRect, kEmptyPictureSize);
+    return canvasPlacement(pictureSize, kContentRect, kEmptyIconPictureSize);
 }
 
 QImage EmojiIconCanvas::makeEmojiTemplateCanvas(const QImage& picture) {
-    return makeFittedCanvas(picture, kContentRect, kEmptyPictureSize);
+    return makeFittedCanvas(picture, kContentRect, kEmptyIconPictureSize);
 }
 
 std::optional<QImage> EmojiIconCanvas::canvasFromFile(const QString& path) {
