@@ -17,6 +17,10 @@
 //                         lose-bus (kills the process --bus-pid names), rename (gio rename of
 //                         --rename FROM NAME); several --fault options may be given
 //   --bus-pid PID   --rename FROM NAME
+//   --tell-steps          prints the lines below with no fault too
+//   --stall-service MS    the metadata service (started first where none runs) stopped before the
+//                         batches are asked, so the run's first contact with it stalls; continued MS
+//                         later
 // It prints "begun" and "noted" as each batch asked for has its journal written and is taken in (on
 // the intake's thread, in the order asked), "start" and "end" as each batch's turn starts and ends
 // (on the batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as
@@ -112,6 +116,22 @@ pid_t metadataService() {
     return pid.isValid() ? pid_t(pid.value()) : 0;
 }
 
+// Stops the metadata service (started by the bus first where none runs) and continues it after
+// `milliseconds` on a thread of its own; says which process it stopped ("service PID").
+void stallService(int milliseconds) {
+    QDBusConnection::sessionBus().interface()->startService(QStringLiteral("org.gtk.vfs.Metadata"));
+    const pid_t service = metadataService();
+    printLine(QStringLiteral("service %1").arg(service));
+    if (!service) {
+        return;
+    }
+    ::kill(service, SIGSTOP);
+    std::thread([service, milliseconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        ::kill(service, SIGCONT);
+    }).detach();
+}
+
 // Faults, each at one step of the batches.
 class FaultPlan : public FolderStepObserver {
 public:
@@ -125,6 +145,8 @@ public:
     pid_t busPid = 0;
     QString renameFrom;
     QString renameTo;
+    int stallMilliseconds = 0;
+    bool tellSteps = false;
     std::function<void()> askNewer;
 
     void reached(Step taken) override {
@@ -198,6 +220,10 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
             const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
             plan.faults << FaultPlan::Fault{parts.value(0).toInt(), parts.value(1), parts.value(2).toInt(),
                                             parts.value(3).toInt()};
+        } else if (option == QLatin1String("--tell-steps")) {
+            plan.tellSteps = true;
+        } else if (option == QLatin1String("--stall-service") && !arguments.isEmpty()) {
+            plan.stallMilliseconds = arguments.takeFirst().toInt();
         } else if (option == QLatin1String("--bus-pid") && !arguments.isEmpty()) {
             plan.busPid = pid_t(arguments.takeFirst().toInt());
         } else if (option == QLatin1String("--rename") && arguments.size() >= 2) {
@@ -309,7 +335,7 @@ int main(int argc, char** argv) {
     const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
     PrintingContext context;
     FolderApplyWorkflow workflow(service, context, language, nullptr,
-                                 plan.faults.isEmpty() ? nullptr : &plan);
+                                 plan.faults.isEmpty() && !plan.tellSteps ? nullptr : &plan);
     EndingSignals endingSignals;
     QObject::connect(&endingSignals, &EndingSignals::endRequested, &application, [&] {
         workflow.finishBatches();
@@ -351,6 +377,9 @@ int main(int argc, char** argv) {
         printLine(QStringLiteral("asked"));
         ask(*newer);
     };
+    if (plan.stallMilliseconds > 0) {
+        stallService(plan.stallMilliseconds);
+    }
     printLine(QStringLiteral("batch"));
     ask(*batches);
     return application.exec() == 0 ? 0 : 1;
