@@ -107,6 +107,7 @@ struct Scenario {
     int driveAway = -1;               // a parent away at the first start, back at the next
     bool refusingStart = false;       // the first start meets a metadata service that refuses writes
     int stallMilliseconds = 0;        // the metadata service stalls before the first copy's first call
+    bool killedInStall = false;       // and the first copy is killed then
 
     static Scenario of(quint32 seed) {
         QRandomGenerator random(seed);
@@ -175,6 +176,11 @@ struct Scenario {
         scenario.driveAway = random.bounded(4) == 0 ? int(random.bounded(2)) : -1;
         scenario.refusingStart = random.bounded(4) == 0;
         scenario.stallMilliseconds = random.bounded(6) == 0 ? 300 + int(random.bounded(1500)) : 0;
+        // Long enough for any batch asked to be noted: one is, before any call to the service.
+        scenario.killedInStall = scenario.stallMilliseconds > 0 && random.bounded(2) == 0;
+        if (scenario.killedInStall) {
+            scenario.stallMilliseconds += 700;
+        }
         if (scenario.secondCopy == SecondCopy::none) {
             scenario.secondFault = {};
             scenario.secondCannotRewrite = false;
@@ -221,7 +227,9 @@ struct Scenario {
     QString faultsText() const {
         QStringList texts;
         if (stallMilliseconds > 0) {
-            texts << QStringLiteral("the service stalled %1 ms first").arg(stallMilliseconds);
+            texts << QStringLiteral("the service stalled %1 ms first%2")
+                         .arg(stallMilliseconds)
+                         .arg(killedInStall ? ", the copy killed then" : "");
         }
         for (const PlannedFault& fault : faults) {
             texts << QStringLiteral("%1 at step %2").arg(fault.text()).arg(fault.step);
@@ -557,7 +565,9 @@ class FolderBatchFaultsTest : public QObject {
                       << QStringLiteral("%1:%2").arg(fault.step).arg(fault.text());
         }
         if (scenario.stallMilliseconds > 0) {
-            arguments << QStringLiteral("--stall-service") << QString::number(scenario.stallMilliseconds);
+            arguments << QStringLiteral("--stall-service")
+                      << QString::number(scenario.stallMilliseconds) +
+                             (scenario.killedInStall ? QStringLiteral(":kill") : QString());
         }
         arguments << QStringList{QStringLiteral("--bus-pid"), QString::number(world.busPid()),
                                  QStringLiteral("--rename"), world.parent(scenario.renamed),
@@ -631,6 +641,14 @@ class FolderBatchFaultsTest : public QObject {
         foldCopy(expected, scenario,
                  scenario.batches + (timeline.newerAsked ? QList{scenario.newer} : QList<Batch>()), timeline,
                  folders, busLost, unexpected);
+        if (timeline.came(QStringLiteral("stall-kill"))) {
+            // Asked well before the kill: noted, whatever the service does.
+            for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
+                if (k >= timeline.noted.size() || !timeline.noted[k]) {
+                    unexpected += QStringLiteral("batch %1 was not noted before the kill; ").arg(k);
+                }
+            }
+        }
         QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
         if (scenario.finishesWithoutAStart() && copy.exitedNormally() &&
             !timeline.came(QStringLiteral("quit")) && !second) {
@@ -666,11 +684,13 @@ class FolderBatchFaultsTest : public QObject {
     void startAndCheck(FaultWorld& world, const Scenario& scenario, const QStringList& folders,
                        QList<QSet<int>> expected, const QList<QJsonObject>& originals, const QString& told) {
         if (scenario.refusingStart) {
-            // A folder whole as it is then may stay so: the failure of its finish left it whole.
+            // A folder whole as it is then may stay so: the failure of its finish left it whole. One
+            // whose drive is away meanwhile is not tried.
             const QList<QJsonObject> states = world.states(folders);
             QCOMPARE(states.size(), folders.size());
             for (qsizetype i = 0; i < folders.size(); ++i) {
-                if (const auto look = lookShown(states[i])) {
+                const auto look = lookShown(states[i]);
+                if (look && scenario.parentOf[i] != scenario.driveAway) {
                     expected[i] << *look;
                 }
             }

@@ -18,9 +18,9 @@
 //                         --rename FROM NAME); several --fault options may be given
 //   --bus-pid PID   --rename FROM NAME
 //   --tell-steps          prints the lines below with no fault too
-//   --stall-service MS    the metadata service (started first where none runs) stopped before the
-//                         batches are asked, so the run's first contact with it stalls; continued MS
-//                         later
+//   --stall-service MS[:kill]   the metadata service (started first where none runs) stopped before
+//                         the batches are asked, so the run's first contact with it stalls; continued
+//                         MS later, or this process killed then ("fault stall-kill")
 // It prints "begun" and "noted" as each batch asked for has its journal written and is taken in (on
 // the intake's thread, in the order asked), "start" and "end" as each batch's turn starts and ends
 // (on the batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as
@@ -116,9 +116,10 @@ pid_t metadataService() {
     return pid.isValid() ? pid_t(pid.value()) : 0;
 }
 
-// Stops the metadata service (started by the bus first where none runs) and continues it after
-// `milliseconds` on a thread of its own; says which process it stopped ("service PID").
-void stallService(int milliseconds) {
+// Stops the metadata service (started by the bus first where none runs) and, on a thread of its own,
+// continues it after `milliseconds` or kills this process then; says which process it stopped
+// ("service PID").
+void stallService(int milliseconds, bool kill) {
     QDBusConnection::sessionBus().interface()->startService(QStringLiteral("org.gtk.vfs.Metadata"));
     const pid_t service = metadataService();
     printLine(QStringLiteral("service %1").arg(service));
@@ -126,8 +127,12 @@ void stallService(int milliseconds) {
         return;
     }
     ::kill(service, SIGSTOP);
-    std::thread([service, milliseconds] {
+    std::thread([service, milliseconds, kill] {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        if (kill) {
+            printLine(QStringLiteral("fault stall-kill"));
+            ::kill(::getpid(), SIGKILL);
+        }
         ::kill(service, SIGCONT);
     }).detach();
 }
@@ -146,6 +151,7 @@ public:
     QString renameFrom;
     QString renameTo;
     int stallMilliseconds = 0;
+    bool killInStall = false;
     bool tellSteps = false;
     std::function<void()> askNewer;
 
@@ -223,7 +229,9 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
         } else if (option == QLatin1String("--tell-steps")) {
             plan.tellSteps = true;
         } else if (option == QLatin1String("--stall-service") && !arguments.isEmpty()) {
-            plan.stallMilliseconds = arguments.takeFirst().toInt();
+            const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
+            plan.stallMilliseconds = parts.value(0).toInt();
+            plan.killInStall = parts.value(1) == QLatin1String("kill");
         } else if (option == QLatin1String("--bus-pid") && !arguments.isEmpty()) {
             plan.busPid = pid_t(arguments.takeFirst().toInt());
         } else if (option == QLatin1String("--rename") && arguments.size() >= 2) {
@@ -378,7 +386,7 @@ int main(int argc, char** argv) {
         ask(*newer);
     };
     if (plan.stallMilliseconds > 0) {
-        stallService(plan.stallMilliseconds);
+        stallService(plan.stallMilliseconds, plan.killInStall);
     }
     printLine(QStringLiteral("batch"));
     ask(*batches);
