@@ -148,6 +148,10 @@ public:
         gio.start(QStringLiteral("gio"), {QStringLiteral("set"), path, attribute, value});
         return gio.waitForFinished(20000) && gio.exitCode() == 0;
     }
+    // Whether a batch journal is left: something unfinished, or under way.
+    bool hasJournals() const {
+        return !QDir(journalFolder()).entryList({QStringLiteral("*.batch.json")}, QDir::Files).isEmpty();
+    }
     // As a clock stepped back between two runs leaves it: the journal made first says it was made a
     // day from now. False where no journal is left.
     bool stepClockBack() const {

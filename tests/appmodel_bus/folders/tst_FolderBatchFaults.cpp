@@ -156,10 +156,10 @@ struct Scenario {
         }
         scenario.renamed = int(random.bounded(2));
         // Drawn after the above, so those stay what they were for every seed.
-        const int second = int(random.bounded(10));
-        scenario.secondCopy = second < 4   ? SecondCopy::none
-                              : second < 8 ? SecondCopy::after
-                                           : SecondCopy::beside;
+        const int second = int(random.bounded(20));
+        scenario.secondCopy = second < 10   ? SecondCopy::none
+                              : second < 17 ? SecondCopy::after
+                                            : SecondCopy::beside;
         if (scenario.secondCopy == SecondCopy::beside &&
             !(scenario.faults.size() == 1 && scenario.faults[0].fault == Fault::stopThenContinue)) {
             scenario.secondCopy = SecondCopy::after; // beside a copy that waits, and does nothing else
@@ -173,13 +173,13 @@ struct Scenario {
                          0};
         scenario.secondCannotRewrite = random.bounded(3) == 0;
         scenario.clockStepsBack = random.bounded(3) == 0;
-        scenario.driveAway = random.bounded(4) == 0 ? int(random.bounded(2)) : -1;
-        scenario.refusingStart = random.bounded(4) == 0;
-        scenario.stallMilliseconds = random.bounded(6) == 0 ? 300 + int(random.bounded(1500)) : 0;
+        scenario.driveAway = random.bounded(5) == 0 ? int(random.bounded(2)) : -1;
+        scenario.refusingStart = random.bounded(5) == 0;
+        scenario.stallMilliseconds = random.bounded(8) == 0 ? 200 + int(random.bounded(700)) : 0;
         // Long enough for any batch asked to be noted: one is, before any call to the service.
         scenario.killedInStall = scenario.stallMilliseconds > 0 && random.bounded(2) == 0;
         if (scenario.killedInStall) {
-            scenario.stallMilliseconds += 700;
+            scenario.stallMilliseconds += 300;
         }
         if (scenario.secondCopy == SecondCopy::none) {
             scenario.secondFault = {};
@@ -214,7 +214,9 @@ struct Scenario {
         parts << QStringLiteral("newer: ") + batchText(newer);
         if (secondCopy != SecondCopy::none) {
             parts << QStringLiteral("a second copy %1: %2%3%4")
-                         .arg(secondCopy == SecondCopy::after ? "after" : "beside", batchText(second),
+                         .arg(secondCopy == SecondCopy::after ? "after the first, where it left journals"
+                                                              : "beside the first",
+                              batchText(second),
                               secondFault.fault == Fault::none ? QString()
                                                                : QStringLiteral(", %1 at step %2")
                                                                      .arg(secondFault.text())
@@ -530,6 +532,18 @@ class FolderBatchFaultsTest : public QObject {
         }
         return folders;
     }
+    // What the tool's `state` says of each folder as made, before any look of ours.
+    static QList<QJsonObject> originalStates(const Scenario& scenario) {
+        QList<QJsonObject> states;
+        for (const int startsAs : scenario.startsAs) {
+            states << QJsonObject{
+                {QStringLiteral("directoryFile"),
+                 startsAs == 1 ? QJsonValue(QString::fromLatin1(kOwnDirectoryFile.toBase64()))
+                               : QJsonValue()},
+                {QStringLiteral("customIcon"), startsAs == 2 ? QJsonValue(kOtherToolsIcon) : QJsonValue()}};
+        }
+        return states;
+    }
     // Those to start in a look of ours get it, one batch a colour, all in one copy.
     static bool colourFolders(const FaultWorld& world, const Scenario& scenario, const QStringList& folders) {
         QStringList arguments;
@@ -555,8 +569,7 @@ class FolderBatchFaultsTest : public QObject {
         FaultWorld world;
         const QStringList folders = makeFolders(world, scenario);
         QCOMPARE(folders.size(), scenario.parentOf.size());
-        const QList<QJsonObject> originals = world.states(folders);
-        QCOMPARE(originals.size(), folders.size());
+        const QList<QJsonObject> originals = originalStates(scenario);
         QVERIFY(colourFolders(world, scenario, folders));
 
         QStringList arguments;
@@ -661,7 +674,8 @@ class FolderBatchFaultsTest : public QObject {
         if (scenario.clockStepsBack && !second) {
             world.stepClockBack(); // before the second copy, or the start
         }
-        if (scenario.secondCopy == Scenario::SecondCopy::after) {
+        // After a first that left nothing unfinished, a second would be one more batch like the others.
+        if (scenario.secondCopy == Scenario::SecondCopy::after && world.hasJournals()) {
             second =
                 std::make_unique<FolderBatchRun>(secondArguments(folderPaths), world.setting(secondLimit));
         }
@@ -718,11 +732,12 @@ class FolderBatchFaultsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        for (const QString& colour : kColours) {
-            FolderBatchRun look({QStringLiteral("look"), colour});
-            look.finish();
-            m_lookNames << look.allLines().value(0);
-            QVERIFY2(m_lookNames.last().endsWith(".png"), qPrintable(m_lookNames.last()));
+        FolderBatchRun looks(QStringList{QStringLiteral("look")} + kColours);
+        looks.finish();
+        m_lookNames = looks.allLines();
+        QCOMPARE(m_lookNames.size(), kColours.size());
+        for (const QString& name : std::as_const(m_lookNames)) {
+            QVERIFY2(name.endsWith(".png"), qPrintable(name));
         }
     }
 

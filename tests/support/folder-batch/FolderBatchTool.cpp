@@ -25,7 +25,7 @@
 // the intake's thread, in the order asked), "start" and "end" as each batch's turn starts and ends
 // (on the batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as
 // a fault comes.
-//   qb_folder_batch look <#RRGGBB>               the icon file name a batch of that colour gives
+//   qb_folder_batch look <#RRGGBB>...            the icon file name a batch of each colour gives
 //   qb_folder_batch state <folder>...             a JSON line a folder: what disagrees ("" when whole),
 //                                                  its icon metadata and its `.directory` (base64)
 // It prints "batch" just before the batches are asked for, then one line per folder of each batch
@@ -288,16 +288,20 @@ int main(int argc, char** argv) {
             FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()).changed, notifier);
         return 0;
     }
-    if (arguments.value(0) == QLatin1String("look") && arguments.size() == 2) {
+    if (arguments.value(0) == QLatin1String("look") && arguments.size() >= 2) {
         EmojiAssetStore images;
         FileSystemNotifier notifier;
         FolderIconService service(images, notifier);
-        const auto icon = FolderIconWriter::encode(
-            applyimage::forPayload(service,
-                                   FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), arguments[1]}}, {})
-                .value_or(QImage()));
-        printLine(icon ? icon->fileName : QString());
-        return icon ? 0 : 1;
+        bool made = true;
+        for (const QString& colour : arguments.mid(1)) {
+            const auto icon = FolderIconWriter::encode(
+                applyimage::forPayload(service,
+                                       FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), colour}}, {})
+                    .value_or(QImage()));
+            printLine(icon ? icon->fileName : QString());
+            made = made && icon;
+        }
+        return made ? 0 : 1;
     }
     if (arguments.value(0) == QLatin1String("state")) {
         // One line a folder: whether it is whole, then its metadata and its `.directory`, each as JSON.
