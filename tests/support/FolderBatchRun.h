@@ -43,6 +43,12 @@ public:
     static QStringList restore(const QStringList& folders) {
         return QStringList{QStringLiteral("restore")} + folders;
     }
+    // The icon file name a batch of that colour gives; empty where the tool could not tell.
+    static QString lookOf(const QString& colour) {
+        FolderBatchRun look({QStringLiteral("look"), colour});
+        look.finish();
+        return look.allLines().value(0);
+    }
 
     // True once the batch is about to begin.
     bool waitUntilBegun(int timeoutMs = 30000) {

@@ -47,4 +47,16 @@ inline QString disagreement(const QString& folder) {
     return ours == QStringList{shown} ? QString() : QStringLiteral("files of ours: %1").arg(ours.join(' '));
 }
 
+// Empty where the folder is whole in the look whose icon file is `iconFileName`
+// (FolderBatchRun::lookOf(); a folder made anew may have more hex digits in it), else what is not.
+inline QString notInLook(const QString& folder, const QString& iconFileName) {
+    if (const QString why = disagreement(folder); !why.isEmpty()) {
+        return why;
+    }
+    const auto shown = GioFileMetadata::readString(folder, GioFileMetadata::customIconKey);
+    return shown && shown->startsWith(iconFileName.chopped(4))
+               ? QString()
+               : QStringLiteral("in another look: %1").arg(shown.value_or(QStringLiteral("none")));
+}
+
 } // namespace qb::test

@@ -27,7 +27,7 @@ FolderBatchAction::FolderBatchAction(EncodedIconCache* encodings, ImageMaker mak
                                      FolderStepObserver* steps)
     : m_encodings(encodings)
     , m_makeImage(std::move(makeImage))
-    , m_environment(FolderIconWriter::Environment::current(steps)) {}
+    , m_environment(FolderIconWriter::Environment::forNoting(steps)) {}
 
 FolderBatchAction::FolderBatchAction(FolderBatchAction&&) noexcept = default;
 FolderBatchAction::~FolderBatchAction() = default;
@@ -79,10 +79,6 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs) {
         return;
     }
     m_takenOver.add(FolderBatchJournal::takeOverFromOlder(*m_journal));
-    if (m_environment.pending) {
-        m_environment.pending->setMoveNote(
-            [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
-    }
 }
 
 QList<FolderBatchJournal::Entry> FolderBatchAction::noted() const {
@@ -195,8 +191,20 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     return result;
 }
 
+void FolderBatchAction::takeUpEnvironment() {
+    FolderIconWriter::Environment atTurn = FolderIconWriter::Environment::current(m_environment.steps);
+    // Not noted for want of a bus: nothing is written, whatever the turn finds.
+    atTurn.metadataUnreachable = atTurn.metadataUnreachable || m_environment.metadataUnreachable;
+    m_environment = std::move(atTurn);
+    if (m_environment.pending && m_journal) {
+        m_environment.pending->setMoveNote(
+            [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
+    }
+}
+
 QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl>& folderURLs,
                                                                 const std::atomic<bool>& stop) {
+    takeUpEnvironment();
     // Asking the metadata service and reading ahead may wait its bound: off the GUI thread.
     if (m_journal) {
         QStringList paths;
@@ -233,7 +241,7 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
     for (const QUrl& url : folderURLs.mid(begun)) {
         const FolderBatchJournal::Entry entry = entryOf(url);
         if (entry.identity && !m_takenOver.contains(entry)) {
-            m_leaving << entry;
+            m_leaving[FolderBatchJournal::Leaving::quitBeforeItsTurn] << entry;
         }
     }
     // The report names moved folders in the order they were asked for, not the order the metadata
@@ -281,23 +289,19 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
         return result ? toldOf(result) : std::optional(failureOf(result));
     }
     const QString now = result.movedTo.isEmpty() ? m_followed.value(folderURL, entry.path) : result.movedTo;
-    const FolderDescriptor folder = FolderDescriptor::openExactly(now, entry.identity);
     FolderIconWriter::Disposition disposition =
-        FolderIconWriter::dispositionOf(result, folder, m_environment);
-    // Another program held it past the bound: where no batch of ours had begun it, it is as it was.
+        FolderIconWriter::dispositionOf(result, now, entry.identity, m_environment, m_parents.get());
+    // Another program held it past the bound: where no batch of ours had begun it, nothing of ours was
+    // written and it is as it was.
     if (result.failure == FolderChangeFailure::busy && !m_takenOver.contains(entry)) {
         disposition = FolderIconWriter::Disposition::whole;
     }
-    switch (disposition) {
-    case FolderIconWriter::Disposition::whole:
-        m_leaving << entry;
-        break;
-    case FolderIconWriter::Disposition::waiting:
+    if (const auto leaving = FolderIconWriter::leavingFor(disposition, result)) {
+        m_leaving[*leaving] << entry;
+    } else if (disposition == FolderIconWriter::Disposition::waiting) {
         m_waiting << entry;
         return folderwaiting::errorWhileWaiting(*result.failure);
-    case FolderIconWriter::Disposition::forLater:
-        break; // the journal keeps it for the next start
-    }
+    } // else the journal keeps it for the next start
     return result ? toldOf(result) : std::optional(failureOf(result));
 }
 
@@ -307,7 +311,7 @@ void FolderBatchAction::letGoBeforeItsTurn() {
     }
     QList<FolderBatchJournal::Entry> notBegun = m_journal->entries();
     notBegun.removeIf([this](const FolderBatchJournal::Entry& entry) { return m_takenOver.contains(entry); });
-    m_journal->leave(notBegun);
+    m_journal->leave(notBegun, FolderBatchJournal::Leaving::quitBeforeItsTurn);
     m_journal.reset();
 }
 
@@ -317,7 +321,9 @@ std::optional<WaitingBatch> FolderBatchAction::announce(FolderIconService& fileM
     if (!m_journal) {
         return std::nullopt;
     }
-    m_journal->leave(m_leaving);
+    for (const auto& [why, entries] : m_leaving) {
+        m_journal->leave(entries, why);
+    }
     if (m_waiting.isEmpty()) {
         // What is left in it waits for the next start.
         m_journal.reset();

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -84,6 +85,10 @@ public:
     const QList<MovedFolder>& movedFolders() const { return m_moved; }
 
 private:
+    // At its turn, what the batch writes with: the bus asked whether the metadata service is there,
+    // the theme icon folder opened, the metadata writes' thread started. Nothing of it is held while
+    // the batch waits in the queue.
+    void takeUpEnvironment();
     // Checks the folder through the one pinned, then sets or removes the icon. The folder may still
     // wait for its metadata: finishFolders() tells.
     FolderIconWriter::Result change(const QUrl& folderURL);
@@ -103,7 +108,7 @@ private:
     EncodedIconCache* m_encodings; // none when restoring
     ImageMaker m_makeImage;        // empty when restoring
     std::optional<FolderIconWriter::EncodedIcon> m_encodedIcon;
-    FolderIconWriter::Environment m_environment;
+    FolderIconWriter::Environment m_environment; // only what noting needs, until runAll()
     std::unique_ptr<FolderBatchJournal> m_journal;
     // Why the journal could not be begun; none where it was, or where nothing needs one.
     std::optional<FolderChangeFailure> m_notNoted;
@@ -113,7 +118,7 @@ private:
     QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
     ChangedFolders m_changed;             // what to tell file managers of
     QList<MovedFolder> m_moved;
-    QList<FolderBatchJournal::Entry> m_leaving; // whole, or not begun after a quit
+    std::map<FolderBatchJournal::Leaving, QList<FolderBatchJournal::Entry>> m_leaving;
     QList<FolderBatchJournal::Entry> m_waiting;
     // The parents of the pinned folders, to follow them where their parents go.
     std::shared_ptr<HeldParents> m_parents = std::make_shared<HeldParents>();

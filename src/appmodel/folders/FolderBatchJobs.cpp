@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 namespace qb {
 
@@ -31,30 +32,38 @@ public:
         : m_jobs(jobs)
         , m_sharedService(iconService) {}
 
-    // One wake-up for each batch asked, so each takes the oldest asked.
-    void takeInNext() {
-        if (m_jobs.m_stopping.load()) {
-            return;
+    // Takes in every batch asked so far, and those asked meanwhile, before handing any over: none
+    // waits behind an earlier one's turn to be noted, so a kill at that turn finds all in journals.
+    void takeInAsked() {
+        std::vector<std::shared_ptr<TakenIn>> takenIn;
+        while (!m_jobs.m_stopping.load()) {
+            std::optional<FolderBatchRequest> request = m_jobs.takeFirst(m_jobs.m_asked);
+            if (!request) {
+                break;
+            }
+            takenIn.push_back(takeIn(std::move(*request)));
         }
-        std::optional<FolderBatchRequest> request = m_jobs.takeFirst(m_jobs.m_asked);
-        if (!request) {
-            return;
+        for (auto& batch : takenIn) {
+            m_jobs.queueTakenIn(std::move(batch));
         }
-        auto batch = std::make_shared<TakenIn>();
-        batch->report.batch = ++m_batches;
-        folderurls::CleanedFolders cleaned = folderurls::cleanedFolders(request->urls);
-        batch->report.folders = std::move(cleaned.folders);
-        batch->report.followedLinks = std::move(cleaned.followedLinks);
-        if (!batch->report.folders.isEmpty()) {
-            batch->action.emplace(actionFor(*request));
-            batch->action->begin(batch->report.folders);
-        }
-        batch->request = std::move(*request);
-        reach(m_jobs.m_steps, FolderStepObserver::Step::batchNoted);
-        m_jobs.queueTakenIn(std::move(batch));
     }
 
 private:
+    std::shared_ptr<TakenIn> takeIn(FolderBatchRequest request) {
+        auto batch = std::make_shared<TakenIn>();
+        batch->report.batch = ++m_batches;
+        folderurls::CleanedFolders cleaned = folderurls::cleanedFolders(request.urls);
+        batch->report.folders = std::move(cleaned.folders);
+        batch->report.followedLinks = std::move(cleaned.followedLinks);
+        if (!batch->report.folders.isEmpty()) {
+            batch->action.emplace(actionFor(request));
+            batch->action->begin(batch->report.folders);
+        }
+        batch->request = std::move(request);
+        reach(m_jobs.m_steps, FolderStepObserver::Step::batchNoted);
+        return batch;
+    }
+
     FolderBatchAction actionFor(const FolderBatchRequest& request) {
         if (!m_renderer) {
             m_renderer = m_sharedService.sibling();
@@ -240,7 +249,7 @@ void FolderBatchJobs::startIntake() {
     if (!m_intake) {
         m_intake = new Intake(*this, m_iconService);
         m_intake->moveToThread(&m_intakeThread);
-        connect(this, &FolderBatchJobs::askQueued, m_intake, &Intake::takeInNext, Qt::QueuedConnection);
+        connect(this, &FolderBatchJobs::askQueued, m_intake, &Intake::takeInAsked, Qt::QueuedConnection);
         connect(&m_intakeThread, &QThread::finished, m_intake, &QObject::deleteLater);
         m_intakeThread.start();
     }

@@ -48,12 +48,13 @@ struct FolderBatchReport {
 // Folder batches, one after another in the order they were asked for, on a thread of their own. Each
 // is taken in as it is asked, on a thread of intake, even while an earlier batch runs or waits for
 // the metadata service: it keeps the URLs that are folders, pins them, makes and encodes the icon
-// and notes them with it in its journal, so a kill before its turn still finishes it. At its turn it
-// writes every folder, waits for the metadata's answers, tells the file managers, trims the theme
-// icons and ends its journal (FolderBatchAction). The start's
-// mending of what earlier runs left unfinished runs there too, before any batch. Folders left
-// waiting for the metadata service are finished there once it answers again (WaitingFolders), unless
-// a newer batch takes them over. The GUI thread never waits for any of it, but at the app's
+// and notes them with it in its journal, so a kill before its turn still finishes it; batches asked
+// meanwhile are all noted before any is handed over, and a batch in the queue holds no thread, nor
+// anything of the metadata service's. At its turn it writes every folder, waits for the metadata's
+// answers, tells the file managers, trims the theme icons and ends its journal (FolderBatchAction).
+// The start's mending of what earlier runs left unfinished runs there too, before any batch. Folders
+// left waiting for the metadata service are finished there once it answers again (WaitingFolders),
+// unless a newer batch takes them over. The GUI thread never waits for any of it, but at the app's
 // end, and then at most kFinishBound; each report comes back to it by `reported` or
 // `waitingFoldersReported`.
 class FolderBatchJobs : public QObject {

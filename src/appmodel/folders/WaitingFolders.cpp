@@ -44,10 +44,12 @@ HandedOverFolders WaitingFolders::handOver(const QList<FolderBatchJournal::Entry
     std::erase_if(m_batches, [&](WaitingBatch& batch) {
         QList<FolderBatchJournal::Entry> theirs = batch.journal->entries();
         theirs.removeIf([&](const FolderBatchJournal::Entry& entry) { return !taken.contains(entry); });
-        // Where it cannot be rewritten, the next start still finds the newer journal's entry newer.
-        if (theirs.isEmpty() || !batch.journal->leave(theirs)) {
+        if (theirs.isEmpty()) {
             return false;
         }
+        // Where it cannot be rewritten, it still lets go of them in this run: the newer journal keeps
+        // them while this one names them, and a start finds that one newer.
+        batch.journal->leave(theirs, FolderBatchJournal::Leaving::namedByNewer);
         handed.entries << theirs;
         batch.folders.removeIf([&](const FolderBatchJournal::Entry& entry) {
             if (!taken.contains(entry)) {
@@ -108,10 +110,17 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
         const FolderIconWriter::MovedParents movedParents{
             batch.parents.get(),
             [journal = batch.journal.get()](const FolderMoves& moves) { return journal->noteMoves(moves); }};
+        // A newer batch of another copy, or one whose takeover could not rewrite this journal, decides
+        // those it names.
+        const QList<FolderBatchJournal::Entry> overtaken = batch.journal->namedByNewer(batch.folders);
+        batch.journal->leave(overtaken, FolderBatchJournal::Leaving::namedByNewer);
+        FolderBatchJournal::Folders newer;
+        newer.add(overtaken);
+        QList<FolderBatchJournal::Entry> toFinish = batch.journal->ownEntriesAmong(batch.folders);
+        toFinish.removeIf([&](const FolderBatchJournal::Entry& entry) { return newer.contains(entry); });
         const FolderIconWriter::FinishedNotes finished =
-            FolderIconWriter::finishNoted(batch.journal->ownEntriesAmong(batch.folders),
-                                          batch.journal->look(), environment, &stop, movedParents);
-        batch.journal->leave(finished.leaving());
+            FolderIconWriter::finishNoted(toFinish, batch.journal->look(), environment, &stop, movedParents);
+        finished.leave(*batch.journal);
         report.changed << finished.changed;
         for (const auto& folder : finished.whole) {
             tell(batch, folder.entry,
@@ -119,6 +128,10 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
                                : std::optional(folderIconError(*folder.result.failure, batch.restoring)));
         }
         for (const auto& entry : finished.gone) {
+            tell(batch, entry, FolderIconError::missingFolder);
+        }
+        // Kept in the journal: every start tries them again.
+        for (const auto& entry : finished.unreachable) {
             tell(batch, entry, FolderIconError::missingFolder);
         }
         // Kept in the journal for the next start.

@@ -16,13 +16,14 @@ namespace qb {
 class FolderStepObserver;
 
 // The one record of what is unfinished. A batch notes every folder it is to change, with the look it
-// asked for, before it writes anything; an entry leaves only when its folder is whole, by one of:
-// - a change of it in the look its journal asks for went through, checked through the folder held;
-// - a change failed, and the folder was found whole (as it was, or in a look it had);
-// - a newer batch's journal names the folder now (takeOverFromOlder(), or WaitingFolders in a
-//   running copy): that batch finishes it in its own look, the newest asked for;
-// - the person quit before the batch began the folder, and no older batch had it.
-// Nothing rebuilds a journal from a list of what is left: entries are only ever taken out (leave()).
+// asked for, before it writes anything; an entry leaves only through leave(), with its reason
+// (Leaving). A folder that cannot be reached now (its drive away, a parent missing, no permission,
+// no descriptors) is none of those: it stays, and is tried again at every start, until
+// kUnreachableBound has passed since it was first found so.
+// Which journal is newer is the order they carry (a sequence all copies draw from), never the clock:
+// the newest naming a folder decides its look, even where an older one could not be rewritten, since
+// a newer entry that is done stays while an older journal still names the folder.
+// Nothing rebuilds a journal from a list of what is left: entries are only ever taken out.
 // Each copy of the app keeps journals of its own (one file per batch, locked while a batch or the
 // folders waiting for the metadata service hold it), so one copy never overwrites or removes
 // another's. What nobody holds is finished by a start (FolderIconWriter::prepareAtStart()).
@@ -33,8 +34,23 @@ public:
         QString path; // with no symlink on it
         std::optional<FileIdentity> identity;
         Change change = Change::apply;
-        bool operator==(const Entry&) const = default;
+        // When a start first found the folder out of reach (microseconds since the epoch); 0: never.
+        qint64 unreachableSince = 0;
+        bool operator==(const Entry& other) const {
+            return path == other.path && identity == other.identity && change == other.change;
+        }
     };
+    // Why entries leave: the only ways out.
+    enum class Leaving {
+        whole,              // a change in the look asked for went through, checked through the folder
+        failedWhole,        // a change failed, and the folder was found whole (as it was, or in a look)
+        gone,               // checked through its parent: removed, or another folder in its place
+        namedByNewer,       // a newer journal, already durable, names it and finishes it in its look
+        quitBeforeItsTurn,  // the person quit before the batch began it, and no older batch had it
+        unreachableTooLong, // out of reach for longer than kUnreachableBound
+    };
+    // How long a folder out of reach is kept for: a drive away for a month is as good as gone.
+    static constexpr qint64 kUnreachableBoundMicroseconds = qint64(30) * 24 * 3600 * 1000000;
     // The folders of some entries, to tell whether another entry names one of them: by identity
     // where both know it, else by path.
     class Folders {
@@ -50,6 +66,21 @@ public:
         QSet<QString> m_pathsWithoutIdentity;
     };
 
+    // Where a journal stands among the others: by its sequence; an earlier version's, which carry
+    // none, first, by when they were made or last written.
+    struct Order {
+        qint64 sequence = 0;
+        qint64 made = 0;      // microseconds since the epoch; 0 for an earlier version's
+        qint64 writtenAt = 0; // for an earlier version's journal, which says nothing of when it was made
+        QString path;
+        bool operator<(const Order& other) const;
+    };
+    // A journal as it stands on disk, read without holding it.
+    struct OnDisk {
+        Order order;
+        QList<Entry> entries;
+    };
+
     // `$XDG_DATA_HOME/Quenterbloom/batches`.
     static QString defaultFolder();
 
@@ -59,11 +90,18 @@ public:
                                                      const std::optional<EncodedIcon>& look = std::nullopt,
                                                      FolderStepObserver* steps = nullptr);
     // Journals in `folder` (and the single one an earlier version kept beside it) that no running
-    // batch holds, each locked by the caller from now on, oldest first: in the order they were made
-    // (an earlier version's, which say nothing of it, first, by when they were last written). What a
-    // batch killed while beginning or rewriting its journal left goes, and so does anything under a
-    // journal's name that is no regular file.
+    // batch holds, each locked by the caller from now on, oldest first: in their order (an earlier
+    // version's, which carry none, first, by when they were made or last written). What a batch
+    // killed while beginning or rewriting its journal left goes, and so does anything under a
+    // journal's name that is no regular file. One that cannot be read (cut short, damaged, far too
+    // large) is set aside once, with a line in the log.
     static std::vector<std::unique_ptr<FolderBatchJournal>> claimUnfinished(const QString& folder);
+    // As claimUnfinished(), but every journal there, held or not, read and let go at once, so a start
+    // holds no more than one at a time: oldest first.
+    static std::vector<OnDisk> listUnfinished(const QString& folder);
+    // The journal at `path` where no running batch holds it, locked from now on; none elsewhere (one
+    // that cannot be read is set aside).
+    static std::unique_ptr<FolderBatchJournal> claimAt(const QString& path);
     // The folders of `newer` (a journal just begun) leave the journals made before it that no running
     // batch holds: `newer` names them now, and finishes them in its look. The entries it took over.
     static QList<Entry> takeOverFromOlder(const FolderBatchJournal& newer);
@@ -77,39 +115,53 @@ public:
     // (whose folders are made whole in the look they show).
     const std::optional<EncodedIcon>& look() const { return m_look; }
     QString path() const { return m_path; }
-    // When it was made, in microseconds since the epoch; 0 for an earlier version's.
-    qint64 made() const { return m_made; }
-    bool isHeld() const { return m_fd >= 0; }
+    // Its place among the journals of every copy: a newer one has a larger order; 0 for an earlier
+    // version's.
+    qint64 order() const { return m_order; }
+    bool isHeld() const { return m_ownCopy || m_fd >= 0; }
     // Its entries for the folders of `entries`, as it names them now (after noteMoves()).
     QList<Entry> ownEntriesAmong(const QList<Entry>& entries) const;
-    // Its entries for these folders leave it (see the class comment for when they may), in one
-    // durable rewrite; the file goes once nothing is left, and it is held no longer. False, with every
-    // entry kept, where it could not be rewritten: finishing a whole folder again does no harm.
-    bool leave(const QList<Entry>& folders);
+    // The one door: its entries for these folders leave it, for `why`, in one durable rewrite; the
+    // file goes once nothing is left, and it is held no longer. A folder done (whole, failedWhole)
+    // stays while an older journal still names it, so that one never outlives the newer look. False,
+    // with every entry kept, where it could not be rewritten: finishing a whole folder again does no
+    // harm.
+    bool leave(const QList<Entry>& folders, Leaving why);
+    // Notes that these folders could not be reached now; those out of reach for longer than
+    // kUnreachableBound leave. False where it could not be rewritten.
+    bool noteUnreachable(const QList<Entry>& folders);
+    // Its entries among `entries` that a newer journal in its folder names, held by a running batch
+    // or not.
+    QList<Entry> namedByNewer(const QList<Entry>& entries) const;
     // Takes the places folders moved to in place of those it names, so a later start finds them there;
     // false when it could not be rewritten.
     bool noteMoves(const FolderMoves& moves);
-    // Lets go of it: what it still names waits for a later start.
+    // Lets go of it: what it still names waits for a later start (of any copy).
     void release();
 
 private:
     FolderBatchJournal(QString path, int fd, QList<Entry> entries, std::optional<EncodedIcon> look,
-                       qint64 made);
+                       qint64 made, qint64 order);
     // A file holding the entries, written durably and locked before it takes `path`'s place; -1 when
     // it could not be written.
     static int writeLocked(const QString& path, const QList<Entry>& entries,
-                           const std::optional<EncodedIcon>& look, qint64 made);
+                           const std::optional<EncodedIcon>& look, qint64 made, qint64 order);
+    Order orderKey() const { return {m_order, m_made, m_writtenAt, m_path}; }
+    // The folders that the other journals in its folder older (or newer) than it name.
+    Folders namedByOthers(bool older) const;
     // Writes `entries` in its place, still held; false (as it was) when it could not.
     bool rewrite(const QList<Entry>& entries);
-    // The journal at `path` where no running batch holds it, locked from now on; none elsewhere.
-    static std::unique_ptr<FolderBatchJournal> claim(const QString& path);
 
     QString m_path;
-    int m_fd = -1; // holds the lock
+    // A journal of this copy's batches is held by the copy's lock (JournalCopies), with no descriptor;
+    // one a start took over holds its own lock.
+    bool m_ownCopy = false;
+    int m_fd = -1;
     QList<Entry> m_entries;
     std::optional<EncodedIcon> m_look;
     qint64 m_made = 0;
-    qint64 m_writtenAt = 0; // for an earlier version's journal, which says nothing of when it was made
+    qint64 m_order = 0;
+    qint64 m_writtenAt = 0;
     FolderStepObserver* m_steps = nullptr;
 };
 

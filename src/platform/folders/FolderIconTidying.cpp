@@ -5,8 +5,11 @@
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderWholeness.h"
 #include "platform/folders/HeldParents.h"
+#include "platform/folders/NotedFolderReach.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/ThemeIconFolder.h"
+
+#include <algorithm>
 
 namespace qb::FolderIconWriter {
 namespace {
@@ -33,7 +36,9 @@ Result changeNoted(const FolderBatchJournal::Entry& entry, const std::optional<E
 
 } // namespace
 
-Disposition dispositionOf(const Result& result, const FolderDescriptor& folder, Environment& environment) {
+Disposition dispositionOf(const Result& result, const QString& pathNow,
+                          const std::optional<FileIdentity>& identity, Environment& environment,
+                          const HeldParents* parents) {
     if (!result.failure) {
         return Disposition::whole;
     }
@@ -46,31 +51,52 @@ Disposition dispositionOf(const Result& result, const FolderDescriptor& folder, 
         return Disposition::waiting;
     case FolderChangeFailure::keptMoving:
         return Disposition::forLater;
-    case FolderChangeFailure::missingFolder:
-    case FolderChangeFailure::replaced:
-        // Not the folder that was noted, or none: nothing of the batch is there to finish.
-        return Disposition::whole;
     default:
         break;
     }
     if (result.unfinished) {
         return Disposition::forLater;
     }
+    const NotedFolderReach::Found found = NotedFolderReach::find(pathNow, identity, parents);
+    if (found.reach == NotedFolderReach::Reach::gone) {
+        return Disposition::gone;
+    }
+    if (found.reach == NotedFolderReach::Reach::unreachable) {
+        return Disposition::unreachable;
+    }
     // A change that failed put back what it wrote; what an older batch left half done is still there.
-    const auto whole =
-        FolderWholeness::isWhole(folder, environment.metadata ? environment.metadataWrites.get() : nullptr);
+    const auto whole = FolderWholeness::isWhole(
+        found.folder, environment.metadata ? environment.metadataWrites.get() : nullptr);
     if (whole) {
         return *whole ? Disposition::whole : Disposition::forLater;
     }
     return FolderChangeSteps::metadataIsSilent(environment) ? Disposition::waiting : Disposition::forLater;
 }
 
-QList<FolderBatchJournal::Entry> FinishedNotes::leaving() const {
-    QList<FolderBatchJournal::Entry> entries = gone;
-    for (const Folder& folder : whole) {
-        entries << folder.entry;
+std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, const Result& result) {
+    switch (disposition) {
+    case Disposition::whole:
+        return result ? FolderBatchJournal::Leaving::whole : FolderBatchJournal::Leaving::failedWhole;
+    case Disposition::gone:
+        return FolderBatchJournal::Leaving::gone;
+    case Disposition::waiting:
+    case Disposition::forLater:
+    case Disposition::unreachable:
+        break;
     }
-    return entries;
+    return std::nullopt;
+}
+
+void FinishedNotes::leave(FolderBatchJournal& journal) const {
+    QList<FolderBatchJournal::Entry> done;
+    QList<FolderBatchJournal::Entry> failedWhole;
+    for (const Folder& folder : whole) {
+        (folder.result ? done : failedWhole) << folder.entry;
+    }
+    journal.leave(done, FolderBatchJournal::Leaving::whole);
+    journal.leave(failedWhole, FolderBatchJournal::Leaving::failedWhole);
+    journal.leave(gone, FolderBatchJournal::Leaving::gone);
+    journal.noteUnreachable(unreachable);
 }
 
 QList<FolderBatchJournal::Entry> FinishedNotes::toTryAgain() const {
@@ -99,16 +125,18 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
         }
         const FolderBatchJournal::Entry& entry = entries[begun];
         // Never through a symlink, and only the folder the batch was changing, where that is known.
-        FolderDescriptor folder = movedParents.parents && entry.identity
-                                      ? movedParents.parents->find(entry.path, *entry.identity)
-                                      : FolderDescriptor::openExactly(entry.path, entry.identity);
-        if (!folder.isOpen()) {
+        NotedFolderReach::Found found =
+            NotedFolderReach::find(entry.path, entry.identity, movedParents.parents);
+        if (found.reach != NotedFolderReach::Reach::here) {
+            (found.reach == NotedFolderReach::Reach::gone ? finished.gone : finished.unreachable) << entry;
             continue;
         }
+        FolderDescriptor folder = std::move(found.folder);
         // Its parent moved: it is finished where it is now, once its journal says so.
         const QString movedTo = folder.path() != entry.path ? folder.path() : QString();
         if (!movedTo.isEmpty() &&
             !(movedParents.noteMoves && movedParents.noteMoves({{*entry.identity, entry.path, movedTo}}))) {
+            finished.unreachable << entry;
             continue;
         }
         identities.insert(entry.path, *folder.identity());
@@ -124,20 +152,27 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
     for (const auto& entry : entries.first(begun)) {
         const auto result = results.constFind(entry.path);
         if (result == results.cend()) {
-            finished.gone << entry;
-            continue;
+            continue; // told above: gone, or out of reach
         }
         const QString now = result->movedTo.isEmpty() ? entry.path : result->movedTo;
-        const FolderDescriptor folder = FolderDescriptor::openExactly(now, identities.value(entry.path));
-        switch (dispositionOf(*result, folder, environment)) {
+        // Known by its path only, and not to be proven the folder noted (another account's): left alone.
+        const bool notProven = !entry.identity && result->failure == FolderChangeFailure::replaced;
+        switch (notProven ? Disposition::gone
+                          : dispositionOf(*result, now, identities.value(entry.path), environment)) {
         case Disposition::whole:
             finished.whole << FinishedNotes::Folder{entry, *result};
+            break;
+        case Disposition::gone:
+            finished.gone << entry;
             break;
         case Disposition::waiting:
             finished.waiting << FinishedNotes::Folder{entry, *result};
             break;
         case Disposition::forLater:
             finished.forLater << FinishedNotes::Folder{entry, *result};
+            break;
+        case Disposition::unreachable:
+            finished.unreachable << entry;
             break;
         }
         // Only what was made whole is told of: a folder left alone keeps its times.
@@ -151,8 +186,9 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
 StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop,
                             FolderStepObserver* steps) {
     [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
-    auto journals = FolderBatchJournal::claimUnfinished(journalFolder);
-    if (journals.empty()) {
+    // Read and let go at once: a start holds one journal at a time, however many there are.
+    const std::vector<FolderBatchJournal::OnDisk> listed = FolderBatchJournal::listUnfinished(journalFolder);
+    if (listed.empty()) {
         return {};
     }
     Environment environment = Environment::current(steps);
@@ -163,48 +199,69 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
         return {};
     }
     // The newest journal naming a folder decides its look and finishes it; the older ones let go of
-    // it. Where one cannot be rewritten, its entry is still not acted on here.
-    std::vector<QList<FolderBatchJournal::Entry>> work(journals.size());
-    FolderBatchJournal::Folders newer;
-    for (std::size_t i = journals.size(); i-- > 0;) {
-        FolderBatchJournal& journal = *journals[i];
-        QList<FolderBatchJournal::Entry> overtaken;
-        for (const auto& entry : journal.entries()) {
-            (newer.contains(entry) ? overtaken : work[i]) << entry;
-        }
-        newer.add(journal.entries());
-        journal.leave(overtaken);
-        work[i] = work[i].first(qMin(work[i].size(), kEntriesPerStart));
+    // it, those a running copy holds too. Where one cannot be rewritten, its entry is still not acted
+    // on here, and the newer keeps the folder while it names it.
+    std::vector<FolderBatchJournal::Folders> newerThan(listed.size());
+    for (std::size_t i = listed.size(); i-- > 1;) {
+        newerThan[i - 1] = newerThan[i];
+        newerThan[i - 1].add(listed[i].entries);
     }
     // Whoever holds a folder now is working on it; it waits for the app to try again.
     environment.lockWaits =
         std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
-    if (environment.pending) {
-        environment.pending->setMoveNote([&journals](const FolderMoves& moves) {
-            for (const auto& journal : journals) {
-                journal->noteMoves(moves);
-            }
-        });
+    // First every older journal lets go of what a newer one names, so a folder done below leaves the
+    // newer one too.
+    for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+        if (const auto journal = FolderBatchJournal::claimAt(listed[i].order.path)) {
+            QList<FolderBatchJournal::Entry> overtaken = journal->entries();
+            overtaken.removeIf([&](const auto& entry) { return !newerThan[i].contains(entry); });
+            journal->leave(overtaken, FolderBatchJournal::Leaving::namedByNewer);
+        }
     }
     StartMending mending;
-    std::vector<bool> waits(journals.size(), false);
-    qsizetype left = 0;
-    for (std::size_t i = 0; i < journals.size(); ++i) {
-        if (work[i].isEmpty()) {
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (stop && stop->load()) {
+            break;
+        }
+        auto journal = FolderBatchJournal::claimAt(listed[i].order.path);
+        if (!journal) {
+            continue; // a running copy holds it, it is finished, or it was set aside
+        }
+        QList<FolderBatchJournal::Entry> work = journal->entries();
+        work.removeIf([&](const auto& entry) { return newerThan[i].contains(entry); });
+        // Folders out of reach at an earlier start come last, so they never crowd the others out.
+        std::stable_partition(work.begin(), work.end(),
+                              [](const auto& entry) { return entry.unreachableSince == 0; });
+        work = work.first(qMin(work.size(), kEntriesPerStart));
+        if (work.isEmpty()) {
             continue;
         }
-        const FinishedNotes finished = finishNoted(work[i], journals[i]->look(), environment, stop);
-        journals[i]->leave(finished.leaving());
+        if (environment.pending) {
+            environment.pending->setMoveNote(
+                [held = journal.get()](const FolderMoves& moves) { held->noteMoves(moves); });
+        }
+        const FinishedNotes finished = finishNoted(work, journal->look(), environment, stop);
+        finished.leave(*journal);
+        if (environment.pending) {
+            environment.pending->setMoveNote({});
+        }
         mending.changed << finished.changed;
-        left += finished.waiting.size() + finished.forLater.size() + finished.notBegun.size();
-        waits[i] = !finished.waiting.isEmpty();
-    }
-    if (left > 0) {
-        qCInfo(qbPlatform) << left << "folders of unfinished batches wait to be finished";
-    }
-    for (std::size_t i = 0; i < journals.size(); ++i) {
-        if (waits[i] && journals[i]->isHeld() && !(stop && stop->load())) {
-            mending.waiting.push_back(std::move(journals[i]));
+        mending.finished += finished.whole.size();
+        mending.waitingForService += finished.waiting.size();
+        mending.outOfReach += finished.unreachable.size();
+        const qsizetype left = finished.waiting.size() + finished.forLater.size() + finished.notBegun.size() +
+                               finished.unreachable.size();
+        if (left > 0) {
+            qCInfo(qbPlatform) << left << "folders of the unfinished batch" << listed[i].order.path
+                               << "wait to be finished";
+        }
+        if (!finished.waiting.isEmpty() && journal->isHeld() && !(stop && stop->load())) {
+            if (mending.waiting.size() < StartMending::kHeldWaiting) {
+                mending.waiting.push_back(std::move(journal));
+            } else {
+                qCInfo(qbPlatform) << "too many batches wait for the metadata service to hold them all;"
+                                   << "the rest wait for the next start";
+            }
         }
     }
     return mending;

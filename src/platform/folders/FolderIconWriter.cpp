@@ -154,14 +154,20 @@ std::optional<EncodedIcon> encode(const QImage& image) {
     return EncodedIcon{std::move(png), std::move(name)};
 }
 
-Environment Environment::current(FolderStepObserver* steps) {
+Environment Environment::forNoting(FolderStepObserver* steps) {
     Environment environment;
     environment.steps = steps;
+    environment.metadataUnreachable = GioFileMetadata::noBusCanReach();
+    environment.journalFolder = FolderBatchJournal::defaultFolder();
+    return environment;
+}
+
+Environment Environment::current(FolderStepObserver* steps) {
+    Environment environment = forNoting(steps);
     const GioFileMetadata::Availability availability = GioFileMetadata::availability();
     environment.metadata = availability == GioFileMetadata::Availability::writes;
     environment.metadataUnreachable = availability == GioFileMetadata::Availability::unreachable;
     environment.themeIcons = std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true);
-    environment.journalFolder = FolderBatchJournal::defaultFolder();
     environment.originalMetadata = OriginalMetadataStore(OriginalMetadataStore::defaultFolder());
     if (environment.metadata) {
         environment.metadataWrites = std::make_shared<GioMetadataWrites>();

@@ -73,7 +73,12 @@ struct Environment {
     // Who watches each step a change takes; none in the app.
     FolderStepObserver* steps = nullptr;
 
-    // Asks the bus whether the metadata service runs, and opens the user's theme icon folder.
+    // What a batch needs to note its folders, found out at once: nothing is asked of the bus or the
+    // metadata service, nothing is opened and no thread is started (`metadataUnreachable` only where
+    // no session bus can be there at all: GioFileMetadata::noBusCanReach()).
+    static Environment forNoting(FolderStepObserver* steps = nullptr);
+    // Asks the bus whether the metadata service is there, opens the user's theme icon folder, and
+    // makes what sends the metadata writes.
     static Environment current(FolderStepObserver* steps = nullptr);
 };
 
@@ -138,15 +143,23 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
 // leaves its journal (FolderBatchJournal).
 enum class Disposition {
     whole, // done, or failed and found whole (as it was, or in a look it had): it leaves the journal
+    gone,  // checked through its parent: removed, or another folder in its place; it leaves
     // Delayed: the metadata service did not answer, the bus went away, another writer held it: it
     // stays, and is tried again once the service answers (or by the next start).
     waiting,
     // Failed and not found whole (or not found out): it stays for the next start, not tried again now.
     forLater,
+    // Out of reach (its drive away, a parent missing, no permission, no descriptors): it stays, and
+    // every start tries it again, for a long while.
+    unreachable,
 };
-// Where `result` failed, the folder is looked at (through `folder`, as it is now) to tell whether it
-// is whole.
-Disposition dispositionOf(const Result& result, const FolderDescriptor& folder, Environment& environment);
+// Where `result` failed, the folder is looked for (at `pathNow`, the very folder `identity` names,
+// through `parents` where they are held) to tell whether it is whole, gone or out of reach.
+Disposition dispositionOf(const Result& result, const QString& pathNow,
+                          const std::optional<FileIdentity>& identity, Environment& environment,
+                          const HeldParents* parents = nullptr);
+// The reason a folder of this disposition leaves its journal with; none where it stays.
+std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, const Result& result);
 
 // What became of noted folders (finishNoted()), sorted by the rule above.
 struct FinishedNotes {
@@ -154,15 +167,16 @@ struct FinishedNotes {
         FolderBatchJournal::Entry entry;
         Result result;
     };
-    QList<Folder> whole;                       // done, or failed as it was: told, and left
-    QList<Folder> forLater;                    // failed, perhaps mixed: told, and kept for a start
-    QList<Folder> waiting;                     // delayed: kept, and tried again
-    QList<FolderBatchJournal::Entry> gone;     // no longer where it was noted: nothing to finish
-    QList<FolderBatchJournal::Entry> notBegun; // the app is ending: kept
-    ChangedFolders changed;                    // those made whole, for the file managers to hear of
+    QList<Folder> whole;                          // done, or failed as it was: told, and left
+    QList<Folder> forLater;                       // failed, perhaps mixed: told, and kept for a start
+    QList<Folder> waiting;                        // delayed: kept, and tried again
+    QList<FolderBatchJournal::Entry> gone;        // removed, or another in its place: nothing to finish
+    QList<FolderBatchJournal::Entry> unreachable; // out of reach now: kept, and tried at every start
+    QList<FolderBatchJournal::Entry> notBegun;    // the app is ending: kept
+    ChangedFolders changed;                       // those made whole, for the file managers to hear of
 
-    // What leaves the journal.
-    QList<FolderBatchJournal::Entry> leaving() const;
+    // Takes what leaves out of `journal`, each for its reason, and notes what is out of reach.
+    void leave(FolderBatchJournal& journal) const;
     // What is tried again in this run: the waiting and those not begun.
     QList<FolderBatchJournal::Entry> toTryAgain() const;
 };
@@ -194,9 +208,15 @@ struct StartMending {
     // The folders it finished, for file managers to hear of, so a window already open redraws them
     // instead of drawing a picture that is gone; folders it left alone are not among them.
     ChangedFolders changed;
-    // Journals with folders that wait for the metadata service, held still: the running app
-    // finishes them once it answers (else the next start does).
+    // What the person is told: folders of earlier runs made whole, and those still waiting for the
+    // metadata service or out of reach (a drive away).
+    qsizetype finished = 0;
+    qsizetype waitingForService = 0;
+    qsizetype outOfReach = 0;
+    // Journals with folders that wait for the metadata service, held still (at most kHeldWaiting):
+    // the running app finishes them once it answers (else the next start does).
     std::vector<std::unique_ptr<FolderBatchJournal>> waiting;
+    static constexpr std::size_t kHeldWaiting = 32;
 };
 StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool>* stop = nullptr,
                             FolderStepObserver* steps = nullptr);

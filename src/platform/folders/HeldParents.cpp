@@ -1,9 +1,20 @@
 #include "platform/folders/HeldParents.h"
 
+#include "platform/files/DescriptorBudget.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace qb {
+
+HeldParents::HeldParents(std::shared_ptr<DescriptorBudget> budget)
+    : m_budget(std::move(budget)) {}
+
+HeldParents::~HeldParents() {
+    if (m_budget) {
+        m_budget->giveBack(int(m_parents.size()));
+    }
+}
 
 bool HeldParents::hold(const FolderDescriptor& folder) {
     const auto identity = folder.identity();
@@ -17,7 +28,7 @@ bool HeldParents::hold(const FolderDescriptor& folder) {
     }
     qsizetype index = m_parentIndex.value(*parentIdentity, -1);
     if (index < 0) {
-        if (qsizetype(m_parents.size()) == kHeld) {
+        if (qsizetype(m_parents.size()) == kHeld || (m_budget && !m_budget->take())) {
             return false;
         }
         index = qsizetype(m_parents.size());

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace qb {
@@ -13,17 +14,27 @@ namespace qb {
 // file manager, or by `mv`) is found again where it is now: through the parent held, never through
 // a path that may lead elsewhere by now. A batch's folders share a few parents as a rule; up to
 // kHeld are held.
+class DescriptorBudget;
+
 class HeldParents {
 public:
     static constexpr qsizetype kHeld = 64;
 
-    // Holds the folder the open folder is in now; false where it cannot, or kHeld are held already.
+    // `budget`: shared with other holders (queued batches); none: up to kHeld of its own.
+    explicit HeldParents(std::shared_ptr<DescriptorBudget> budget = nullptr);
+    ~HeldParents();
+    HeldParents(const HeldParents&) = delete;
+    HeldParents& operator=(const HeldParents&) = delete;
+
+    // Holds the folder the open folder is in now; false where it cannot, kHeld are held already, or
+    // the budget is spent.
     bool hold(const FolderDescriptor& folder);
     // The very folder `identity` names, at `path` where it still is, else under its parent held,
     // where that is now; not open where neither leads to it.
     FolderDescriptor find(const QString& path, const FileIdentity& identity) const;
 
 private:
+    std::shared_ptr<DescriptorBudget> m_budget;
     std::vector<FolderDescriptor> m_parents;
     QHash<FileIdentity, qsizetype> m_parentIndex;
     QHash<FileIdentity, qsizetype> m_parentOf; // each folder held for, by its identity

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <gio/gio.h>
 #include <memory>
-#include <mutex>
 
 namespace qb::GioFileMetadata {
 namespace {
@@ -21,21 +20,13 @@ GObjectPtr<GFile> fileFor(const QString& path) {
     return GObjectPtr<GFile>(g_file_new_for_path(QFile::encodeName(path).constData()));
 }
 
-// GIO offers the metadata namespace for local files only when gvfs's client module is in use.
-bool gioWritesMetadata(GFile* file) {
-    GFileAttributeInfoList* namespaces = g_file_query_writable_namespaces(file, nullptr, nullptr);
-    if (!namespaces) {
-        return false;
-    }
-    bool found = false;
-    for (int i = 0; i < namespaces->n_infos; ++i) {
-        if (g_strcmp0(namespaces->infos[i].name, "metadata") == 0) {
-            found = true;
-            break;
-        }
-    }
-    g_file_attribute_info_list_unref(namespaces);
-    return found;
+// Whether GIO in this process took gvfs's client up, which writes the metadata: GIO picks it at its
+// first use where a session bus is there, else keeps to local files, and keeps that for the run.
+// Nothing is asked of the metadata service: GIO answers its own question about metadata (the
+// writable namespaces) once per process, and what it found then would stand for the whole run.
+bool gioTookGvfsUp() {
+    GVfs* vfs = g_vfs_get_default();
+    return vfs && !g_type_is_a(G_OBJECT_TYPE(vfs), G_OBJECT_TYPE(g_vfs_get_local()));
 }
 
 // Whether GIO in this process keeps file-manager metadata through gvfs once a session bus is
@@ -57,25 +48,17 @@ bool gvfsKeepsMetadata() {
 } // namespace
 
 Availability availability() {
-    // Once found on a bus, the service is taken to stay for the run: each batch asks, and the
-    // answer costs round trips. A failed write later is logged where it happens.
-    static std::mutex mutex;
-    static QByteArray foundOnBus;
-    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::lock_guard lock(mutex);
     if (GioSessionBus::isGone()) {
         // GIO's connection closed with its bus; it never connects again in this run.
         qCWarning(qbPlatform)
             << "the session bus has gone: the file manager's metadata service cannot be reached";
         return Availability::unreachable;
     }
-    if (!foundOnBus.isNull() && foundOnBus == bus) {
-        return Availability::writes;
-    }
     if (!gvfsKeepsMetadata()) {
         return Availability::absent;
     }
-    // The bus checks come first: GIO connects to the session bus the first time it is used.
+    // Asked of the bus each time, within its bound: a service that stalls still owns its name, and
+    // one that is gone is started again on the next call.
     switch (SessionBus::reach(kMetadataService)) {
     case SessionBus::Reach::busUnreachable:
         qCWarning(qbPlatform) << "no session bus reaches the file manager's metadata service";
@@ -89,14 +72,16 @@ Availability availability() {
     if (GDBusConnection* connection = GioSessionBus::shared()) {
         g_object_unref(connection);
     }
-    const auto root = fileFor(QStringLiteral("/"));
-    if (!gioWritesMetadata(root.get())) {
-        // gvfs is there and so is its service, but GIO could not take it up (its own bus connection).
+    if (!gioTookGvfsUp()) {
+        // gvfs is there and so is its service, but GIO began without a bus and keeps to local files.
         qCWarning(qbPlatform) << "GIO does not write file-manager metadata through gvfs here";
         return Availability::unreachable;
     }
-    foundOnBus = bus.isNull() ? QByteArray("") : bus;
     return Availability::writes;
+}
+
+bool noBusCanReach() {
+    return GioSessionBus::isGone() || (gvfsKeepsMetadata() && !SessionBus::addressKnown());
 }
 
 std::optional<QString> readString(const QString& path, const QString& attribute) {

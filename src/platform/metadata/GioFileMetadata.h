@@ -30,9 +30,13 @@ enum class Availability {
     absent,      // gvfs is not installed, or not in use here: there is no metadata to keep
     unreachable, // gvfs keeps metadata here, but no session bus reaches its service
 };
-// Asks the bus until the answer is `writes`, which then holds for the run while the session bus
-// address stays.
+// Asked of the bus each time, within a short bound (its name owned, or one it can start), never of
+// the service itself: a service that is there but stalls is `writes`, and its calls wait and are
+// retried; `unreachable` only where no session bus answers.
 Availability availability();
+// As availability() says `unreachable`, found without asking anything: no session bus is known where
+// gvfs keeps metadata, or GIO's connection to the bus has closed. False says nothing of the service.
+bool noBusCanReach();
 // True when metadata can be written for local files in this process now.
 inline bool serviceRuns() {
     return availability() == Availability::writes;

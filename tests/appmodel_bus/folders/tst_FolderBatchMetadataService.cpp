@@ -163,6 +163,64 @@ private Q_SLOTS:
         QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
     }
 
+    // The service stalls before a copy's first contact with it, and two batches are asked: both are
+    // noted at once and wait for it, none told that there is no session bus (there is one); once it
+    // answers, the copy finishes both in their looks, or, killed during the stall, the next start does.
+    void aStallBeforeTheFirstContactDelaysBothBatches_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("the copy finishes them") << false;
+        QTest::newRow("killed during the stall, a start finishes them") << true;
+    }
+    void aStallBeforeTheFirstContactDelaysBothBatches() {
+        QFETCH(bool, killed);
+        const QStringList colours{QStringLiteral("#66AA33"), QStringLiteral("#3366AA")};
+        const QList<QStringList> folders{makeFolders(QStringLiteral("First stalled %1").arg(killed), 3),
+                                         makeFolders(QStringLiteral("Second stalled %1").arg(killed), 3)};
+        const QStringList looks{FolderBatchRun::lookOf(colours[0]), FolderBatchRun::lookOf(colours[1])};
+        const uint service = metadataServiceProcess();
+        QVERIFY(service != 0);
+        std::optional<StoppedProcess> stopped(service);
+        FolderBatchRun batches(FolderBatchRun::apply(colours[0], folders[0]) +
+                               QStringList{QStringLiteral("+")} +
+                               FolderBatchRun::apply(colours[1], folders[1]));
+        QStringList told;
+        if (killed) {
+            const QDir journals(FolderBatchJournal::defaultFolder());
+            for (const QDeadlineTimer deadline(15000);
+                 journals.entryList(QDir::Files).size() < 2 && !deadline.hasExpired();) {
+                QThread::msleep(20);
+            }
+            QCOMPARE(journals.entryList(QDir::Files).size(), 2);
+            batches.kill();
+            told = batches.allLines();
+            stopped.reset();
+            QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        } else {
+            const QStringList waiting = batches.linesOnceThereAre(6);
+            QCOMPARE(waiting.size(), 6);
+            for (const QString& line : waiting) {
+                QVERIFY2(line.endsWith(kWaiting), qPrintable(line));
+            }
+            stopped.reset();
+            // It ends once no folder waits; those of the batch shown last are told again as done.
+            const QStringList later = batches.finish().mid(waiting.size());
+            QVERIFY(batches.exitedNormally());
+            QVERIFY(!later.isEmpty());
+            for (const QString& line : later) {
+                QVERIFY2(line.startsWith("ok "), qPrintable(line));
+            }
+            told = batches.allLines();
+        }
+        QVERIFY2(told.filter(QStringLiteral("session bus")).isEmpty(), qPrintable(told.join('\n')));
+        for (int batch = 0; batch < 2; ++batch) {
+            for (const QString& folder : folders[batch]) {
+                const QString why = test::notInLook(folder, looks[batch]);
+                QVERIFY2(why.isEmpty(), qPrintable(folder + ": " + why));
+            }
+        }
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+
     // The service stops, or dies (killed, as a crash looks), while a batch waits for its answers: the
     // batch reports once a bound has passed without an answer, or at once where the service is gone,
     // every folder not yet done as waiting, begun or not. Once a service answers again (the stopped
@@ -254,9 +312,7 @@ private Q_SLOTS:
         QFETCH(bool, bothReported);
         QFETCH(int, killedAfterMs);
         static int rounds = 0;
-        FolderBatchRun look({QStringLiteral("look"), QStringLiteral("#AA3366")});
-        look.finish();
-        const QString newerLook = look.allLines().value(0).chopped(4);
+        const QString newerLook = FolderBatchRun::lookOf(QStringLiteral("#AA3366")).chopped(4);
         QVERIFY(!newerLook.isEmpty());
         for (int attempt = 0; attempt < 5; ++attempt) {
             const QStringList folders = makeFolders(QStringLiteral("Queued %1").arg(++rounds), 100);

@@ -14,9 +14,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,10 +38,31 @@ QString killedBatch(const QString& journals, const QStringList& folders) {
         entries << FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity()};
     }
     const auto journal = FolderBatchJournal::begin(journals, entries);
-    return journal ? journal->path() : QString();
+    if (!journal) {
+        return {};
+    }
+    journal->release();
+    return journal->path();
 }
 
 const QString kIconFile = QStringLiteral(".quenterbloom-icon-0123456789abcdef.png");
+
+qb::FolderIconWriter::EncodedIcon lookOf(Qt::GlobalColor colour) {
+    return *qb::FolderIconWriter::encode(qb::test::solidImage(colour));
+}
+
+// Rewrites a journal as another program (or a person) might have left it.
+void editJournal(const QString& path, const std::function<void(QJsonObject&)>& edit) {
+    QJsonObject journal = QJsonDocument::fromJson(qb::test::readFile(path)).object();
+    edit(journal);
+    QVERIFY(writeFile(path, QJsonDocument(journal).toJson(QJsonDocument::Compact)));
+}
+
+dev_t deviceOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_dev;
+}
 
 // While it lives, no file of this process grows past `bytes`: a write beyond fails (EFBIG), even
 // for root, where permissions would not stop it.
@@ -133,7 +156,7 @@ private Q_SLOTS:
 
         Writer::prepareAtStart(m_journals);
         QCOMPARE(folderSnapshot(folder), newerRestores ? plain : styled);
-        QVERIFY(QDir(m_journals).isEmpty(QDir::Files));
+        QVERIFY(QDir(m_journals).entryList({"*.batch.json"}, QDir::Files).isEmpty());
     }
 
     // A batch that begins a folder takes it over from an older journal nobody holds (left for a
@@ -147,7 +170,10 @@ private Q_SLOTS:
             older << FolderBatchJournal::Entry{folder, qb::FolderDescriptor(folder).identity(),
                                                FolderBatchJournal::Change::restore};
         }
-        const QString olderPath = FolderBatchJournal::begin(m_journals, older)->path();
+        const auto olderJournal = FolderBatchJournal::begin(m_journals, older);
+        QVERIFY(olderJournal);
+        olderJournal->release();
+        const QString olderPath = olderJournal->path();
         QTest::qWait(2);
         const auto newer = FolderBatchJournal::begin(m_journals, {older.first()});
         QVERIFY(newer);
@@ -202,7 +228,7 @@ private Q_SLOTS:
         {
             const FileSizeLimit limit(8);
             QVERIFY(limit.isSet());
-            QVERIFY(!journal->leave({entries.last()}));
+            QVERIFY(!journal->leave({entries.last()}, FolderBatchJournal::Leaving::whole));
         }
         journal->release();
         const auto left = FolderBatchJournal::claimUnfinished(m_journals);
@@ -222,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
         QCOMPARE(folderSnapshot(folder), during);
         QVERIFY(QFileInfo::exists(running->path()));
-        QVERIFY(running->leave(running->entries()));
+        QVERIFY(running->leave(running->entries(), FolderBatchJournal::Leaving::whole));
         QVERIFY(!QFileInfo::exists(running->path()));
     }
 
@@ -254,7 +280,8 @@ private Q_SLOTS:
 
         QVERIFY(Writer::prepareAtStart(m_journals).changed.isEmpty());
         QCOMPARE(folderSnapshot(reached), before);
-        QVERIFY(!QFileInfo::exists(journal));
+        // Another folder in its place is not the one noted; one reached only through a link waits.
+        QCOMPARE(QFileInfo::exists(journal), swap == "parent link");
         QFile::remove(parent);
         QDir(m_folders.path("Moved away")).removeRecursively();
     }
@@ -349,12 +376,12 @@ private Q_SLOTS:
         QList<FolderBatchJournal::Entry> entries;
         for (int i = 0; i < 25000; ++i) {
             entries << FolderBatchJournal::Entry{m_folders.path(QStringLiteral("gone %1").arg(i)),
-                                                 qb::FileIdentity{dev_t(1), ino_t(i + 1)}};
+                                                 qb::FileIdentity{deviceOf(m_folders.root()), ino_t(i + 1)}};
         }
         const auto journal = FolderBatchJournal::begin(m_journals, entries);
         QVERIFY(journal);
-        const QString path = journal->path();
         journal->release();
+        const QString path = journal->path();
         const auto left = [&] {
             const QJsonDocument document = QJsonDocument::fromJson(qb::test::readFile(path));
             return document.object().value("folders").toArray().size();
@@ -365,6 +392,179 @@ private Q_SLOTS:
         QCOMPARE(left(), 5000);
         Writer::prepareAtStart(m_journals);
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A folder a start cannot reach (its parent renamed away, as a drive that is away) stays in its
+    // journal, and the start after it is back finishes it in the look asked for; one removed, or
+    // with another folder of its drive in its place, leaves, and what is there now is left alone.
+    void aFolderOutOfReachWaitsForItsReturn_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("its parent away, then back") << "parent away" << true;
+        QTest::newRow("its parent swapped for a link, then back") << "parent linked" << true;
+        QTest::newRow("removed") << "removed" << false;
+        QTest::newRow("another folder in its place") << "replaced" << false;
+    }
+    void aFolderOutOfReachWaitsForItsReturn() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, kept);
+        const QString parent = m_folders.make("Vol");
+        const QString folder = QDir(parent).filePath("Photos");
+        QVERIFY(QDir().mkpath(folder));
+        const auto look = lookOf(Qt::darkGreen);
+        const auto journal =
+            FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, look);
+        QVERIFY(journal);
+        journal->release();
+        const QString journalPath = journal->path();
+        const QString away = m_folders.path("Vol away");
+        if (meanwhile == "parent away" || meanwhile == "parent linked") {
+            QVERIFY(QDir().rename(parent, away));
+            if (meanwhile == "parent linked") {
+                QVERIFY(QFile::link(m_folders.make("Elsewhere"), parent));
+                QVERIFY(QDir().mkpath(m_folders.path("Elsewhere/Photos")));
+            }
+        } else if (meanwhile == "replaced") {
+            // Made while the old one is still there, so it cannot take its inode number.
+            const QString old = QDir(parent).filePath("Photos before");
+            QVERIFY(QDir().rename(folder, old));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QDir(old).removeRecursively());
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+        }
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(QFileInfo::exists(journalPath), kept);
+        if (!kept) {
+            if (meanwhile == "replaced") {
+                QVERIFY2(folderSnapshot(folder).isEmpty(), qPrintable(folderSnapshot(folder).join('|')));
+            }
+            return;
+        }
+        if (meanwhile == "parent linked") {
+            QCOMPARE(folderSnapshot(m_folders.path("Elsewhere/Photos")), QStringList());
+        }
+        Writer::prepareAtStart(m_journals); // still away: still kept
+        QVERIFY(QFileInfo::exists(journalPath));
+        QFile::remove(parent);
+        QVERIFY(QDir().rename(away, parent));
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
+        QVERIFY(!QFileInfo::exists(journalPath));
+    }
+
+    // Out of reach for a month, a folder leaves its journal unfinished: a drive that long away is as
+    // good as gone.
+    void aFolderOutOfReachForAMonthLeaves_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("29 days") << 29 << true;
+        QTest::newRow("31 days") << 31 << false;
+    }
+    void aFolderOutOfReachForAMonthLeaves() {
+        QFETCH(int, days);
+        QFETCH(bool, kept);
+        const QString parent = m_folders.make("Drive");
+        const QString folder = QDir(parent).filePath("Pictures");
+        QVERIFY(QDir().mkpath(folder));
+        const auto journal = FolderBatchJournal::begin(
+            m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, lookOf(Qt::darkBlue));
+        QVERIFY(journal);
+        journal->release();
+        const QString journalPath = journal->path();
+        editJournal(journalPath, [days](QJsonObject& json) {
+            QJsonArray folders = json.value("folders").toArray();
+            QJsonObject first = folders.first().toObject();
+            first.insert("unreachableSince",
+                         double(QDateTime::currentDateTime().addDays(-days).toMSecsSinceEpoch() * 1000));
+            folders[0] = first;
+            json.insert("folders", folders);
+        });
+        QVERIFY(QDir().rename(parent, m_folders.path(QStringLiteral("Drive away %1").arg(days))));
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(QFileInfo::exists(journalPath), kept);
+    }
+
+    // The newest batch asked for on a folder decides its look at a start, even where an older
+    // journal could not let go of it (a full disk), or the clock was set back between the two.
+    void theNewestLookHoldsWhateverTheOlderJournal_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the older journal cannot be rewritten") << "full";
+        QTest::newRow("the clock was set back between them") << "clock";
+    }
+    void theNewestLookHoldsWhateverTheOlderJournal() {
+        QFETCH(QString, how);
+        const QString folder = m_folders.make("Decided by the newest");
+        const auto older = lookOf(Qt::darkRed);
+        const auto newer = lookOf(Qt::darkYellow);
+        QList<FolderBatchJournal::Entry> olderEntries{{folder, qb::FolderDescriptor(folder).identity()}};
+        for (int i = 0; i < 300; ++i) {
+            olderEntries << FolderBatchJournal::Entry{
+                m_folders.path(QStringLiteral("gone %1").arg(i)),
+                qb::FileIdentity{deviceOf(m_folders.root()), ino_t(i + 1)}};
+        }
+        const auto olderJournal = FolderBatchJournal::begin(m_journals, olderEntries, older);
+        QVERIFY(olderJournal);
+        const qint64 olderSize = QFileInfo(olderJournal->path()).size();
+        const QString olderMade =
+            QString::number(QJsonDocument::fromJson(qb::test::readFile(olderJournal->path()))
+                                .object()
+                                .value("made")
+                                .toDouble(),
+                            'f', 0);
+        olderJournal->release(); // killed
+        if (how == "full") {
+            const FileSizeLimit limit(rlim_t(olderSize / 2));
+            QVERIFY(limit.isSet());
+            const auto newerJournal = FolderBatchJournal::begin(m_journals, {olderEntries.first()}, newer);
+            QVERIFY(newerJournal);
+            QVERIFY(FolderBatchJournal::takeOverFromOlder(*newerJournal).isEmpty());
+            QVERIFY(qb::test::setFolderIcon(newer, folder));
+            newerJournal->leave({olderEntries.first()}, FolderBatchJournal::Leaving::whole);
+        } else {
+            const auto newerJournal = FolderBatchJournal::begin(m_journals, {olderEntries.first()}, newer);
+            QVERIFY(newerJournal);
+            newerJournal->release(); // killed before it took the folder over
+            const QString path = newerJournal->path();
+            editJournal(path, [&](QJsonObject& json) { json.insert("made", olderMade.toDouble() - 3.6e9); });
+        }
+        Writer::prepareAtStart(m_journals);
+        QVERIFY2(qb::test::directoryIconEntry(folder).contains(newer.fileName.chopped(4)),
+                 qPrintable(qb::test::directoryIconEntry(folder)));
+        QVERIFY(QDir(m_journals).entryList({"*.batch.json"}, QDir::Files).isEmpty());
+    }
+
+    // A journal that cannot be read is set aside once, with a line in the log, and never acted on:
+    // the folders it named are left as they are.
+    void aJournalThatCannotBeReadIsSetAside_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut short") << "cut short";
+        QTest::newRow("far too large") << "too large";
+        QTest::newRow("no JSON at all") << "garbage";
+    }
+    void aJournalThatCannotBeReadIsSetAside() {
+        QFETCH(QString, damage);
+        const QString folder = m_folders.make("Named by a damaged journal");
+        const QStringList before = folderSnapshot(folder);
+        const auto journal = FolderBatchJournal::begin(
+            m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, lookOf(Qt::darkMagenta));
+        QVERIFY(journal);
+        journal->release();
+        const QString path = journal->path();
+        const QByteArray bytes = qb::test::readFile(path);
+        QVERIFY(writeFile(path, damage == "cut short"   ? bytes.chopped(3)
+                                : damage == "too large" ? bytes + QByteArray(17 * 1024 * 1024, ' ')
+                                                        : QByteArray("\x01not a journal")));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(!QFileInfo::exists(path));
+        const QString aside = QDir(m_journals).filePath("set-aside/" + QFileInfo(path).fileName());
+        QVERIFY(QFileInfo::exists(aside));
+        QCOMPARE(folderSnapshot(folder), before);
+        Writer::prepareAtStart(m_journals); // nothing more to say
+        QVERIFY(FolderBatchJournal::claimUnfinished(m_journals).empty());
     }
 
     // Only regular files of ours are journals: anything else under a journal's name goes, and what
@@ -400,8 +600,8 @@ private Q_SLOTS:
             {folder, qb::FolderDescriptor(folder).identity(), FolderBatchJournal::Change::restore}};
         const auto journal = FolderBatchJournal::begin(m_journals, entries);
         QVERIFY(journal);
-        const QString path = journal->path();
         journal->release();
+        const QString path = journal->path();
         {
             // gvfs as installed on this machine, and no bus.
             const QByteArray modules = qgetenv("GIO_MODULE_DIR");

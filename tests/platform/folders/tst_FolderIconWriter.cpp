@@ -332,8 +332,9 @@ private Q_SLOTS:
                                                            {m_folders.path("gone since"), std::nullopt}};
         std::unique_ptr<qb::FolderBatchJournal> journal = qb::FolderBatchJournal::begin(journals, entries);
         QVERIFY(journal);
+        journal->release(); // as a kill leaves it
         const QString journalPath = journal->path();
-        journal.reset(); // as a kill leaves it
+        journal.reset();
         QCOMPARE(qb::FolderBatchJournal::claimUnfinished(journals).front()->entries(), entries);
 
         Writer::prepareAtStart(journals);

@@ -45,7 +45,7 @@ pid_t startBatch(const Writer::EncodedIcon& icon, const QStringList& folders, co
         for (const QString& folder : folders) {
             Writer::setIcon(icon, qb::FolderDescriptor(folder), environment);
         }
-        journal->leave(entries);
+        journal->leave(entries, qb::FolderBatchJournal::Leaving::whole);
         ::_exit(0);
     }
     return child;

@@ -9,7 +9,8 @@
 // folders twice does: `apply #336699 A B + restore C`. Batches after "then" are asked for when the
 // fault plan says so (a newer batch arriving while the others run).
 // Options before the command disturb the batches at one step of theirs (FolderStepObserver), counted
-// from 1 over every step taken, to show that every folder still ends whole:
+// from 1 over every step taken (or `start`: the first batch's turn), to show that every folder still
+// ends whole:
 //   --fault STEP:ACTION   kill (this process), quit (as SIGTERM does), newer (ask the "then" batches),
 //                         stop-service:MS (stopped for MS, then continued), stop-service-kill:MS
 //                         (stopped, and this process killed MS later), stop-service-lose-bus:MS:MS2
@@ -142,6 +143,7 @@ class FaultPlan : public FolderStepObserver {
 public:
     struct Fault {
         int step = 0;
+        bool atFirstTurn = false; // instead of a step counted
         QString action;
         int milliseconds = 0;
         int thenMilliseconds = 0;
@@ -153,7 +155,7 @@ public:
     int stallMilliseconds = 0;
     bool killInStall = false;
     bool tellSteps = false;
-    std::function<void()> askNewer;
+    std::function<void()> askNewer; // on the thread of the step the fault comes at
 
     void reached(Step taken) override {
         // Steps come from the batches' thread and the intake's: one at a time, as they print.
@@ -168,8 +170,9 @@ public:
             printLine(QStringLiteral("begun"));
         }
         const int step = ++m_taken;
+        const bool firstTurn = taken == Step::batchStarted && !m_turnTaken.exchange(true);
         for (const Fault& fault : std::as_const(faults)) {
-            if (fault.step == step) {
+            if (fault.atFirstTurn ? firstTurn : fault.step == step) {
                 perform(fault);
             }
         }
@@ -184,7 +187,7 @@ private:
         } else if (action == QLatin1String("quit")) {
             ::kill(::getpid(), SIGTERM);
         } else if (action == QLatin1String("newer")) {
-            QMetaObject::invokeMethod(qApp, askNewer, Qt::QueuedConnection);
+            askNewer();
         } else if (action == QLatin1String("kill-service")) {
             if (const pid_t service = metadataService()) {
                 ::kill(service, SIGKILL);
@@ -215,6 +218,7 @@ private:
     }
 
     std::atomic<int> m_taken{0};
+    std::atomic<bool> m_turnTaken{false};
     std::mutex m_stepLock;
 };
 
@@ -224,8 +228,8 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
         const QString option = arguments.takeFirst();
         if (option == QLatin1String("--fault") && !arguments.isEmpty()) {
             const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
-            plan.faults << FaultPlan::Fault{parts.value(0).toInt(), parts.value(1), parts.value(2).toInt(),
-                                            parts.value(3).toInt()};
+            plan.faults << FaultPlan::Fault{parts.value(0).toInt(), parts.value(0) == QLatin1String("start"),
+                                            parts.value(1), parts.value(2).toInt(), parts.value(3).toInt()};
         } else if (option == QLatin1String("--tell-steps")) {
             plan.tellSteps = true;
         } else if (option == QLatin1String("--stall-service") && !arguments.isEmpty()) {
@@ -353,7 +357,7 @@ int main(int argc, char** argv) {
         workflow.finishBatches();
         QCoreApplication::quit();
     });
-    qsizetype unreported = batches->size();
+    std::atomic<qsizetype> unreported{batches->size()};
     const auto quitWhenThrough = [&] {
         if (unreported == 0 && workflow.waitingFolderCount() == 0) {
             QCoreApplication::quit();
@@ -385,9 +389,16 @@ int main(int argc, char** argv) {
         }
     };
     plan.askNewer = [&] {
+        // Counted as the fault comes, on its thread: a report delivered before the ask must not end
+        // the copy first.
         unreported += newer->size();
-        printLine(QStringLiteral("asked"));
-        ask(*newer);
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                printLine(QStringLiteral("asked"));
+                ask(*newer);
+            },
+            Qt::QueuedConnection);
     };
     if (plan.stallMilliseconds > 0) {
         stallService(plan.stallMilliseconds, plan.killInStall);

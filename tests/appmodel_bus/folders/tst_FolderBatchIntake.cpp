@@ -1,0 +1,125 @@
+#include "appmodel/folders/FolderApplyWorkflow.h"
+#include "platform/folders/FolderBatchJournal.h"
+#include "platform/folders/FolderStepObserver.h"
+#include "support/EnglishBatchWorkflow.h"
+#include "support/FolderBatchRun.h"
+#include "support/FolderConsistency.h"
+#include "support/FolderFixture.h"
+#include "support/MetadataAccess.h"
+#include "support/TestRegistry.h"
+
+#include <QColor>
+#include <QDir>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+
+using namespace qb;
+using test::FolderBatchRun;
+
+namespace {
+
+// Threads of this process now.
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Holds the first batch's turn until let go (or a bound passes), and counts the batches noted.
+class FirstTurnHeld : public FolderStepObserver {
+public:
+    void reached(Step step) override {
+        if (step == Step::batchNoted) {
+            ++m_noted;
+        } else if (step == Step::batchStarted && !m_started.exchange(true)) {
+            m_letGo.tryAcquire(1, 60000);
+        }
+    }
+    int noted() const { return m_noted.load(); }
+    bool started() const { return m_started.load(); }
+    void letGo() { m_letGo.release(); }
+
+private:
+    std::atomic<int> m_noted{0};
+    std::atomic<bool> m_started{false};
+    QSemaphore m_letGo;
+};
+
+} // namespace
+
+// Batches are taken in as they are asked: each noted in its journal at once, holding nothing while
+// it waits for its turn but what the journal needs.
+class FolderBatchIntakeTest : public QObject {
+    Q_OBJECT
+    test::TemporaryFolders m_home;
+    test::TemporaryFolders m_elsewhere{test::TemporaryFolders::Place::elsewhere};
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(test::metadataAvailable(m_home.root())); }
+
+    // Ten batches asked at once, the copy killed at the first one's turn: every one is in a journal
+    // by then, so a start finishes the folders in the last look asked for.
+    void batchesAskedAtOnceAreAllNotedBeforeTheFirstTurn() {
+        const QStringList folders{m_home.make(QStringLiteral("Asked ten times")),
+                                  m_elsewhere.make(QStringLiteral("Asked ten times"))};
+        QStringList arguments{QStringLiteral("--fault"), QStringLiteral("start:kill")};
+        QString lastColour;
+        for (int i = 0; i < 10; ++i) {
+            lastColour = QColor::fromHsv(i * 36, 200, 200).name();
+            if (i > 0) {
+                arguments << QStringLiteral("+");
+            }
+            arguments << FolderBatchRun::apply(lastColour, folders);
+        }
+        const QString lastLook = FolderBatchRun::lookOf(lastColour);
+        QVERIFY(!lastLook.isEmpty());
+        FolderBatchRun batches(arguments);
+        QVERIFY(batches.waitForEnd(60000));
+        QVERIFY(!batches.exitedNormally());
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        for (const QString& folder : folders) {
+            const QString why = test::notInLook(folder, lastLook);
+            QVERIFY2(why.isEmpty(), qPrintable(folder + ": " + why));
+        }
+        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+
+    // Many batches queued behind one that runs hold no thread each (nor what sends their metadata
+    // writes), and each is done in turn once the first goes on.
+    void queuedBatchesHoldNoThreads() {
+        constexpr int kQueued = 60;
+        FirstTurnHeld held;
+        test::EnglishBatchWorkflow fixture(&held);
+        FolderApplyWorkflow& workflow = fixture.workflow;
+        QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
+        const auto ask = [&](const QString& folder, int i) {
+            workflow.setPendingPayload(FolderApplyPayload{
+                ColorSwatch{QStringLiteral("x"), QColor::fromHsv(i * 7 % 360, 200, 200).name()}});
+            workflow.handleFolderURLs({QUrl::fromLocalFile(folder)});
+        };
+        ask(m_home.make(QStringLiteral("Running")), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(held.started(), 60000);
+        const int threadsBefore = threadCount();
+        QStringList queued;
+        for (int i = 1; i <= kQueued; ++i) {
+            queued << m_home.make(QStringLiteral("Queued %1").arg(i));
+            ask(queued.last(), i);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(held.noted(), kQueued + 1, 60000);
+        const int threadsQueued = threadCount();
+        held.letGo();
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), kQueued + 1, 120000);
+        QVERIFY2(threadsQueued - threadsBefore <= 2,
+                 qPrintable(QStringLiteral("%1 threads before, %2 with %3 batches queued")
+                                .arg(threadsBefore)
+                                .arg(threadsQueued)
+                                .arg(kQueued)));
+        for (const QString& folder : std::as_const(queued)) {
+            QCOMPARE(test::disagreement(folder), QString());
+            QVERIFY(QFileInfo::exists(QDir(folder).filePath(".directory")));
+        }
+    }
+};
+
+QB_REGISTER_TEST(FolderBatchIntakeTest);
+#include "tst_FolderBatchIntake.moc"
