@@ -82,6 +82,18 @@ public:
         }
         return true;
     }
+    // True once what it printed so far (every line) satisfies `enough`; false where it ended first or
+    // the time ran out.
+    template <typename Predicate> bool waitUntilPrinted(Predicate enough, int timeoutMs = 60000) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!enough(allLines())) {
+            if (!isRunning() || deadline.hasExpired()) {
+                return enough(allLines());
+            }
+            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        }
+        return true;
+    }
     // The per-folder lines once it has ended; empty when it did not end in time.
     QStringList finish(int timeoutMs = 60000) {
         if (!m_process.waitForFinished(timeoutMs)) {

@@ -1,8 +1,8 @@
+#include "FaultWorld.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnIconValues.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
-#include "support/PrivateBus.h"
 #include "support/TestRegistry.h"
 
 #include <QDeadlineTimer>
@@ -22,8 +22,8 @@
 #include <optional>
 
 using namespace qb;
+using test::FaultWorld;
 using test::FolderBatchRun;
-using test::PrivateBus;
 
 namespace {
 
@@ -39,6 +39,8 @@ const QString kWaiting =
     QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
 const QString kCutOff = QStringLiteral("finished the next time the app starts with a session bus.");
 const QString kNothingOfOurs = QStringLiteral("had no icon from Quenterbloom; left as it was.");
+// Bytes: more than a journal of a few folders with no look (a restore's), less than one with a look.
+constexpr rlim_t kJournalWithoutALook = 4096;
 
 enum class Fault { none, kill, quit, stopThenContinue, stopThenKill, killService, loseBus, newer, rename };
 
@@ -95,6 +97,17 @@ struct Scenario {
     Batch newer;
     QList<PlannedFault> faults;
     int renamed = 0; // the parent renamed
+    // Another copy of the app, batching on the same folders: after the first ended (killed, quit or
+    // through), or beside it while it waits for a stalled metadata service.
+    enum class SecondCopy { none, after, beside } secondCopy = SecondCopy::none;
+    Batch second;
+    PlannedFault secondFault;         // a kill or a quit of the second copy
+    bool secondCannotRewrite = false; // a file-size limit on it: older journals cannot be rewritten
+    bool clockStepsBack = false;      // the first journal says it was made in the future
+    int driveAway = -1;               // a parent away at the first start, back at the next
+    bool refusingStart = false;       // the first start meets a metadata service that refuses writes
+    int stallMilliseconds = 0;        // the metadata service stalls before the first copy's first call
+    bool killedInStall = false;       // and the first copy is killed then
 
     static Scenario of(quint32 seed) {
         QRandomGenerator random(seed);
@@ -142,6 +155,36 @@ struct Scenario {
                                             first.step + 1 + int(random.bounded(steps)), 0};
         }
         scenario.renamed = int(random.bounded(2));
+        // Drawn after the above, so those stay what they were for every seed.
+        const int second = int(random.bounded(20));
+        scenario.secondCopy = second < 10   ? SecondCopy::none
+                              : second < 17 ? SecondCopy::after
+                                            : SecondCopy::beside;
+        if (scenario.secondCopy == SecondCopy::beside &&
+            !(scenario.faults.size() == 1 && scenario.faults[0].fault == Fault::stopThenContinue)) {
+            scenario.secondCopy = SecondCopy::after; // beside a copy that waits, and does nothing else
+        }
+        scenario.second = batch();
+        static const QList<Fault> secondFaults{Fault::none, Fault::kill, Fault::quit};
+        scenario.secondFault =
+            PlannedFault{secondFaults[int(random.bounded(int(secondFaults.size())))],
+                         1 + int(random.bounded(2 + int(scenario.second.folders.size()) *
+                                                        (scenario.second.colour == kOriginal ? 4 : 6))),
+                         0};
+        scenario.secondCannotRewrite = random.bounded(3) == 0;
+        scenario.clockStepsBack = random.bounded(3) == 0;
+        scenario.driveAway = random.bounded(5) == 0 ? int(random.bounded(2)) : -1;
+        scenario.refusingStart = random.bounded(5) == 0;
+        scenario.stallMilliseconds = random.bounded(8) == 0 ? 200 + int(random.bounded(700)) : 0;
+        // Long enough for any batch asked to be noted: one is, before any call to the service.
+        scenario.killedInStall = scenario.stallMilliseconds > 0 && random.bounded(2) == 0;
+        if (scenario.killedInStall) {
+            scenario.stallMilliseconds += 300;
+        }
+        if (scenario.secondCopy == SecondCopy::none) {
+            scenario.secondFault = {};
+            scenario.secondCannotRewrite = false;
+        }
         return scenario;
     }
 
@@ -169,13 +212,38 @@ struct Scenario {
             parts << batchText(batch);
         }
         parts << QStringLiteral("newer: ") + batchText(newer);
+        if (secondCopy != SecondCopy::none) {
+            parts << QStringLiteral("a second copy %1: %2%3%4")
+                         .arg(secondCopy == SecondCopy::after ? "after the first, where it left journals"
+                                                              : "beside the first",
+                              batchText(second),
+                              secondFault.fault == Fault::none ? QString()
+                                                               : QStringLiteral(", %1 at step %2")
+                                                                     .arg(secondFault.text())
+                                                                     .arg(secondFault.step),
+                              secondCannotRewrite ? ", older journals cannot be rewritten" : "");
+        }
         return parts.join(QStringLiteral("; "));
     }
 
     QString faultsText() const {
         QStringList texts;
+        if (stallMilliseconds > 0) {
+            texts << QStringLiteral("the service stalled %1 ms first%2")
+                         .arg(stallMilliseconds)
+                         .arg(killedInStall ? ", the copy killed then" : "");
+        }
         for (const PlannedFault& fault : faults) {
             texts << QStringLiteral("%1 at step %2").arg(fault.text()).arg(fault.step);
+        }
+        if (clockStepsBack) {
+            texts << QStringLiteral("the clock stepped back");
+        }
+        if (driveAway >= 0) {
+            texts << QStringLiteral("parent %1 away at a start").arg(driveAway);
+        }
+        if (refusingStart) {
+            texts << QStringLiteral("a start meets a refusing service");
         }
         return texts.join(QStringLiteral(", then "));
     }
@@ -272,130 +340,46 @@ QString lineOf(const QStringList& report, const QString& folder) {
     return {};
 }
 
-// Every gvfs metadata service still running for a store: each scenario's own goes with it.
-void killServicesOf(const QString& dataHome) {
-    const QByteArray marker = "XDG_DATA_HOME=" + dataHome.toUtf8();
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const int process = pid.toInt(&number);
-        if (!number) {
-            continue;
-        }
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(marker)) {
-            continue;
-        }
-        QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith("gvfsd")) {
-            ::kill(process, SIGCONT);
-            ::kill(process, SIGKILL);
-        }
-    }
-}
-
-// One scenario's world: a home of its own, a session bus of its own, its folders.
-class World {
-public:
-    World() {
-        for (const QString& folder :
-             {QStringLiteral("home/.local/share"), QStringLiteral("home/.config"),
-              QStringLiteral("home/.cache"), QStringLiteral("runtime"), QStringLiteral("elsewhere")}) {
-            QDir().mkpath(m_root.filePath(folder));
-        }
-        QFile::setPermissions(m_root.filePath("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert(QStringLiteral("HOME"), m_root.filePath("home"));
-        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
-        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("home/.config"));
-        m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("home/.cache"));
-        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
-        m_environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        startBus();
-    }
-    ~World() {
-        m_bus.reset();
-        killServicesOf(dataHome());
-    }
-
-    QString dataHome() const { return m_root.filePath("home/.local/share"); }
-    QString parent(int index) const {
-        return index == 0 ? m_root.filePath("home/Folders") : m_root.filePath("elsewhere/Shared folders");
-    }
-    QString renamedParent(int index) const { return parent(index) + QStringLiteral(" renamed"); }
-    qint64 busPid() const { return m_bus->processId(); }
-    FolderBatchRun::Setting setting() const {
-        QProcessEnvironment environment = m_environment;
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
-        return {environment, {}};
-    }
-    // A bus in place of one that went away; whatever served the old one goes first.
-    void startBus() {
-        m_bus.reset();
-        killServicesOf(dataHome());
-        m_bus = std::make_unique<PrivateBus>(m_environment);
-    }
-    QStringList run(const QStringList& arguments) const {
-        return FolderBatchRun(arguments, setting()).finish();
-    }
-    // The folders' states (the tool's `state`), one JSON object each.
-    QList<QJsonObject> states(const QStringList& folders) const {
-        FolderBatchRun reading(QStringList{QStringLiteral("state")} + folders, setting());
-        QList<QJsonObject> states;
-        if (reading.waitForEnd(60000)) {
-            for (const QString& line : reading.allLines()) {
-                states << QJsonDocument::fromJson(line.toUtf8()).object();
-            }
-        }
-        return states;
-    }
-    bool gioSet(const QString& path, const QString& attribute, const QString& value) const {
-        QProcess gio;
-        gio.setProcessEnvironment(setting().environment.value());
-        gio.start(QStringLiteral("gio"), {QStringLiteral("set"), path, attribute, value});
-        return gio.waitForFinished(20000) && gio.exitCode() == 0;
-    }
-
-private:
-    QTemporaryDir m_root{QDir::temp().filePath(QStringLiteral("qb-faults-XXXXXX"))};
-    QProcessEnvironment m_environment;
-    std::unique_ptr<PrivateBus> m_bus;
-};
-
 } // namespace
 
 // A batch once asked is finished in full, whatever happens beside it, as databases show it: seeded
 // scenarios of batches (applies and restores on overlapping folders, queued) with one fault at one
 // step of theirs (each journal write, each file written, each metadata write sent or answered): the
 // copy killed or quit, the metadata service stopped, continued or killed, the bus lost, a newer batch
-// asked, a parent renamed. Then the service answers again and the app starts: every folder is whole,
-// in the newest look asked for (a quit's unbegun folders as they were, or in that look), and a look
-// "as it was" is the very `.directory` and metadata it had. A failing scenario names its seed; the
-// row "seed N" replays it.
+// asked, a parent renamed. Around them: the service stalled before the copy's first call to it, a
+// second copy batching on the same folders after the first or beside it while it waits (at times
+// killed or quit itself, at times unable to rewrite the older journals, as on a full disk), the
+// clock stepped back between the runs, a parent away at a start and back at the next, a start that
+// meets a service refusing every write. Then the service answers again and the app starts: every
+// folder is whole, in the newest look asked for (a quit's unbegun folders as they were, or in that
+// look; a folder whole when a refusing service failed its finish, as it was then), and a look "as it
+// was" is the very `.directory` and metadata it had. A failing scenario names its seed; the row
+// "seed N" replays it.
 class FolderBatchFaultsTest : public QObject {
     Q_OBJECT
     QStringList m_lookNames; // the icon file name of each colour
 
-    // The looks each folder may end in.
-    static QList<QSet<int>> expectedLooks(const Scenario& scenario, const Timeline& timeline,
-                                          const QStringList& folders, QString& unexpected) {
-        QList<QSet<int>> expected;
-        for (qsizetype i = 0; i < folders.size(); ++i) {
-            expected << QSet<int>{scenario.startsAs[i] == 3 ? scenario.startColour[i] : kOriginal};
-        }
-        QList<Batch> asked = scenario.batches;
-        if (timeline.newerAsked) {
-            asked << scenario.newer;
-        }
+    // What one copy asked for and did, folded into the looks each folder may end in. `folders`: the
+    // paths it was given; `mayNoteNothing`: a batch may be taken in without a journal (the bus lost,
+    // the parent renamed, the disk full), where it writes nothing.
+    static void foldCopy(QList<QSet<int>>& expected, const Scenario& scenario, const QList<Batch>& asked,
+                         const Timeline& timeline, const QStringList& folders, bool mayNoteNothing,
+                         QString& unexpected) {
         const bool renamed = timeline.came(QStringLiteral("rename"));
         const std::optional<int> renamedDuring = timeline.batchUnderWay(QStringLiteral("rename"));
         // A batch taken in is noted in its journal: finished in full even where its turn never came.
         for (int k = 0; k < timeline.noted.size() && k < asked.size(); ++k) {
-            if (!timeline.noted[k]) {
-                continue; // nothing to note, or no bus to change anything with: nothing was written
-            }
             const Batch& batch = asked[k];
             const QStringList report = timeline.reports.value(k);
+            if (!timeline.noted[k]) {
+                // Nothing to note, or no bus to change anything with: nothing was written.
+                if (k < timeline.takenIn && !mayNoteNothing && !renamed) {
+                    unexpected += QStringLiteral("batch %1 was taken in with no journal: %2; ")
+                                      .arg(k)
+                                      .arg(report.join(QStringLiteral(", ")));
+                }
+                continue;
+            }
             const bool reported = k < timeline.reports.size();
             // A quit takes effect at the next folder boundary of whichever batch runs by then: that one
             // reports only the folders it began.
@@ -446,11 +430,33 @@ class FolderBatchFaultsTest : public QObject {
                 }
             }
         }
-        return expected;
+    }
+
+    // The look a whole folder shows (kOriginal: none of ours); none where it is mixed or shows a
+    // look nobody asked for.
+    std::optional<int> lookShown(const QJsonObject& state) const {
+        if (!state.value("mixed").toString().isEmpty()) {
+            return std::nullopt;
+        }
+        const QByteArray directoryFile =
+            QByteArray::fromBase64(state.value("directoryFile").toString().toLatin1());
+        const auto entry = DirectoryFileEditor::icon(directoryFile);
+        const QString shown = entry && OwnIconValues::isOurIconValue(*entry)
+                                  ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry))
+                                  : QString();
+        if (shown.isEmpty()) {
+            return kOriginal;
+        }
+        for (int colour = 0; colour < m_lookNames.size(); ++colour) {
+            if (shown.startsWith(m_lookNames[colour].chopped(4))) {
+                return colour;
+            }
+        }
+        return std::nullopt;
     }
 
     // Each folder as the scenario's world shows it: whole, and in one of the looks it may end in.
-    QString disagreements(const World& world, const Scenario& scenario, const QStringList& folders,
+    QString disagreements(const FaultWorld& world, const QStringList& folders,
                           const QList<QSet<int>>& expected, const QList<QJsonObject>& originals) const {
         const QList<QJsonObject> states = world.states(folders);
         if (states.size() != folders.size()) {
@@ -460,103 +466,157 @@ class FolderBatchFaultsTest : public QObject {
         for (qsizetype i = 0; i < folders.size(); ++i) {
             const QJsonObject& state = states[i];
             const QString mixed = state.value("mixed").toString();
+            const std::optional<int> look = lookShown(state);
             if (!mixed.isEmpty()) {
                 found += QStringLiteral("%1 is mixed: %2; ").arg(folders[i], mixed);
-                continue;
-            }
-            const QByteArray directoryFile =
-                QByteArray::fromBase64(state.value("directoryFile").toString().toLatin1());
-            const auto entry = DirectoryFileEditor::icon(directoryFile);
-            const QString shown = entry && OwnIconValues::isOurIconValue(*entry)
-                                      ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry))
-                                      : QString();
-            int look = kOriginal;
-            for (int colour = 0; colour < m_lookNames.size(); ++colour) {
-                if (!shown.isEmpty() && shown.startsWith(m_lookNames[colour].chopped(4))) {
-                    look = colour;
-                }
-            }
-            if (!shown.isEmpty() && look == kOriginal) {
-                found += QStringLiteral("%1 shows %2, no look asked for; ").arg(folders[i], shown);
-                continue;
-            }
-            if (!expected[i].contains(look)) {
+            } else if (!look) {
+                found += QStringLiteral("%1 shows a look nobody asked for: %2; ")
+                             .arg(folders[i], state.value("directoryFile").toString());
+            } else if (!expected[i].contains(*look)) {
                 QStringList looks;
                 for (const int asked : expected[i]) {
                     looks << QString::number(asked);
                 }
                 found += QStringLiteral("%1 shows look %2, not one of %3; ")
                              .arg(folders[i])
-                             .arg(look)
+                             .arg(*look)
                              .arg(looks.join(','));
-                continue;
-            }
-            // As it was: the very `.directory` and metadata it had before any look of ours.
-            if (look == kOriginal && (state.value("directoryFile") != originals[i].value("directoryFile") ||
-                                      state.value("customIcon") != originals[i].value("customIcon"))) {
+            } else if (*look == kOriginal &&
+                       (state.value("directoryFile") != originals[i].value("directoryFile") ||
+                        state.value("customIcon") != originals[i].value("customIcon"))) {
+                // As it was: the very `.directory` and metadata it had before any look of ours.
                 found += QStringLiteral("%1 is not as it was: %2; ")
                              .arg(folders[i],
                                   QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact)));
             }
         }
-        Q_UNUSED(scenario);
         return found;
     }
 
-    void runScenario(quint32 seed) {
-        const Scenario scenario = Scenario::of(seed);
-        World world;
+    static QStringList batchArguments(const Batch& batch, const QStringList& folders) {
+        QStringList arguments = batch.colour == kOriginal
+                                    ? QStringList{QStringLiteral("restore")}
+                                    : QStringList{QStringLiteral("apply"), kColours[batch.colour]};
+        for (const int i : batch.folders) {
+            arguments << folders[i];
+        }
+        return arguments;
+    }
+
+    // The folders as a person has them before the batches: plain, with a `.directory` of their own,
+    // with another tool's metadata, or in a look of ours.
+    static QStringList makeFolders(const FaultWorld& world, const Scenario& scenario) {
         QStringList folders;
+        QHash<int, QStringList> coloured;
         for (qsizetype i = 0; i < scenario.parentOf.size(); ++i) {
             // Names a person gives: spaces, quotes, other scripts.
             static const QStringList names{QStringLiteral("Photos %1"), QStringLiteral("Ünïcode “%1”"),
                                            QStringLiteral("照片 %1"), QStringLiteral("it's %1 🎨")};
             const QString folder =
                 QDir(world.parent(scenario.parentOf[i])).filePath(names[i % names.size()].arg(i));
-            QVERIFY(QDir().mkpath(folder));
+            if (!QDir().mkpath(folder)) {
+                return {};
+            }
             folders << folder;
-            if (scenario.startsAs[i] == 1) {
-                QVERIFY(test::writeFile(QDir(folder).filePath(".directory"), kOwnDirectoryFile));
-            } else if (scenario.startsAs[i] == 2) {
-                QVERIFY(world.gioSet(folder, QStringLiteral("metadata::custom-icon"), kOtherToolsIcon));
+            if (scenario.startsAs[i] == 1 &&
+                !test::writeFile(QDir(folder).filePath(".directory"), kOwnDirectoryFile)) {
+                return {};
             }
-        }
-        const QList<QJsonObject> originals = world.states(folders);
-        QCOMPARE(originals.size(), folders.size());
-        for (qsizetype i = 0; i < folders.size(); ++i) {
+            if (scenario.startsAs[i] == 2 &&
+                !world.gioSet(folder, QStringLiteral("metadata::custom-icon"), kOtherToolsIcon)) {
+                return {};
+            }
             if (scenario.startsAs[i] == 3) {
-                QCOMPARE(
-                    world.run(FolderBatchRun::apply(kColours[scenario.startColour[i]], {folders[i]})).size(),
-                    1);
+                coloured[scenario.startColour[i]] << folder;
             }
         }
-        const auto batchArguments = [&](const Batch& batch) {
-            QStringList arguments = batch.colour == kOriginal
-                                        ? QStringList{QStringLiteral("restore")}
-                                        : QStringList{QStringLiteral("apply"), kColours[batch.colour]};
-            for (const int i : batch.folders) {
-                arguments << folders[i];
+        return folders;
+    }
+    // What the tool's `state` says of each folder as made, before any look of ours.
+    static QList<QJsonObject> originalStates(const Scenario& scenario) {
+        QList<QJsonObject> states;
+        for (const int startsAs : scenario.startsAs) {
+            states << QJsonObject{
+                {QStringLiteral("directoryFile"),
+                 startsAs == 1 ? QJsonValue(QString::fromLatin1(kOwnDirectoryFile.toBase64()))
+                               : QJsonValue()},
+                {QStringLiteral("customIcon"), startsAs == 2 ? QJsonValue(kOtherToolsIcon) : QJsonValue()}};
+        }
+        return states;
+    }
+    // Those to start in a look of ours get it, one batch a colour, all in one copy.
+    static bool colourFolders(const FaultWorld& world, const Scenario& scenario, const QStringList& folders) {
+        QStringList arguments;
+        qsizetype count = 0;
+        for (int colour = 0; colour < kColours.size(); ++colour) {
+            Batch batch{colour, {}};
+            for (qsizetype i = 0; i < folders.size(); ++i) {
+                if (scenario.startsAs[i] == 3 && scenario.startColour[i] == colour) {
+                    batch.folders << int(i);
+                }
             }
-            return arguments;
-        };
+            if (!batch.folders.isEmpty()) {
+                arguments << (arguments.isEmpty() ? QStringList() : QStringList{QStringLiteral("+")})
+                          << batchArguments(batch, folders);
+                count += batch.folders.size();
+            }
+        }
+        return arguments.isEmpty() || world.run(arguments).size() == count;
+    }
+
+    void runScenario(quint32 seed) {
+        const Scenario scenario = Scenario::of(seed);
+        FaultWorld world;
+        const QStringList folders = makeFolders(world, scenario);
+        QCOMPARE(folders.size(), scenario.parentOf.size());
+        const QList<QJsonObject> originals = originalStates(scenario);
+        QVERIFY(colourFolders(world, scenario, folders));
+
         QStringList arguments;
         for (const PlannedFault& fault : scenario.faults) {
             arguments << QStringLiteral("--fault")
                       << QStringLiteral("%1:%2").arg(fault.step).arg(fault.text());
+        }
+        if (scenario.stallMilliseconds > 0) {
+            arguments << QStringLiteral("--stall-service")
+                      << QString::number(scenario.stallMilliseconds) +
+                             (scenario.killedInStall ? QStringLiteral(":kill") : QString());
         }
         arguments << QStringList{QStringLiteral("--bus-pid"), QString::number(world.busPid()),
                                  QStringLiteral("--rename"), world.parent(scenario.renamed),
                                  QFileInfo(world.renamedParent(scenario.renamed)).fileName()};
         for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
             arguments << (k == 0 ? QStringList() : QStringList{QStringLiteral("+")})
-                      << batchArguments(scenario.batches[k]);
+                      << batchArguments(scenario.batches[k], folders);
         }
-        arguments << QStringLiteral("then") << batchArguments(scenario.newer);
+        arguments << QStringLiteral("then") << batchArguments(scenario.newer, folders);
+        const auto secondArguments = [&](const QStringList& paths) {
+            QStringList second{QStringLiteral("--tell-steps")};
+            if (scenario.secondFault.fault != Fault::none) {
+                second << QStringLiteral("--fault")
+                       << QStringLiteral("%1:%2")
+                              .arg(scenario.secondFault.step)
+                              .arg(scenario.secondFault.text());
+            }
+            return second + batchArguments(scenario.second, paths);
+        };
+        // A file-size limit below any journal that holds a look: a restore's fits, an apply's not.
+        const std::optional<rlim_t> secondLimit =
+            scenario.secondCannotRewrite ? std::optional<rlim_t>(kJournalWithoutALook) : std::nullopt;
 
         FolderBatchRun copy(arguments, world.setting());
+        std::unique_ptr<FolderBatchRun> second;
+        if (scenario.secondCopy == Scenario::SecondCopy::beside) {
+            // Once the first waits for the stopped service with every batch noted, the second asks.
+            copy.waitUntilPrinted([&](const QStringList& lines) {
+                return lines.contains(QStringLiteral("fault stop-service")) &&
+                       lines.count(QStringLiteral("noted")) == scenario.batches.size();
+            });
+            second = std::make_unique<FolderBatchRun>(secondArguments(folders), world.setting(secondLimit));
+        }
         const bool ended = copy.waitForEnd(60000);
         const Timeline timeline = Timeline::of(copy.allLines());
-        const QString told = copy.allLines().join(QStringLiteral(" | "));
+        QString told = copy.allLines().join(QStringLiteral(" | "));
         const QString replay = QStringLiteral("seed %1 (%2; %3): ")
                                    .arg(seed)
                                    .arg(scenario.faultsText(), scenario.description(folders));
@@ -569,9 +629,7 @@ class FolderBatchFaultsTest : public QObject {
                         .arg(fault->insideBatch ? "" : " (after it)");
         }
         qInfo().noquote() << replay + (came.isEmpty() ? QStringLiteral("no fault came") : came.join(", "));
-        if (timeline.service) {
-            ::kill(timeline.service, SIGCONT);
-        }
+        world.continueServices();
         QStringList folderPaths = folders;
         if (timeline.came(QStringLiteral("rename"))) {
             for (QString& folder : folderPaths) {
@@ -581,35 +639,105 @@ class FolderBatchFaultsTest : public QObject {
                 }
             }
         }
-        // Qt Test cuts long messages: what the copy told is logged whole beside a failure.
+        // Qt Test cuts long messages: what the copies told is logged whole beside a failure.
         const auto tellWhole = qScopeGuard([&] {
             if (QTest::currentTestFailed()) {
                 qInfo().noquote() << replay + "told: " + told;
             }
         });
+        QList<QSet<int>> expected;
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            expected << QSet<int>{scenario.startsAs[i] == 3 ? scenario.startColour[i] : kOriginal};
+        }
         QString unexpected;
-        const QList<QSet<int>> expected = expectedLooks(scenario, timeline, folders, unexpected);
+        const bool busLost = timeline.came(QStringLiteral("lose-bus"));
+        foldCopy(expected, scenario,
+                 scenario.batches + (timeline.newerAsked ? QList{scenario.newer} : QList<Batch>()), timeline,
+                 folders, busLost, unexpected);
+        if (timeline.came(QStringLiteral("stall-kill"))) {
+            // Asked well before the kill: noted, whatever the service does.
+            for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
+                if (k >= timeline.noted.size() || !timeline.noted[k]) {
+                    unexpected += QStringLiteral("batch %1 was not noted before the kill; ").arg(k);
+                }
+            }
+        }
         QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
         if (scenario.finishesWithoutAStart() && copy.exitedNormally() &&
-            !timeline.came(QStringLiteral("quit"))) {
-            const QString before = disagreements(world, scenario, folderPaths, expected, originals);
+            !timeline.came(QStringLiteral("quit")) && !second) {
+            const QString before = disagreements(world, folderPaths, expected, originals);
             QVERIFY2(before.isEmpty(), qPrintable(replay + "without a start: " + before + " told: " + told));
         }
-        if (timeline.came(QStringLiteral("lose-bus"))) {
+        if (busLost) {
             world.startBus();
         }
-        QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
-        const QString after = disagreements(world, scenario, folderPaths, expected, originals);
-        QVERIFY2(after.isEmpty(), qPrintable(replay + after + " told: " + told));
+        if (scenario.clockStepsBack && !second) {
+            world.stepClockBack(); // before the second copy, or the start
+        }
+        // After a first that left nothing unfinished, a second would be one more batch like the others.
+        if (scenario.secondCopy == Scenario::SecondCopy::after && world.hasJournals()) {
+            second =
+                std::make_unique<FolderBatchRun>(secondArguments(folderPaths), world.setting(secondLimit));
+        }
+        if (second) {
+            QVERIFY2(second->waitForEnd(60000), qPrintable(replay + "the second copy did not end"));
+            world.continueServices();
+            told += QStringLiteral(" || second: ") + second->allLines().join(QStringLiteral(" | "));
+            foldCopy(expected, scenario, {scenario.second}, Timeline::of(second->allLines()), folderPaths,
+                     scenario.secondCannotRewrite, unexpected);
+            QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
+        }
+        if (scenario.clockStepsBack && scenario.secondCopy == Scenario::SecondCopy::beside) {
+            world.stepClockBack();
+        }
+        startAndCheck(world, scenario, folderPaths, expected, originals,
+                      replay + QStringLiteral("told: ") + told);
+    }
+
+    // The starts after the copies, and the folders after them: whole, in the newest look asked for.
+    void startAndCheck(FaultWorld& world, const Scenario& scenario, const QStringList& folders,
+                       QList<QSet<int>> expected, const QList<QJsonObject>& originals, const QString& told) {
+        if (scenario.refusingStart) {
+            // A folder whole as it is then may stay so: the failure of its finish left it whole. One
+            // whose drive is away meanwhile is not tried.
+            const QList<QJsonObject> states = world.states(folders);
+            QCOMPARE(states.size(), folders.size());
+            for (qsizetype i = 0; i < folders.size(); ++i) {
+                const auto look = lookShown(states[i]);
+                if (look && scenario.parentOf[i] != scenario.driveAway) {
+                    expected[i] << *look;
+                }
+            }
+        }
+        // The parent as the folders have it now, taken away as an unmounted drive is: the metadata
+        // stays with the path.
+        const qsizetype inAway = scenario.driveAway >= 0 ? scenario.parentOf.indexOf(scenario.driveAway) : -1;
+        const QString awayFrom = inAway >= 0 ? QFileInfo(folders[inAway]).path() : QString();
+        const QString away = awayFrom + QStringLiteral(" away");
+        if (inAway >= 0) {
+            QVERIFY(QDir().rename(awayFrom, away));
+        }
+        if (scenario.refusingStart) {
+            QVERIFY(world.startWithRefusingService());
+        } else {
+            QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
+        }
+        if (inAway >= 0 || scenario.refusingStart) {
+            QVERIFY(inAway < 0 || QDir().rename(away, awayFrom));
+            QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
+        }
+        const QString after = disagreements(world, folders, expected, originals);
+        QVERIFY2(after.isEmpty(), qPrintable(after + told));
     }
 
 private Q_SLOTS:
     void initTestCase() {
-        for (const QString& colour : kColours) {
-            FolderBatchRun look({QStringLiteral("look"), colour});
-            look.finish();
-            m_lookNames << look.allLines().value(0);
-            QVERIFY2(m_lookNames.last().endsWith(".png"), qPrintable(m_lookNames.last()));
+        FolderBatchRun looks(QStringList{QStringLiteral("look")} + kColours);
+        looks.finish();
+        m_lookNames = looks.allLines();
+        QCOMPARE(m_lookNames.size(), kColours.size());
+        for (const QString& name : std::as_const(m_lookNames)) {
+            QVERIFY2(name.endsWith(".png"), qPrintable(name));
         }
     }
 

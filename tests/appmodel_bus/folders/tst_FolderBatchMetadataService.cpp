@@ -19,6 +19,7 @@
 #include "support/LockHeldElsewhere.h"
 #include "support/MetadataAccess.h"
 #include "support/OutcomeKeepingContext.h"
+#include "support/RefusingMetadataService.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -64,30 +65,25 @@ private:
     uint m_pid;
 };
 
-// Another program in the metadata service's place that refuses every write, until this ends; then
-// the bus starts the real service again on the next call that may start it.
+// The real metadata service of this bus ended, for a refusing one in its place.
+bool endRealService() {
+    if (const uint service = metadataServiceProcess()) {
+        ::kill(pid_t(service), SIGTERM);
+    }
+    for (int i = 0; i < 200 && metadataServiceProcess() != 0; ++i) {
+        QThread::msleep(10);
+    }
+    return metadataServiceProcess() == 0;
+}
+
+// Another program in the metadata service's place that refuses every write, until this ends.
 class RefusingService {
 public:
-    RefusingService() {
-        if (const uint service = metadataServiceProcess()) {
-            ::kill(pid_t(service), SIGTERM);
-        }
-        for (int i = 0; i < 200 && metadataServiceProcess() != 0; ++i) {
-            QThread::msleep(10);
-        }
-        m_process.start(QStringLiteral(QB_REFUSING_METADATA_SERVICE), {});
-        m_process.waitForReadyRead(10000);
-        m_ready = m_process.readAllStandardOutput().startsWith("ready");
-    }
-    ~RefusingService() {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-    }
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return m_realEnded && m_refusing.isReady(); }
 
 private:
-    QProcess m_process;
-    bool m_ready = false;
+    bool m_realEnded = endRealService();
+    test::RefusingMetadataService m_refusing;
 };
 
 } // namespace

@@ -18,11 +18,15 @@
 //                         lose-bus (kills the process --bus-pid names), rename (gio rename of
 //                         --rename FROM NAME); several --fault options may be given
 //   --bus-pid PID   --rename FROM NAME
+//   --tell-steps          prints the lines below with no fault too
+//   --stall-service MS[:kill]   the metadata service (started first where none runs) stopped before
+//                         the batches are asked, so the run's first contact with it stalls; continued
+//                         MS later, or this process killed then ("fault stall-kill")
 // It prints "begun" and "noted" as each batch asked for has its journal written and is taken in (on
 // the intake's thread, in the order asked), "start" and "end" as each batch's turn starts and ends
 // (on the batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as
 // a fault comes.
-//   qb_folder_batch look <#RRGGBB>               the icon file name a batch of that colour gives
+//   qb_folder_batch look <#RRGGBB>...            the icon file name a batch of each colour gives
 //   qb_folder_batch state <folder>...             a JSON line a folder: what disagrees ("" when whole),
 //                                                  its icon metadata and its `.directory` (base64)
 // It prints "batch" just before the batches are asked for, then one line per folder of each batch
@@ -113,6 +117,27 @@ pid_t metadataService() {
     return pid.isValid() ? pid_t(pid.value()) : 0;
 }
 
+// Stops the metadata service (started by the bus first where none runs) and, on a thread of its own,
+// continues it after `milliseconds` or kills this process then; says which process it stopped
+// ("service PID").
+void stallService(int milliseconds, bool kill) {
+    QDBusConnection::sessionBus().interface()->startService(QStringLiteral("org.gtk.vfs.Metadata"));
+    const pid_t service = metadataService();
+    printLine(QStringLiteral("service %1").arg(service));
+    if (!service) {
+        return;
+    }
+    ::kill(service, SIGSTOP);
+    std::thread([service, milliseconds, kill] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        if (kill) {
+            printLine(QStringLiteral("fault stall-kill"));
+            ::kill(::getpid(), SIGKILL);
+        }
+        ::kill(service, SIGCONT);
+    }).detach();
+}
+
 // Faults, each at one step of the batches.
 class FaultPlan : public FolderStepObserver {
 public:
@@ -127,6 +152,9 @@ public:
     pid_t busPid = 0;
     QString renameFrom;
     QString renameTo;
+    int stallMilliseconds = 0;
+    bool killInStall = false;
+    bool tellSteps = false;
     std::function<void()> askNewer; // on the thread of the step the fault comes at
 
     void reached(Step taken) override {
@@ -202,6 +230,12 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
             const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
             plan.faults << FaultPlan::Fault{parts.value(0).toInt(), parts.value(0) == QLatin1String("start"),
                                             parts.value(1), parts.value(2).toInt(), parts.value(3).toInt()};
+        } else if (option == QLatin1String("--tell-steps")) {
+            plan.tellSteps = true;
+        } else if (option == QLatin1String("--stall-service") && !arguments.isEmpty()) {
+            const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
+            plan.stallMilliseconds = parts.value(0).toInt();
+            plan.killInStall = parts.value(1) == QLatin1String("kill");
         } else if (option == QLatin1String("--bus-pid") && !arguments.isEmpty()) {
             plan.busPid = pid_t(arguments.takeFirst().toInt());
         } else if (option == QLatin1String("--rename") && arguments.size() >= 2) {
@@ -258,16 +292,20 @@ int main(int argc, char** argv) {
             FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()).changed, notifier);
         return 0;
     }
-    if (arguments.value(0) == QLatin1String("look") && arguments.size() == 2) {
+    if (arguments.value(0) == QLatin1String("look") && arguments.size() >= 2) {
         EmojiAssetStore images;
         FileSystemNotifier notifier;
         FolderIconService service(images, notifier);
-        const auto icon = FolderIconWriter::encode(
-            applyimage::forPayload(service,
-                                   FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), arguments[1]}}, {})
-                .value_or(QImage()));
-        printLine(icon ? icon->fileName : QString());
-        return icon ? 0 : 1;
+        bool made = true;
+        for (const QString& colour : arguments.mid(1)) {
+            const auto icon = FolderIconWriter::encode(
+                applyimage::forPayload(service,
+                                       FolderApplyPayload{ColorSwatch{QStringLiteral("Test"), colour}}, {})
+                    .value_or(QImage()));
+            printLine(icon ? icon->fileName : QString());
+            made = made && icon;
+        }
+        return made ? 0 : 1;
     }
     if (arguments.value(0) == QLatin1String("state")) {
         // One line a folder: whether it is whole, then its metadata and its `.directory`, each as JSON.
@@ -313,7 +351,7 @@ int main(int argc, char** argv) {
     const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
     PrintingContext context;
     FolderApplyWorkflow workflow(service, context, language, nullptr,
-                                 plan.faults.isEmpty() ? nullptr : &plan);
+                                 plan.faults.isEmpty() && !plan.tellSteps ? nullptr : &plan);
     EndingSignals endingSignals;
     QObject::connect(&endingSignals, &EndingSignals::endRequested, &application, [&] {
         workflow.finishBatches();
@@ -362,6 +400,9 @@ int main(int argc, char** argv) {
             },
             Qt::QueuedConnection);
     };
+    if (plan.stallMilliseconds > 0) {
+        stallService(plan.stallMilliseconds, plan.killInStall);
+    }
     printLine(QStringLiteral("batch"));
     ask(*batches);
     return application.exec() == 0 ? 0 : 1;
