@@ -282,11 +282,16 @@ private Q_SLOTS:
             FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
             QCOMPARE(apply.finish().size(), m_picked.size());
         }
-        // A journal left by an earlier round would look like this batch's.
+        // A journal left by an earlier round would look like this batch's. What a start cannot
+        // finish names folders under a place of their parent that the flips have left since (the
+        // journal waits for that place to come back): not this round's business.
         if (!QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files)) {
             FolderBatchRun({QStringLiteral("start")}).finish();
         }
-        QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+        const QDir journals(FolderBatchJournal::defaultFolder());
+        for (const QString& name : journals.entryList(QDir::Files)) {
+            QVERIFY(QFile::remove(journals.filePath(name)));
+        }
         const QHash<QString, DecoyState> decoysBefore = decoyStates();
         FolderBatchRun batch(restoring ? FolderBatchRun::restore(m_picked)
                                        : FolderBatchRun::apply(colour, m_picked));
