@@ -32,7 +32,7 @@ void AppSettings::setAppLanguagePreference(AppLanguagePreference preference) {
     }
     m_language.setPreference(preference); // stores it under the language key
     Q_EMIT appLanguagePreferenceChanged();
-    m_status.clearNow();
+    m_status.sayAgain();
     if (m_themes.hasLoadedEmojiThemes()) {
         m_themes.ensureEmojiThemesLoaded(true);
     }

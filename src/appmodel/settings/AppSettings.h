@@ -27,8 +27,8 @@ public:
     QString storeCountryDisplayName() const;
     bool hasCompletedRegionLanguageSetup() const { return m_hasCompletedSetup; }
 
-    // An equal preference changes nothing. Otherwise it is stored, the status line empties and a
-    // catalogue that was loaded is loaded again in the new language.
+    // An equal preference changes nothing. Otherwise it is stored, the status line says its message
+    // again in the new language (or empties) and a catalogue that was loaded is loaded again in it.
     void setAppLanguagePreference(AppLanguagePreference preference);
     // Any text: it is normalised, and anything that is no region code becomes "US".
     void setStoreCountryCode(const QString& code);

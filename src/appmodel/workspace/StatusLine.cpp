@@ -1,5 +1,7 @@
 #include "appmodel/workspace/StatusLine.h"
 
+#include "model/AppLanguage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -14,15 +16,45 @@ StatusLine::StatusLine(QObject* parent)
 }
 
 void StatusLine::show(const QString& message, double seconds) {
+    m_wording = nullptr;
     showNew(message, false);
-    const double milliseconds =
-        std::isfinite(seconds) ? std::clamp(seconds * 1000.0, 0.0, 86'400'000.0) : 0.0;
-    m_clearTimer.start(int(std::lround(milliseconds)));
+    startClear(seconds);
+}
+
+void StatusLine::show(Wording wording, double seconds) {
+    const QString message = wording ? wording() : QString();
+    m_wording = std::move(wording);
+    showNew(message, false);
+    startClear(seconds);
+}
+
+void StatusLine::show(const AppLanguage& language, const QString& chinese, const QString& english,
+                      double seconds) {
+    show(Wording([&language, chinese, english] { return language.text(chinese, english); }), seconds);
 }
 
 void StatusLine::showUntilDismissed(const QString& message) {
+    m_wording = nullptr;
     showNew(message, true);
     m_clearTimer.stop();
+}
+
+void StatusLine::sayAgain() {
+    if (!m_wording || m_message.isEmpty()) {
+        clearNow();
+        return;
+    }
+    // A new showing, so the window shows (and a screen reader tells) it again; its clear and whether
+    // it is kept stay as they were.
+    ++m_serial;
+    m_message = m_wording();
+    Q_EMIT messageChanged();
+}
+
+void StatusLine::startClear(double seconds) {
+    const double milliseconds =
+        std::isfinite(seconds) ? std::clamp(seconds * 1000.0, 0.0, 86'400'000.0) : 0.0;
+    m_clearTimer.start(int(std::lround(milliseconds)));
 }
 
 void StatusLine::showNew(const QString& message, bool kept) {
@@ -49,6 +81,9 @@ void StatusLine::dropKept() {
 
 void StatusLine::setMessage(const QString& message) {
     const bool wasKept = std::exchange(m_kept, false);
+    if (message.isEmpty()) {
+        m_wording = nullptr;
+    }
     if (message == m_message && !wasKept) {
         return;
     }

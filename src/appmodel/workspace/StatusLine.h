@@ -3,13 +3,18 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 namespace qb {
+
+class AppLanguage;
 
 // The one line of text that reports the result of an action and empties itself after a while.
 // Only the newest message's clear can fire: a new message restarts the countdown. A result the
 // person must be able to read to the end (one that names what failed) is kept instead: it stays
-// until the person dismisses it, starts the next batch, or a newer message replaces it.
+// until the person dismisses it, starts the next batch, or a newer message replaces it. A message
+// given by its wording is said again in the new language when the language changes; one given as a
+// plain text goes then.
 class StatusLine : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +30,19 @@ public:
     // The message shown stays until dismissed.
     bool isKept() const { return m_kept; }
 
+    // Makes the message in the language in force.
+    using Wording = std::function<QString()>;
+
     void show(const QString& message, double seconds = kDefaultSeconds);
+    void show(Wording wording, double seconds = kDefaultSeconds);
+    // A message of two fixed texts, said in the language in force.
+    void show(const AppLanguage& language, const QString& chinese, const QString& english,
+              double seconds = kDefaultSeconds);
     // Shows the message with no clear: it stays until dismiss(), dropKept() or the next message.
     void showUntilDismissed(const QString& message);
+    // The language changed: a message with its wording is shown anew in the new language, for the
+    // rest of its time or kept as it was; any other empties the line.
+    void sayAgain();
     // Empties the line at once; a pending clear stays scheduled and later empties it again.
     void clearNow();
     // The person closed the message: the line empties, whatever it showed.
@@ -41,9 +56,11 @@ Q_SIGNALS:
 
 private:
     void showNew(const QString& message, bool kept);
+    void startClear(double seconds);
     void setMessage(const QString& message);
 
     QString m_message;
+    Wording m_wording;
     int m_serial = 0;
     bool m_kept = false;
     QTimer m_clearTimer;

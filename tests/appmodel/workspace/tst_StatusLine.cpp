@@ -59,7 +59,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownAfter");
         QTest::newRow("dismissed") << "dismiss" << QString();
         QTest::newRow("the next batch begins") << "dropKept" << QString();
-        QTest::newRow("the language switches") << "clearNow" << QString();
+        QTest::newRow("the language switches") << "sayAgain" << QString();
         QTest::newRow("a newer message") << "show"
                                          << "newer";
     }
@@ -83,11 +83,47 @@ private Q_SLOTS:
         } else if (ending == u"dropKept") {
             status.dropKept();
         } else {
-            status.clearNow();
+            status.sayAgain();
         }
         QCOMPARE(status.message(), shownAfter);
         QVERIFY(!status.isKept());
         QCOMPARE(changes.size(), 1);
+    }
+
+    // When the language changes, a message given by its wording is made again and shown anew for the
+    // rest of its time, kept if it was; one given as plain text goes, and so does a wording once its
+    // message has gone.
+    void aWordedMessageIsSaidAgain_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("timed") << false;
+        QTest::newRow("kept") << true;
+    }
+    void aWordedMessageIsSaidAgain() {
+        QFETCH(bool, kept);
+        StatusLine status;
+        bool chinese = false;
+        const StatusLine::Wording saved = [&chinese] {
+            return chinese ? QStringLiteral("已保存。") : QStringLiteral("Saved.");
+        };
+        status.show(saved, 60);
+        if (kept) {
+            // A kept message is a plain text; a wording is said again only while it stands.
+            status.showUntilDismissed(QStringLiteral("Locked: no permission."));
+        }
+        const int serial = status.serial();
+        QSignalSpy changes(&status, &StatusLine::messageChanged);
+        chinese = true;
+        status.sayAgain();
+        QCOMPARE(status.message(), kept ? QString() : QStringLiteral("已保存。"));
+        QCOMPARE(status.serial(), kept ? serial : serial + 1);
+        QCOMPARE(status.isClearPending(), !kept);
+        QCOMPARE(changes.size(), 1);
+
+        status.show(saved, 60);
+        status.clearNow();
+        chinese = false;
+        status.sayAgain();
+        QVERIFY(status.message().isEmpty());
     }
 
     // The next batch takes only a kept result away: a message that clears by itself keeps its time,
