@@ -42,6 +42,10 @@ void AppModelApplyContext::showStatus(const QString& text, double seconds, bool 
     }
 }
 
+void AppModelApplyContext::showWordedStatus(const std::function<QString()>& wording, double seconds) {
+    m_model.statusLine().show(StatusLine::Wording(wording), seconds);
+}
+
 void AppModelApplyContext::recordSuccessfulApply(const QList<applyrecording::Step>& steps) {
     const UserDefaults::WriteTogether together(m_model.context().defaults);
     for (const applyrecording::Step& step : steps) {

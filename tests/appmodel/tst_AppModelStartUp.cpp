@@ -1,3 +1,5 @@
+#include "appmodel/folders/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
@@ -6,6 +8,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 #include "support/AppModelFixture.h"
 #include "support/FolderFixture.h"
+#include "support/KilledBatch.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -375,6 +378,46 @@ private Q_SLOTS:
         QTRY_VERIFY(std::any_of(noticed.cbegin(), noticed.cend(),
                                 [&](const QList<QVariant>& signal) { return signal.first() == folder; }));
         QVERIFY(!QFileInfo::exists(orphan));
+    }
+
+    // The person is told once what the start did with a killed batch's folders, in the language in
+    // force, and again in the new one while it stands: one made whole, one whose drive is away.
+    void theStartSaysWhatItFinishedAndWhatWaits() {
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        model.setAppLanguagePreference(AppLanguagePreference::english);
+        const QDir home(QDir::homePath());
+        QVERIFY(test::leaveKilledBatch(home.filePath("Killed before its end"), home.filePath("Vol/Photos")));
+
+        model.prepareFolderIcons();
+        const QString english = QStringLiteral(
+            "Finished 1 folder an earlier session left unfinished; 1 other waits for its drive.");
+        QTRY_COMPARE(model.statusMessage(), english);
+        model.setAppLanguagePreference(AppLanguagePreference::chinese);
+        QCOMPARE(model.statusMessage(),
+                 QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。"));
+        model.setAppLanguagePreference(AppLanguagePreference::english);
+        QCOMPARE(model.statusMessage(), english);
+    }
+
+    // A start that finds nothing to finish or to wait for (the folder is gone since) says nothing.
+    void aStartWithNothingToTellSaysNothing() {
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        const QString folder = QDir(QDir::homePath()).filePath("Gone since");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(),
+                                          {{folder, FolderDescriptor(folder).identity()}}));
+        QVERIFY(QDir().rmdir(folder));
+        QStringList shown;
+        connect(&model, &AppModel::statusMessageChanged, &model, [&] { shown << model.statusMessage(); });
+        QSignalSpy reported(&model.applyWorkflow(), &FolderApplyWorkflow::batchReported);
+
+        model.prepareFolderIcons();
+        // Reported after the start's mending: its barrier.
+        model.handleFolderURLs({});
+        QVERIFY(reported.wait(30000));
+        QCOMPARE(shown, QStringList{folderbatch::noFoldersText(model.context().language)});
     }
 
 private:

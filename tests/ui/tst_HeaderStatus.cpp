@@ -2,6 +2,7 @@
 #include "InterfaceFixture.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "support/FolderFixture.h"
+#include "support/KilledBatch.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/FocusKeeper.h"
@@ -237,6 +238,49 @@ private Q_SLOTS:
             QTRY_VERIFY(!ui.isShown(resultAlertName(page)));
             QVERIFY(!alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), message));
         }
+    }
+
+    // What the start did with a killed batch's folders is told in the header, whole, in the language
+    // shown, and in the other once the language changes while it stands.
+    void theStartIsToldInTheHeader_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const bool chinese : {false, true}) {
+            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+                QTest::newRow(qPrintable(QStringLiteral("status/templates-start-%1-%2x%3")
+                                             .arg(chinese ? "zh" : "en")
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << chinese << size;
+            }
+        }
+    }
+    void theStartIsToldInTheHeader() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("templates"), size.width(), size.height()));
+        test::TemporaryFolders temporary;
+        QVERIFY(test::leaveKilledBatch(temporary.path(QStringLiteral("Killed midway")),
+                                       temporary.path(QStringLiteral("Vol/Photos"))));
+        const QString told =
+            chinese ? QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。")
+                    : QStringLiteral("Finished 1 folder an earlier session left unfinished; 1 "
+                                     "other waits for its drive.");
+
+        ui.model().prepareFolderIcons();
+        QTRY_COMPARE(shownText(ui, QStringLiteral("templates")), told);
+        QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
+        QVERIFY(
+            ui.sceneRect(QStringLiteral("headerBar")).contains(ui.sceneRect(QStringLiteral("headerStatus"))));
+        ui.grab(QString::fromLatin1(QTest::currentDataTag()));
+
+        ui.model().setAppLanguagePreference(chinese ? AppLanguagePreference::english
+                                                    : AppLanguagePreference::chinese);
+        QTRY_VERIFY(shownText(ui, QStringLiteral("templates")) != told);
+        QCOMPARE(shownText(ui, QStringLiteral("templates")), ui.model().statusMessage());
+        QVERIFY(!ui.model().statusMessage().isEmpty());
     }
 
     // The same batch twice tells its result anew: the model counts it, the status leaves the

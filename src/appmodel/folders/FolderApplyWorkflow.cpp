@@ -43,6 +43,7 @@ FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderA
     , m_jobs(iconService, nullptr, steps) {
     connect(&m_jobs, &FolderBatchJobs::reported, this, &FolderApplyWorkflow::report);
     connect(&m_jobs, &FolderBatchJobs::waitingFoldersReported, this, &FolderApplyWorkflow::reportWaiting);
+    connect(&m_jobs, &FolderBatchJobs::startMended, this, &FolderApplyWorkflow::reportStartMending);
 }
 
 void FolderApplyWorkflow::setPendingPayload(std::optional<FolderApplyPayload> payload) {
@@ -258,6 +259,13 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     results.removeAll(QString());
     showResult(folderbatch::sentences(results, m_language), namesFailures);
     Q_EMIT waitingFoldersReported();
+}
+
+void FolderApplyWorkflow::reportStartMending(const StartMendingReport& report) {
+    // Said again in the new language where the language changes while it stands.
+    const AppLanguage& language = m_language;
+    const auto wording = [&language, report] { return folderbatch::startMendingText(report, language); };
+    m_context.showWordedStatus(wording, folderbatch::resultSeconds(wording()));
 }
 
 } // namespace qb

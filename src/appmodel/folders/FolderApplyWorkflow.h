@@ -58,6 +58,7 @@ Q_SIGNALS:
 private:
     void report(const FolderBatchReport& report);
     void reportWaiting(const WaitingFoldersReport& report);
+    void reportStartMending(const StartMendingReport& report);
     // Records a batch that did everything, and tells what was done: empty where nothing was.
     QString recordDone(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
     // The whole result of a batch, from the outcomes of all its folders.

@@ -23,6 +23,26 @@ FolderIconWriter::Result failed(FolderChangeFailure failure) {
     return FolderIconWriter::Result{.failure = failure};
 }
 
+// What a failed change still waits for, where its journal keeps the folder to be finished; none
+// where the failure is final. Another writer's lock delays only a folder an older batch had begun:
+// elsewhere nothing of ours was written, and the folder is left as it was.
+const char* awaitedBy(const FolderIconWriter::Result& result, bool noted, bool begunBefore) {
+    if (!noted) {
+        return nullptr;
+    }
+    switch (*result.failure) {
+    case FolderChangeFailure::busy:
+        return begunBefore ? "the program that holds it" : nullptr;
+    case FolderChangeFailure::unanswered:
+    case FolderChangeFailure::waiting:
+    case FolderChangeFailure::unreachable:
+    case FolderChangeFailure::cutOff:
+        return "the metadata service";
+    default:
+        return result.leavesFolderUnfinished() ? "a later start" : nullptr;
+    }
+}
+
 } // namespace
 
 FolderBatchAction::FolderBatchAction(EncodedIconCache* encodings, ImageMaker makeImage,
@@ -172,14 +192,20 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     const QString path = folder.path();
     const FileIdentity identity = *folder.identity();
     // An older batch's change of a folder taken over from it may have been cut anywhere.
-    const auto leftOvers = m_takenOver.contains(entryOf(folderURL)) ? FolderIconWriter::LeftOvers::lookThrough
-                                                                    : FolderIconWriter::LeftOvers::named;
+    const bool begunBefore = m_takenOver.contains(entryOf(folderURL));
+    const auto leftOvers =
+        begunBefore ? FolderIconWriter::LeftOvers::lookThrough : FolderIconWriter::LeftOvers::named;
     auto result = m_makeImage
                       ? FolderIconWriter::setIcon(*m_encodedIcon, std::move(folder), m_environment, leftOvers)
                       : FolderIconWriter::removeIcon(std::move(folder), m_environment);
     if (!result) {
-        qCWarning(qbAppModel) << "could not" << (m_makeImage ? "write" : "remove") << "the custom icon of"
-                              << path;
+        if (const char* awaited = awaitedBy(result, m_journal != nullptr, begunBefore)) {
+            qCInfo(qbAppModel) << "the custom icon of" << path << "waits for" << awaited
+                               << "and is finished then";
+        } else {
+            qCWarning(qbAppModel) << "could not" << (m_makeImage ? "write" : "remove") << "the custom icon of"
+                                  << path;
+        }
         return result;
     }
     if (!result.hadNothingOfOurs) {

@@ -156,6 +156,10 @@ private:
         if (!mending.changed.isEmpty()) {
             renderer().refreshFinderDisplay(mending.changed);
         }
+        const StartMendingReport told{mending.finished, mending.waitingForService, mending.outOfReach};
+        if (!told.isEmpty()) {
+            m_jobs.putReport(told);
+        }
         // What an earlier run left that waits for the metadata service is finished once it answers.
         for (auto& journal : mending.waiting) {
             WaitingBatch waiting;
@@ -319,8 +323,10 @@ void FolderBatchJobs::deliverReports() {
     while (std::optional<Report> report = takeFirst(m_reports)) {
         if (const auto* batch = std::get_if<FolderBatchReport>(&*report)) {
             Q_EMIT reported(*batch);
+        } else if (const auto* waiting = std::get_if<WaitingFoldersReport>(&*report)) {
+            Q_EMIT waitingFoldersReported(*waiting);
         } else {
-            Q_EMIT waitingFoldersReported(std::get<WaitingFoldersReport>(*report));
+            Q_EMIT startMended(std::get<StartMendingReport>(*report));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "appmodel/folders/FolderURLCleaning.h"
 #include "appmodel/folders/PageApplyState.h"
 #include "appmodel/folders/ProcessedFolder.h"
+#include "appmodel/folders/StartMendingReport.h"
 #include "appmodel/folders/WaitingFolders.h"
 #include "platform/files/DescriptorBudget.h"
 #include "render/FolderIconError.h"
@@ -81,7 +82,8 @@ public:
     void start(FolderBatchRequest request);
     // Queues the start's mending of the folders earlier runs left unfinished
     // (FolderIconWriter::prepareAtStart()) ahead of every batch, so none of them is undone by it; it
-    // tells the file managers of the folders it made whole. Returns at once.
+    // tells the file managers of the folders it made whole, and `startMended` what became of them
+    // where there were any. Returns at once.
     void mendAtStart();
     // For the app's end: drops the batches not begun (their folders leave their journals as they
     // are), stops the one under way (or the mending) at its
@@ -96,6 +98,8 @@ Q_SIGNALS:
     void reported(const qb::FolderBatchReport& report);
     // On the GUI thread, when folders that waited for the metadata service are through.
     void waitingFoldersReported(const qb::WaitingFoldersReport& report);
+    // On the GUI thread, once the start's mending found folders of earlier runs to finish.
+    void startMended(const qb::StartMendingReport& report);
     // Wake-ups between the threads; what they are about waits in the queues below.
     void askQueued(QPrivateSignal);
     void jobQueued(QPrivateSignal);
@@ -107,7 +111,7 @@ private:
     struct Mending {};
     struct TakenIn; // a batch asked for, noted in its journal, waiting for its turn
     using Job = std::variant<Mending, std::shared_ptr<TakenIn>>;
-    using Report = std::variant<FolderBatchReport, WaitingFoldersReport>;
+    using Report = std::variant<FolderBatchReport, WaitingFoldersReport, StartMendingReport>;
 
     // The oldest in `queue`, taken under the lock; none when it is empty.
     template <typename T> std::optional<T> takeFirst(std::deque<T>& queue);

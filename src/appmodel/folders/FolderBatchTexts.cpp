@@ -59,6 +59,41 @@ QString notChangedText(qsizetype count, const AppLanguage& language) {
             .arg(folderCount(count, language), count == 1 ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
+// "2 others wait for their drive and 1 for the file manager's metadata service", or, where none was
+// finished, "2 folders an earlier session left unfinished wait for …"; empty where none waits.
+QString stillWaitingClause(const StartMendingReport& report, const AppLanguage& language) {
+    const qsizetype drive = report.outOfReach;
+    const qsizetype service = report.waitingForService;
+    if (drive == 0 && service == 0) {
+        return {};
+    }
+    // The first group named says which folders; a second gives its count only.
+    const qsizetype first = drive > 0 ? drive : service;
+    const bool afterFinished = report.finished > 0;
+    QString chinese = afterFinished ? QStringLiteral("另有 %1 个").arg(first)
+                                    : QStringLiteral("之前中断的 %1 个文件夹").arg(first);
+    QString english = (afterFinished ? englishCount(first, u"other", u"others")
+                                     : QStringLiteral("%1 an earlier session left unfinished")
+                                           .arg(englishCount(first, u"folder", u"folders"))) +
+                      (first == 1 ? QStringLiteral(" waits for ") : QStringLiteral(" wait for "));
+    const QString chineseService = QStringLiteral("在等待文件管理器元数据服务");
+    const QString englishService = QStringLiteral("the file manager's metadata service");
+    if (drive > 0) {
+        chinese += QStringLiteral("在等待所在磁盘重新连接");
+        english += first == 1 ? QStringLiteral("its drive") : QStringLiteral("their drive");
+        if (service > 0) {
+            chinese +=
+                (afterFinished ? QStringLiteral("，%1 个") : QStringLiteral("，另有 %1 个")).arg(service) +
+                chineseService;
+            english += QStringLiteral(" and %1 for ").arg(service) + englishService;
+        }
+    } else {
+        chinese += chineseService;
+        english += englishService;
+    }
+    return language.text(chinese, english);
+}
+
 bool isChineseCharacter(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
@@ -180,6 +215,23 @@ QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
             ? QStringLiteral("The folder that waited for the file manager's metadata service is finished.")
             : QStringLiteral("The %1 that waited for the file manager's metadata service are finished.")
                   .arg(folderCount(count, language)));
+}
+
+QString startMendingText(const StartMendingReport& report, const AppLanguage& language) {
+    QStringList clauses;
+    if (report.finished > 0) {
+        clauses << language.text(QStringLiteral("已处理完之前中断的 %1 个文件夹").arg(report.finished),
+                                 QStringLiteral("Finished %1 an earlier session left unfinished")
+                                     .arg(englishCount(report.finished, u"folder", u"folders")));
+    }
+    if (const QString waiting = stillWaitingClause(report, language); !waiting.isEmpty()) {
+        clauses << waiting;
+    }
+    if (clauses.isEmpty()) {
+        return {};
+    }
+    return clauses.join(language.text(QStringLiteral("；"), QStringLiteral("; "))) +
+           language.text(QStringLiteral("。"), QStringLiteral("."));
 }
 
 QString applyStatus(const QString& successMessage, const AppLanguage& language) {

@@ -3,6 +3,7 @@
 #include "appmodel/folders/FolderURLCleaning.h"
 #include "appmodel/folders/MovedFolder.h"
 #include "appmodel/folders/ProcessedFolder.h"
+#include "appmodel/folders/StartMendingReport.h"
 #include "model/WorkspaceEnums.h"
 
 #include <QList>
@@ -45,6 +46,9 @@ QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBa
 QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, const AppLanguage& language);
 // Folders that waited for the file manager's metadata service are through, each done.
 QString waitingFinishedText(qsizetype count, const AppLanguage& language);
+// What the start did with the folders earlier runs left unfinished: how many it finished, and how
+// many wait for their drive or the metadata service; empty where it found none.
+QString startMendingText(const StartMendingReport& report, const AppLanguage& language);
 
 // The success message followed by the hint to click the folder when the desktop has not redrawn it.
 QString applyStatus(const QString& successMessage, const AppLanguage& language);

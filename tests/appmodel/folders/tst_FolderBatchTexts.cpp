@@ -175,6 +175,61 @@ private Q_SLOTS:
         QCOMPARE(folderbatch::waitingFinishedText(3, fixture),
                  QStringLiteral("等待文件管理器元数据服务的 3 个文件夹已完成。"));
     }
+
+    // What a start says of the folders earlier runs left: each count in its form, drive before service,
+    // and nothing where it found none.
+    void startMendingText_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("finished");
+        QTest::addColumn<int>("outOfReach");
+        QTest::addColumn<int>("waitingForService");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << "english" << 0 << 0 << 0 << QString();
+        QTest::newRow("none, Chinese") << "chinese" << 0 << 0 << 0 << QString();
+        QTest::newRow("one finished")
+            << "english" << 1 << 0 << 0
+            << QStringLiteral("Finished 1 folder an earlier session left unfinished.");
+        QTest::newRow("all three")
+            << "english" << 3 << 2 << 1
+            << QStringLiteral(
+                   "Finished 3 folders an earlier session left unfinished; 2 others wait for their "
+                   "drive and 1 for the file manager's metadata service.");
+        QTest::newRow("one other, on a drive")
+            << "english" << 4 << 1 << 0
+            << QStringLiteral(
+                   "Finished 4 folders an earlier session left unfinished; 1 other waits for its drive.");
+        QTest::newRow("none finished, service only")
+            << "english" << 0 << 0 << 1
+            << QStringLiteral("1 folder an earlier session left unfinished waits for the file manager's "
+                              "metadata service.");
+        QTest::newRow("none finished, both")
+            << "english" << 0 << 2 << 5
+            << QStringLiteral(
+                   "2 folders an earlier session left unfinished wait for their drive and 5 for the "
+                   "file manager's metadata service.");
+        QTest::newRow("all three, Chinese")
+            << "chinese" << 3 << 2 << 1
+            << QStringLiteral("已处理完之前中断的 3 个文件夹；另有 2 个在等待所在磁盘重新连接，1 "
+                              "个在等待文件管理器元数据服务。");
+        QTest::newRow("one finished, service, Chinese")
+            << "chinese" << 1 << 0 << 2
+            << QStringLiteral("已处理完之前中断的 1 个文件夹；另有 2 个在等待文件管理器元数据服务。");
+        QTest::newRow("none finished, both, Chinese")
+            << "chinese" << 0 << 2 << 5
+            << QStringLiteral(
+                   "之前中断的 2 个文件夹在等待所在磁盘重新连接，另有 5 个在等待文件管理器元数据服务。");
+    }
+    void startMendingText() {
+        QFETCH(QString, language);
+        QFETCH(int, finished);
+        QFETCH(int, outOfReach);
+        QFETCH(int, waitingForService);
+        QFETCH(QString, text);
+        const test::LanguageFixture fixture(language);
+        const StartMendingReport report{
+            .finished = finished, .waitingForService = waitingForService, .outOfReach = outOfReach};
+        QCOMPARE(folderbatch::startMendingText(report, fixture), text);
+    }
 };
 
 QB_REGISTER_TEST(FolderBatchTextsTest);

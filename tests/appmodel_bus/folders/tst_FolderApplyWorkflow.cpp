@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -364,6 +365,9 @@ private Q_SLOTS:
         holder.start("flock", {"--exclusive", locked.toLocalFile(), "sh", "-c", "echo held; sleep 30"});
         QVERIFY(holder.waitForReadyRead(5000));
         m_context.state.homeSwatch = {QStringLiteral("Held"), QStringLiteral("#2468AC")};
+        // Nothing of ours was written, and nothing finishes it later: a failure, and logged as one.
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("could not write the custom icon of .*Locked")));
         QVERIFY(test::runBatch(*m_workflow, {locked, free}));
         holder.kill();
         holder.waitForFinished();

@@ -353,8 +353,9 @@ private Q_SLOTS:
     }
 
     // The person is told the whole batch once its waiting folders are through: what was done in all,
-    // not only what was done last.
+    // not only what was done last. The log warns of none of them: each was only delayed.
     void theWholeBatchIsToldOnceItsWaitingFoldersAreThrough() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("could not (write|remove) the custom icon")));
         test::EnglishBatchWorkflow fixture;
         const QStringList folders = makeFolders(QStringLiteral("Told whole"), 120);
         QList<QUrl> urls;
