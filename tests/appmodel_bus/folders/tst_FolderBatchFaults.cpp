@@ -41,6 +41,11 @@ const QString kCutOff = QStringLiteral("finished the next time the app starts wi
 const QString kNothingOfOurs = QStringLiteral("had no icon from Quenterbloom; left as it was.");
 // Bytes: more than a journal of a few folders with no look (a restore's), less than one with a look.
 constexpr rlim_t kJournalWithoutALook = 4096;
+// Many batches queued at once, and an open-file limit their parents alone would pass if unbounded.
+constexpr int kManyQueued = 40;
+constexpr rlim_t kFewOpenFiles = 64;
+// A journal as a crash of the file system leaves it: cut short. The oldest order, so a start reads it.
+const QString kDamagedJournal = QStringLiteral("000000000000-free-0badf00d.batch.json");
 
 enum class Fault { none, kill, quit, stopThenContinue, stopThenKill, killService, loseBus, newer, rename };
 
@@ -108,6 +113,8 @@ struct Scenario {
     bool refusingStart = false;       // the first start meets a metadata service that refuses writes
     int stallMilliseconds = 0;        // the metadata service stalls before the first copy's first call
     bool killedInStall = false;       // and the first copy is killed then
+    bool damagedJournal = false;      // a journal that cannot be read beside the others at a start
+    bool manyQueued = false;          // the last kManyQueued batches queued under kFewOpenFiles
 
     static Scenario of(quint32 seed) {
         QRandomGenerator random(seed);
@@ -181,6 +188,16 @@ struct Scenario {
         if (scenario.killedInStall) {
             scenario.stallMilliseconds += 300;
         }
+        scenario.damagedJournal = random.bounded(6) == 0;
+        scenario.manyQueued = random.bounded(8) == 0;
+        if (scenario.manyQueued) {
+            for (int i = 0; i < kManyQueued; ++i) {
+                scenario.batches << batch();
+            }
+            if (scenario.killedInStall) {
+                scenario.stallMilliseconds += 2500; // each batch is noted durably, one after another
+            }
+        }
         if (scenario.secondCopy == SecondCopy::none) {
             scenario.secondFault = {};
             scenario.secondCannotRewrite = false;
@@ -244,6 +261,14 @@ struct Scenario {
         }
         if (refusingStart) {
             texts << QStringLiteral("a start meets a refusing service");
+        }
+        if (damagedJournal) {
+            texts << QStringLiteral("a damaged journal at a start");
+        }
+        if (manyQueued) {
+            texts << QStringLiteral("%1 batches queued under %2 open files")
+                         .arg(kManyQueued)
+                         .arg(kFewOpenFiles);
         }
         return texts.join(QStringLiteral(", then "));
     }
@@ -322,6 +347,10 @@ struct Timeline {
         }
     }
     bool came(const QString& action) const { return faults.contains(action); }
+    bool killed() const {
+        return came(QStringLiteral("kill")) || came(QStringLiteral("stop-service-kill")) ||
+               came(QStringLiteral("stall-kill"));
+    }
     // The batch under way when the fault came, where one was.
     std::optional<int> batchUnderWay(const QString& action) const {
         const auto fault = faults.constFind(action);
@@ -409,8 +438,9 @@ class FolderBatchFaultsTest : public QObject {
                 if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kWaiting) &&
                     !line.endsWith(kCutOff) &&
                     !(batch.colour == kOriginal && line.endsWith(kNothingOfOurs))) {
-                    // Only a folder whose parent moved before its turn may fail, with nothing written.
-                    if (inRenamed && renamedDuring == k &&
+                    // Only a folder whose parent moved before its turn may fail, with nothing written:
+                    // under way then, or queued beyond what the open-file limit lets batches hold.
+                    if (inRenamed && (renamedDuring == k || scenario.manyQueued) &&
                         (line.contains(QLatin1String("moved or replaced")) ||
                          line.contains(QLatin1String("no longer exists")))) {
                         continue;
@@ -422,8 +452,8 @@ class FolderBatchFaultsTest : public QObject {
         }
         // A kill may land after the batch being taken in wrote its journal and before it said so
         // (the intake runs beside the batches): the start then finishes it, in its look.
-        if (timeline.came(QStringLiteral("kill"))) {
-            const int k = timeline.faults.value(QStringLiteral("kill")).takenIn;
+        if (timeline.killed()) {
+            const int k = timeline.takenIn; // the last said, as the kill came then or later
             if (k < asked.size() && (k >= timeline.noted.size() || !timeline.noted[k])) {
                 for (const int i : asked[k].folders) {
                     expected[i] << asked[k].colour;
@@ -604,7 +634,11 @@ class FolderBatchFaultsTest : public QObject {
         const std::optional<rlim_t> secondLimit =
             scenario.secondCannotRewrite ? std::optional<rlim_t>(kJournalWithoutALook) : std::nullopt;
 
-        FolderBatchRun copy(arguments, world.setting());
+        FolderBatchRun::Setting setting = world.setting();
+        if (scenario.manyQueued) {
+            setting.openFileLimit = kFewOpenFiles;
+        }
+        FolderBatchRun copy(arguments, setting);
         std::unique_ptr<FolderBatchRun> second;
         if (scenario.secondCopy == Scenario::SecondCopy::beside) {
             // Once the first waits for the stopped service with every batch noted, the second asks.
@@ -654,6 +688,9 @@ class FolderBatchFaultsTest : public QObject {
         foldCopy(expected, scenario,
                  scenario.batches + (timeline.newerAsked ? QList{scenario.newer} : QList<Batch>()), timeline,
                  folders, busLost, unexpected);
+        if (!copy.exitedNormally() && !timeline.killed()) {
+            unexpected += QStringLiteral("the copy ended abnormally, killed by nobody; ");
+        }
         if (timeline.came(QStringLiteral("stall-kill"))) {
             // Asked well before the kill: noted, whatever the service does.
             for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
@@ -662,7 +699,7 @@ class FolderBatchFaultsTest : public QObject {
                 }
             }
         }
-        QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected + replay + " told: " + told));
         if (scenario.finishesWithoutAStart() && copy.exitedNormally() &&
             !timeline.came(QStringLiteral("quit")) && !second) {
             const QString before = disagreements(world, folderPaths, expected, originals);
@@ -683,9 +720,13 @@ class FolderBatchFaultsTest : public QObject {
             QVERIFY2(second->waitForEnd(60000), qPrintable(replay + "the second copy did not end"));
             world.continueServices();
             told += QStringLiteral(" || second: ") + second->allLines().join(QStringLiteral(" | "));
-            foldCopy(expected, scenario, {scenario.second}, Timeline::of(second->allLines()), folderPaths,
+            const Timeline secondTimeline = Timeline::of(second->allLines());
+            if (!second->exitedNormally() && !secondTimeline.killed()) {
+                unexpected += QStringLiteral("the second copy ended abnormally, killed by nobody; ");
+            }
+            foldCopy(expected, scenario, {scenario.second}, secondTimeline, folderPaths,
                      scenario.secondCannotRewrite, unexpected);
-            QVERIFY2(unexpected.isEmpty(), qPrintable(replay + unexpected + " told: " + told));
+            QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected + replay + " told: " + told));
         }
         if (scenario.clockStepsBack && scenario.secondCopy == Scenario::SecondCopy::beside) {
             world.stepClockBack();
@@ -711,6 +752,11 @@ class FolderBatchFaultsTest : public QObject {
         }
         // The parent as the folders have it now, taken away as an unmounted drive is: the metadata
         // stays with the path.
+        const QString damaged = QDir(world.journalFolder()).filePath(kDamagedJournal);
+        if (scenario.damagedJournal) {
+            QVERIFY(QDir().mkpath(world.journalFolder()));
+            QVERIFY(test::writeFile(damaged, QByteArray(R"({"folders":[{"path":"/somewhere","device":)")));
+        }
         const qsizetype inAway = scenario.driveAway >= 0 ? scenario.parentOf.indexOf(scenario.driveAway) : -1;
         const QString awayFrom = inAway >= 0 ? QFileInfo(folders[inAway]).path() : QString();
         const QString away = awayFrom + QStringLiteral(" away");
@@ -728,6 +774,11 @@ class FolderBatchFaultsTest : public QObject {
         }
         const QString after = disagreements(world, folders, expected, originals);
         QVERIFY2(after.isEmpty(), qPrintable(after + told));
+        // Nothing is kept for ever: what could be finished was, and what cannot be read lies aside.
+        QVERIFY2(!world.hasJournals(), qPrintable("journals are left after the starts; " + told));
+        QVERIFY2(!scenario.damagedJournal ||
+                     QFileInfo::exists(QDir(world.journalFolder()).filePath("set-aside/" + kDamagedJournal)),
+                 qPrintable("the damaged journal was not set aside; " + told));
     }
 
 private Q_SLOTS:
