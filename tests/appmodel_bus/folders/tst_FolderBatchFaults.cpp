@@ -1,5 +1,6 @@
 #include "FaultWorld.h"
 #include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/OwnFileNames.h"
 #include "platform/folders/OwnIconValues.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 using namespace qb;
 using test::FaultWorld;
@@ -115,6 +117,7 @@ struct Scenario {
     bool killedInStall = false;       // and the first copy is killed then
     bool damagedJournal = false;      // a journal that cannot be read beside the others at a start
     bool manyQueued = false;          // the last kManyQueued batches queued under kFewOpenFiles
+    int plantedRecord = -1; // a folder in a look of ours, its record swapped for one linked in from elsewhere
 
     static Scenario of(quint32 seed) {
         QRandomGenerator random(seed);
@@ -190,6 +193,15 @@ struct Scenario {
         }
         scenario.damagedJournal = random.bounded(6) == 0;
         scenario.manyQueued = random.bounded(8) == 0;
+        QList<int> coloured;
+        for (int i = 0; i < folders; ++i) {
+            if (scenario.startsAs[i] == 3) {
+                coloured << i;
+            }
+        }
+        if (!coloured.isEmpty() && random.bounded(2) == 0) {
+            scenario.plantedRecord = coloured[int(random.bounded(int(coloured.size())))];
+        }
         if (scenario.manyQueued) {
             for (int i = 0; i < kManyQueued; ++i) {
                 scenario.batches << batch();
@@ -213,8 +225,9 @@ struct Scenario {
                                             QStringLiteral("another tool's metadata"),
                                             QStringLiteral("look")};
             parts << QStringLiteral("%1 starts %2%3")
-                         .arg(QFileInfo(folders[i]).fileName(), starts[startsAs[i]],
-                              startsAs[i] == 3 ? QStringLiteral(" %1").arg(startColour[i]) : QString());
+                             .arg(QFileInfo(folders[i]).fileName(), starts[startsAs[i]],
+                                  startsAs[i] == 3 ? QStringLiteral(" %1").arg(startColour[i]) : QString()) +
+                         (i == plantedRecord ? QStringLiteral(", a record hard-linked in") : QString());
         }
         const auto batchText = [&](const Batch& batch) {
             QStringList names;
@@ -562,6 +575,22 @@ class FolderBatchFaultsTest : public QObject {
         }
         return folders;
     }
+    // A record of ours as another hand can put it in a folder it cannot write: a hard link to a file
+    // it wrote elsewhere, in place of ours, claiming an earlier look the folder never had. It decides
+    // nothing.
+    static bool plantRecord(const FaultWorld& world, const QString& folder) {
+        const QString planted =
+            QDir(QFileInfo(world.parent(1)).path()).filePath(QStringLiteral("planted.json"));
+        const QJsonObject claim{
+            {QStringLiteral("version"), 1},
+            {QStringLiteral("directoryFile"),
+             QString::fromLatin1(QByteArray("[Desktop Entry]\nIcon=planted\n").toBase64())},
+            {QStringLiteral("customIcon"), QStringLiteral("planted.png")}};
+        const QString record = QDir(folder).filePath(OwnFileNames::originalRecordName);
+        return test::writeFile(planted, QJsonDocument(claim).toJson(QJsonDocument::Compact)) &&
+               (!QFileInfo::exists(record) || QFile::remove(record)) &&
+               ::link(QFile::encodeName(planted).constData(), QFile::encodeName(record).constData()) == 0;
+    }
     // What the tool's `state` says of each folder as made, before any look of ours.
     static QList<QJsonObject> originalStates(const Scenario& scenario) {
         QList<QJsonObject> states;
@@ -591,7 +620,8 @@ class FolderBatchFaultsTest : public QObject {
                 count += batch.folders.size();
             }
         }
-        return arguments.isEmpty() || world.run(arguments).size() == count;
+        return (arguments.isEmpty() || world.run(arguments).size() == count) &&
+               (scenario.plantedRecord < 0 || plantRecord(world, folders[scenario.plantedRecord]));
     }
 
     void runScenario(quint32 seed) {
