@@ -392,11 +392,13 @@ QString lineOf(const QStringList& report, const QString& folder) {
 // second copy batching on the same folders after the first or beside it while it waits (at times
 // killed or quit itself, at times unable to rewrite the older journals, as on a full disk), the
 // clock stepped back between the runs, a parent away at a start and back at the next, a start that
-// meets a service refusing every write. Then the service answers again and the app starts: every
-// folder is whole, in the newest look asked for (a quit's unbegun folders as they were, or in that
-// look; a folder whole when a refusing service failed its finish, as it was then), and a look "as it
-// was" is the very `.directory` and metadata it had. A failing scenario names its seed; the row
-// "seed N" replays it.
+// meets a service refusing every write, a journal that cannot be read, forty more batches queued
+// under a low open-file limit, a record of ours swapped for a hard link to one planted elsewhere.
+// Then the service answers again and the app starts: every folder is whole, in the newest look asked
+// for (a quit's unbegun folders as they were, or in that look; a folder whole when a refusing service
+// failed its finish, as it was then), and a look "as it was" is the very `.directory` and metadata it
+// had; no copy ends abnormally unless killed, and no journal is left. A failing scenario names its seed; the
+// row "seed N" replays it.
 class FolderBatchFaultsTest : public QObject {
     Q_OBJECT
     QStringList m_lookNames; // the icon file name of each colour
@@ -780,13 +782,13 @@ class FolderBatchFaultsTest : public QObject {
                 }
             }
         }
-        // The parent as the folders have it now, taken away as an unmounted drive is: the metadata
-        // stays with the path.
-        const QString damaged = QDir(world.journalFolder()).filePath(kDamagedJournal);
         if (scenario.damagedJournal) {
             QVERIFY(QDir().mkpath(world.journalFolder()));
-            QVERIFY(test::writeFile(damaged, QByteArray(R"({"folders":[{"path":"/somewhere","device":)")));
+            QVERIFY(test::writeFile(QDir(world.journalFolder()).filePath(kDamagedJournal),
+                                    QByteArray(R"({"folders":[{"path":"/somewhere","device":)")));
         }
+        // The parent as the folders have it now, taken away as an unmounted drive is: the metadata
+        // stays with the path.
         const qsizetype inAway = scenario.driveAway >= 0 ? scenario.parentOf.indexOf(scenario.driveAway) : -1;
         const QString awayFrom = inAway >= 0 ? QFileInfo(folders[inAway]).path() : QString();
         const QString away = awayFrom + QStringLiteral(" away");
