@@ -50,6 +50,7 @@ void AppModel::connectParts() {
         m_parts.presetSwatches.refreshAll();
         m_parts.collections.refreshTexts();
         m_parts.favorites.refreshTexts();
+        m_parts.workspace.sayRecentFoldersIn(m_context.language);
         Q_EMIT languageChanged();
         Q_EMIT storeCountryCodeChanged(); // the display name follows the language
     });

@@ -42,8 +42,14 @@ void AppModelApplyContext::showStatus(const QString& text, double seconds, bool 
     }
 }
 
-void AppModelApplyContext::showWordedStatus(const std::function<QString()>& wording, double seconds) {
-    m_model.statusLine().show(StatusLine::Wording(wording), seconds);
+void AppModelApplyContext::showWordedStatus(const std::function<QString()>& wording, double seconds,
+                                            bool keptUntilDismissed) {
+    // What failed is read to the end, however long that takes.
+    if (keptUntilDismissed) {
+        m_model.statusLine().showUntilDismissed(StatusLine::Wording(wording));
+    } else {
+        m_model.statusLine().show(StatusLine::Wording(wording), seconds);
+    }
 }
 
 void AppModelApplyContext::recordSuccessfulApply(const QList<applyrecording::Step>& steps) {

@@ -20,7 +20,8 @@ public:
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind kind,
                           FolderBatchLook look) override;
     void showStatus(const QString& text, double seconds, bool keptUntilDismissed) override;
-    void showWordedStatus(const std::function<QString()>& wording, double seconds) override;
+    void showWordedStatus(const std::function<QString()>& wording, double seconds,
+                          bool keptUntilDismissed) override;
     void recordSuccessfulApply(const QList<applyrecording::Step>& steps) override;
 
 private:

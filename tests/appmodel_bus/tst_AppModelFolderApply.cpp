@@ -1,4 +1,5 @@
 #include "platform/folders/FolderIconWriter.h"
+#include "render/FolderIconError.h"
 #include "support/AppModelFixture.h"
 #include "support/BatchWaiting.h"
 #include "support/FolderFixture.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 
 using namespace qb;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,6 +74,71 @@ private Q_SLOTS:
         QTRY_COMPARE(model().workspace().recentFolders().size(), 1);
         QCOMPARE(model().collections().recentAppliedSwatches().value(0).hex, QStringLiteral("#B67A94"));
         QVERIFY(model().statusMessage().startsWith(QStringLiteral("Applied Rose to 1 folder in a batch.")));
+    }
+
+    // A batch's result, and each folder's failure in the list, are said again in the new language
+    // while they stand; a result that names failures stays until dismissed.
+    void aResultFollowsTheLanguage_data() {
+        QTest::addColumn<QStringList>("folders"); // "Locked" is read-only; none: a drop of no files
+        QTest::addColumn<bool>("restoring");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("coloured") << QStringList{"Good"} << false << "Applied Rose to 1 folder in a batch."
+                                  << "已成功把 ";
+        QTest::newRow("some not changed")
+            << QStringList{"Good", "Locked"} << false
+            << "Applied Rose to 1 folder in a batch. 1 folder was not changed. Locked: "
+               "There is no permission to write to this folder."
+            << "已成功把 ";
+        QTest::newRow("restored") << QStringList{"Good"} << true
+                                  << "Restored the original icon for 1 folder in a batch."
+                                  << "已成功批量恢复 1 个文件夹的原始图标。";
+        QTest::newRow("no files") << QStringList() << false << "No valid folders were recognized."
+                                  << "没有识别到可处理的文件夹";
+    }
+    void aResultFollowsTheLanguage() {
+        QFETCH(QStringList, folders);
+        QFETCH(bool, restoring);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        model().setAppLanguagePreference(AppLanguagePreference::english);
+        QList<QUrl> urls;
+        for (const QString& name : folders) {
+            urls << folder(name);
+        }
+        if (restoring) {
+            QVERIFY(test::runBatch(model().applyWorkflow(), urls));
+            model().toggleMode();
+        }
+        const QString locked = m_folders->root() + QStringLiteral("/Locked");
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+        if (urls.isEmpty()) {
+            QVERIFY(!model().handleDrop({QUrl(QStringLiteral("mailto:folder@example.org"))}));
+        } else {
+            const test::ScopedFilePermissionChecks permissionChecks;
+            QVERIFY(test::runBatch(model().applyWorkflow(), urls));
+        }
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString inEnglish = model().statusMessage();
+        QVERIFY2(inEnglish.startsWith(english), qPrintable(inEnglish));
+        const bool kept = model().isStatusKept();
+        QCOMPARE(kept, folders.contains(u"Locked"_s));
+
+        model().setAppLanguagePreference(AppLanguagePreference::chinese);
+        QVERIFY2(model().statusMessage().startsWith(chinese), qPrintable(model().statusMessage()));
+        QCOMPARE(model().isStatusKept(), kept);
+        const QString notWritable = localizedDescription(FolderIconError::notWritable, m_fixture->language());
+        if (kept) {
+            QVERIFY2(model().statusMessage().endsWith(u"Locked："_s + notWritable),
+                     qPrintable(model().statusMessage()));
+        }
+        for (const ProcessedFolder& outcome : model().workspace().recentFolders()) {
+            QCOMPARE(outcome.failureMessage,
+                     outcome.url.toLocalFile() == locked ? std::optional(notWritable) : std::nullopt);
+        }
+
+        model().setAppLanguagePreference(AppLanguagePreference::english);
+        QCOMPARE(model().statusMessage(), inEnglish);
     }
 
     void aDropWithoutFilesIsAnsweredAndRunsNothing() {

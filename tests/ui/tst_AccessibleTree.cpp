@@ -369,6 +369,42 @@ private Q_SLOTS:
         QVERIFY2(save->name != ui.item(button)->property("title").toString(), qPrintable(save->name));
     }
 
+    // The gradient toolbar's choices, the direction and linear or diffuse, are heard as choices and
+    // say which one is in force, before and after the style changes, in both languages.
+    void gradientToolbarChoicesSayWhichIsChosen_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void gradientToolbarChoicesSayWhichIsChosen() {
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        ui.model().home().setHomeColorApplicationMode(qb::HomeColorApplicationMode::gradient);
+        QVERIFY(ui.show(1600, 1020));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("styleDiffuse")));
+        // Each chip shown whose node does not say whether it is the chosen one.
+        const auto wrong = [&] {
+            const QList<Node> nodes = reachable(ui.window());
+            QStringList wrong;
+            for (const char* name :
+                 {"directionVertical", "directionHorizontal", "styleLinear", "styleDiffuse"}) {
+                QQuickItem* chip = ui.item(QString::fromLatin1(name));
+                const Node* node = chip && chip->isVisible() ? nodeOf(nodes, chip) : nullptr;
+                if (node && (node->role != QAccessible::RadioButton || !node->state.checkable ||
+                             node->state.checked != chip->property("isSelected").toBool())) {
+                    wrong << QString::fromLatin1(name);
+                }
+            }
+            return wrong;
+        };
+        QCOMPARE(wrong(), QStringList());
+        QVERIFY(ui.item(QStringLiteral("styleLinear"))->property("isSelected").toBool());
+
+        ui.click(QStringLiteral("styleDiffuse"));
+        QTRY_VERIFY(ui.item(QStringLiteral("styleDiffuse"))->property("isSelected").toBool());
+        QCOMPARE(wrong(), QStringList());
+    }
+
     // A dialog in the window is heard as one, named by its title or question and described by its
     // text, not as its buttons alone: the removal question, About with its licence line, the account
     // dialog (without a server only its red light is in use), the profile and the first-run setup.

@@ -24,10 +24,11 @@ public:
     // A result for `seconds`, or, `keptUntilDismissed` (it names folders that were not changed), until
     // the person dismisses it or starts the next action.
     virtual void showStatus(const QString& text, double seconds, bool keptUntilDismissed) = 0;
-    // A result made by `wording` in the language in force, for `seconds`; where the language changes
-    // while it stands, it is said again in the new one.
-    virtual void showWordedStatus(const std::function<QString()>& wording, double seconds) {
-        showStatus(wording(), seconds, false);
+    // A result made by `wording` in the language in force, shown as showStatus shows its text; where
+    // the language changes while it stands, it is said again in the new one.
+    virtual void showWordedStatus(const std::function<QString()>& wording, double seconds,
+                                  bool keptUntilDismissed) {
+        showStatus(wording(), seconds, keptUntilDismissed);
     }
     // Records a successful batch in the recent lists, step by step, each list stored at once.
     virtual void recordSuccessfulApply(const QList<applyrecording::Step>& steps) = 0;

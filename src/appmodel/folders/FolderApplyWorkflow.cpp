@@ -32,6 +32,49 @@ qsizetype succeededCount(const QList<ProcessedFolder>& outcomes) {
                          [](const ProcessedFolder& outcome) { return outcome.succeeded(); });
 }
 
+bool namesFailures(const QList<ProcessedFolder>& outcomes) {
+    return succeededCount(outcomes) < outcomes.size();
+}
+
+// What a batch did, in the language in force; empty where it did nothing.
+QString doneText(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes,
+                 const AppLanguage& language) {
+    const FolderBatchRequest& request = report.request;
+    const int succeeded = int(succeededCount(outcomes));
+    if (succeeded == 0) {
+        return {};
+    }
+    QString done = request.payload ? applyrecording::successMessage(*request.payload, succeeded, language)
+                                   : applyrecording::pageSuccessMessage(request.state, succeeded, language);
+    // A link shows plain in the file manager: where the icon went is said.
+    if (const QString links = folderbatch::followedLinksText(
+            linksToDoneFolders(report.followedLinks, outcomes), request.kind, language);
+        !links.isEmpty()) {
+        done = folderbatch::sentences({done, links}, language);
+    }
+    // A folder that moved while it was changed has the batch's result where it is now: said too.
+    if (const QString moved = folderbatch::movedFoldersText(report.movedFolders, request.kind, language);
+        !moved.isEmpty()) {
+        done = folderbatch::sentences({done, moved}, language);
+    }
+    return namesFailures(outcomes) ? done : folderbatch::applyStatus(done, language);
+}
+
+// The whole result of a batch, from the outcomes of all its folders: what was done, told with what
+// failed.
+QString wholeResult(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes,
+                    const AppLanguage& language) {
+    return folderbatch::batchResult(doneText(report, outcomes, language),
+                                    folderbatch::wordedIn(outcomes, language), language);
+}
+
+// The outcome a folder that waited came through with, in place of the one it had while it waited.
+void takeOutcome(ProcessedFolder& shown, const ProcessedFolder& through) {
+    shown.failureMessage = through.failureMessage;
+    shown.failure = through.failure;
+    shown.changedAnyway = through.changedAnyway;
+}
+
 } // namespace
 
 FolderApplyWorkflow::FolderApplyWorkflow(FolderIconService& iconService, FolderApplyContext& context,
@@ -58,7 +101,7 @@ bool FolderApplyWorkflow::handleDrop(const QList<QUrl>& droppedURLs) {
         }
     }
     if (collector.urls().isEmpty()) {
-        showResult(folderbatch::noDroppedFilesText(m_language));
+        showResult([&language = m_language] { return folderbatch::noDroppedFilesText(language); });
         return false;
     }
     handleFolderURLs(collector.urls());
@@ -102,8 +145,9 @@ void FolderApplyWorkflow::finishBatches() {
     m_jobs.finish();
 }
 
-void FolderApplyWorkflow::showResult(const QString& text, bool namesFailures) {
-    m_context.showStatus(text, folderbatch::resultSeconds(text), namesFailures);
+void FolderApplyWorkflow::showResult(const std::function<QString()>& wording, bool namesFailures) {
+    // Said again in the new language where the language changes while it stands.
+    m_context.showWordedStatus(wording, folderbatch::resultSeconds(wording()), namesFailures);
 }
 
 QList<ProcessedFolder>
@@ -114,6 +158,7 @@ FolderApplyWorkflow::outcomesOf(const QList<QUrl>& folders,
         ProcessedFolder outcome;
         outcome.url = folders[i];
         if (errors[i]) {
+            outcome.failure = errors[i];
             outcome.failureMessage = localizedDescription(*errors[i], m_language);
             outcome.changedAnyway = isChangedAnyway(*errors[i]);
         }
@@ -127,7 +172,7 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
     if (report.folders.isEmpty()) {
         // A batch stopped before its first folder did nothing to tell of.
         if (!report.stopped) {
-            showResult(folderbatch::noFoldersText(m_language));
+            showResult([&language = m_language] { return folderbatch::noFoldersText(language); });
         }
         Q_EMIT batchReported();
         return;
@@ -158,51 +203,23 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
                                  : folderbatchlook::ofPage(request.kind, request.state);
     m_context.setRecentFolders(outcomes, m_lastKind, m_lastLook);
 
-    showResult(wholeResult(report, outcomes), succeededCount(outcomes) < outcomes.size());
+    recordIfAllDone(report, outcomes);
+    showResult([&language = m_language, report, outcomes] { return wholeResult(report, outcomes, language); },
+               namesFailures(outcomes));
     Q_EMIT batchReported();
 }
 
-QString FolderApplyWorkflow::wholeResult(const FolderBatchReport& report,
-                                         const QList<ProcessedFolder>& outcomes) {
-    // What was done is told with what failed.
-    const QString done = recordDone(report, outcomes);
-    return folderbatch::batchResult(done, outcomes, m_language);
-}
-
-QString FolderApplyWorkflow::recordDone(const FolderBatchReport& report,
-                                        const QList<ProcessedFolder>& outcomes) {
-    const FolderBatchRequest& request = report.request;
-    const int succeeded = int(succeededCount(outcomes));
-    if (succeeded == 0) {
-        return {};
-    }
+void FolderApplyWorkflow::recordIfAllDone(const FolderBatchReport& report,
+                                          const QList<ProcessedFolder>& outcomes) {
     // Only a batch that did everything is recorded.
-    const bool everyFolderDone = succeeded == outcomes.size();
-    QString done;
-    if (request.payload) {
-        if (everyFolderDone) {
-            m_context.recordSuccessfulApply(
-                applyrecording::forPayload(*request.payload, succeeded, request.state.presetSwatches));
-        }
-        done = applyrecording::successMessage(*request.payload, succeeded, m_language);
-    } else {
-        if (everyFolderDone) {
-            m_context.recordSuccessfulApply(applyrecording::forPage(request.state));
-        }
-        done = applyrecording::pageSuccessMessage(request.state, succeeded, m_language);
+    if (outcomes.isEmpty() || namesFailures(outcomes)) {
+        return;
     }
-    // A link shows plain in the file manager: where the icon went is said.
-    if (const QString links = folderbatch::followedLinksText(
-            linksToDoneFolders(report.followedLinks, outcomes), request.kind, m_language);
-        !links.isEmpty()) {
-        done = folderbatch::sentences({done, links}, m_language);
-    }
-    // A folder that moved while it was changed has the batch's result where it is now: said too.
-    if (const QString moved = folderbatch::movedFoldersText(report.movedFolders, request.kind, m_language);
-        !moved.isEmpty()) {
-        done = folderbatch::sentences({done, moved}, m_language);
-    }
-    return everyFolderDone ? folderbatch::applyStatus(done, m_language) : done;
+    const FolderBatchRequest& request = report.request;
+    m_context.recordSuccessfulApply(
+        request.payload
+            ? applyrecording::forPayload(*request.payload, int(outcomes.size()), request.state.presetSwatches)
+            : applyrecording::forPage(request.state));
 }
 
 void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
@@ -216,7 +233,7 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
         for (ProcessedFolder& shown : m_lastOutcomes) {
             if (shown.url == folder.url && !shown.succeeded() &&
                 shown.failureMessage != folder.failureMessage) {
-                shown.failureMessage = folder.failureMessage;
+                takeOutcome(shown, folder);
                 shownChanged = true;
             }
         }
@@ -227,7 +244,7 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
         }
         for (ProcessedFolder& outcome : batch->outcomes) {
             if (outcome.url == folder.url) {
-                outcome.failureMessage = folder.failureMessage;
+                takeOutcome(outcome, folder);
             }
         }
         batch->waiting.remove(folder.url);
@@ -236,36 +253,44 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
         }
     }
     if (shownChanged) {
+        // The list stays in one language, whichever each of its folders was told in.
+        m_lastOutcomes = folderbatch::wordedIn(m_lastOutcomes, m_language);
         m_context.setRecentFolders(m_lastOutcomes, m_lastKind, m_lastLook);
     }
     // Each batch is told whole again: what it did in all, and what it did not.
-    QStringList results;
-    bool namesFailures = false;
+    QList<std::pair<FolderBatchReport, QList<ProcessedFolder>>> told;
+    bool failures = namesFailures(ofEarlierRuns);
     for (const quint64 key : std::as_const(batchesTold)) {
         const BatchSoFar& batch = m_batchesWaiting[key];
-        results << wholeResult(batch.report, batch.outcomes);
-        namesFailures = namesFailures || succeededCount(batch.outcomes) < batch.outcomes.size();
+        recordIfAllDone(batch.report, batch.outcomes);
+        told.append({batch.report, batch.outcomes});
+        failures = failures || namesFailures(batch.outcomes);
         if (batch.waiting.isEmpty()) {
             m_batchesWaiting.remove(key);
         }
     }
-    if (!ofEarlierRuns.isEmpty()) {
-        const qsizetype finished = succeededCount(ofEarlierRuns);
-        const QString done =
-            finished > 0 ? folderbatch::waitingFinishedText(finished, m_language) : QString();
-        results << folderbatch::batchResult(done, ofEarlierRuns, m_language);
-        namesFailures = namesFailures || finished < ofEarlierRuns.size();
-    }
-    results.removeAll(QString());
-    showResult(folderbatch::sentences(results, m_language), namesFailures);
+    showResult(
+        [&language = m_language, told, ofEarlierRuns] {
+            QStringList results;
+            for (const auto& [report, outcomes] : told) {
+                results << wholeResult(report, outcomes, language);
+            }
+            if (!ofEarlierRuns.isEmpty()) {
+                const qsizetype finished = succeededCount(ofEarlierRuns);
+                const QString done =
+                    finished > 0 ? folderbatch::waitingFinishedText(finished, language) : QString();
+                results << folderbatch::batchResult(done, folderbatch::wordedIn(ofEarlierRuns, language),
+                                                    language);
+            }
+            results.removeAll(QString());
+            return folderbatch::sentences(results, language);
+        },
+        failures);
     Q_EMIT waitingFoldersReported();
 }
 
 void FolderApplyWorkflow::reportStartMending(const StartMendingReport& report) {
-    // Said again in the new language where the language changes while it stands.
-    const AppLanguage& language = m_language;
-    const auto wording = [&language, report] { return folderbatch::startMendingText(report, language); };
-    m_context.showWordedStatus(wording, folderbatch::resultSeconds(wording()));
+    showResult([&language = m_language, report] { return folderbatch::startMendingText(report, language); });
 }
 
 } // namespace qb

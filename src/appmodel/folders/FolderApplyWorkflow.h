@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -59,13 +60,12 @@ private:
     void report(const FolderBatchReport& report);
     void reportWaiting(const WaitingFoldersReport& report);
     void reportStartMending(const StartMendingReport& report);
-    // Records a batch that did everything, and tells what was done: empty where nothing was.
-    QString recordDone(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
-    // The whole result of a batch, from the outcomes of all its folders.
-    QString wholeResult(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
-    // A result of a batch, or of a drop that gave none, for as long as it takes to read.
-    // `namesFailures`: it stays until the person dismisses it or starts the next action.
-    void showResult(const QString& text, bool namesFailures = false);
+    // Records a batch that did everything in the recent lists.
+    void recordIfAllDone(const FolderBatchReport& report, const QList<ProcessedFolder>& outcomes);
+    // A result of a batch, or of a drop that gave none, made by `wording` in the language in force,
+    // for as long as it takes to read. `namesFailures`: it stays until the person dismisses it or
+    // starts the next action.
+    void showResult(const std::function<QString()>& wording, bool namesFailures = false);
     QList<ProcessedFolder> outcomesOf(const QList<QUrl>& folders,
                                       const QList<std::optional<FolderIconError>>& errors) const;
     void noteWaiting(const QUrl& folder);

@@ -109,6 +109,15 @@ QString namedCause(const QString& names, const QString& cause, const AppLanguage
     return names + language.text(QStringLiteral("："), QStringLiteral(": ")) + cause;
 }
 
+QList<ProcessedFolder> wordedIn(QList<ProcessedFolder> outcomes, const AppLanguage& language) {
+    for (ProcessedFolder& outcome : outcomes) {
+        if (outcome.failure) {
+            outcome.failureMessage = localizedDescription(*outcome.failure, language);
+        }
+    }
+    return outcomes;
+}
+
 QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language) {
     // Each cause with its folders' names, in the order the causes came.
     QStringList causes;

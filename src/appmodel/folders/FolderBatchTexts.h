@@ -26,6 +26,8 @@ QString sentences(const QStringList& parts, const AppLanguage& language);
 // A folder's name (or the names of several) and what happened to it: "Locked: <cause>" in English,
 // "Locked：<cause>" in Chinese.
 QString namedCause(const QString& names, const QString& cause, const AppLanguage& language);
+// The outcomes with each failure that came from a folder change said in the language in force.
+QList<ProcessedFolder> wordedIn(QList<ProcessedFolder> outcomes, const AppLanguage& language);
 // What failed: each cause once, after the names of its folders (the first three, and how many
 // more), in the order the causes came. Empty when every folder succeeded.
 QString failureStatus(const QList<ProcessedFolder>& outcomes, const AppLanguage& language);

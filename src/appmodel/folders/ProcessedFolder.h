@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/FolderIconError.h"
+
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -16,6 +18,8 @@ struct ProcessedFolder {
     QUrl url;
     // Absent on success; the shown failure message otherwise.
     std::optional<QString> failureMessage;
+    // What failed, where the message was made from it: said again from it in another language.
+    std::optional<FolderIconError> failure = std::nullopt;
     // It failed, yet was changed (its message says how): not among the folders left as they were.
     bool changedAnyway = false;
 

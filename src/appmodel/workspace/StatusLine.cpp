@@ -39,6 +39,13 @@ void StatusLine::showUntilDismissed(const QString& message) {
     m_clearTimer.stop();
 }
 
+void StatusLine::showUntilDismissed(Wording wording) {
+    const QString message = wording ? wording() : QString();
+    m_wording = std::move(wording);
+    showNew(message, true);
+    m_clearTimer.stop();
+}
+
 void StatusLine::sayAgain() {
     if (!m_wording || m_message.isEmpty()) {
         clearNow();

@@ -40,6 +40,7 @@ public:
               double seconds = kDefaultSeconds);
     // Shows the message with no clear: it stays until dismiss(), dropKept() or the next message.
     void showUntilDismissed(const QString& message);
+    void showUntilDismissed(Wording wording);
     // The language changed: a message with its wording is shown anew in the new language, for the
     // rest of its time or kept as it was; any other empties the line.
     void sayAgain();

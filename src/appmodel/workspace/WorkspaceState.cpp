@@ -1,5 +1,6 @@
 #include "appmodel/workspace/WorkspaceState.h"
 
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/records/RecordRoles.h"
 
 #include <QFileInfo>
@@ -58,6 +59,10 @@ void WorkspaceState::setRecentFolders(const QList<ProcessedFolder>& folders, Fol
     m_lastBatchLook = look;
     m_recentFolders.setRecords(folders);
     Q_EMIT recentFoldersChanged();
+}
+
+void WorkspaceState::sayRecentFoldersIn(const AppLanguage& language) {
+    m_recentFolders.setRecords(folderbatch::wordedIn(recentFolders(), language));
 }
 
 } // namespace qb

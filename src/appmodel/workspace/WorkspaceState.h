@@ -10,6 +10,8 @@
 
 namespace qb {
 
+class AppLanguage;
+
 // The page shown, whether folder actions colour or restore, the drop highlight, and the outcome of the
 // last batch. None of it is stored.
 class WorkspaceState : public QObject {
@@ -31,6 +33,8 @@ public:
     void setDropTargeted(bool targeted);
     // Every batch replaces the whole list.
     void setRecentFolders(const QList<ProcessedFolder>& folders, FolderBatchLook look);
+    // The language changed: each folder's failure is said in the new one.
+    void sayRecentFoldersIn(const AppLanguage& language);
 
 Q_SIGNALS:
     void currentPageChanged();

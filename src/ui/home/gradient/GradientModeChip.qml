@@ -38,6 +38,10 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: chip.title
+        // One of its group's choices: which one is in force is heard.
+        accessibleRole: Accessible.RadioButton
+        Accessible.checkable: true
+        Accessible.checked: chip.isSelected
         focusRadius: 10
         onClicked: chip.clicked()
     }
