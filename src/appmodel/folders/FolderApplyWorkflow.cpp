@@ -141,6 +141,14 @@ void FolderApplyWorkflow::noteNoLongerWaiting(const QUrl& folder) {
     }
 }
 
+void FolderApplyWorkflow::letGoOfWaiting(const QUrl& folder) {
+    noteNoLongerWaiting(folder);
+    for (BatchSoFar& older : m_batchesWaiting) {
+        older.outcomes.removeIf([&](const ProcessedFolder& outcome) { return outcome.url == folder; });
+        older.waiting.remove(folder);
+    }
+}
+
 void FolderApplyWorkflow::finishBatches() {
     m_jobs.finish();
 }
@@ -179,12 +187,7 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
     }
     const QList<ProcessedFolder> outcomes = outcomesOf(report.folders, report.errors);
     for (const QUrl& folder : report.takenOverFromWaiting) {
-        noteNoLongerWaiting(folder);
-        // It is the newer batch's now, and told with it.
-        for (BatchSoFar& older : m_batchesWaiting) {
-            older.outcomes.removeIf([&](const ProcessedFolder& outcome) { return outcome.url == folder; });
-            older.waiting.remove(folder);
-        }
+        letGoOfWaiting(folder); // it is told with this batch
     }
     QSet<QUrl> waiting;
     for (qsizetype i = 0; i < report.folders.size(); ++i) {
@@ -227,6 +230,20 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     bool shownChanged = false;
     QList<ProcessedFolder> ofEarlierRuns;
     QList<quint64> batchesTold;
+    // Another copy's newer batch tells its own person of these; here they only stop waiting.
+    for (qsizetype i = 0; i < report.takenOver.size(); ++i) {
+        const QUrl& folder = report.takenOver[i];
+        letGoOfWaiting(folder);
+        if (m_lastOutcomes.removeIf([&](const ProcessedFolder& shown) {
+                return shown.url == folder && !shown.succeeded();
+            }) > 0) {
+            shownChanged = true;
+        }
+        const quint64 batch = report.takenOverBatches.value(i);
+        if (m_batchesWaiting.contains(batch) && !batchesTold.contains(batch)) {
+            batchesTold << batch;
+        }
+    }
     for (qsizetype i = 0; i < through.size(); ++i) {
         const ProcessedFolder& folder = through[i];
         noteNoLongerWaiting(folder.url);
@@ -262,12 +279,18 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     bool failures = namesFailures(ofEarlierRuns);
     for (const quint64 key : std::as_const(batchesTold)) {
         const BatchSoFar& batch = m_batchesWaiting[key];
-        recordIfAllDone(batch.report, batch.outcomes);
-        told.append({batch.report, batch.outcomes});
-        failures = failures || namesFailures(batch.outcomes);
+        if (!batch.outcomes.isEmpty()) {
+            recordIfAllDone(batch.report, batch.outcomes);
+            told.append({batch.report, batch.outcomes});
+            failures = failures || namesFailures(batch.outcomes);
+        }
         if (batch.waiting.isEmpty()) {
             m_batchesWaiting.remove(key);
         }
+    }
+    if (told.isEmpty() && ofEarlierRuns.isEmpty()) {
+        Q_EMIT waitingFoldersReported();
+        return;
     }
     showResult(
         [&language = m_language, told, ofEarlierRuns] {

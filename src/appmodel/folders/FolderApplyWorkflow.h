@@ -70,6 +70,8 @@ private:
                                       const QList<std::optional<FolderIconError>>& errors) const;
     void noteWaiting(const QUrl& folder);
     void noteNoLongerWaiting(const QUrl& folder);
+    // A newer batch took the folder over from a batch it waited in: that batch tells of it now.
+    void letGoOfWaiting(const QUrl& folder);
 
     FolderApplyContext& m_context;
     const AppLanguage& m_language;

@@ -114,6 +114,10 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
         // those it names.
         const QList<FolderBatchJournal::Entry> overtaken = batch.journal->namedByNewer(batch.folders);
         batch.journal->leave(overtaken, FolderBatchJournal::Leaving::namedByNewer);
+        for (const auto& entry : overtaken) {
+            report.takenOver << urlOf(batch, entry);
+            report.takenOverBatches << batch.batch;
+        }
         FolderBatchJournal::Folders newer;
         newer.add(overtaken);
         QList<FolderBatchJournal::Entry> toFinish = batch.journal->ownEntriesAmong(batch.folders);
@@ -150,10 +154,11 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
         }
         return batch.folders.isEmpty();
     });
-    if (report.folders.isEmpty()) {
+    if (report.isEmpty()) {
         return std::nullopt;
     }
-    qCInfo(qbAppModel) << report.folders.size() << "folders that waited are through";
+    qCInfo(qbAppModel) << report.folders.size() << "folders that waited are through;"
+                       << report.takenOver.size() << "are taken over by another copy's newer batch";
     return report;
 }
 

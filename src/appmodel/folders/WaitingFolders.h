@@ -21,6 +21,11 @@ struct WaitingFoldersReport {
     QList<std::optional<FolderIconError>> errors;
     QList<quint64> batches;
     ChangedFolders changed; // those made whole, for the file managers to hear of
+    // Those a newer batch of another copy took over, with their batches: that batch tells of them.
+    QList<QUrl> takenOver;
+    QList<quint64> takenOverBatches;
+
+    bool isEmpty() const { return folders.isEmpty() && takenOver.isEmpty(); }
 };
 
 // The folders a newer batch took over from waiting batches: their entries as the waiting batches

@@ -4,6 +4,7 @@
 #include "support/MetadataAccess.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace qb;
@@ -46,6 +47,30 @@ private Q_SLOTS:
                 QVERIFY2(why.isEmpty(),
                          qPrintable(QStringLiteral("round %1, %2: %3").arg(round).arg(folder, why)));
             }
+        }
+    }
+
+    // A copy whose folders wait for the metadata service, all of them asked for again meanwhile by
+    // another copy: it lets go of them to the newer batch and ends, and they end in the newer look.
+    void aCopyEndsWhenAnotherTakesOverWhatWaits() {
+        QStringList folders;
+        for (int i = 0; i < 3; ++i) {
+            folders << m_folders.make(QStringLiteral("Taken over %1").arg(i));
+        }
+        const QString newer = QStringLiteral("#2E86C1");
+        FolderBatchRun older(QStringList{QStringLiteral("--stall-service"), QStringLiteral("3000")} +
+                             FolderBatchRun::apply(QStringLiteral("#C0392B"), folders));
+        QVERIFY(older.waitUntilPrinted(
+            [](const QStringList& lines) { return lines.contains(QStringLiteral("reported")); }));
+        FolderBatchRun newerCopy(FolderBatchRun::apply(newer, folders));
+        QVERIFY(newerCopy.waitForEnd(30000));
+        QVERIFY2(older.waitForEnd(30000), qPrintable(older.allLines().join(" | ")));
+        QVERIFY(older.exitedNormally() && newerCopy.exitedNormally());
+        const QString newerLook =
+            FolderBatchRun({QStringLiteral("look"), newer}).finish().value(0).chopped(4);
+        for (const QString& folder : std::as_const(folders)) {
+            QCOMPARE(test::disagreement(folder), QString());
+            QVERIFY(test::readFile(QDir(folder).filePath(".directory")).contains(newerLook.toUtf8()));
         }
     }
 };
