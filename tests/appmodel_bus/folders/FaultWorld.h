@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -151,6 +152,29 @@ public:
     // Whether a batch journal is left: something unfinished, or under way.
     bool hasJournals() const {
         return !QDir(journalFolder()).entryList({QStringLiteral("*.batch.json")}, QDir::Files).isEmpty();
+    }
+    // The folders the journals left name, as they note them.
+    QList<QJsonObject> journalEntries() const {
+        QList<QJsonObject> entries;
+        const QDir folder(journalFolder());
+        for (const QString& name : folder.entryList({QStringLiteral("*.batch.json")}, QDir::Files)) {
+            for (const QJsonValue& entry : journal(folder.filePath(name)).value("folders").toArray()) {
+                entries << entry.toObject();
+            }
+        }
+        return entries;
+    }
+    // The journals left, each with what it holds, to read beside a failure.
+    QString journalsText() const {
+        QStringList texts;
+        const QDir folder(journalFolder());
+        for (const QString& name : folder.entryList({QStringLiteral("*.batch.json")}, QDir::Files)) {
+            texts << name + QStringLiteral(": ") +
+                         QString::fromUtf8(
+                             QJsonDocument(journal(folder.filePath(name)).value("folders").toArray())
+                                 .toJson(QJsonDocument::Compact));
+        }
+        return texts.join(QStringLiteral("; "));
     }
     // As a clock stepped back between two runs leaves it: the journal made first says it was made a
     // day from now. False where no journal is left.

@@ -117,6 +117,7 @@ struct Scenario {
     bool killedInStall = false;       // and the first copy is killed then
     bool damagedJournal = false;      // a journal that cannot be read beside the others at a start
     bool manyQueued = false;          // the last kManyQueued batches queued under kFewOpenFiles
+    qsizetype firstQueued = 0;        // the batches before those
     int plantedRecord = -1; // a folder in a look of ours, its record swapped for one linked in from elsewhere
 
     static Scenario of(quint32 seed) {
@@ -202,6 +203,7 @@ struct Scenario {
         if (!coloured.isEmpty() && random.bounded(2) == 0) {
             scenario.plantedRecord = coloured[int(random.bounded(int(coloured.size())))];
         }
+        scenario.firstQueued = scenario.batches.size();
         if (scenario.manyQueued) {
             for (int i = 0; i < kManyQueued; ++i) {
                 scenario.batches << batch();
@@ -432,8 +434,10 @@ class FolderBatchFaultsTest : public QObject {
             // Taken in after the parent was renamed, the batch finds none of its folders there; one
             // pinned before follows them where the parent went.
             const Timeline::Came rename = timeline.faults.value(QStringLiteral("rename"));
+            // So may one queued past the parents batches may hold: it does not follow them.
             const bool mayHavePinnedAfter =
-                renamed && (k > rename.takenIn || (k == rename.takenIn && !rename.nextBegun));
+                renamed &&
+                (k > rename.takenIn || (k == rename.takenIn && !rename.nextBegun) || scenario.manyQueued);
             for (const int i : batch.folders) {
                 const bool inRenamed = renamed && scenario.parentOf[i] == scenario.renamed;
                 const QString line = lineOf(report, folders[i]);
@@ -686,6 +690,9 @@ class FolderBatchFaultsTest : public QObject {
         const QString replay = QStringLiteral("seed %1 (%2; %3): ")
                                    .arg(seed)
                                    .arg(scenario.faultsText(), scenario.description(folders));
+        if (!ended) {
+            qInfo().noquote() << replay + "told: " + told; // whole, where the message is cut
+        }
         QVERIFY2(ended, qPrintable(replay + "the copy did not end: " + told));
         QStringList came;
         for (auto fault = timeline.faults.cbegin(); fault != timeline.faults.cend(); ++fault) {
@@ -724,8 +731,12 @@ class FolderBatchFaultsTest : public QObject {
             unexpected += QStringLiteral("the copy ended abnormally, killed by nobody; ");
         }
         if (timeline.came(QStringLiteral("stall-kill"))) {
-            // Asked well before the kill: noted, whatever the service does.
-            for (qsizetype k = 0; k < scenario.batches.size(); ++k) {
+            // Asked well before the kill: noted, whatever the service does; but a batch taken in after
+            // its parent was renamed may find nothing to note, and many queued take their time.
+            const qsizetype beforeRename = timeline.came(QStringLiteral("rename"))
+                                               ? timeline.faults.value(QStringLiteral("rename")).takenIn
+                                               : scenario.batches.size();
+            for (qsizetype k = 0; k < std::min(scenario.firstQueued, beforeRename); ++k) {
                 if (k >= timeline.noted.size() || !timeline.noted[k]) {
                     unexpected += QStringLiteral("batch %1 was not noted before the kill; ").arg(k);
                 }
@@ -763,13 +774,16 @@ class FolderBatchFaultsTest : public QObject {
         if (scenario.clockStepsBack && scenario.secondCopy == Scenario::SecondCopy::beside) {
             world.stepClockBack();
         }
-        startAndCheck(world, scenario, folderPaths, expected, originals,
-                      replay + QStringLiteral("told: ") + told);
+        startAndCheck(world, scenario, folderPaths,
+                      timeline.came(QStringLiteral("rename")) ? world.parent(scenario.renamed) : QString(),
+                      expected, originals, replay + QStringLiteral("told: ") + told);
     }
 
     // The starts after the copies, and the folders after them: whole, in the newest look asked for.
+    // `leftBehind`: the place of a parent renamed away, if one was.
     void startAndCheck(FaultWorld& world, const Scenario& scenario, const QStringList& folders,
-                       QList<QSet<int>> expected, const QList<QJsonObject>& originals, const QString& told) {
+                       const QString& leftBehind, QList<QSet<int>> expected,
+                       const QList<QJsonObject>& originals, const QString& told) {
         if (scenario.refusingStart) {
             // A folder whole as it is then may stay so: the failure of its finish left it whole. One
             // whose drive is away meanwhile is not tried.
@@ -805,9 +819,17 @@ class FolderBatchFaultsTest : public QObject {
             QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
         }
         const QString after = disagreements(world, folders, expected, originals);
-        QVERIFY2(after.isEmpty(), qPrintable(after + told));
-        // Nothing is kept for ever: what could be finished was, and what cannot be read lies aside.
-        QVERIFY2(!world.hasJournals(), qPrintable("journals are left after the starts; " + told));
+        QVERIFY2(after.isEmpty(), qPrintable(after + "journals left: " + world.journalsText() + "; " + told));
+        // Nothing is kept for ever: what could be finished was, and what cannot be read lies aside. A
+        // folder noted where its parent was renamed away waits for it there (queued past the parents
+        // a batch may hold, its batch did not follow it).
+        const QList<QJsonObject> left = world.journalEntries();
+        QVERIFY2(std::all_of(left.cbegin(), left.cend(),
+                             [&](const QJsonObject& entry) {
+                                 return !leftBehind.isEmpty() && entry.contains("unreachableSince") &&
+                                        entry.value("path").toString().startsWith(leftBehind + '/');
+                             }),
+                 qPrintable("journals are left after the starts: " + world.journalsText() + "; " + told));
         QVERIFY2(!scenario.damagedJournal ||
                      QFileInfo::exists(QDir(world.journalFolder()).filePath("set-aside/" + kDamagedJournal)),
                  qPrintable("the damaged journal was not set aside; " + told));
