@@ -476,30 +476,26 @@ bool FolderBatchJournal::leave(const QList<Entry>& folders, Leaving why) {
     }
     Folders leaving;
     leaving.add(folders);
-    if (why == Leaving::whole || why == Leaving::failedWhole) {
-        // An older journal that could not let go of a folder would bring its look back at a start:
-        // this one keeps the folder, and the start then finds it newer.
-        const Folders older = namedByOthers(true);
-        Folders kept;
-        for (const Entry& entry : folders) {
-            if (older.contains(entry)) {
-                kept.add(entry);
-            }
-        }
-        if (!kept.isEmpty()) {
-            qCInfo(qbPlatform) << "folders done stay in the batch journal" << m_path
-                               << "while an older journal still names them";
-            Folders stillLeaving;
-            for (const Entry& entry : folders) {
-                if (!kept.contains(entry)) {
-                    stillLeaving.add(entry);
-                }
-            }
-            leaving = stillLeaving;
-        }
-    }
+    // An older journal that could not let go of a folder would bring its look back at a start: a
+    // folder done stays in this one while an older journal names it, and the start then finds it newer.
+    const bool done = why == Leaving::whole || why == Leaving::failedWhole;
+    const Folders older = done ? namedByOthers(true) : Folders();
+    bool keptForOlder = false;
     QList<Entry> staying = m_entries;
-    staying.removeIf([&](const Entry& entry) { return leaving.contains(entry); });
+    staying.removeIf([&](const Entry& entry) {
+        if (!leaving.contains(entry)) {
+            return false;
+        }
+        if (older.contains(entry)) {
+            keptForOlder = true;
+            return false;
+        }
+        return true;
+    });
+    if (keptForOlder) {
+        qCInfo(qbPlatform) << "folders done stay in the batch journal" << m_path
+                           << "while an older journal still names them";
+    }
     if (staying.size() == m_entries.size()) {
         return true;
     }
