@@ -324,7 +324,12 @@ bool makePrivateFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    // Made private once; a folder already so is not changed again at every batch.
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || (status.st_mode & 07777) != 0700) {
+        ::chmod(path.constData(), 0700);
+    }
     return true;
 }
 
