@@ -361,9 +361,7 @@ std::optional<WaitingBatch> FolderBatchAction::announce(FolderIconService& fileM
     if (!m_journal) {
         return std::nullopt;
     }
-    for (const auto& [why, entries] : m_leaving) {
-        m_journal->leave(entries, why);
-    }
+    m_journal->leave(m_leaving);
     if (m_waiting.isEmpty()) {
         // What is left in it waits for the next start.
         m_journal.reset();

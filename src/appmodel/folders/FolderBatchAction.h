@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -123,7 +122,7 @@ private:
     QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
     ChangedFolders m_changed;             // what to tell file managers of
     QList<MovedFolder> m_moved;
-    std::map<FolderBatchJournal::Leaving, QList<FolderBatchJournal::Entry>> m_leaving;
+    FolderBatchJournal::LeavingFolders m_leaving;
     QList<FolderBatchJournal::Entry> m_waiting;
     // The parents of the pinned folders, to follow them where their parents go.
     std::shared_ptr<HeldParents> m_parents = std::make_shared<HeldParents>();

@@ -324,7 +324,12 @@ bool makePrivateFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) {
         return false;
     }
-    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    // Made private once; a folder already so is not changed again at every batch.
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || (status.st_mode & 07777) != 0700) {
+        ::chmod(path.constData(), 0700);
+    }
     return true;
 }
 
@@ -471,43 +476,57 @@ bool FolderBatchJournal::rewrite(const QList<Entry>& entries) {
 }
 
 bool FolderBatchJournal::leave(const QList<Entry>& folders, Leaving why) {
-    if (!isHeld() || folders.isEmpty()) {
+    return leave(LeavingFolders{{why, folders}});
+}
+
+bool FolderBatchJournal::leave(const LeavingFolders& folders) {
+    std::vector<std::pair<Leaving, Folders>> reasons;
+    for (const auto& [why, entries] : folders) {
+        if (!entries.isEmpty()) {
+            reasons.emplace_back(why, Folders());
+            reasons.back().second.add(entries);
+        }
+    }
+    if (!isHeld() || reasons.empty()) {
         return isHeld();
     }
-    Folders leaving;
-    leaving.add(folders);
-    if (why == Leaving::whole || why == Leaving::failedWhole) {
-        // An older journal that could not let go of a folder would bring its look back at a start:
-        // this one keeps the folder, and the start then finds it newer.
-        const Folders older = namedByOthers(true);
-        Folders kept;
-        for (const Entry& entry : folders) {
-            if (older.contains(entry)) {
-                kept.add(entry);
-            }
-        }
-        if (!kept.isEmpty()) {
-            qCInfo(qbPlatform) << "folders done stay in the batch journal" << m_path
-                               << "while an older journal still names them";
-            Folders stillLeaving;
-            for (const Entry& entry : folders) {
-                if (!kept.contains(entry)) {
-                    stillLeaving.add(entry);
-                }
-            }
-            leaving = stillLeaving;
-        }
-    }
+    // An older journal that could not let go of a folder would bring its look back at a start: a
+    // folder done stays in this one while an older journal names it, and the start then finds it newer.
+    const auto isDone = [](Leaving why) { return why == Leaving::whole || why == Leaving::failedWhole; };
+    const bool done = std::any_of(reasons.cbegin(), reasons.cend(),
+                                  [&](const auto& reason) { return isDone(reason.first); });
+    const Folders older = done ? namedByOthers(true) : Folders();
+    bool keptForOlder = false;
+    std::map<Leaving, qsizetype> left;
     QList<Entry> staying = m_entries;
-    staying.removeIf([&](const Entry& entry) { return leaving.contains(entry); });
+    staying.removeIf([&](const Entry& entry) {
+        for (const auto& [why, leaving] : reasons) {
+            if (!leaving.contains(entry)) {
+                continue;
+            }
+            if (isDone(why) && older.contains(entry)) {
+                keptForOlder = true;
+                continue;
+            }
+            ++left[why];
+            return true;
+        }
+        return false;
+    });
+    if (keptForOlder) {
+        qCInfo(qbPlatform) << "folders done stay in the batch journal" << m_path
+                           << "while an older journal still names them";
+    }
     if (staying.size() == m_entries.size()) {
         return true;
     }
-    if (why == Leaving::unreachableTooLong || why == Leaving::gone) {
-        qCInfo(qbPlatform) << m_entries.size() - staying.size() << "folders leave the batch journal" << m_path
-                           << (why == Leaving::gone ? "as gone (removed, or another folder in their place)"
-                                                    : "after being out of reach for 30 days; they are not "
-                                                      "finished");
+    if (left[Leaving::gone] > 0) {
+        qCInfo(qbPlatform) << left[Leaving::gone] << "folders leave the batch journal" << m_path
+                           << "as gone (removed, or another folder in their place)";
+    }
+    if (left[Leaving::unreachableTooLong] > 0) {
+        qCInfo(qbPlatform) << left[Leaving::unreachableTooLong] << "folders leave the batch journal" << m_path
+                           << "after being out of reach for 30 days; they are not finished";
     }
     if (!staying.isEmpty()) {
         if (rewrite(staying)) {

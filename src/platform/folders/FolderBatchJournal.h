@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -127,6 +128,10 @@ public:
     // with every entry kept, where it could not be rewritten: finishing a whole folder again does no
     // harm.
     bool leave(const QList<Entry>& folders, Leaving why);
+    // The same for folders leaving for several reasons, each its own: one rewrite, and the older
+    // journals read once.
+    using LeavingFolders = std::map<Leaving, QList<Entry>>;
+    bool leave(const LeavingFolders& folders);
     // Notes that these folders could not be reached now; those out of reach for longer than
     // kUnreachableBound leave. False where it could not be rewritten.
     bool noteUnreachable(const QList<Entry>& folders);

@@ -88,14 +88,12 @@ std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, c
 }
 
 void FinishedNotes::leave(FolderBatchJournal& journal) const {
-    QList<FolderBatchJournal::Entry> done;
-    QList<FolderBatchJournal::Entry> failedWhole;
+    FolderBatchJournal::LeavingFolders leaving{{FolderBatchJournal::Leaving::gone, gone}};
     for (const Folder& folder : whole) {
-        (folder.result ? done : failedWhole) << folder.entry;
+        leaving[folder.result ? FolderBatchJournal::Leaving::whole : FolderBatchJournal::Leaving::failedWhole]
+            << folder.entry;
     }
-    journal.leave(done, FolderBatchJournal::Leaving::whole);
-    journal.leave(failedWhole, FolderBatchJournal::Leaving::failedWhole);
-    journal.leave(gone, FolderBatchJournal::Leaving::gone);
+    journal.leave(leaving);
     journal.noteUnreachable(unreachable);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
-#include "platform/metadata/GvfsMetadataRoutes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +20,8 @@ GioMetadataPrefetch::GioMetadataPrefetch(const QStringList& folderPaths, const Q
     : m_attributes(attributes) {
     QHash<QString, QStringList> namesByParent;
     for (const QString& path : folderPaths) {
-        if (!GvfsMetadataRoutes::isInHomeTree(path)) {
-            const QFileInfo info(path);
-            namesByParent[info.path()] << info.fileName();
-        }
+        const QFileInfo info(path);
+        namesByParent[info.path()] << info.fileName();
     }
     for (auto it = namesByParent.cbegin(); it != namesByParent.cend() && !lister.isSilent(); ++it) {
         // A single folder is read on its own: no listing can be cheaper than one read.

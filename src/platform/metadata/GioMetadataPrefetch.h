@@ -10,16 +10,17 @@ namespace qb {
 
 class GioMetadataWrites;
 
-// Metadata attributes of a batch's folders, read before the batch changes any of them. Outside the
-// home folder, every single read makes GIO ask the metadata service which of its stores holds the
-// path, a D-Bus round trip each time; a listing of the parent asks once for all its entries. So a
-// parent holding several of the folders is listed instead, up to a bound that keeps a crowded
-// parent about as cheap as reading its folders one by one. A folder the listing did not reach is
-// read on its own when it is asked for.
+// Metadata attributes of a batch's folders, read before the batch changes any of them. Every single
+// read is watched for its path changing (PathWatch), and letting go of a watch waits on the kernel
+// for milliseconds; outside the home folder the read also makes GIO ask the metadata service which of
+// its stores holds the path, a D-Bus round trip each time. A listing of the parent is watched once
+// and asks once for all its entries. So a parent holding several of the folders is listed instead, up
+// to a bound that keeps a crowded parent about as cheap as reading its folders one by one. A folder
+// the listing did not reach is read on its own when it is asked for.
 class GioMetadataPrefetch {
 public:
     // Entries listed per folder of the batch in a parent: listing one costs a fiftieth of a
-    // single read outside the home folder.
+    // single read.
     static constexpr int kEntriesPerFolder = 32;
 
     // The listings go through `lister`, each within its bound; once it counts the service as silent,

@@ -54,23 +54,25 @@ private Q_SLOTS:
             qb::test::setMetadataString(folders[4], Metadata::customIconKey, QString::fromUtf8("封面.png")));
         QVERIFY(qb::test::setMetadataString(folders[5], Metadata::customIconNameKey, "folder-blue"));
         const QString alone = makeFolder("Alone");
+        // At home too: there a single read costs no round trip, but its watch costs as much.
         const QString atHome = QDir::home().filePath("qb read ahead at home");
         QVERIFY(QDir().mkpath(atHome));
         const QString atHomeToo = QDir::home().filePath("qb read ahead at home too");
         QVERIFY(QDir().mkpath(atHomeToo));
+        QVERIFY(qb::test::setMetadataString(atHome, Metadata::customIconKey, "cover.png"));
         const QStringList keys{Metadata::customIconKey, Metadata::customIconNameKey};
 
         qb::GioMetadataWrites lister;
         qb::GioMetadataPrefetch ahead(folders + QStringList{alone, atHome, atHomeToo}, keys, lister);
-        QCOMPARE(ahead.size(), folders.size());
-        for (const QString& folder : folders) {
+        const QStringList listed = folders + QStringList{atHome, atHomeToo};
+        QCOMPARE(ahead.size(), listed.size());
+        for (const QString& folder : listed) {
             const auto values = ahead.take(folder);
             QVERIFY2(values, qPrintable(folder));
             QCOMPARE(*values, Metadata::readStrings(folder, keys));
             QVERIFY(!ahead.take(folder)); // taken once: a later look reads afresh
         }
         QVERIFY(!ahead.take(alone));
-        QVERIFY(!ahead.take(atHome));
         QDir(atHome).removeRecursively();
         QDir(atHomeToo).removeRecursively();
     }
