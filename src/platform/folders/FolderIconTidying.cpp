@@ -3,6 +3,7 @@
 #include "platform/folders/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/FolderSeenElsewhere.h"
 #include "platform/folders/FolderWholeness.h"
 #include "platform/folders/HeldParents.h"
 #include "platform/folders/NotedFolderReach.h"
@@ -227,6 +228,12 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
         }
         QList<FolderBatchJournal::Entry> work = journal->entries();
         work.removeIf([&](const auto& entry) { return newerThan[i].contains(entry); });
+        // An older journal may have followed a folder this one names where its parent was renamed
+        // to: it is finished there, and the journal notes it first.
+        const FolderMoves seenElsewhere = FolderSeenElsewhere::movesFor(work, listed);
+        if (!seenElsewhere.isEmpty() && journal->noteMoves(seenElsewhere)) {
+            work = journal->ownEntriesAmong(work);
+        }
         // Folders out of reach at an earlier start come last, so they never crowd the others out.
         std::stable_partition(work.begin(), work.end(),
                               [](const auto& entry) { return entry.unreachableSince == 0; });

@@ -454,6 +454,27 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(journalPath));
     }
 
+    // A newer batch noted a folder before its parent was renamed, and never followed it; an older one
+    // did, and noted where it went: the start finishes the folder there, in the newer look.
+    void aFolderAnOlderJournalFollowedIsFinishedWhereItWent() {
+        const QString parent = m_folders.make("Before");
+        const QString folder = QDir(parent).filePath("Photos");
+        QVERIFY(QDir().mkpath(folder));
+        const auto identity = qb::FolderDescriptor(folder).identity();
+        const QString renamed = m_folders.path("After");
+        const QString there = QDir(renamed).filePath("Photos");
+        const auto older = FolderBatchJournal::begin(m_journals, {{there, identity}}, lookOf(Qt::darkRed));
+        const auto newer = FolderBatchJournal::begin(m_journals, {{folder, identity}}, lookOf(Qt::darkBlue));
+        QVERIFY(older && newer);
+        older->release();
+        newer->release();
+        QVERIFY(QDir().rename(parent, renamed));
+
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(qb::test::directoryIconEntry(there).contains(lookOf(Qt::darkBlue).fileName.chopped(4)));
+        QVERIFY(FolderBatchJournal::claimUnfinished(m_journals).empty());
+    }
+
     // Out of reach for a month, a folder leaves its journal unfinished: a drive that long away is as
     // good as gone.
     void aFolderOutOfReachForAMonthLeaves_data() {
