@@ -217,6 +217,7 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
             journal->leave(overtaken, FolderBatchJournal::Leaving::namedByNewer);
         }
     }
+    const FolderSeenElsewhere::Places places = FolderSeenElsewhere::placesIn(listed);
     StartMending mending;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (stop && stop->load()) {
@@ -230,7 +231,7 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
         work.removeIf([&](const auto& entry) { return newerThan[i].contains(entry); });
         // An older journal may have followed a folder this one names where its parent was renamed
         // to: it is finished there, and the journal notes it first.
-        const FolderMoves seenElsewhere = FolderSeenElsewhere::movesFor(work, listed);
+        const FolderMoves seenElsewhere = FolderSeenElsewhere::movesFor(work, places);
         if (!seenElsewhere.isEmpty() && journal->noteMoves(seenElsewhere)) {
             work = journal->ownEntriesAmong(work);
         }

@@ -2,13 +2,10 @@
 
 #include "platform/files/FolderDescriptor.h"
 
-#include <QHash>
-
 namespace qb::FolderSeenElsewhere {
 
-FolderMoves movesFor(const QList<FolderBatchJournal::Entry>& entries,
-                     const std::vector<FolderBatchJournal::OnDisk>& journals) {
-    QHash<FileIdentity, QStringList> seenAt;
+Places placesIn(const std::vector<FolderBatchJournal::OnDisk>& journals) {
+    Places seenAt;
     for (const auto& journal : journals) {
         for (const auto& entry : journal.entries) {
             if (entry.identity && !seenAt[*entry.identity].contains(entry.path)) {
@@ -16,13 +13,17 @@ FolderMoves movesFor(const QList<FolderBatchJournal::Entry>& entries,
             }
         }
     }
+    return seenAt;
+}
+
+FolderMoves movesFor(const QList<FolderBatchJournal::Entry>& entries, const Places& places) {
     FolderMoves moves;
     for (const auto& entry : entries) {
-        const QStringList places = entry.identity ? seenAt.value(*entry.identity) : QStringList();
-        if (places.size() < 2 || FolderDescriptor::openExactly(entry.path, entry.identity).isOpen()) {
+        const QStringList seen = entry.identity ? places.value(*entry.identity) : QStringList();
+        if (seen.size() < 2 || FolderDescriptor::openExactly(entry.path, entry.identity).isOpen()) {
             continue;
         }
-        for (const QString& place : places) {
+        for (const QString& place : seen) {
             if (place != entry.path && FolderDescriptor::openExactly(place, entry.identity).isOpen()) {
                 moves << FolderMove{*entry.identity, entry.path, place};
                 break;
