@@ -2,6 +2,7 @@
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
 #include "appmodel/account/UserAccountSheetState.h"
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "appmodel/library/DeletionRequests.h"
 #include "appmodel/studio/StyleDraft.h"
 #include "support/TestRegistry.h"
@@ -367,6 +368,46 @@ private Q_SLOTS:
         QVERIFY2(save->name != favorites->name, qPrintable(save->name));
         // Saving what: the colour or the gradient, not the title alone.
         QVERIFY2(save->name != ui.item(button)->property("title").toString(), qPrintable(save->name));
+    }
+
+    // A quick colour and the same colour in a palette card below do different things: whichever
+    // category the cards show, no quick colour shares its name with another control, in both languages.
+    void quickColorsAreToldFromPaletteCards_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("en") << false;
+        QTest::newRow("zh") << true;
+    }
+    void quickColorsAreToldFromPaletteCards() {
+        QFETCH(bool, chinese);
+        InterfaceFixture ui({.chinese = chinese});
+        QVERIFY(ui.show(1600, 1020));
+        QTRY_VERIFY(ui.isShown(QStringLiteral("quickSwatch0")));
+        qb::HomeWorkbenchState& workbench = *ui.model().homeWorkbench();
+        QStringList shared;
+        for (const QVariant& category : workbench.property("paletteCategories").toList()) {
+            workbench.selectPaletteCategory(category.toMap().value(QStringLiteral("id")).toString());
+            QTest::qWait(50);
+            const QList<Node> nodes = reachable(ui.window());
+            const auto isQuick = [](QQuickItem* item) {
+                for (; item; item = item->parentItem()) {
+                    if (item->objectName().startsWith(QStringLiteral("quickSwatch"))) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            for (const Node& quick : nodes) {
+                if (!isQuick(quick.item)) {
+                    continue;
+                }
+                for (const Node& other : nodes) {
+                    if (other.item != quick.item && other.role == quick.role && other.name == quick.name) {
+                        shared << quick.name;
+                    }
+                }
+            }
+        }
+        QCOMPARE(shared, QStringList());
     }
 
     // The gradient toolbar's choices, the direction and linear or diffuse, are heard as choices and

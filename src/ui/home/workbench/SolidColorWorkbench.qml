@@ -121,6 +121,9 @@ Item {
                                 anchors.centerIn: parent
                                 hex: parent.hex
                                 displayName: parent.displayName
+                                // A palette card below may show the same colour: this one is a quick one.
+                                accessibleName: ControlNames.forItem(presenter.texts.quickColorsTitle ?? "", helpText,
+                                                                     workbench.appModel.usesChinese)
                                 isSelected: presenter.activeSwatch !== undefined
                                             && presenter.isActiveSwatch(parent.name, parent.hex)
                                 onClicked: presenter.applyWorkbenchSwatch({ name: parent.name, hex: parent.hex })
