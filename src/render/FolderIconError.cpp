@@ -1,7 +1,7 @@
 #include "render/FolderIconError.h"
 
 #include "model/AppLanguage.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/OriginalMetadataStore.h"
 
 namespace qb {

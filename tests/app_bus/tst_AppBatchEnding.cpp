@@ -1,5 +1,5 @@
 #include "app_bus/AppProcess.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/MetadataAccess.h"

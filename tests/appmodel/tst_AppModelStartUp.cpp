@@ -5,7 +5,7 @@
 #include "model/JsonCoding.h"
 #include "model/StoredCollectionReading.h"
 #include "platform/files/FolderDescriptor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "support/AppModelFixture.h"
 #include "support/FolderFixture.h"
 #include "support/KilledBatch.h"

@@ -1,5 +1,5 @@
 #include "model/AppLocalization.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/OriginalMetadataStore.h"
 #include "render/FolderIconError.h"
 #include "support/LanguageFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnIconValues.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"

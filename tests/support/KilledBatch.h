@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files/FolderDescriptor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "support/FolderFixture.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/WriteFailures.h"
 #include "render/FolderIconService.h"

@@ -2,10 +2,10 @@
 
 #include "appmodel/folders/MovedFolder.h"
 #include "platform/folders/ChangedFolder.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderValidation.h"
-#include "platform/folders/HeldParents.h"
+#include "platform/journal/HeldParents.h"
 #include "render/FolderIconError.h"
 
 #include <QHash>

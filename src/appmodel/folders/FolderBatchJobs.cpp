@@ -7,9 +7,9 @@
 #include "appmodel/folders/FolderURLCleaning.h"
 #include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
-#include "platform/folders/FolderStepObserver.h"
+#include "platform/journal/FolderStepObserver.h"
 #include "render/FolderIconService.h"
 
 #include <QDeadlineTimer>

@@ -4,7 +4,7 @@
 #include "appmodel/folders/FolderWaitingErrors.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/WaitBudget.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/metadata/GioFileMetadata.h"

@@ -4,7 +4,7 @@
 #include "platform/files/AdvisoryLock.h"
 #include "platform/files/PathWatch.h"
 #include "platform/folders/FolderIconFiles.h"
-#include "platform/folders/FolderStepObserver.h"
+#include "platform/journal/FolderStepObserver.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/WriteFailures.h"
 #include "platform/metadata/GioMetadataPrefetch.h"

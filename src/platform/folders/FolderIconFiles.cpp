@@ -6,7 +6,7 @@
 #include "platform/files/RegularFile.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OriginalIconKeeping.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
 #include "platform/folders/ThemeIconFolder.h"

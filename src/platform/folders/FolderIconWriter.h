@@ -5,8 +5,8 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/ChangedFolder.h"
-#include "platform/folders/EncodedIcon.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/EncodedIcon.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeFailure.h"
 #include "platform/folders/OriginalMetadataStore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/folders/FolderBatchJournal.h"
-#include "platform/folders/FolderMove.h"
+#include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/FolderMove.h"
 
 #include <QHash>
 #include <vector>

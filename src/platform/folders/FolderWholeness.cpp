@@ -5,7 +5,7 @@
 #include "platform/files/NoFollowFile.h"
 #include "platform/files/PathWatch.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
 #include "platform/metadata/GioFileMetadata.h"

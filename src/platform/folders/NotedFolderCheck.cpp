@@ -3,7 +3,7 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/PlatformLogging.h"
 #include "platform/files/FileStatus.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 
 #include <QFile>
 #include <cerrno>

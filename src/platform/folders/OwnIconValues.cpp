@@ -1,6 +1,6 @@
 #include "platform/folders/OwnIconValues.h"
 
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "platform/PlatformLogging.h"
 #include "platform/files/AdvisoryLock.h"
-#include "platform/folders/FolderStepObserver.h"
+#include "platform/journal/FolderStepObserver.h"
 
 namespace qb {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FolderChangeFailure.h"
-#include "platform/folders/FolderMove.h"
-#include "platform/folders/HeldParents.h"
+#include "platform/journal/FolderMove.h"
+#include "platform/journal/HeldParents.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 

@@ -7,7 +7,7 @@
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/TemporaryNames.h"
 #include "platform/folders/NotedFolderCheck.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/UnlinkedFolderNotes.h"
 

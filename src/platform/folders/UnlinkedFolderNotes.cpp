@@ -3,7 +3,7 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/FileIdentityJson.h"
 #include "platform/files/NoFollowFile.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
 #include "platform/files/FolderDescriptor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/EnglishBatchWorkflow.h"
 #include "support/FolderBatchRun.h"

@@ -1,6 +1,6 @@
 #include "FaultWorld.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnIconValues.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"

@@ -1,6 +1,6 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
-#include "platform/folders/FolderBatchJournal.h"
-#include "platform/folders/FolderStepObserver.h"
+#include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/FolderStepObserver.h"
 #include "support/EnglishBatchWorkflow.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"

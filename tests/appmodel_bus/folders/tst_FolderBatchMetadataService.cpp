@@ -5,7 +5,7 @@
 #include "model/AppLanguage.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"

@@ -1,5 +1,5 @@
-#include "platform/folders/FolderBatchJournal.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/journal/FolderBatchJournal.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"

@@ -1,6 +1,6 @@
 #include "appmodel/folders/FolderApplyWorkflow.h"
 #include "model/AppLanguage.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/settings/UserDefaults.h"
 #include "support/BatchWaiting.h"
 #include "support/FolderConsistency.h"

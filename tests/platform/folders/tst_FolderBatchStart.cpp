@@ -1,6 +1,6 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "support/FolderFixture.h"

@@ -1,6 +1,6 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/ThemeIconFolder.h"
 #include "platform/metadata/GioFileMetadata.h"

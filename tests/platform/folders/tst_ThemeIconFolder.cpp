@@ -1,7 +1,7 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderIconWriter.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/ThemeIconFolder.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"

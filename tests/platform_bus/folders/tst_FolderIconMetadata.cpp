@@ -3,7 +3,7 @@
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FileSystemNotifier.h"
 #include "platform/folders/FolderIconWriter.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/ThemeIconFolder.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"

@@ -1,6 +1,6 @@
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"

@@ -1,4 +1,4 @@
-#include "platform/folders/JournalSequence.h"
+#include "platform/journal/JournalSequence.h"
 
 #include "platform/PlatformLogging.h"
 #include "platform/files/AdvisoryLock.h"

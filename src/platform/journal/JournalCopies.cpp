@@ -1,4 +1,4 @@
-#include "platform/folders/JournalCopies.h"
+#include "platform/journal/JournalCopies.h"
 
 #include "platform/PlatformLogging.h"
 

@@ -1,4 +1,4 @@
-#include "platform/folders/OwnFileNames.h"
+#include "platform/files/OwnFileNames.h"
 
 #include "platform/files/TemporaryNames.h"
 

@@ -1,6 +1,6 @@
-#include "platform/folders/NotedFolderReach.h"
+#include "platform/journal/NotedFolderReach.h"
 
-#include "platform/folders/HeldParents.h"
+#include "platform/journal/HeldParents.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/folders/HeldParents.h"
+#include "platform/journal/HeldParents.h"
 
 #include "platform/files/DescriptorBudget.h"
 

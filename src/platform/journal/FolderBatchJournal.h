@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/files/FileIdentity.h"
-#include "platform/folders/EncodedIcon.h"
-#include "platform/folders/FolderMove.h"
+#include "platform/journal/EncodedIcon.h"
+#include "platform/journal/FolderMove.h"
 
 #include <QList>
 #include <QSet>
