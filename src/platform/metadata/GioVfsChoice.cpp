@@ -16,19 +16,39 @@ constexpr const char* kDaemon = "org.gtk.vfs.Daemon";
 constexpr const char* kMountTrackerPath = "/org/gtk/vfs/mounttracker";
 constexpr const char* kMountTracker = "org.gtk.vfs.MountTracker";
 constexpr const char* kFirstQuestion = "ListMountableInfo";
+// A daemon that runs answers at once; one the bus starts first (a login's first use) is given as
+// long as gvfs's client would give it.
 constexpr int kAnswerBoundMs = 2000;
+constexpr int kStartBoundMs = 25000;
 
 std::mutex choosing;
 std::optional<Choice> chosen; // guarded by `choosing`
+
+// Whether a process owns the daemon's name now, as the bus says within the bound; taken as so where
+// the bus does not say.
+bool daemonRuns(GDBusConnection* bus) {
+    GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                  "org.freedesktop.DBus", "NameHasOwner",
+                                                  g_variant_new("(s)", kDaemon), G_VARIANT_TYPE("(b)"),
+                                                  G_DBUS_CALL_FLAGS_NONE, kAnswerBoundMs, nullptr, nullptr);
+    if (!reply) {
+        return true;
+    }
+    gboolean owned = FALSE;
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+    return owned;
+}
 
 // False where the daemon did not answer within the bound (started by the bus where none runs, as
 // gvfs's client would have it). An error answered at once is an answer: GIO does not wait on it
 // either.
 bool daemonAnswers(GDBusConnection* bus) {
+    const int bound = daemonRuns(bus) ? kAnswerBoundMs : kStartBoundMs;
     GError* error = nullptr;
     GVariant* reply =
         g_dbus_connection_call_sync(bus, kDaemon, kMountTrackerPath, kMountTracker, kFirstQuestion, nullptr,
-                                    nullptr, G_DBUS_CALL_FLAGS_NONE, kAnswerBoundMs, nullptr, &error);
+                                    nullptr, G_DBUS_CALL_FLAGS_NONE, bound, nullptr, &error);
     if (reply) {
         g_variant_unref(reply);
         return true;
