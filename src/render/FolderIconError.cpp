@@ -32,6 +32,8 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
         return FolderIconError::metadataUnreachable;
     case FolderChangeFailure::waiting:
         return FolderIconError::metadataWaiting;
+    case FolderChangeFailure::servicesSilent:
+        return FolderIconError::servicesWaiting;
     case FolderChangeFailure::cutOff:
         return FolderIconError::metadataCutOff;
     case FolderChangeFailure::refused:
@@ -60,6 +62,10 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
 
 bool isChangedAnyway(FolderIconError error) {
     return error == FolderIconError::earlierIconLost || error == FolderIconError::directoryFileChanged;
+}
+
+bool waitsInThisRun(FolderIconError error) {
+    return error == FolderIconError::metadataWaiting || error == FolderIconError::servicesWaiting;
 }
 
 QString localizedDescription(FolderIconError error, const AppLanguage& language) {
@@ -98,6 +104,10 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
             QStringLiteral("正在等待文件管理器的元数据服务响应，它一响应就会自动完成。"),
             QStringLiteral(
                 "Waiting for the file manager's metadata service; finished as soon as it answers."));
+    case FolderIconError::servicesWaiting:
+        return language.text(
+            QStringLiteral("正在等待文件管理器的服务响应，它们一响应就会自动完成。"),
+            QStringLiteral("Waiting for the file manager's services; finished as soon as they answer."));
     case FolderIconError::metadataCutOff:
         return language.text(
             QStringLiteral(

@@ -20,6 +20,7 @@ enum class FolderIconError {
     metadataUnanswered,  // the file manager's metadata service did not answer
     metadataUnreachable, // no session bus reaches the file manager's metadata service
     metadataWaiting,     // the folder waits for the metadata service's answer, and is finished then
+    servicesWaiting,     // the folder waits for gvfs's main daemon to answer, and is finished then
     metadataCutOff,      // the session bus went away midway; the next start finishes the folder
     metadataRefused,     // the metadata service refused the change; the folder was left as it was
     driveFull,           // no space left on the drive (or in the quota) for the folder's files
@@ -42,6 +43,9 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring);
 
 // The folder was changed all the same (its message says how): it is not among those left as they were.
 bool isChangedAnyway(FolderIconError error);
+
+// The folder waits for the file manager's services, and the same run finishes it once they answer.
+bool waitsInThisRun(FolderIconError error);
 
 // The description in the language in force.
 QString localizedDescription(FolderIconError error, const AppLanguage& language);

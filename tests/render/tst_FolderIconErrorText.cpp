@@ -50,6 +50,10 @@ private Q_SLOTS:
             << QStringLiteral("正在等待文件管理器的元数据服务响应，它一响应就会自动完成。")
             << QStringLiteral(
                    "Waiting for the file manager's metadata service; finished as soon as it answers.");
+        QTest::newRow("servicesWaiting")
+            << FolderIconError::servicesWaiting
+            << QStringLiteral("正在等待文件管理器的服务响应，它们一响应就会自动完成。")
+            << QStringLiteral("Waiting for the file manager's services; finished as soon as they answer.");
         QTest::newRow("metadataCutOff")
             << FolderIconError::metadataCutOff
             << QStringLiteral("桌面会话总线已断开，无法连接文件管理器的元数据服务；下次在有会话总线时启动本应"

@@ -7,10 +7,12 @@
 namespace qb::test {
 
 // A session bus of its own, with the gvfs metadata store its environment names, as a login has; it
-// goes when this does, or when killed.
+// goes when this does, or when killed. The gvfs it starts mounts no FUSE view of the session, which
+// nothing would unmount once the bus is gone.
 class PrivateBus {
 public:
-    explicit PrivateBus(const QProcessEnvironment& environment) {
+    explicit PrivateBus(QProcessEnvironment environment) {
+        environment.insert(QStringLiteral("GVFS_DISABLE_FUSE"), QStringLiteral("1"));
         m_daemon.setProcessEnvironment(environment);
         m_daemon.start(
             QStringLiteral("dbus-daemon"),

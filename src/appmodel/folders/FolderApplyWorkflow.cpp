@@ -191,7 +191,7 @@ void FolderApplyWorkflow::report(const FolderBatchReport& report) {
     }
     QSet<QUrl> waiting;
     for (qsizetype i = 0; i < report.folders.size(); ++i) {
-        if (report.errors[i] == FolderIconError::metadataWaiting) {
+        if (report.errors[i] && waitsInThisRun(*report.errors[i])) {
             noteWaiting(report.folders[i]);
             waiting.insert(report.folders[i]);
         }

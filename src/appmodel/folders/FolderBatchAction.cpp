@@ -38,6 +38,8 @@ const char* awaitedBy(const FolderIconWriter::Result& result, bool noted, bool b
     case FolderChangeFailure::unreachable:
     case FolderChangeFailure::cutOff:
         return "the metadata service";
+    case FolderChangeFailure::servicesSilent:
+        return "gvfs's main daemon";
     default:
         return result.leavesFolderUnfinished() ? "a later start" : nullptr;
     }

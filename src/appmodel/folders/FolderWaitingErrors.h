@@ -13,6 +13,8 @@ inline FolderIconError errorWhileWaiting(FolderChangeFailure failure) {
         return FolderIconError::metadataCutOff;
     case FolderChangeFailure::busy:
         return FolderIconError::folderBusy;
+    case FolderChangeFailure::servicesSilent:
+        return FolderIconError::servicesWaiting;
     default:
         return FolderIconError::metadataWaiting;
     }

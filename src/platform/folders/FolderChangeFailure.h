@@ -23,6 +23,9 @@ enum class FolderChangeFailure {
     // The files are written, but the session bus went away before the metadata landed: the next
     // start with a session bus finishes the folder.
     cutOff,
+    // gvfs's main daemon has not answered yet, so nothing reaches the metadata service: nothing
+    // written, and the folder is finished once it answers.
+    servicesSilent,
     // The files are written, but the folder kept moving while its metadata was on its way: the
     // batch's journal keeps it, and the next start finishes it where it is then.
     keptMoving,
@@ -40,8 +43,9 @@ enum class FolderChangeFailure {
 
 // Whether a batch's journal keeps the folder for a later finish, whatever else is known of it.
 inline bool leavesFolderUnfinished(FolderChangeFailure failure) {
-    return failure == FolderChangeFailure::unanswered || failure == FolderChangeFailure::waiting ||
-           failure == FolderChangeFailure::cutOff || failure == FolderChangeFailure::keptMoving;
+    return failure == FolderChangeFailure::unanswered || failure == FolderChangeFailure::servicesSilent ||
+           failure == FolderChangeFailure::waiting || failure == FolderChangeFailure::cutOff ||
+           failure == FolderChangeFailure::keptMoving;
 }
 
 } // namespace qb

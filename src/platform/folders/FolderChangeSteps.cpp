@@ -68,6 +68,16 @@ Result notOpen(const FolderDescriptor& folder) {
                                                                           : FolderChangeFailure::unwritten);
 }
 
+std::optional<FolderChangeFailure> cannotReachMetadata(const Environment& environment) {
+    if (environment.metadataUnreachable) {
+        return FolderChangeFailure::unreachable;
+    }
+    if (environment.servicesSilent) {
+        return FolderChangeFailure::servicesSilent;
+    }
+    return std::nullopt;
+}
+
 bool metadataIsSilent(const Environment& environment) {
     return environment.metadata && environment.metadataWrites && environment.metadataWrites->isSilent();
 }
@@ -89,8 +99,8 @@ std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder, Environ
 
 std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDescriptor& folder,
                                                                 Environment& environment) {
-    if (environment.metadataUnreachable) {
-        return failed(FolderChangeFailure::unreachable);
+    if (const auto cannot = cannotReachMetadata(environment)) {
+        return failed(*cannot);
     }
     if (metadataIsSilent(environment)) {
         return silenceFailure(environment);

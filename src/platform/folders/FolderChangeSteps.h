@@ -34,14 +34,17 @@ inline FolderIconWriter::Result unwritten() {
 FolderIconWriter::Result failedWriting(const FolderDescriptor& folder);
 // Why an unopened folder cannot be changed.
 FolderIconWriter::Result notOpen(const FolderDescriptor& folder);
+// Why nothing can reach the metadata service in this environment (no session bus does, or gvfs's
+// main daemon has not answered yet); none where something may.
+std::optional<FolderChangeFailure> cannotReachMetadata(const FolderIconWriter::Environment& environment);
 bool metadataIsSilent(const FolderIconWriter::Environment& environment);
 // Why a change cannot go on once the service is silent: it stopped answering, or the bus went away.
 FolderIconWriter::Result silenceFailure(const FolderIconWriter::Environment& environment);
 void finishPending(FolderIconWriter::Environment& environment, GioMetadataWrites::Wait wait);
 std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder,
                                          FolderIconWriter::Environment& environment);
-// The folder's lock for a change, or why the change cannot start: no session bus reaches the
-// metadata service, it gave up earlier, or another writer holds the folder past the wait.
+// The folder's lock for a change, or why the change cannot start: nothing reaches the metadata
+// service (cannotReachMetadata()), it gave up earlier, or another writer holds the folder past the wait.
 std::variant<std::unique_ptr<AdvisoryLock>, FolderIconWriter::Result>
 startChange(const FolderDescriptor& folder, FolderIconWriter::Environment& environment);
 // The metadata a change starts from, or why it cannot go on: the service stopped answering, or the

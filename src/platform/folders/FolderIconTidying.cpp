@@ -44,6 +44,7 @@ Disposition dispositionOf(const Result& result, const QString& pathNow,
         return Disposition::whole;
     }
     switch (*result.failure) {
+    case FolderChangeFailure::servicesSilent:
     case FolderChangeFailure::busy:
     case FolderChangeFailure::unanswered:
     case FolderChangeFailure::waiting:

@@ -180,6 +180,7 @@ Environment Environment::current(FolderStepObserver* steps) {
     const GioFileMetadata::Availability availability = GioFileMetadata::availability();
     environment.metadata = availability == GioFileMetadata::Availability::writes;
     environment.metadataUnreachable = availability == GioFileMetadata::Availability::unreachable;
+    environment.servicesSilent = availability == GioFileMetadata::Availability::awaitingServices;
     environment.themeIcons = std::make_shared<ThemeIconFolder>(ThemeIconFolder::defaultThemePath(), true);
     environment.originalMetadata = OriginalMetadataStore(OriginalMetadataStore::defaultFolder());
     if (environment.metadata) {
@@ -342,8 +343,8 @@ Result removeIcon(FolderDescriptor folder, Environment& environment) {
 }
 
 Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool wasRemoving, Proof proof) {
-    if (environment.metadataUnreachable) {
-        return failed(FolderChangeFailure::unreachable);
+    if (const auto cannot = FolderChangeSteps::cannotReachMetadata(environment)) {
+        return failed(*cannot);
     }
     if (proof == Proof::pathOnly && folder.isOpen() && !isOwnedByUser(folder)) {
         qCWarning(qbPlatform) << "folder icon: a batch noted only the path of" << folder.path()

@@ -57,6 +57,9 @@ struct Environment {
     // gvfs keeps metadata here, but no session bus reaches it (a TTY, a cron job, a bus that died):
     // no folder is changed, since its files and metadata would name different looks.
     bool metadataUnreachable = false;
+    // gvfs's main daemon has not answered yet (GioFileMetadata::Availability::awaitingServices): no
+    // folder is changed, and each waits until it answers.
+    bool servicesSilent = false;
     std::shared_ptr<ThemeIconFolder> themeIcons; // none: `./<name>` entries only
     QString journalFolder;                       // FolderBatchJournal; empty: none kept
     // Where this account keeps the icon metadata its folders had (OriginalIconKeeping); none: a

@@ -4,6 +4,7 @@
 #include "platform/desktop/SessionBus.h"
 #include "platform/metadata/GObjectPointer.h"
 #include "platform/metadata/GioSessionBus.h"
+#include "platform/metadata/GioVfsChoice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +19,6 @@ const QString kMetadataService = QStringLiteral("org.gtk.vfs.Metadata");
 
 GObjectPtr<GFile> fileFor(const QString& path) {
     return GObjectPtr<GFile>(g_file_new_for_path(QFile::encodeName(path).constData()));
-}
-
-// Whether GIO in this process took gvfs's client up, which writes the metadata: GIO picks it at its
-// first use where a session bus is there, else keeps to local files, and keeps that for the run.
-// Nothing is asked of the metadata service: GIO answers its own question about metadata (the
-// writable namespaces) once per process, and what it found then would stand for the whole run.
-bool gioTookGvfsUp() {
-    GVfs* vfs = g_vfs_get_default();
-    return vfs && !g_type_is_a(G_OBJECT_TYPE(vfs), G_OBJECT_TYPE(g_vfs_get_local()));
 }
 
 // Whether GIO in this process keeps file-manager metadata through gvfs once a session bus is
@@ -68,11 +60,18 @@ Availability availability() {
     case SessionBus::Reach::reachable:
         break;
     }
-    // Before GIO takes the connection up for metadata.
-    if (GDBusConnection* connection = GioSessionBus::shared()) {
-        g_object_unref(connection);
+    // GIO picks gvfs's client at its first use where gvfs's main daemon answers then, else keeps to
+    // local files, and keeps that for the run; it is let choose only once the daemon answers here.
+    GDBusConnection* connection = GioSessionBus::shared();
+    if (!connection) {
+        return Availability::unreachable;
     }
-    if (!gioTookGvfsUp()) {
+    const GioVfsChoice::Choice choice = GioVfsChoice::ask(connection);
+    g_object_unref(connection);
+    if (choice == GioVfsChoice::Choice::notYet) {
+        return GioSessionBus::isGone() ? Availability::unreachable : Availability::awaitingServices;
+    }
+    if (choice == GioVfsChoice::Choice::localOnly) {
         // gvfs is there and so is its service, but GIO began without a bus and keeps to local files.
         qCWarning(qbPlatform) << "GIO does not write file-manager metadata through gvfs here";
         return Availability::unreachable;

@@ -29,10 +29,14 @@ enum class Availability {
     writes,      // metadata can be written for local files in this process now
     absent,      // gvfs is not installed, or not in use here: there is no metadata to keep
     unreachable, // gvfs keeps metadata here, but no session bus reaches its service
+    // gvfs keeps metadata here and the bus reaches its service, but gvfs's main daemon has not
+    // answered yet, so GIO is not let near files (GioVfsChoice): nothing can be written until it does.
+    awaitingServices,
 };
 // Asked of the bus each time, within a short bound (its name owned, or one it can start), never of
 // the service itself: a service that is there but stalls is `writes`, and its calls wait and are
-// retried; `unreachable` only where no session bus answers.
+// retried; `unreachable` only where no session bus answers. Until GIO has chosen how it reaches
+// files, gvfs's main daemon is asked too, within its own bound.
 Availability availability();
 // As availability() says `unreachable`, found without asking anything: no session bus is known where
 // gvfs keeps metadata, or GIO's connection to the bus has closed. False says nothing of the service.

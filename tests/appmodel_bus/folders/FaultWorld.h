@@ -20,8 +20,9 @@
 
 namespace qb::test {
 
-// The gvfs metadata services running for a store: each fault scenario's own.
-inline QList<pid_t> metadataServicesOf(const QString& dataHome) {
+// The gvfs processes running for a store (each fault scenario's own) whose name starts with `named`
+// (ending it with a newline asks for that name exactly).
+inline QList<pid_t> gvfsProcessesOf(const QString& dataHome, const QByteArray& named = "gvfsd") {
     const QByteArray marker = "XDG_DATA_HOME=" + dataHome.toUtf8();
     QList<pid_t> services;
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -35,11 +36,16 @@ inline QList<pid_t> metadataServicesOf(const QString& dataHome) {
             continue;
         }
         QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith("gvfsd")) {
+        if (command.open(QIODevice::ReadOnly) && command.readAll().startsWith(named)) {
             services << pid_t(process);
         }
     }
     return services;
+}
+
+// The gvfs metadata services running for a store: each fault scenario's own.
+inline QList<pid_t> metadataServicesOf(const QString& dataHome) {
+    return gvfsProcessesOf(dataHome);
 }
 
 // Whether the process has ended: gone, or a zombie nobody has waited for yet.
@@ -90,6 +96,7 @@ public:
         killServicesOf(dataHome());
     }
 
+    QString root() const { return m_root.path(); }
     QString dataHome() const { return m_root.filePath("home/.local/share"); }
     QString journalFolder() const { return dataHome() + QStringLiteral("/Quenterbloom/batches"); }
     QString parent(int index) const {
@@ -109,6 +116,8 @@ public:
         killServicesOf(dataHome());
         m_bus = std::make_unique<PrivateBus>(m_environment);
     }
+    // gvfs's main daemon on this world's bus (not its metadata service); 0 where none runs.
+    pid_t gvfsMainDaemon() const { return gvfsProcessesOf(dataHome(), "gvfsd\n").value(0); }
     // Whatever stopped the metadata service, it goes on.
     void continueServices() const {
         for (const pid_t service : metadataServicesOf(dataHome())) {

@@ -40,6 +40,8 @@ const QString kOtherToolsIcon = QStringLiteral("other-tool.png");
 const QString kWaiting =
     QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
 const QString kCutOff = QStringLiteral("finished the next time the app starts with a session bus.");
+const QString kServicesWaiting =
+    QStringLiteral("Waiting for the file manager's services; finished as soon as they answer.");
 const QString kNothingOfOurs = QStringLiteral("had no icon from Quenterbloom; left as it was.");
 // Bytes: more than a journal of a few folders with no look (a restore's), less than one with a look.
 constexpr rlim_t kJournalWithoutALook = 4096;
@@ -115,6 +117,7 @@ struct Scenario {
     bool refusingStart = false;       // the first start meets a metadata service that refuses writes
     int stallMilliseconds = 0;        // the metadata service stalls before the first copy's first call
     bool killedInStall = false;       // and the first copy is killed then
+    int gvfsdStallMilliseconds = 0;   // gvfs's main daemon stalls before the first copy's first use of GIO
     bool damagedJournal = false;      // a journal that cannot be read beside the others at a start
     bool manyQueued = false;          // the last kManyQueued batches queued under kFewOpenFiles
     qsizetype firstQueued = 0;        // the batches before those
@@ -212,6 +215,8 @@ struct Scenario {
                 scenario.stallMilliseconds += 2500; // each batch is noted durably, one after another
             }
         }
+        // Past the copy's bound for the daemon's first answer, so its batches wait for it.
+        scenario.gvfsdStallMilliseconds = random.bounded(10) == 0 ? 2500 + int(random.bounded(2000)) : 0;
         if (scenario.secondCopy == SecondCopy::none) {
             scenario.secondFault = {};
             scenario.secondCannotRewrite = false;
@@ -264,6 +269,9 @@ struct Scenario {
             texts << QStringLiteral("the service stalled %1 ms first%2")
                          .arg(stallMilliseconds)
                          .arg(killedInStall ? ", the copy killed then" : "");
+        }
+        if (gvfsdStallMilliseconds > 0) {
+            texts << QStringLiteral("gvfsd stalled %1 ms first").arg(gvfsdStallMilliseconds);
         }
         for (const PlannedFault& fault : faults) {
             texts << QStringLiteral("%1 at step %2").arg(fault.text()).arg(fault.step);
@@ -390,12 +398,13 @@ QString lineOf(const QStringList& report, const QString& folder) {
 // scenarios of batches (applies and restores on overlapping folders, queued) with one fault at one
 // step of theirs (each journal write, each file written, each metadata write sent or answered): the
 // copy killed or quit, the metadata service stopped, continued or killed, the bus lost, a newer batch
-// asked, a parent renamed. Around them: the service stalled before the copy's first call to it, a
-// second copy batching on the same folders after the first or beside it while it waits (at times
-// killed or quit itself, at times unable to rewrite the older journals, as on a full disk), the
-// clock stepped back between the runs, a parent away at a start and back at the next, a start that
-// meets a service refusing every write, a journal that cannot be read, forty more batches queued
-// under a low open-file limit, a record of ours swapped for a hard link to one planted elsewhere.
+// asked, a parent renamed. Around them: the service, or gvfs's main daemon, stalled before the
+// copy's first call to it, a second copy batching on the same folders after the first or beside it
+// while it waits (at times killed or quit itself, at times unable to rewrite the older journals, as
+// on a full disk), the clock stepped back between the runs, a parent away at a start and back at the
+// next, a start that meets a service refusing every write, a journal that cannot be read, forty more
+// batches queued under a low open-file limit, a record of ours swapped for a hard link to one planted
+// elsewhere.
 // Then the service answers again and the app starts: every folder is whole, in the newest look asked
 // for (a quit's unbegun folders as they were, or in that look; a folder whole when a refusing service
 // failed its finish, as it was then), and a look "as it was" is the very `.directory` and metadata it
@@ -455,7 +464,7 @@ class FolderBatchFaultsTest : public QObject {
                     unexpected += QStringLiteral("batch %1 did not report %2; ").arg(k).arg(folders[i]);
                 }
                 if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kWaiting) &&
-                    !line.endsWith(kCutOff) &&
+                    !line.endsWith(kServicesWaiting) && !line.endsWith(kCutOff) &&
                     !(batch.colour == kOriginal && line.endsWith(kNothingOfOurs))) {
                     // Only a folder whose parent moved before its turn may fail, with nothing written:
                     // under way then, or queued beyond what the open-file limit lets batches hold.
@@ -647,6 +656,9 @@ class FolderBatchFaultsTest : public QObject {
             arguments << QStringLiteral("--stall-service")
                       << QString::number(scenario.stallMilliseconds) +
                              (scenario.killedInStall ? QStringLiteral(":kill") : QString());
+        }
+        if (scenario.gvfsdStallMilliseconds > 0) {
+            arguments << QStringLiteral("--stall-gvfsd") << QString::number(scenario.gvfsdStallMilliseconds);
         }
         arguments << QStringList{QStringLiteral("--bus-pid"), QString::number(world.busPid()),
                                  QStringLiteral("--rename"), world.parent(scenario.renamed),

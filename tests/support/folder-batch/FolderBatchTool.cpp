@@ -22,6 +22,8 @@
 //   --stall-service MS[:kill]   the metadata service (started first where none runs) stopped before
 //                         the batches are asked, so the run's first contact with it stalls; continued
 //                         MS later, or this process killed then ("fault stall-kill")
+//   --stall-gvfsd MS      the same with gvfs's main daemon (not its metadata service), continued MS
+//                         later: the run's first use of files through GIO finds it stalled
 // It prints "begun" and "noted" as each batch asked for has its journal written and is taken in (on
 // the intake's thread, in the order asked), "start" and "end" as each batch's turn starts and ends
 // (on the batches' own thread, in order), "reported" once a batch is reported, and "fault ACTION" as
@@ -110,20 +112,27 @@ struct Batch {
     QList<QUrl> folders;
 };
 
-// The metadata service's process on this bus; 0 where none runs.
-pid_t metadataService() {
-    const QDBusReply<uint> pid =
-        QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.gtk.vfs.Metadata"));
+const QString kMetadataService = QStringLiteral("org.gtk.vfs.Metadata");
+const QString kGvfsMainDaemon = QStringLiteral("org.gtk.vfs.Daemon");
+
+// The process of the service of that name on this bus; 0 where none runs.
+pid_t serviceProcess(const QString& name = kMetadataService) {
+    const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(name);
     return pid.isValid() ? pid_t(pid.value()) : 0;
 }
 
-// Stops the metadata service (started by the bus first where none runs) and, on a thread of its own,
-// continues it after `milliseconds` or kills this process then; says which process it stopped
-// ("service PID").
-void stallService(int milliseconds, bool kill) {
-    QDBusConnection::sessionBus().interface()->startService(QStringLiteral("org.gtk.vfs.Metadata"));
-    const pid_t service = metadataService();
-    printLine(QStringLiteral("service %1").arg(service));
+// The metadata service's process on this bus; 0 where none runs.
+pid_t metadataService() {
+    return serviceProcess(kMetadataService);
+}
+
+// Stops the service of that name (started by the bus first where none runs) and, on a thread of its
+// own, continues it after `milliseconds` or kills this process then; says which process it stopped
+// ("service PID" for the metadata service, "gvfsd PID" for gvfs's main daemon).
+void stallService(int milliseconds, bool kill, const QString& name = kMetadataService) {
+    QDBusConnection::sessionBus().interface()->startService(name);
+    const pid_t service = serviceProcess(name);
+    printLine(QStringLiteral("%1 %2").arg(name == kMetadataService ? "service" : "gvfsd").arg(service));
     if (!service) {
         return;
     }
@@ -154,6 +163,7 @@ public:
     QString renameTo;
     int stallMilliseconds = 0;
     bool killInStall = false;
+    int gvfsdStallMilliseconds = 0;
     bool tellSteps = false;
     std::function<void()> askNewer; // on the thread of the step the fault comes at
 
@@ -236,6 +246,8 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
             const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
             plan.stallMilliseconds = parts.value(0).toInt();
             plan.killInStall = parts.value(1) == QLatin1String("kill");
+        } else if (option == QLatin1String("--stall-gvfsd") && !arguments.isEmpty()) {
+            plan.gvfsdStallMilliseconds = arguments.takeFirst().toInt();
         } else if (option == QLatin1String("--bus-pid") && !arguments.isEmpty()) {
             plan.busPid = pid_t(arguments.takeFirst().toInt());
         } else if (option == QLatin1String("--rename") && arguments.size() >= 2) {
@@ -402,6 +414,9 @@ int main(int argc, char** argv) {
     };
     if (plan.stallMilliseconds > 0) {
         stallService(plan.stallMilliseconds, plan.killInStall);
+    }
+    if (plan.gvfsdStallMilliseconds > 0) {
+        stallService(plan.gvfsdStallMilliseconds, false, kGvfsMainDaemon);
     }
     printLine(QStringLiteral("batch"));
     ask(*batches);
