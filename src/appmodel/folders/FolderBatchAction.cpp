@@ -6,9 +6,9 @@
 #include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/WriteFailures.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "render/FolderIconService.h"
 
 #include <QFileInfo>
@@ -75,7 +75,7 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs,
         const FolderValidation::PinnedFolder pinned = FolderValidation::pin(url.toLocalFile());
         m_pinned.insert(url, pinned);
         if (pinned.identity) {
-            noted << FolderBatchJournal::Entry{pinned.path, pinned.identity, change};
+            noted << FolderBatchJournal::Entry{pinned.path, pinned.identity, change, 0, pinned.parent};
             m_parents->hold(FolderDescriptor::openExactly(pinned.path, pinned.identity));
         }
     }
@@ -126,7 +126,8 @@ std::optional<FolderIconError> FolderBatchAction::toldOf(const FolderIconWriter:
 FolderBatchJournal::Entry FolderBatchAction::entryOf(const QUrl& folderURL) const {
     const FolderValidation::PinnedFolder& pinned = m_pinned[folderURL];
     return {pinned.path, pinned.identity,
-            m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore};
+            m_makeImage ? FolderBatchJournal::Change::apply : FolderBatchJournal::Change::restore, 0,
+            pinned.parent};
 }
 
 bool FolderBatchAction::noteParentMove(const FileIdentity& identity, const QString& to) {
@@ -331,8 +332,8 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
         return result ? toldOf(result) : std::optional(failureOf(result));
     }
     const QString now = result.movedTo.isEmpty() ? m_followed.value(folderURL, entry.path) : result.movedTo;
-    FolderIconWriter::Disposition disposition =
-        FolderIconWriter::dispositionOf(result, now, entry.identity, m_environment, m_parents.get());
+    FolderIconWriter::Disposition disposition = FolderIconWriter::dispositionOf(
+        result, now, entry.identity, m_environment, m_parents.get(), entry.parent);
     // Another program held it past the bound: where no batch of ours had begun it, nothing of ours was
     // written and it is as it was.
     if (result.failure == FolderChangeFailure::busy && !m_takenOver.contains(entry)) {

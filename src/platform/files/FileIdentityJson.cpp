@@ -5,6 +5,7 @@ namespace {
 
 const QString kDeviceKey = QStringLiteral("device");
 const QString kInodeKey = QStringLiteral("inode");
+const QString kFileSystemKey = QStringLiteral("fileSystem");
 
 std::optional<quint64> number(const QJsonObject& object, const QString& key) {
     bool ok = false;
@@ -17,6 +18,9 @@ std::optional<quint64> number(const QJsonObject& object, const QString& key) {
 void insert(QJsonObject& object, const FileIdentity& identity) {
     object.insert(kDeviceKey, QString::number(quint64(identity.device)));
     object.insert(kInodeKey, QString::number(quint64(identity.inode)));
+    if (!identity.fileSystem.isEmpty()) {
+        object.insert(kFileSystemKey, QString::fromUtf8(identity.fileSystem));
+    }
 }
 
 std::optional<FileIdentity> read(const QJsonObject& object) {
@@ -25,7 +29,7 @@ std::optional<FileIdentity> read(const QJsonObject& object) {
     if (!device || !inode) {
         return std::nullopt;
     }
-    return FileIdentity{dev_t(*device), ino_t(*inode)};
+    return FileIdentity{dev_t(*device), ino_t(*inode), object.value(kFileSystemKey).toString().toUtf8()};
 }
 
 } // namespace qb::FileIdentityJson

@@ -1,5 +1,7 @@
 #include "platform/files/FolderDescriptor.h"
 
+#include "platform/files/FileSystemName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,7 +106,7 @@ FolderDescriptor FolderDescriptor::openExactly(const QString& folderPath,
         return folder;
     }
     folder.adopt(fd, folderPath);
-    if (expected && folder.identity() != expected) {
+    if (expected && !folder.is(*expected)) {
         folder.close();
         folder.m_opening = Opening::replaced;
     }
@@ -146,6 +148,28 @@ void FolderDescriptor::adopt(int fd, const QString& path) {
 
 std::optional<FileIdentity> FolderDescriptor::identity() const {
     return isOpen() ? std::optional(m_identity) : std::nullopt;
+}
+
+std::optional<FileIdentity> FolderDescriptor::lastingIdentity() const {
+    if (!isOpen()) {
+        return std::nullopt;
+    }
+    FileIdentity lasting = m_identity;
+    lasting.fileSystem = FileSystemName::of(m_fd, m_identity.device);
+    return lasting;
+}
+
+bool FolderDescriptor::is(const FileIdentity& noted) const {
+    return isOpen() && m_identity.inode == noted.inode && isOnFileSystemOf(noted);
+}
+
+bool FolderDescriptor::isOnFileSystemOf(const FileIdentity& noted) const {
+    if (!isOpen()) {
+        return false;
+    }
+    // Asked only where the name decides: another drive may have its device number now.
+    return FileIdentity::onSameFileSystem(noted.fileSystem.isEmpty() ? m_identity : *lastingIdentity(),
+                                          noted);
 }
 
 bool FolderDescriptor::isAt(const QString& path) const {

@@ -24,7 +24,7 @@ public:
     // a component changes into a symlink meanwhile.
     explicit FolderDescriptor(const QString& folderPath);
     // Opens exactly `folderPath`, an absolute clean path, following no symlink anywhere on it, and,
-    // with `expected`, only when it is still that folder.
+    // with `expected`, only when it is still that folder (is()).
     static FolderDescriptor openExactly(const QString& folderPath,
                                         std::optional<FileIdentity> expected = std::nullopt);
     ~FolderDescriptor();
@@ -40,6 +40,14 @@ public:
     QString path() const { return m_path; }
     // Which folder is open; none when none is.
     std::optional<FileIdentity> identity() const;
+    // The same with its file system's lasting name (FileSystemName): what is noted to find it again
+    // after this process ends, whatever device number its drive has then.
+    std::optional<FileIdentity> lastingIdentity() const;
+    // Whether the open folder is the one noted: its file system told by the name noted where one was
+    // (its device number may have changed since), else by the device number.
+    bool is(const FileIdentity& noted) const;
+    // Whether it is on the file system a noted identity is on, told as is() tells.
+    bool isOnFileSystemOf(const FileIdentity& noted) const;
     // True while path() still leads to this very folder without passing a symlink.
     bool isStillAtPath() const { return isAt(m_path); }
     // True while `path` leads to this very folder without passing a symlink.

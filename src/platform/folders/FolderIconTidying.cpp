@@ -1,14 +1,14 @@
 #include "platform/PlatformLogging.h"
 #include "platform/files/WaitBudget.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderSeenElsewhere.h"
 #include "platform/folders/FolderWholeness.h"
-#include "platform/journal/HeldParents.h"
-#include "platform/journal/NotedFolderReach.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/ThemeIconFolder.h"
+#include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/HeldParents.h"
+#include "platform/journal/NotedFolderReach.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ Result changeNoted(const FolderBatchJournal::Entry& entry, const std::optional<E
 
 Disposition dispositionOf(const Result& result, const QString& pathNow,
                           const std::optional<FileIdentity>& identity, Environment& environment,
-                          const HeldParents* parents) {
+                          const HeldParents* parents, const std::optional<FileIdentity>& notedParent) {
     if (!result.failure) {
         return Disposition::whole;
     }
@@ -59,7 +59,7 @@ Disposition dispositionOf(const Result& result, const QString& pathNow,
     if (result.unfinished) {
         return Disposition::forLater;
     }
-    const NotedFolderReach::Found found = NotedFolderReach::find(pathNow, identity, parents);
+    const NotedFolderReach::Found found = NotedFolderReach::find(pathNow, identity, parents, notedParent);
     if (found.reach == NotedFolderReach::Reach::gone) {
         return Disposition::gone;
     }
@@ -126,7 +126,7 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
         const FolderBatchJournal::Entry& entry = entries[begun];
         // Never through a symlink, and only the folder the batch was changing, where that is known.
         NotedFolderReach::Found found =
-            NotedFolderReach::find(entry.path, entry.identity, movedParents.parents);
+            NotedFolderReach::find(entry.path, entry.identity, movedParents.parents, entry.parent);
         if (found.reach != NotedFolderReach::Reach::here) {
             (found.reach == NotedFolderReach::Reach::gone ? finished.gone : finished.unreachable) << entry;
             continue;
@@ -158,7 +158,8 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
         // Known by its path only, and not to be proven the folder noted (another account's): left alone.
         const bool notProven = !entry.identity && result->failure == FolderChangeFailure::replaced;
         switch (notProven ? Disposition::gone
-                          : dispositionOf(*result, now, identities.value(entry.path), environment)) {
+                          : dispositionOf(*result, now, identities.value(entry.path), environment, nullptr,
+                                          entry.parent)) {
         case Disposition::whole:
             finished.whole << FinishedNotes::Folder{entry, *result};
             break;

@@ -5,10 +5,10 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/ChangedFolder.h"
-#include "platform/journal/EncodedIcon.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeFailure.h"
 #include "platform/folders/OriginalMetadataStore.h"
+#include "platform/journal/EncodedIcon.h"
+#include "platform/journal/FolderBatchJournal.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -162,10 +162,12 @@ enum class Disposition {
     unreachable,
 };
 // Where `result` failed, the folder is looked for (at `pathNow`, the very folder `identity` names,
-// through `parents` where they are held) to tell whether it is whole, gone or out of reach.
+// through `parents` where they are held) to tell whether it is whole, gone or out of reach; gone only
+// through `notedParent`, where its journal noted the parent it was in.
 Disposition dispositionOf(const Result& result, const QString& pathNow,
                           const std::optional<FileIdentity>& identity, Environment& environment,
-                          const HeldParents* parents = nullptr);
+                          const HeldParents* parents = nullptr,
+                          const std::optional<FileIdentity>& notedParent = std::nullopt);
 // The reason a folder of this disposition leaves its journal with; none where it stays.
 std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, const Result& result);
 

@@ -49,7 +49,15 @@ PinnedFolder pin(const QString& folderPath) {
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         return {path, std::nullopt};
     }
-    return {path, FileIdentity::of(status)};
+    PinnedFolder pinned{path, FileIdentity::of(status)};
+    // Noted so a later start finds it again whatever number its drive has then, and proves it gone
+    // only through the folder it is in now.
+    if (const FolderDescriptor folder = FolderDescriptor::openExactly(path, pinned.identity);
+        folder.isOpen()) {
+        pinned.identity = folder.lastingIdentity();
+        pinned.parent = folder.parent().lastingIdentity();
+    }
+    return pinned;
 }
 
 } // namespace qb::FolderValidation

@@ -24,7 +24,8 @@ std::optional<FolderChangeFailure> problemWith(const FolderDescriptor& folder);
 // folder or nowhere.
 struct PinnedFolder {
     QString path;
-    std::optional<FileIdentity> identity; // none: no folder was there
+    std::optional<FileIdentity> identity;    // none: no folder was there
+    std::optional<FileIdentity> parent = {}; // the folder it was in; none where it could not be opened
 };
 PinnedFolder pin(const QString& folderPath);
 

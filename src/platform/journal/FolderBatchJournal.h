@@ -37,6 +37,9 @@ public:
         Change change = Change::apply;
         // When a start first found the folder out of reach (microseconds since the epoch); 0: never.
         qint64 unreachableSince = 0;
+        // The folder it was in when noted: only there can it be proven gone (NotedFolderReach). None
+        // in an earlier version's journal.
+        std::optional<FileIdentity> parent = {};
         bool operator==(const Entry& other) const {
             return path == other.path && identity == other.identity && change == other.change;
         }

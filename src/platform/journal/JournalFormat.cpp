@@ -19,6 +19,7 @@ const QString kMadeKey = QStringLiteral("made");
 const QString kOrderKey = QStringLiteral("order");
 const QString kUnreachableSinceKey = QStringLiteral("unreachableSince");
 const QString kPathKey = QStringLiteral("path");
+const QString kParentKey = QStringLiteral("parent");
 const QString kChangeKey = QStringLiteral("change");
 const QString kLookKey = QStringLiteral("look");
 const QString kLookNameKey = QStringLiteral("name");
@@ -42,7 +43,8 @@ QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, const std::op
     QJsonArray folders;
     for (const auto& entry : entries) {
         // As an earlier version wrote it: a journal kept for later starts never grows.
-        if (!entry.identity && entry.change == FolderBatchJournal::Change::apply && !entry.unreachableSince) {
+        if (!entry.identity && !entry.parent && entry.change == FolderBatchJournal::Change::apply &&
+            !entry.unreachableSince) {
             folders.append(entry.path);
             continue;
         }
@@ -51,6 +53,11 @@ QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, const std::op
             {kChangeKey, entry.change == FolderBatchJournal::Change::restore ? kRestore : kApply}};
         if (entry.identity) {
             FileIdentityJson::insert(folder, *entry.identity);
+        }
+        if (entry.parent) {
+            QJsonObject parent;
+            FileIdentityJson::insert(parent, *entry.parent);
+            folder.insert(kParentKey, parent);
         }
         if (entry.unreachableSince > 0) {
             folder.insert(kUnreachableSinceKey, double(entry.unreachableSince));
@@ -104,6 +111,7 @@ QList<FolderBatchJournal::Entry> entriesOf(const QJsonObject& journal) {
             const QJsonObject folder = value.toObject();
             entry.path = folder.value(kPathKey).toString();
             entry.identity = FileIdentityJson::read(folder);
+            entry.parent = FileIdentityJson::read(folder.value(kParentKey).toObject());
             entry.change = folder.value(kChangeKey).toString() == kRestore
                                ? FolderBatchJournal::Change::restore
                                : FolderBatchJournal::Change::apply;

@@ -33,6 +33,8 @@ using test::FolderBatchRun;
 namespace {
 
 constexpr int kFolders = 60;
+// A step of a batch of six folders amid its changes of them: some done, one cut, some not begun.
+constexpr int kMidBatch = 12;
 
 // Renames the folder as a file manager does, through GIO, which takes its folders' metadata along.
 bool renameAsAFileManagerDoes(const QString& folder, const QString& newName) {
@@ -271,6 +273,38 @@ private Q_SLOTS:
         }
         QVERIFY(styled >= 6);
         QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
+    }
+
+    // A batch killed halfway; before the next start its folders' parent is renamed and another made
+    // under its name. That one holds nothing of theirs: the start takes none of them for gone and
+    // leaves it alone; once their parent is back, a start finishes every one of them.
+    void aParentMadeAgainUnderItsNameKeepsItsFolders() {
+        const QString parent = m_home.make("Made again");
+        const QString away = m_home.path("Made again, the first");
+        const QStringList folders = inParent(parent, 6);
+        const auto journals = [] {
+            return QDir(FolderBatchJournal::defaultFolder())
+                .entryList({QStringLiteral("*.batch.json")}, QDir::Files | QDir::Hidden);
+        };
+        FolderBatchRun killed(
+            QStringList{QStringLiteral("--fault"), QStringLiteral("%1:kill").arg(kMidBatch)} +
+            FolderBatchRun::apply(QStringLiteral("#AA3366"), folders));
+        QVERIFY(killed.waitForEnd(60000));
+        QVERIFY(!killed.exitedNormally());
+        QCOMPARE(journals().size(), 1);
+        QVERIFY(QDir().rename(parent, away));
+        QVERIFY(QDir().mkpath(parent));
+
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        QCOMPARE(journals().size(), 1);
+        QCOMPARE(test::folderSnapshot(parent), QStringList());
+        QVERIFY(QDir(parent).removeRecursively());
+        QVERIFY(QDir().rename(away, parent));
+        QVERIFY(FolderBatchRun({QStringLiteral("start")}).finish().isEmpty());
+        for (const QString& folder : folders) {
+            QCOMPARE(test::disagreement(folder), QString());
+        }
+        QVERIFY(journals().isEmpty());
     }
 };
 

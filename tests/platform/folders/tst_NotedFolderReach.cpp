@@ -1,0 +1,160 @@
+#include "platform/files/FolderDescriptor.h"
+#include "platform/folders/FolderIconWriter.h"
+#include "platform/folders/FolderValidation.h"
+#include "platform/journal/FolderBatchJournal.h"
+#include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
+#include "support/FolderSnapshot.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace Writer = qb::FolderIconWriter;
+using qb::FolderBatchJournal;
+using qb::test::folderSnapshot;
+
+namespace {
+
+qb::FolderIconWriter::EncodedIcon lookOf(Qt::GlobalColor colour) {
+    return *Writer::encode(qb::test::solidImage(colour));
+}
+
+// The entry a batch notes for the folder.
+FolderBatchJournal::Entry notedAsABatchDoes(const QString& folder) {
+    const auto pinned = qb::FolderValidation::pin(folder);
+    return {pinned.path, pinned.identity, FolderBatchJournal::Change::apply, 0, pinned.parent};
+}
+
+// The journal of a batch killed before it began the folder, as the next start finds it.
+QString killedBatch(const QString& journals, const FolderBatchJournal::Entry& entry,
+                    const qb::FolderIconWriter::EncodedIcon& look) {
+    const auto journal = FolderBatchJournal::begin(journals, {entry}, look);
+    if (!journal) {
+        return {};
+    }
+    journal->release();
+    return journal->path();
+}
+
+} // namespace
+
+// What a start may take for a noted folder that it cannot open where its journal says: gone only
+// through the parent the folder was in, on its own drive, whatever number the drive has now.
+class NotedFolderReachTest : public QObject {
+    Q_OBJECT
+    qb::test::TemporaryFolders m_folders;
+    QString m_journals;
+
+private Q_SLOTS:
+    void initTestCase() { qunsetenv("DBUS_SESSION_BUS_ADDRESS"); }
+    void init() {
+        m_journals = m_folders.path("batches");
+        QDir(m_journals).removeRecursively();
+    }
+
+    // The parent renamed and another made under its name: the folder is not gone, it waits, and what
+    // is there now is left alone; once its parent is back, the start finishes it. Removed from the
+    // parent it was in, or another folder in its place there, it leaves.
+    void aFolderIsGoneOnlyThroughItsOwnParent_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("its parent made again, then put back") << "made again" << true;
+        QTest::newRow("its parent made again with one of its name, then put back")
+            << "made again with it" << true;
+        QTest::newRow("removed") << "removed" << false;
+        QTest::newRow("another folder in its place") << "replaced" << false;
+    }
+    void aFolderIsGoneOnlyThroughItsOwnParent() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, kept);
+        const QString parent = m_folders.make("Projects");
+        const QString folder = QDir(parent).filePath("A");
+        QVERIFY(QDir().mkpath(folder));
+        const auto look = lookOf(Qt::darkCyan);
+        const QString journal = killedBatch(m_journals, notedAsABatchDoes(folder), look);
+        QVERIFY(!journal.isEmpty());
+        const QString away = m_folders.path("Projects renamed");
+        QDir(away).removeRecursively();
+        if (meanwhile.startsWith("made again")) {
+            QVERIFY(QDir().rename(parent, away));
+            QVERIFY(QDir().mkpath(meanwhile == "made again" ? parent : folder));
+        } else if (meanwhile == "replaced") {
+            // Made while the old one is still there, so it cannot take its inode number.
+            const QString old = QDir(parent).filePath("A before");
+            QVERIFY(QDir().rename(folder, old));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QDir(old).removeRecursively());
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+        }
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(QFileInfo::exists(journal), kept);
+        if (meanwhile != "removed") {
+            QCOMPARE(folderSnapshot(folder), QStringList()); // another folder's: left alone
+        }
+        if (!kept) {
+            return;
+        }
+        QCOMPARE(folderSnapshot(QDir(away).filePath("A")), QStringList()); // not found: not touched
+        Writer::prepareAtStart(m_journals);                                // still made again: still kept
+        QVERIFY(QFileInfo::exists(journal));
+        QVERIFY(QDir(parent).removeRecursively());
+        QVERIFY(QDir().rename(away, parent));
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
+        QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    // A drive back at its path under another device number (a USB stick replugged, a disk image on
+    // another loop device) is the same drive: its folders are known by the drive's lasting name and
+    // their inodes, and finished. Another drive under the number it had, or a journal of an earlier
+    // version (device numbers only) under another number, leave the folder waiting, untouched.
+    void aDriveBackUnderAnotherNumberIsTheSameDrive_data() {
+        QTest::addColumn<QString>("noted");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("its drive, under another number") << "another number" << true;
+        QTest::newRow("another drive, under its number") << "another drive" << false;
+        QTest::newRow("an earlier version's journal, another number") << "earlier, another number" << false;
+    }
+    void aDriveBackUnderAnotherNumberIsTheSameDrive() {
+        QFETCH(QString, noted);
+        QFETCH(bool, finished);
+        const QString folder = QDir(m_folders.make("Stick")).filePath("Photos");
+        QVERIFY(QDir().mkpath(folder));
+        FolderBatchJournal::Entry entry = notedAsABatchDoes(folder);
+        QVERIFY(entry.identity && entry.parent);
+        if (entry.identity->fileSystem.isEmpty()) {
+            QSKIP("the test folders' file system has no lasting name here (tmpfs before Linux 6.7?)");
+        }
+        QCOMPARE(entry.parent->fileSystem, entry.identity->fileSystem);
+        // As noted before the drive went: under the number it had then, or on another drive.
+        for (qb::FileIdentity* identity : {&*entry.identity, &*entry.parent}) {
+            if (noted == "another drive") {
+                identity->fileSystem = "fsid:1";
+            } else {
+                identity->device ^= 0x5a5;
+            }
+        }
+        if (noted.startsWith("earlier")) {
+            entry.identity->fileSystem.clear();
+            entry.parent.reset();
+        }
+        const auto look = lookOf(Qt::darkMagenta);
+        const QString journal = killedBatch(m_journals, entry, look);
+        QVERIFY(!journal.isEmpty());
+
+        Writer::prepareAtStart(m_journals);
+        QCOMPARE(QFileInfo::exists(journal), !finished);
+        if (finished) {
+            QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
+        } else {
+            QCOMPARE(folderSnapshot(folder), QStringList());
+        }
+    }
+};
+
+QB_REGISTER_TEST(NotedFolderReachTest);
+#include "tst_NotedFolderReach.moc"
