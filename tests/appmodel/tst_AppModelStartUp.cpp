@@ -8,6 +8,7 @@
 #include "platform/journal/FolderBatchJournal.h"
 #include "support/AppModelFixture.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/KilledBatch.h"
 #include "support/TestRegistry.h"
 
@@ -388,11 +389,20 @@ private Q_SLOTS:
         model.setAppLanguagePreference(AppLanguagePreference::english);
         const QDir home(QDir::homePath());
         QVERIFY(test::leaveKilledBatch(home.filePath("Killed before its end"), home.filePath("Vol/Photos")));
+        // Done before the batch was killed: the start finds it whole, and does not count it.
+        const QString whole = home.filePath("Done before the kill");
+        QVERIFY(QDir().mkpath(whole));
+        const auto look = FolderIconWriter::encode(test::solidImage(Qt::darkBlue));
+        QVERIFY(look && test::setFolderIcon(*look, whole));
+        QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(),
+                                          {{whole, FolderDescriptor(whole).identity()}}, look));
 
         model.prepareFolderIcons();
         const QString english = QStringLiteral(
             "Finished 1 folder an earlier session left unfinished; 1 other waits for its drive.");
         QTRY_COMPARE(model.statusMessage(), english);
+        // Told as every result is: for as long as it takes to read, from when it shows.
+        QVERIFY(model.statusLine().isClearPending());
         model.setAppLanguagePreference(AppLanguagePreference::chinese);
         QCOMPARE(model.statusMessage(),
                  QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。"));
@@ -400,15 +410,16 @@ private Q_SLOTS:
         QCOMPARE(model.statusMessage(), english);
     }
 
-    // A start that finds nothing to finish or to wait for (the folder is gone since) says nothing.
-    void aStartWithNothingToTellSaysNothing() {
+    // A start that changes nothing and gives nothing up (its folder was whole already) says nothing.
+    void aStartThatChangedNothingSaysNothing() {
         test::AppModelFixture fixture;
         AppModel& model = fixture.model();
-        const QString folder = QDir(QDir::homePath()).filePath("Gone since");
+        const QString folder = QDir(QDir::homePath()).filePath("Whole already");
         QVERIFY(QDir().mkpath(folder));
+        const auto look = FolderIconWriter::encode(test::solidImage(Qt::darkGreen));
+        QVERIFY(look && test::setFolderIcon(*look, folder));
         QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(),
-                                          {{folder, FolderDescriptor(folder).identity()}}));
-        QVERIFY(QDir().rmdir(folder));
+                                          {{folder, FolderDescriptor(folder).identity()}}, look));
         QStringList shown;
         connect(&model, &AppModel::statusMessageChanged, &model, [&] { shown << model.statusMessage(); });
         QSignalSpy reported(&model.applyWorkflow(), &FolderApplyWorkflow::batchReported);
@@ -418,6 +429,32 @@ private Q_SLOTS:
         model.handleFolderURLs({});
         QVERIFY(reported.wait(30000));
         QCOMPARE(shown, QStringList{folderbatch::noFoldersText(model.context().language)});
+        QVERIFY(FolderBatchJournal::claimUnfinished(FolderBatchJournal::defaultFolder()).empty());
+    }
+
+    // What the start gave up is told once, and stays until the person has read it: a folder gone
+    // since (removed), and a journal that could not be read.
+    void theStartTellsWhatItGaveUp() {
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        model.setAppLanguagePreference(AppLanguagePreference::english);
+        const QString folder = QDir(QDir::homePath()).filePath("Gone since");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(),
+                                          {{folder, FolderDescriptor(folder).identity()}}));
+        QVERIFY(QDir().rmdir(folder));
+        QVERIFY(test::writeFile(
+            QDir(FolderBatchJournal::defaultFolder()).filePath("000000000009-nobody-0badf00d.batch.json"),
+            "{\"folders\":[{\"path\":\"/somewhere\",\"device\":"));
+
+        model.prepareFolderIcons();
+        QTRY_VERIFY(!model.statusMessage().isEmpty());
+        QCOMPARE(model.statusMessage(),
+                 QStringLiteral("1 folder an earlier session left unfinished is gone (removed, or another "
+                                "folder in its place) and was left as it is. A record of unfinished folders "
+                                "could not be read in full and was set aside; folders named only in its "
+                                "damaged part may show different icons in different file managers."));
+        QVERIFY(model.isStatusKept());
     }
 
 private:

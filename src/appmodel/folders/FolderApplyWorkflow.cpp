@@ -313,7 +313,9 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
 }
 
 void FolderApplyWorkflow::reportStartMending(const StartMendingReport& report) {
-    showResult([&language = m_language, report] { return folderbatch::startMendingText(report, language); });
+    // What was given up is read to the end, as a batch's failures are.
+    showResult([&language = m_language, report] { return folderbatch::startMendingText(report, language); },
+               report.givesUp());
 }
 
 } // namespace qb

@@ -7,8 +7,8 @@
 #include "appmodel/folders/FolderURLCleaning.h"
 #include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/journal/FolderStepObserver.h"
 #include "render/FolderIconService.h"
 
@@ -156,7 +156,8 @@ private:
         if (!mending.changed.isEmpty()) {
             renderer().refreshFinderDisplay(mending.changed);
         }
-        const StartMendingReport told{mending.finished, mending.waitingForService, mending.outOfReach};
+        const StartMendingReport told{mending.finished, mending.waitingForService,  mending.outOfReach,
+                                      mending.gone,     mending.unreachableTooLong, mending.unreadable};
         if (!told.isEmpty()) {
             m_jobs.putReport(told);
         }

@@ -94,6 +94,24 @@ QString stillWaitingClause(const StartMendingReport& report, const AppLanguage& 
     return language.text(chinese, english);
 }
 
+// What the start finished and what still waits, as one sentence; empty where neither.
+QString doneAtStartText(const StartMendingReport& report, const AppLanguage& language) {
+    QStringList clauses;
+    if (report.finished > 0) {
+        clauses << language.text(QStringLiteral("已处理完之前中断的 %1 个文件夹").arg(report.finished),
+                                 QStringLiteral("Finished %1 an earlier session left unfinished")
+                                     .arg(englishCount(report.finished, u"folder", u"folders")));
+    }
+    if (const QString waiting = stillWaitingClause(report, language); !waiting.isEmpty()) {
+        clauses << waiting;
+    }
+    if (clauses.isEmpty()) {
+        return {};
+    }
+    return clauses.join(language.text(QStringLiteral("；"), QStringLiteral("; "))) +
+           language.text(QStringLiteral("。"), QStringLiteral("."));
+}
+
 bool isChineseCharacter(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
@@ -227,20 +245,46 @@ QString waitingFinishedText(qsizetype count, const AppLanguage& language) {
 }
 
 QString startMendingText(const StartMendingReport& report, const AppLanguage& language) {
-    QStringList clauses;
-    if (report.finished > 0) {
-        clauses << language.text(QStringLiteral("已处理完之前中断的 %1 个文件夹").arg(report.finished),
-                                 QStringLiteral("Finished %1 an earlier session left unfinished")
-                                     .arg(englishCount(report.finished, u"folder", u"folders")));
+    QStringList told;
+    if (const QString done = doneAtStartText(report, language); !done.isEmpty()) {
+        told << done;
     }
-    if (const QString waiting = stillWaitingClause(report, language); !waiting.isEmpty()) {
-        clauses << waiting;
+    if (report.gone > 0) {
+        told << language.text(
+            QStringLiteral("之前中断的 %1已不在原处（已删除，或被另一个文件夹取代），没有再处理。")
+                .arg(folderCount(report.gone, language)),
+            (report.gone == 1 ? QStringLiteral("%1 an earlier session left unfinished is gone (removed, or "
+                                               "another folder in its place) and was left as it is.")
+                              : QStringLiteral("%1 an earlier session left unfinished are gone (removed, or "
+                                               "other folders in their place) and were left as they are."))
+                .arg(folderCount(report.gone, language)));
     }
-    if (clauses.isEmpty()) {
-        return {};
+    if (report.unreachableTooLong > 0) {
+        told << language.text(
+            QStringLiteral("%1已超过 30 天无法访问，不再等待；文件管理器显示的图标可能彼此不一致。")
+                .arg(folderCount(report.unreachableTooLong, language)),
+            (report.unreachableTooLong == 1
+                 ? QStringLiteral("%1 out of reach for 30 days is no longer waited for; file managers may "
+                                  "show it with different icons.")
+                 : QStringLiteral("%1 out of reach for 30 days are no longer waited for; file managers may "
+                                  "show them with different icons."))
+                .arg(folderCount(report.unreachableTooLong, language)));
     }
-    return clauses.join(language.text(QStringLiteral("；"), QStringLiteral("; "))) +
-           language.text(QStringLiteral("。"), QStringLiteral("."));
+    if (report.unreadable > 0) {
+        told << language.text(
+            QStringLiteral("%1 份未完成记录已损坏，无法完整读取，已另存一份；只记在损坏部分的文件夹，"
+                           "文件管理器显示的图标可能彼此不一致。")
+                .arg(report.unreadable),
+            (report.unreadable == 1
+                 ? QStringLiteral("A record of unfinished folders could not be read in full and was set "
+                                  "aside; folders named only in its damaged part may show different icons "
+                                  "in different file managers.")
+                 : QStringLiteral("%1 records of unfinished folders could not be read in full and were set "
+                                  "aside; folders named only in their damaged parts may show different "
+                                  "icons in different file managers.")
+                       .arg(report.unreadable)));
+    }
+    return sentences(told, language);
 }
 
 QString applyStatus(const QString& successMessage, const AppLanguage& language) {

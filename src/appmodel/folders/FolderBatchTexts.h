@@ -48,8 +48,9 @@ QString followedLinksText(const QList<folderurls::FollowedLink>& links, FolderBa
 QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, const AppLanguage& language);
 // Folders that waited for the file manager's metadata service are through, each done.
 QString waitingFinishedText(qsizetype count, const AppLanguage& language);
-// What the start did with the folders earlier runs left unfinished: how many it finished, and how
-// many wait for their drive or the metadata service; empty where it found none.
+// What the start did with the folders earlier runs left unfinished: how many it finished, how many
+// wait for their drive or the metadata service, and what it gave up (folders gone or out of reach
+// too long, journals that could not be read whole); empty where it has nothing to tell.
 QString startMendingText(const StartMendingReport& report, const AppLanguage& language);
 
 // The success message followed by the hint to click the folder when the desktop has not redrawn it.

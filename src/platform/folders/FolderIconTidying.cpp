@@ -35,6 +35,12 @@ Result changeNoted(const FolderBatchJournal::Entry& entry, const std::optional<E
     return finishUnfinished(std::move(folder), environment, false, proof);
 }
 
+// Made whole by the start, not found whole: a folder that showed what was asked, or had nothing of
+// ours to take off, is not told of as finished.
+bool changedByIt(const FinishedNotes::Folder& folder) {
+    return folder.result && !folder.result.alreadyShown && !folder.result.hadNothingOfOurs;
+}
+
 } // namespace
 
 Disposition dispositionOf(const Result& result, const QString& pathNow,
@@ -188,16 +194,19 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
                             FolderStepObserver* steps) {
     [[maybe_unused]] const ThemeIconFolder created(ThemeIconFolder::defaultThemePath(), true);
     // Read and let go at once: a start holds one journal at a time, however many there are.
-    const std::vector<FolderBatchJournal::OnDisk> listed = FolderBatchJournal::listUnfinished(journalFolder);
+    const FolderBatchJournal::Unfinished unfinished = FolderBatchJournal::listUnfinished(journalFolder);
+    const std::vector<FolderBatchJournal::OnDisk>& listed = unfinished.journals;
+    StartMending mending;
+    mending.unreadable = unfinished.unreadable;
     if (listed.empty()) {
-        return {};
+        return mending;
     }
     Environment environment = Environment::current(steps);
     if (environment.metadataUnreachable) {
         // Their files may name another look than their metadata: they wait for a start that can
         // write both.
         qCWarning(qbPlatform) << "unfinished batches wait for a start with a session bus";
-        return {};
+        return mending;
     }
     // The newest journal naming a folder decides its look and finishes it; the older ones let go of
     // it, those a running copy holds too. Where one cannot be rewritten, its entry is still not acted
@@ -220,7 +229,6 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
         }
     }
     const FolderSeenElsewhere::Places places = FolderSeenElsewhere::placesIn(listed);
-    StartMending mending;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (stop && stop->load()) {
             break;
@@ -254,9 +262,13 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
             environment.pending->setMoveNote({});
         }
         mending.changed << finished.changed;
-        mending.finished += finished.whole.size();
+        mending.finished += std::count_if(finished.whole.cbegin(), finished.whole.cend(), changedByIt);
+        mending.gone += journal->leftFor(FolderBatchJournal::Leaving::gone);
+        mending.unreachableTooLong += journal->leftFor(FolderBatchJournal::Leaving::unreachableTooLong);
         mending.waitingForService += finished.waiting.size();
-        mending.outOfReach += finished.unreachable.size();
+        // Those out of reach too long are given up, not waiting.
+        mending.outOfReach +=
+            finished.unreachable.size() - journal->leftFor(FolderBatchJournal::Leaving::unreachableTooLong);
         const qsizetype left = finished.waiting.size() + finished.forLater.size() + finished.notBegun.size() +
                                finished.unreachable.size();
         if (left > 0) {

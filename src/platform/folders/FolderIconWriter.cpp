@@ -4,22 +4,22 @@
 #include "platform/files/AdvisoryLock.h"
 #include "platform/files/FileStatus.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/WaitBudget.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/EarlierLook.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeSteps.h"
 #include "platform/folders/FolderIconFiles.h"
-#include "platform/journal/FolderStepObserver.h"
 #include "platform/folders/OriginalIconKeeping.h"
 #include "platform/folders/OriginalIconRecord.h"
-#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/PngEncoding.h"
 #include "platform/folders/ThemeIconFolder.h"
+#include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/FolderStepObserver.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
@@ -334,8 +334,11 @@ Result setIcon(const EncodedIcon& icon, FolderDescriptor folder, Environment& en
     // folder that moved meanwhile gets its metadata where it is now.
     const auto lastStep = removingFiles(older);
     const Changes changes = environment.metadata ? metadataNaming(name, metadata) : Changes();
-    return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
-                          lastStep, undo, name);
+    const bool alreadyShown = hadPng && !directoryChanged && changes.isEmpty();
+    Result result = changeMetadata(std::move(folder), std::move(lock), environment, changes,
+                                   takeBackTo(metadata), lastStep, undo, name);
+    result.alreadyShown = alreadyShown && result;
+    return result;
 }
 
 Result removeIcon(FolderDescriptor folder, Environment& environment) {
@@ -394,8 +397,10 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
     const Changes changes =
         environment.metadata && (unsetOrOurs || asRecorded) ? metadataNaming(shown, metadata) : Changes();
     // Refused, it stays as it was found, for a later finish.
-    return changeMetadata(std::move(folder), std::move(lock), environment, changes, takeBackTo(metadata),
-                          lastStep, {}, shown);
+    Result result = changeMetadata(std::move(folder), std::move(lock), environment, changes,
+                                   takeBackTo(metadata), lastStep, {}, shown);
+    result.alreadyShown = changes.isEmpty() && result;
+    return result;
 }
 
 void removeUnusedThemeIcons(const Environment& environment) {

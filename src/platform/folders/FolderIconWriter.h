@@ -97,6 +97,9 @@ struct Result {
     bool unfinished = false;
     // A removal found nothing of ours in the folder, and left it as it was.
     bool hadNothingOfOurs = false;
+    // A set found the folder showing the picture already, in `.directory` and the metadata alike:
+    // nothing a file manager shows was written.
+    bool alreadyShown = false;
 
     explicit operator bool() const { return !failure; }
     // The batch's journal keeps it for a later finish.
@@ -218,11 +221,15 @@ struct StartMending {
     // The folders it finished, for file managers to hear of, so a window already open redraws them
     // instead of drawing a picture that is gone; folders it left alone are not among them.
     ChangedFolders changed;
-    // What the person is told: folders of earlier runs made whole, and those still waiting for the
-    // metadata service or out of reach (a drive away).
+    // What the person is told: folders of earlier runs it changed to make them whole (not those it
+    // found whole), those still waiting for the metadata service or out of reach (a drive away),
+    // those given up (gone; out of reach too long), and the journals that could not be read whole.
     qsizetype finished = 0;
     qsizetype waitingForService = 0;
     qsizetype outOfReach = 0;
+    qsizetype gone = 0;
+    qsizetype unreachableTooLong = 0;
+    qsizetype unreadable = 0;
     // Journals with folders that wait for the metadata service, held still (at most kHeldWaiting):
     // the running app finishes them once it answers (else the next start does).
     std::vector<std::unique_ptr<FolderBatchJournal>> waiting;

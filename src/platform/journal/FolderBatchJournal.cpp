@@ -6,6 +6,7 @@
 #include "platform/journal/JournalCopies.h"
 #include "platform/journal/JournalFolder.h"
 #include "platform/journal/JournalFormat.h"
+#include "platform/journal/JournalSalvage.h"
 #include "platform/journal/JournalSequence.h"
 
 #include <QDir>
@@ -220,8 +221,15 @@ bool FolderBatchJournal::leave(const LeavingFolders& folders) {
         qCInfo(qbPlatform) << left[Leaving::unreachableTooLong] << "folders leave the batch journal" << m_path
                            << "after being out of reach for 30 days; they are not finished";
     }
+    // What left is counted once it is durable: a start tells the person of what it gave up.
+    const auto countLeft = [&] {
+        for (const auto& [why, count] : left) {
+            m_left[why] += count;
+        }
+    };
     if (!staying.isEmpty()) {
         if (rewrite(staying)) {
+            countLeft();
             return true;
         }
         qCWarning(qbPlatform) << "could not rewrite the batch journal" << m_path
@@ -234,6 +242,7 @@ bool FolderBatchJournal::leave(const LeavingFolders& folders) {
         return false;
     }
     m_entries.clear();
+    countLeft();
     reach(m_steps, FolderStepObserver::Step::journalWritten);
     m_ownCopy = false; // nothing left to let go of
     release();
@@ -318,6 +327,11 @@ void FolderBatchJournal::release() {
     }
 }
 
+qsizetype FolderBatchJournal::leftFor(Leaving why) const {
+    const auto left = m_left.find(why);
+    return left == m_left.end() ? 0 : left->second;
+}
+
 FolderBatchJournal::Folders FolderBatchJournal::namedByOthers(bool older) const {
     Folders named;
     const Order own = orderKey();
@@ -342,6 +356,11 @@ FolderBatchJournal::Folders FolderBatchJournal::namedByOthers(bool older) const 
 }
 
 std::unique_ptr<FolderBatchJournal> FolderBatchJournal::claimAt(const QString& path) {
+    bool damaged = false;
+    return claimAt(path, damaged);
+}
+
+std::unique_ptr<FolderBatchJournal> FolderBatchJournal::claimAt(const QString& path, bool& damaged) {
     if (const auto parts = journal_folder::partsOfName(path);
         parts && JournalCopies::isRunning(QFileInfo(path).path(), parts->copy)) {
         return nullptr; // a running copy's batch holds it
@@ -358,16 +377,30 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::claimAt(const QString& p
         ::close(fd);
         return nullptr;
     }
-    const std::optional<QJsonObject> json = journal_format::journalJsonOf(fd, status);
-    if (!json) {
-        // Held, so no batch is writing it: it is damaged, and would never be acted on.
-        journal_folder::setAside(path);
-        ::close(fd);
+    if (const std::optional<QJsonObject> json = journal_format::journalJsonOf(fd, status)) {
+        auto journal = std::unique_ptr<FolderBatchJournal>(
+            new FolderBatchJournal(path, fd, journal_format::entriesOf(*json), journal_format::lookOf(*json),
+                                   journal_format::madeOf(*json), journal_format::orderOf(*json)));
+        journal->m_writtenAt = journal_format::microsecondsOf(status.st_mtim);
+        return journal;
+    }
+    // Held, so no batch is writing it: it is damaged.
+    damaged = true;
+    return salvage(path, fd, status);
+}
+
+std::unique_ptr<FolderBatchJournal> FolderBatchJournal::salvage(const QString& path, int fd,
+                                                                const struct stat& status) {
+    const std::optional<journal_salvage::Salvaged> salvaged = journal_salvage::setAsideAndRead(path, fd);
+    // What can be read takes the journal's place, durably, before any folder of it is changed.
+    const int rewritten =
+        salvaged ? writeLocked(path, salvaged->entries, salvaged->look, salvaged->made, salvaged->order) : -1;
+    ::close(fd);
+    if (rewritten < 0) {
         return nullptr;
     }
-    auto journal = std::unique_ptr<FolderBatchJournal>(
-        new FolderBatchJournal(path, fd, journal_format::entriesOf(*json), journal_format::lookOf(*json),
-                               journal_format::madeOf(*json), journal_format::orderOf(*json)));
+    auto journal = std::unique_ptr<FolderBatchJournal>(new FolderBatchJournal(
+        path, rewritten, salvaged->entries, salvaged->look, salvaged->made, salvaged->order));
     journal->m_writtenAt = journal_format::microsecondsOf(status.st_mtim);
     return journal;
 }
@@ -389,8 +422,8 @@ std::vector<std::unique_ptr<FolderBatchJournal>> FolderBatchJournal::claimUnfini
     return claimed;
 }
 
-std::vector<FolderBatchJournal::OnDisk> FolderBatchJournal::listUnfinished(const QString& folder) {
-    std::vector<OnDisk> listed;
+FolderBatchJournal::Unfinished FolderBatchJournal::listUnfinished(const QString& folder) {
+    Unfinished listed;
     if (folder.isEmpty()) {
         return listed;
     }
@@ -398,14 +431,20 @@ std::vector<FolderBatchJournal::OnDisk> FolderBatchJournal::listUnfinished(const
     journal_folder::removeAbandonedBeginnings(folder);
     for (const QString& path : journal_folder::journalPaths(folder)) {
         if (const auto journal = journal_format::peek(path)) {
-            listed.push_back({{journal_format::orderOf(journal->json), journal_format::madeOf(journal->json),
-                               journal->writtenAt, path},
-                              journal_format::entriesOf(journal->json)});
+            listed.journals.push_back({{journal_format::orderOf(journal->json),
+                                        journal_format::madeOf(journal->json), journal->writtenAt, path},
+                                       journal_format::entriesOf(journal->json)});
         } else if (QFileInfo::exists(path)) {
-            claimAt(path); // one that cannot be read is set aside, where nobody holds it
+            // One that cannot be read whole, where nobody holds it: set aside, and what it still names
+            // whole is read.
+            bool damaged = false;
+            if (const auto salvaged = claimAt(path, damaged)) {
+                listed.journals.push_back({salvaged->orderKey(), salvaged->entries()});
+            }
+            listed.unreadable += damaged ? 1 : 0;
         }
     }
-    std::sort(listed.begin(), listed.end(),
+    std::sort(listed.journals.begin(), listed.journals.end(),
               [](const OnDisk& left, const OnDisk& right) { return left.order < right.order; });
     QSet<QString> copies;
     for (const QString& path : journal_folder::journalPaths(folder)) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace qb {
@@ -84,6 +85,11 @@ public:
         Order order;
         QList<Entry> entries;
     };
+    // The journals a start finds, and how many of them could not be read whole.
+    struct Unfinished {
+        std::vector<OnDisk> journals;
+        qsizetype unreadable = 0;
+    };
 
     // `$XDG_DATA_HOME/Quenterbloom/batches`.
     static QString defaultFolder();
@@ -98,13 +104,15 @@ public:
     // version's, which carry none, first, by when they were made or last written). What a batch
     // killed while beginning or rewriting its journal left goes, and so does anything under a
     // journal's name that is no regular file. One that cannot be read (cut short, damaged, far too
-    // large) is set aside once, with a line in the log.
+    // large) is set aside (a copy, kept for 30 days), and what it still names whole takes its place.
     static std::vector<std::unique_ptr<FolderBatchJournal>> claimUnfinished(const QString& folder);
     // As claimUnfinished(), but every journal there, held or not, read and let go at once, so a start
     // holds no more than one at a time: oldest first.
-    static std::vector<OnDisk> listUnfinished(const QString& folder);
-    // The journal at `path` where no running batch holds it, locked from now on; none elsewhere (one
-    // that cannot be read is set aside).
+    static Unfinished listUnfinished(const QString& folder);
+    // The journal at `path` where no running batch holds it, locked from now on; none elsewhere. One
+    // that cannot be read whole is set aside, and the folders it still names whole (with its look,
+    // where that is whole) are written in its place; where it cannot be set aside it stays as it is,
+    // untouched, for a later try.
     static std::unique_ptr<FolderBatchJournal> claimAt(const QString& path);
     // The folders of `newer` (a journal just begun) leave the journals made before it that no running
     // batch holds: `newer` names them now, and finishes them in its look. The entries it took over.
@@ -146,6 +154,8 @@ public:
     bool noteMoves(const FolderMoves& moves);
     // Lets go of it: what it still names waits for a later start (of any copy).
     void release();
+    // How many of its entries left it, through this object, for `why`.
+    qsizetype leftFor(Leaving why) const;
 
 private:
     FolderBatchJournal(QString path, int fd, QList<Entry> entries, std::optional<EncodedIcon> look,
@@ -154,6 +164,11 @@ private:
     // it could not be written.
     static int writeLocked(const QString& path, const QList<Entry>& entries,
                            const std::optional<EncodedIcon>& look, qint64 made, qint64 order);
+    // As claimAt(); `damaged` is set where it could not be read whole.
+    static std::unique_ptr<FolderBatchJournal> claimAt(const QString& path, bool& damaged);
+    // The journal `fd` holds cannot be read whole: set aside, and what can be read of it in its place.
+    static std::unique_ptr<FolderBatchJournal> salvage(const QString& path, int fd,
+                                                       const struct stat& status);
     Order orderKey() const { return {m_order, m_made, m_writtenAt, m_path}; }
     // The folders that the other journals in its folder older (or newer) than it name.
     Folders namedByOthers(bool older) const;
@@ -171,6 +186,7 @@ private:
     qint64 m_order = 0;
     qint64 m_writtenAt = 0;
     FolderStepObserver* m_steps = nullptr;
+    std::map<Leaving, qsizetype> m_left;
 };
 
 } // namespace qb

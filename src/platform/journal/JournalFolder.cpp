@@ -1,6 +1,7 @@
 #include "platform/journal/JournalFolder.h"
 
 #include "platform/PlatformLogging.h"
+#include "platform/files/RegularFile.h"
 #include "platform/journal/JournalFormat.h"
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -35,6 +37,42 @@ constexpr qint64 kSetAsideKeptSeconds = qint64(30) * 24 * 3600;
 
 constexpr int kOrderDigits = 12;
 
+// What was set aside longer ago than it is kept for goes; its time is when it was set aside, since
+// each is a copy written then.
+void removeLongSetAside(const QDir& aside) {
+    for (const QFileInfo& old : aside.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (old.lastModified().secsTo(QDateTime::currentDateTime()) > kSetAsideKeptSeconds) {
+            QFile::remove(old.filePath());
+        }
+    }
+}
+
+// Copies what `from` holds, from its start, to `to`; false on an error.
+bool copyAll(int from, int to) {
+    std::array<char, 64 * 1024> buffer{};
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got == 0;
+        }
+        if (!regular_file::writeAll(to, QByteArrayView(buffer.data(), got))) {
+            return false;
+        }
+        offset += got;
+    }
+}
+
+void syncFolder(const QString& folder) {
+    if (const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 bool isJournalName(const QString& name) {
     return name.endsWith(kJournalSuffix) ||
            (name.startsWith(QLatin1Char('.')) && name.endsWith(kBeginningSuffix));
@@ -42,29 +80,43 @@ bool isJournalName(const QString& name) {
 
 } // namespace
 
-void setAside(const QString& path) {
+bool setAside(const QString& path, int fd) {
     const QFileInfo info(path);
     const QString folder = info.dir().filePath(kSetAsideFolderName);
+    if (!QDir().mkpath(folder)) {
+        qCWarning(qbPlatform) << "could not make the folder" << folder << "to set a batch journal aside in";
+        return false;
+    }
     const QDir aside(folder);
-    if (QDir().mkpath(folder)) {
-        for (const QFileInfo& old : aside.entryInfoList(QDir::Files | QDir::Hidden)) {
-            if (old.lastModified().secsTo(QDateTime::currentDateTime()) > kSetAsideKeptSeconds) {
-                QFile::remove(old.filePath());
-            }
+    removeLongSetAside(aside);
+    // Under its own name where that is free, so a person finds it by the name the log gives.
+    QString to = aside.filePath(info.fileName());
+    int copy =
+        ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (copy < 0 && errno == EEXIST) {
+        to = aside.filePath(info.fileName() + QLatin1Char('.') + randomPart());
+        copy = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
+    }
+    // A copy, not a move: written now, it is kept for its time from now, and the journal stays
+    // where it is until the copy is durable.
+    const bool copied = copy >= 0 && copyAll(fd, copy) && ::fsync(copy) == 0;
+    const int cause = errno;
+    if (copy >= 0) {
+        ::close(copy);
+    }
+    if (!copied) {
+        if (copy >= 0) {
+            ::unlink(QFile::encodeName(to).constData());
         }
+        qCWarning(qbPlatform) << "could not set a copy of a batch journal aside in" << folder << ":"
+                              << std::strerror(cause);
+        return false;
     }
-    const QString to = aside.filePath(info.fileName());
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(to).constData()) == 0) {
-        qCWarning(qbPlatform) << "a batch journal cannot be read (cut short, damaged or far too large); it is"
-                              << "set aside in" << to << "and the folders it named are not finished";
-    } else if (::unlink(QFile::encodeName(path).constData()) == 0) {
-        qCWarning(qbPlatform) << "a batch journal cannot be read (cut short, damaged or far too large) and"
-                              << "could not be set aside; it is removed, and the folders it named are"
-                              << "not finished:" << path;
-    } else {
-        qCWarning(qbPlatform) << "a batch journal cannot be read, nor set aside:" << path << ":"
-                              << std::strerror(errno);
-    }
+    syncFolder(folder);
+    qCWarning(qbPlatform) << "a batch journal cannot be read whole (cut short, damaged or far too large);"
+                          << "it is set aside in" << to;
+    return true;
 }
 
 void removeWhatIsNoJournal(const QString& folder) {

@@ -28,9 +28,10 @@ qint64 highestOrderIn(const QString& folder);
 
 // Makes the folder, private to this account.
 bool makePrivateFolder(const QString& folder);
-// Moves a journal that cannot be read out of the way, once, where a person may still look at it;
-// what was set aside long ago goes.
-void setAside(const QString& path);
+// Keeps a copy of the journal at `path` that cannot be read whole, its bytes as they are (read
+// through `fd`, which holds it), where a person may still look at it for 30 days from now; what was
+// set aside longer ago goes. True once the copy is durable; the journal itself is left as it is.
+bool setAside(const QString& path, int fd);
 // Only regular files of ours belong in the folder of journals: anything else under a journal's name
 // (a symlink, a folder, a FIFO) was put there by something else and is cleared away.
 void removeWhatIsNoJournal(const QString& folder);

@@ -33,9 +33,6 @@ qint64 countOf(const QJsonValue& value) {
     return number > 0 && number < 9e15 ? qint64(number) : 0;
 }
 
-// A journal far larger than any batch writes cannot be one of ours: some hundred thousand folders.
-constexpr qint64 kJournalSizeLimit = qint64(16) * 1024 * 1024;
-
 } // namespace
 
 QByteArray toJson(const QList<FolderBatchJournal::Entry>& entries, const std::optional<EncodedIcon>& look,
@@ -125,10 +122,10 @@ QList<FolderBatchJournal::Entry> entriesOf(const QJsonObject& journal) {
 }
 
 std::optional<QJsonObject> journalJsonOf(int fd, const struct stat& status) {
-    if (status.st_size > kJournalSizeLimit) {
+    if (status.st_size > kSizeLimit) {
         return std::nullopt;
     }
-    const regular_file::ReadResult read = regular_file::readFrom(fd, kJournalSizeLimit);
+    const regular_file::ReadResult read = regular_file::readFrom(fd, kSizeLimit);
     if (read.status != regular_file::ReadStatus::read) {
         return std::nullopt;
     }

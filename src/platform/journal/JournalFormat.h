@@ -26,6 +26,9 @@ qint64 orderOf(const QJsonObject& journal);
 // When it was made, in microseconds since the epoch; 0 for an earlier version's.
 qint64 madeOf(const QJsonObject& journal);
 
+// A journal far larger than any batch writes cannot be one of ours: some hundred thousand folders.
+inline constexpr qint64 kSizeLimit = qint64(16) * 1024 * 1024;
+
 // A journal's JSON, where it is one: an object whose folders are a list. None where it is cut short,
 // damaged or far too large.
 std::optional<QJsonObject> journalJsonOf(int fd, const struct stat& status);

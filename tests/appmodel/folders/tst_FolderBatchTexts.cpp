@@ -6,6 +6,8 @@
 
 using namespace qb;
 
+Q_DECLARE_METATYPE(qb::StartMendingReport)
+
 namespace {
 
 // "name:cause" for a failed folder, "name~cause" for one that failed but was changed all the same,
@@ -228,6 +230,47 @@ private Q_SLOTS:
         const test::LanguageFixture fixture(language);
         const StartMendingReport report{
             .finished = finished, .waitingForService = waitingForService, .outOfReach = outOfReach};
+        QCOMPARE(folderbatch::startMendingText(report, fixture), text);
+    }
+
+    // What a start gave up is told after what it did, each in its own sentence and count.
+    void startMendingTellsWhatWasGivenUp_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<StartMendingReport>("report");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one gone") << "english" << StartMendingReport{.gone = 1}
+                                  << QStringLiteral("1 folder an earlier session left unfinished is gone "
+                                                    "(removed, or another folder in its place) and was left "
+                                                    "as it is.");
+        QTest::newRow("finished, then two out of reach too long")
+            << "english" << StartMendingReport{.finished = 3, .unreachableTooLong = 2}
+            << QStringLiteral("Finished 3 folders an earlier session left unfinished. 2 folders out of reach "
+                              "for 30 days are no longer waited for; file managers may show them with "
+                              "different icons.");
+        QTest::newRow("two records unreadable")
+            << "english" << StartMendingReport{.unreadable = 2}
+            << QStringLiteral("2 records of unfinished folders could not be read in full and were set aside; "
+                              "folders named only in their damaged parts may show different icons in "
+                              "different file managers.");
+        QTest::newRow("all, Chinese")
+            << "chinese"
+            << StartMendingReport{.finished = 1,
+                                  .outOfReach = 1,
+                                  .gone = 2,
+                                  .unreachableTooLong = 1,
+                                  .unreadable = 1}
+            << QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。"
+                              "之前中断的 2 个文件夹已不在原处（已删除，或被另一个文件夹取代），没有再处理。"
+                              "1 个文件夹已超过 30 天无法访问，不再等待；文件管理器显示的图标可能彼此不一致。"
+                              "1 份未完成记录已损坏，无法完整读取，已另存一份；只记在损坏部分的文件夹，"
+                              "文件管理器显示的图标可能彼此不一致。");
+    }
+    void startMendingTellsWhatWasGivenUp() {
+        QFETCH(QString, language);
+        QFETCH(StartMendingReport, report);
+        QFETCH(QString, text);
+        const test::LanguageFixture fixture(language);
+        QVERIFY(report.givesUp());
         QCOMPARE(folderbatch::startMendingText(report, fixture), text);
     }
 };

@@ -1,8 +1,8 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
@@ -56,6 +56,11 @@ void editJournal(const QString& path, const std::function<void(QJsonObject&)>& e
     QJsonObject journal = QJsonDocument::fromJson(qb::test::readFile(path)).object();
     edit(journal);
     QVERIFY(writeFile(path, QJsonDocument(journal).toJson(QJsonDocument::Compact)));
+}
+
+bool setModified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime);
 }
 
 dev_t deviceOf(const QString& path) {
@@ -434,7 +439,8 @@ private Q_SLOTS:
             QVERIFY(QDir(folder).removeRecursively());
         }
 
-        Writer::prepareAtStart(m_journals);
+        // A folder gone is given up, and told of.
+        QCOMPARE(Writer::prepareAtStart(m_journals).gone, kept ? 0 : 1);
         QCOMPARE(QFileInfo::exists(journalPath), kept);
         if (!kept) {
             if (meanwhile == "replaced") {
@@ -503,8 +509,11 @@ private Q_SLOTS:
             json.insert("folders", folders);
         });
         QVERIFY(QDir().rename(parent, m_folders.path(QStringLiteral("Drive away %1").arg(days))));
-        Writer::prepareAtStart(m_journals);
+        const Writer::StartMending mending = Writer::prepareAtStart(m_journals);
         QCOMPARE(QFileInfo::exists(journalPath), kept);
+        // Given up, it is told of; kept, it still waits for its drive.
+        QCOMPARE(mending.unreachableTooLong, kept ? 0 : 1);
+        QCOMPARE(mending.outOfReach, kept ? 1 : 0);
     }
 
     // The newest batch asked for on a folder decides its look at a start, even where an older
@@ -556,36 +565,134 @@ private Q_SLOTS:
         QVERIFY(QDir(m_journals).entryList({"*.batch.json"}, QDir::Files).isEmpty());
     }
 
-    // A journal that cannot be read is set aside once, with a line in the log, and never acted on:
-    // the folders it named are left as they are.
+    // A journal that cannot be read whole is set aside, its bytes as they were, with a line in the
+    // log, and told of once: what it still names whole is finished (the look too, where that part is
+    // whole); one of no use at all is never acted on, and the folders it named are left as they are.
     void aJournalThatCannotBeReadIsSetAside_data() {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("cut short") << "cut short";
-        QTest::newRow("far too large") << "too large";
-        QTest::newRow("no JSON at all") << "garbage";
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("cut short") << "cut short" << true;
+        QTest::newRow("cut short in its folders") << "cut in folders" << false;
+        QTest::newRow("far too large") << "too large" << false;
+        QTest::newRow("no JSON at all") << "garbage" << false;
     }
     void aJournalThatCannotBeReadIsSetAside() {
         QFETCH(QString, damage);
+        QFETCH(bool, finished);
         const QString folder = m_folders.make("Named by a damaged journal");
         const QStringList before = folderSnapshot(folder);
-        const auto journal = FolderBatchJournal::begin(
-            m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, lookOf(Qt::darkMagenta));
+        const auto look = lookOf(Qt::darkMagenta);
+        const auto journal =
+            FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, look);
         QVERIFY(journal);
         journal->release();
         const QString path = journal->path();
         const QByteArray bytes = qb::test::readFile(path);
-        QVERIFY(writeFile(path, damage == "cut short"   ? bytes.chopped(3)
-                                : damage == "too large" ? bytes + QByteArray(17 * 1024 * 1024, ' ')
-                                                        : QByteArray("\x01not a journal")));
+        const QByteArray damaged = damage == "cut short"        ? bytes.chopped(3)
+                                   : damage == "cut in folders" ? bytes.first(bytes.indexOf("\"path\""))
+                                   : damage == "too large"      ? bytes + QByteArray(17 * 1024 * 1024, ' ')
+                                                                : QByteArray("\x01not a journal");
+        QVERIFY(writeFile(path, damaged));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));
-        Writer::prepareAtStart(m_journals);
+        QCOMPARE(Writer::prepareAtStart(m_journals).unreadable, 1);
         QVERIFY(!QFileInfo::exists(path));
         const QString aside = QDir(m_journals).filePath("set-aside/" + QFileInfo(path).fileName());
-        QVERIFY(QFileInfo::exists(aside));
-        QCOMPARE(folderSnapshot(folder), before);
-        Writer::prepareAtStart(m_journals); // nothing more to say
+        QVERIFY(qb::test::readFile(aside) == damaged);
+        if (finished) {
+            QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
+        } else {
+            QCOMPARE(folderSnapshot(folder), before);
+        }
+        QCOMPARE(Writer::prepareAtStart(m_journals).unreadable, 0); // nothing more to say
         QVERIFY(FolderBatchJournal::claimUnfinished(m_journals).empty());
+    }
+
+    // Only the folders named in the damaged part of a journal are lost: those before and after it
+    // are finished, in its look.
+    void aDamagedEntryLosesOnlyItsFolder() {
+        QStringList folders;
+        QList<FolderBatchJournal::Entry> entries;
+        for (const QString& name : {"Before the damage", "Damaged", "After the damage"}) {
+            folders << m_folders.make(name);
+            entries << FolderBatchJournal::Entry{folders.last(),
+                                                 qb::FolderDescriptor(folders.last()).identity()};
+        }
+        const QStringList damagedBefore = folderSnapshot(folders[1]);
+        const auto look = lookOf(Qt::darkYellow);
+        const auto journal = FolderBatchJournal::begin(m_journals, entries, look);
+        QVERIFY(journal);
+        journal->release();
+        QByteArray bytes = qb::test::readFile(journal->path());
+        const qsizetype second = bytes.indexOf("{", bytes.indexOf("}") + 1);
+        QVERIFY(second > 0);
+        bytes[second + 1] = '?'; // its first key's opening quote
+        QVERIFY(writeFile(journal->path(), bytes));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));
+        const Writer::StartMending mending = Writer::prepareAtStart(m_journals);
+        QCOMPARE(mending.unreadable, 1);
+        QCOMPARE(mending.finished, 2);
+        for (const QString& folder : {folders[0], folders[2]}) {
+            QVERIFY2(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)),
+                     qPrintable(folder));
+        }
+        QCOMPARE(folderSnapshot(folders[1]), damagedBefore);
+        QVERIFY(FolderBatchJournal::claimUnfinished(m_journals).empty());
+    }
+
+    // What is set aside is kept for 30 days from when it was set aside, however old the journal was.
+    void whatIsSetAsideIsKeptForItsTimeFromThen() {
+        const QString aside = QDir(m_journals).filePath("set-aside");
+        QVERIFY(QDir().mkpath(aside));
+        const QString longAgo = QDir(aside).filePath("set aside long ago.batch.json");
+        QVERIFY(writeFile(longAgo, "old"));
+        QVERIFY(setModified(longAgo, QDateTime::currentDateTime().addDays(-31)));
+        const auto damagedJournal = [&](const QString& name, int daysOld) {
+            const QString path = QDir(m_journals).filePath(name);
+            return writeFile(path, "{\"folders\":[") &&
+                   setModified(path, QDateTime::currentDateTime().addDays(-daysOld));
+        };
+        QVERIFY(damagedJournal("000000000001-nobody-00000001.batch.json", 40));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(!QFileInfo::exists(longAgo));
+        const QString first = QDir(aside).filePath("000000000001-nobody-00000001.batch.json");
+        QVERIFY(QFileInfo::exists(first));
+
+        QVERIFY(damagedJournal("000000000002-nobody-00000002.batch.json", 1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(QFileInfo::exists(QDir(aside).filePath("000000000002-nobody-00000002.batch.json")));
+        QVERIFY(QFileInfo::exists(first));
+    }
+
+    // A journal that cannot be set aside is never removed for it: it stays as it is, acted on by no
+    // start and told of at each, until one can set it aside and finish what it still names.
+    void aJournalThatCannotBeSetAsideStays() {
+        const QString folder = m_folders.make("Named by a journal that stays");
+        const QStringList before = folderSnapshot(folder);
+        const auto look = lookOf(Qt::darkCyan);
+        const auto journal =
+            FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, look);
+        QVERIFY(journal);
+        journal->release();
+        const QByteArray damaged = qb::test::readFile(journal->path()).chopped(3);
+        QVERIFY(writeFile(journal->path(), damaged));
+        const QString blocker = QDir(m_journals).filePath("set-aside");
+        QVERIFY(writeFile(blocker, "no folder"));
+
+        for (int start = 0; start < 2; ++start) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stays as it is"));
+            QCOMPARE(Writer::prepareAtStart(m_journals).unreadable, 1);
+            QCOMPARE(qb::test::readFile(journal->path()), damaged);
+            QCOMPARE(folderSnapshot(folder), before);
+        }
+        QVERIFY(QFile::remove(blocker));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));
+        QCOMPARE(Writer::prepareAtStart(m_journals).unreadable, 1);
+        QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
+        QVERIFY(!QFileInfo::exists(journal->path()));
     }
 
     // Only regular files of ours are journals: anything else under a journal's name goes, and what
