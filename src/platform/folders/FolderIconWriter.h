@@ -5,10 +5,10 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/ChangedFolder.h"
-#include "platform/journal/EncodedIcon.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderChangeFailure.h"
 #include "platform/folders/OriginalMetadataStore.h"
+#include "platform/journal/EncodedIcon.h"
+#include "platform/journal/FolderBatchJournal.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -165,6 +165,15 @@ Disposition dispositionOf(const Result& result, const QString& pathNow,
                           const HeldParents* parents = nullptr);
 // The reason a folder of this disposition leaves its journal with; none where it stays.
 std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, const Result& result);
+
+// Of noted folders left as they are (the person quit before their turn, another program held
+// them), those that may leave their journal now, each with its reason: `whole` where the folder,
+// opened through `parents` where held, is whole in whatever look it shows, `gone` where it is proven
+// gone. The rest stay for a later finish, every one once the metadata service does not answer.
+FolderBatchJournal::LeavingFolders leavingAsTheyAre(const QList<FolderBatchJournal::Entry>& entries,
+                                                    FolderBatchJournal::Leaving whole,
+                                                    Environment& environment,
+                                                    const HeldParents* parents = nullptr);
 
 // What became of noted folders (finishNoted()), sorted by the rule above.
 struct FinishedNotes {
