@@ -124,7 +124,13 @@ public:
         m_output += m_process.readAllStandardOutput();
         return lines();
     }
-    void sendSignal(int signal) { ::kill(pid_t(m_process.processId()), signal); }
+    // Only to the copy while it runs: never to a process group.
+    void sendSignal(int signal) {
+        if (const pid_t process = pid_t(m_process.processId()); process > 0) {
+            ::kill(process, signal);
+        }
+    }
+    pid_t processId() const { return pid_t(m_process.processId()); }
     int exitCode() const { return m_process.exitCode(); }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // True once it has ended on its own, not by a signal.

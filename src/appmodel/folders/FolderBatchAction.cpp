@@ -278,12 +278,19 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
     for (const QUrl& url : folderURLs.first(begun)) {
         errors << settle(url);
     }
-    // Folders not begun leave the journal, but for those an older batch had begun: they are still
-    // to be finished, in this batch's look.
-    for (const QUrl& url : folderURLs.mid(begun)) {
-        const FolderBatchJournal::Entry entry = entryOf(url);
-        if (entry.identity && !m_takenOver.contains(entry)) {
-            m_leaving[FolderBatchJournal::Leaving::quitBeforeItsTurn] << entry;
+    // Folders not begun leave the journal where they are whole as they are; one an older batch, of
+    // this copy or another, left half done stays, to be finished in this batch's look.
+    if (m_journal) {
+        QList<FolderBatchJournal::Entry> notBegun;
+        for (const QUrl& url : folderURLs.mid(begun)) {
+            if (const FolderBatchJournal::Entry entry = entryOf(url); entry.identity) {
+                notBegun << entry;
+            }
+        }
+        const auto leaving = FolderIconWriter::leavingAsTheyAre(
+            notBegun, FolderBatchJournal::Leaving::quitBeforeItsTurn, m_environment, m_parents.get());
+        for (const auto& [why, entries] : leaving) {
+            m_leaving[why] << entries;
         }
     }
     // The report names moved folders in the order they were asked for, not the order the metadata
@@ -335,8 +342,11 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
     FolderIconWriter::Disposition disposition = FolderIconWriter::dispositionOf(
         result, now, entry.identity, m_environment, m_parents.get(), entry.parent);
     // Another program held it past the bound: where no batch of ours had begun it, nothing of ours was
-    // written and it is as it was.
-    if (result.failure == FolderChangeFailure::busy && !m_takenOver.contains(entry)) {
+    // written, and it leaves where it is whole as it is.
+    if (result.failure == FolderChangeFailure::busy && !m_takenOver.contains(entry) &&
+        !FolderIconWriter::leavingAsTheyAre({entry}, FolderBatchJournal::Leaving::failedWhole, m_environment,
+                                            m_parents.get())
+             .empty()) {
         disposition = FolderIconWriter::Disposition::whole;
     }
     if (const auto leaving = FolderIconWriter::leavingFor(disposition, result)) {
@@ -348,13 +358,12 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
     return result ? toldOf(result) : std::optional(failureOf(result));
 }
 
-void FolderBatchAction::letGoBeforeItsTurn() {
+void FolderBatchAction::letGoBeforeItsTurn(FolderIconWriter::Environment& environment) {
     if (!m_journal) {
         return;
     }
-    QList<FolderBatchJournal::Entry> notBegun = m_journal->entries();
-    notBegun.removeIf([this](const FolderBatchJournal::Entry& entry) { return m_takenOver.contains(entry); });
-    m_journal->leave(notBegun, FolderBatchJournal::Leaving::quitBeforeItsTurn);
+    m_journal->leave(FolderIconWriter::leavingAsTheyAre(
+        m_journal->entries(), FolderBatchJournal::Leaving::quitBeforeItsTurn, environment, m_parents.get()));
     m_journal.reset();
 }
 

@@ -2,9 +2,9 @@
 
 #include "appmodel/folders/MovedFolder.h"
 #include "platform/folders/ChangedFolder.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderValidation.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/journal/HeldParents.h"
 #include "render/FolderIconError.h"
 
@@ -67,22 +67,23 @@ public:
     // The folders it noted, as begin() found them; none where it could not note them.
     QList<FolderBatchJournal::Entry> noted() const;
     // Folders of older batches still waiting in this run that this one takes over: it finishes them
-    // in its look, even where the person quits before their turn.
+    // in its look; where the person quits before their turn, it keeps them unless they are whole.
     void takeOver(const QList<FolderBatchJournal::Entry>& entries);
     // Asks the metadata service once and reads the folders' metadata ahead, sets or removes the icon
     // of each folder in turn, then waits for the metadata still on its way (one bound in all). What
     // failed for each folder, in their order; nothing for one that is done. Once `stop` is set, no
     // other folder is begun: the result then ends with the last folder begun; the others are as
-    // they were, and leave the journal, but for those it took over.
+    // they were, and leave the journal where they are whole as they are.
     QList<std::optional<FolderIconError>> runAll(const QList<QUrl>& folderURLs,
                                                  const std::atomic<bool>& stop);
     // Tells the file managers about every folder changed (through `fileManagers`), keeps the unused
     // theme icons within their budget, and lets go of the batch's journal; where some folders wait,
     // it stays held and comes back with them.
     std::optional<WaitingBatch> announce(FolderIconService& fileManagers);
-    // The person quit before the batch's turn: its folders leave its journal as they are, but for
-    // those it took over from older journals, which are still to be finished.
-    void letGoBeforeItsTurn();
+    // The person quit before the batch's turn: its folders whole as they are (in whatever look) leave
+    // its journal; the others, half done by an older batch, stay to be finished by a start.
+    // `environment`: what reads the folders' metadata, one for every batch let go of at once.
+    void letGoBeforeItsTurn(FolderIconWriter::Environment& environment);
     // Folders that moved while they were changed, where they are now.
     const QList<MovedFolder>& movedFolders() const { return m_moved; }
 

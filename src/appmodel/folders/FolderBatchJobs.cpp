@@ -291,7 +291,8 @@ void FolderBatchJobs::queueTakenIn(std::shared_ptr<TakenIn> batch) {
     if (batch) {
         // The app ends before its turn.
         if (batch->action) {
-            batch->action->letGoBeforeItsTurn();
+            FolderIconWriter::Environment environment = FolderIconWriter::Environment::current(m_steps);
+            batch->action->letGoBeforeItsTurn(environment);
         }
         return;
     }
@@ -362,9 +363,14 @@ bool FolderBatchJobs::stop(std::chrono::milliseconds bound) {
         m_asked.clear();
         notBegun.swap(m_jobs);
     }
+    // One look at the metadata for them all: a service that does not answer costs one bound.
+    std::optional<FolderIconWriter::Environment> environment;
     for (Job& job : notBegun) {
         if (auto* batch = std::get_if<std::shared_ptr<TakenIn>>(&job); batch && (*batch)->action) {
-            (*batch)->action->letGoBeforeItsTurn();
+            if (!environment) {
+                environment = FolderIconWriter::Environment::current(m_steps);
+            }
+            (*batch)->action->letGoBeforeItsTurn(*environment);
         }
     }
     const QDeadlineTimer deadline(bound);

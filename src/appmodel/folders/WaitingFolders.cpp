@@ -4,9 +4,9 @@
 #include "appmodel/folders/FolderWaitingErrors.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/WaitBudget.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/PendingFolders.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
@@ -112,8 +112,13 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
             [journal = batch.journal.get()](const FolderMoves& moves) { return journal->noteMoves(moves); }};
         // A newer batch of another copy, or one whose takeover could not rewrite this journal, decides
         // those it names.
-        const QList<FolderBatchJournal::Entry> overtaken = batch.journal->namedByNewer(batch.folders);
-        batch.journal->leave(overtaken, FolderBatchJournal::Leaving::namedByNewer);
+        QList<FolderBatchJournal::Entry> overtaken = batch.journal->namedByNewer(batch.folders);
+        if (batch.journal->leave(overtaken, FolderBatchJournal::Leaving::namedByNewer)) {
+            // One the newer journal let go of meanwhile (whole by then) is finished here.
+            FolderBatchJournal::Folders kept;
+            kept.add(batch.journal->ownEntriesAmong(overtaken));
+            overtaken.removeIf([&](const FolderBatchJournal::Entry& entry) { return kept.contains(entry); });
+        }
         for (const auto& entry : overtaken) {
             report.takenOver << urlOf(batch, entry);
             report.takenOverBatches << batch.batch;

@@ -9,6 +9,7 @@
 #include "platform/journal/FolderBatchJournal.h"
 #include "platform/journal/HeldParents.h"
 #include "platform/journal/NotedFolderReach.h"
+#include "platform/metadata/GioMetadataWrites.h"
 
 #include <algorithm>
 
@@ -93,6 +94,29 @@ std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, c
         break;
     }
     return std::nullopt;
+}
+
+FolderBatchJournal::LeavingFolders leavingAsTheyAre(const QList<FolderBatchJournal::Entry>& entries,
+                                                    FolderBatchJournal::Leaving whole,
+                                                    Environment& environment, const HeldParents* parents) {
+    FolderBatchJournal::LeavingFolders leaving;
+    if (environment.metadataUnreachable) {
+        return leaving; // its metadata cannot be read: nothing tells it is whole
+    }
+    GioMetadataWrites* metadata = environment.metadata ? environment.metadataWrites.get() : nullptr;
+    for (const FolderBatchJournal::Entry& entry : entries) {
+        if (environment.metadata && (!metadata || metadata->isSilent())) {
+            break;
+        }
+        const NotedFolderReach::Found found = NotedFolderReach::find(entry.path, entry.identity, parents);
+        if (found.reach == NotedFolderReach::Reach::gone) {
+            leaving[FolderBatchJournal::Leaving::gone] << entry;
+        } else if (found.reach == NotedFolderReach::Reach::here &&
+                   FolderWholeness::isWhole(found.folder, metadata) == std::optional(true)) {
+            leaving[whole] << entry;
+        }
+    }
+    return leaving;
 }
 
 void FinishedNotes::leave(FolderBatchJournal& journal) const {

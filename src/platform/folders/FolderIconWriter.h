@@ -174,6 +174,15 @@ Disposition dispositionOf(const Result& result, const QString& pathNow,
 // The reason a folder of this disposition leaves its journal with; none where it stays.
 std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, const Result& result);
 
+// Of noted folders left as they are (the person quit before their turn, another program held
+// them), those that may leave their journal now, each with its reason: `whole` where the folder,
+// opened through `parents` where held, is whole in whatever look it shows, `gone` where it is proven
+// gone. The rest stay for a later finish, every one once the metadata service does not answer.
+FolderBatchJournal::LeavingFolders leavingAsTheyAre(const QList<FolderBatchJournal::Entry>& entries,
+                                                    FolderBatchJournal::Leaving whole,
+                                                    Environment& environment,
+                                                    const HeldParents* parents = nullptr);
+
 // What became of noted folders (finishNoted()), sorted by the rule above.
 struct FinishedNotes {
     struct Folder {

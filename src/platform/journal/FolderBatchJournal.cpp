@@ -189,7 +189,14 @@ bool FolderBatchJournal::leave(const LeavingFolders& folders) {
     const bool done = std::any_of(reasons.cbegin(), reasons.cend(),
                                   [&](const auto& reason) { return isDone(reason.first); });
     const Folders older = done ? namedByOthers(true) : Folders();
+    // A folder handed to a newer journal leaves only while that one names it, durably: it then
+    // finishes it, or lets go of it only once it is whole.
+    const bool handedOver = std::any_of(reasons.cbegin(), reasons.cend(), [](const auto& reason) {
+        return reason.first == Leaving::namedByNewer;
+    });
+    const Folders newer = handedOver ? namedByOthers(false) : Folders();
     bool keptForOlder = false;
+    bool keptUnnamed = false;
     std::map<Leaving, qsizetype> left;
     QList<Entry> staying = m_entries;
     staying.removeIf([&](const Entry& entry) {
@@ -201,6 +208,10 @@ bool FolderBatchJournal::leave(const LeavingFolders& folders) {
                 keptForOlder = true;
                 continue;
             }
+            if (why == Leaving::namedByNewer && !newer.contains(entry)) {
+                keptUnnamed = true;
+                continue;
+            }
             ++left[why];
             return true;
         }
@@ -209,6 +220,10 @@ bool FolderBatchJournal::leave(const LeavingFolders& folders) {
     if (keptForOlder) {
         qCInfo(qbPlatform) << "folders done stay in the batch journal" << m_path
                            << "while an older journal still names them";
+    }
+    if (keptUnnamed) {
+        qCInfo(qbPlatform) << "folders stay in the batch journal" << m_path
+                           << "as no newer journal names them any more";
     }
     if (staying.size() == m_entries.size()) {
         return true;

@@ -50,8 +50,8 @@ public:
         whole,              // a change in the look asked for went through, checked through the folder
         failedWhole,        // a change failed, and the folder was found whole (as it was, or in a look)
         gone,               // checked through its parent: removed, or another folder in its place
-        namedByNewer,       // a newer journal, already durable, names it and finishes it in its look
-        quitBeforeItsTurn,  // the person quit before the batch began it, and no older batch had it
+        namedByNewer,       // a newer journal names it, durably, as it leaves: that one finishes it
+        quitBeforeItsTurn,  // the person quit before the batch began it, and it is whole as it is
         unreachableTooLong, // out of reach for longer than kUnreachableBound
     };
     // How long a folder out of reach is kept for: a drive away for a month is as good as gone.
@@ -135,7 +135,8 @@ public:
     QList<Entry> ownEntriesAmong(const QList<Entry>& entries) const;
     // The one door: its entries for these folders leave it, for `why`, in one durable rewrite; the
     // file goes once nothing is left, and it is held no longer. A folder done (whole, failedWhole)
-    // stays while an older journal still names it, so that one never outlives the newer look. False,
+    // stays while an older journal still names it, so that one never outlives the newer look; one
+    // handed to a newer journal (namedByNewer) stays unless a newer journal names it now. False,
     // with every entry kept, where it could not be rewritten: finishing a whole folder again does no
     // harm.
     bool leave(const QList<Entry>& folders, Leaving why);

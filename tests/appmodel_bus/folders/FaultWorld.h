@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/folders/DirectoryFileEditor.h"
+#include "platform/folders/OwnIconValues.h"
 #include "support/FolderBatchRun.h"
 #include "support/PrivateBus.h"
 #include "support/RefusingMetadataService.h"
@@ -69,6 +71,30 @@ inline void killServicesOf(const QString& dataHome) {
             QThread::msleep(5);
         }
     }
+}
+
+// The look a whole folder shows, as the tool's `state` reads it: its index in `lookNames` (the icon
+// file names of the looks asked for), -1 for none of ours; none where it is mixed or shows a look
+// none of them gives.
+inline std::optional<int> lookShown(const QJsonObject& state, const QStringList& lookNames) {
+    if (!state.value("mixed").toString().isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray directoryFile =
+        QByteArray::fromBase64(state.value("directoryFile").toString().toLatin1());
+    const auto entry = DirectoryFileEditor::icon(directoryFile);
+    const QString shown = entry && OwnIconValues::isOurIconValue(*entry)
+                              ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry))
+                              : QString();
+    if (shown.isEmpty()) {
+        return -1;
+    }
+    for (int look = 0; look < lookNames.size(); ++look) {
+        if (shown.startsWith(lookNames[look].chopped(4))) {
+            return look;
+        }
+    }
+    return std::nullopt;
 }
 
 // One fault scenario's world: a home of its own, a session bus of its own, the folders' parents.

@@ -1,6 +1,6 @@
 #include "FaultWorld.h"
-#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/files/OwnFileNames.h"
+#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnIconValues.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
@@ -493,24 +493,7 @@ class FolderBatchFaultsTest : public QObject {
     // The look a whole folder shows (kOriginal: none of ours); none where it is mixed or shows a
     // look nobody asked for.
     std::optional<int> lookShown(const QJsonObject& state) const {
-        if (!state.value("mixed").toString().isEmpty()) {
-            return std::nullopt;
-        }
-        const QByteArray directoryFile =
-            QByteArray::fromBase64(state.value("directoryFile").toString().toLatin1());
-        const auto entry = DirectoryFileEditor::icon(directoryFile);
-        const QString shown = entry && OwnIconValues::isOurIconValue(*entry)
-                                  ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry))
-                                  : QString();
-        if (shown.isEmpty()) {
-            return kOriginal;
-        }
-        for (int colour = 0; colour < m_lookNames.size(); ++colour) {
-            if (shown.startsWith(m_lookNames[colour].chopped(4))) {
-                return colour;
-            }
-        }
-        return std::nullopt;
+        return test::lookShown(state, m_lookNames);
     }
 
     // Each folder as the scenario's world shows it: whole, and in one of the looks it may end in.

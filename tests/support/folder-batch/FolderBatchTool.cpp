@@ -15,10 +15,13 @@
 //                         stop-service:MS (stopped for MS, then continued), stop-service-kill:MS
 //                         (stopped, and this process killed MS later), stop-service-lose-bus:MS:MS2
 //                         (stopped for MS, and the bus lost MS2 after it continued), kill-service,
+//                         hold (this process stops itself, as SIGSTOP does: the test continues it,
+//                         quits it or kills it),
 //                         lose-bus (kills the process --bus-pid names), rename (gio rename of
 //                         --rename FROM NAME); several --fault options may be given
 //   --bus-pid PID   --rename FROM NAME
 //   --tell-steps          prints the lines below with no fault too
+//   --count-steps         prints "steps N" as it ends: how many steps it took
 //   --stall-service MS[:kill]   the metadata service (started first where none runs) stopped before
 //                         the batches are asked, so the run's first contact with it stalls; continued
 //                         MS later, or this process killed then ("fault stall-kill")
@@ -45,8 +48,8 @@
 #include "platform/files/FileSizeLimit.h"
 #include "platform/folders/FileManagerNotice.h"
 #include "platform/folders/FileSystemNotifier.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/journal/FolderStepObserver.h"
 #include "platform/settings/UserDefaults.h"
 #include "render/FolderIconService.h"
@@ -165,6 +168,8 @@ public:
     bool killInStall = false;
     int gvfsdStallMilliseconds = 0;
     bool tellSteps = false;
+    bool countSteps = false;
+    int taken() const { return m_taken.load(); }
     std::function<void()> askNewer; // on the thread of the step the fault comes at
 
     void reached(Step taken) override {
@@ -219,6 +224,8 @@ private:
                     ::kill(busPid, SIGKILL);
                 }
             }).detach();
+        } else if (action == QLatin1String("hold")) {
+            ::raise(SIGSTOP);
         } else if (action == QLatin1String("lose-bus")) {
             ::kill(busPid, SIGKILL);
         } else if (action == QLatin1String("rename")) {
@@ -242,6 +249,8 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
                                             parts.value(1), parts.value(2).toInt(), parts.value(3).toInt()};
         } else if (option == QLatin1String("--tell-steps")) {
             plan.tellSteps = true;
+        } else if (option == QLatin1String("--count-steps")) {
+            plan.countSteps = plan.tellSteps = true;
         } else if (option == QLatin1String("--stall-service") && !arguments.isEmpty()) {
             const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
             plan.stallMilliseconds = parts.value(0).toInt();
@@ -420,5 +429,9 @@ int main(int argc, char** argv) {
     }
     printLine(QStringLiteral("batch"));
     ask(*batches);
-    return application.exec() == 0 ? 0 : 1;
+    const int exitCode = application.exec() == 0 ? 0 : 1;
+    if (plan.countSteps) {
+        printLine(QStringLiteral("steps %1").arg(plan.taken()));
+    }
+    return exitCode;
 }
