@@ -4,11 +4,14 @@
 #include "ImportPicture.h"
 #include "catalog/EmojiThemeCatalog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThreadPool>
+#include <algorithm>
 
 namespace qb::test {
 namespace {
@@ -80,17 +83,47 @@ QQuickItem* FilledWindow::page(const QString& name) const {
     return m_ui.item(QStringLiteral("page.") + name);
 }
 
+namespace {
+
+// An image or loader of the window still reading what it shows (status Loading).
+bool stillLoading(const QQuickItem* item) {
+    constexpr int kLoading = 2;
+    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader")) &&
+        item->property("status").toInt() == kLoading) {
+        return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), stillLoading);
+}
+
+// A frame asked for and not yet drawn: QWindow::requestUpdate() delivers its request on a timer of
+// the window's own.
+bool framePending(QQuickWindow* window) {
+    return !QAbstractEventDispatcher::instance()->registeredTimers(window).isEmpty();
+}
+
+} // namespace
+
 void FilledWindow::settle(QQuickWindow* window) {
-    QThreadPool::globalInstance()->waitForDone(5000);
+    constexpr int kLimitMs = 5000;
+    // Longer than one step of Qt's animation timer (16 ms): a running animation asks for a frame
+    // within it. Timers fire in the order they fall due, so on a busy machine the animation's step
+    // still comes before the end of this one.
+    constexpr int kAnimationStepMs = 20;
+    constexpr int kQuietSteps = 2;
+    QElapsedTimer waited;
+    waited.start();
+    QThreadPool::globalInstance()->waitForDone(kLimitMs);
     int frames = 0;
     const QMetaObject::Connection counting =
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
-    QElapsedTimer waited;
-    waited.start();
-    int seen = -1;
-    while (frames != seen && waited.elapsed() < 5000) {
-        seen = frames;
-        QTest::qWait(150);
+    int quietSteps = 0;
+    while (quietSteps < kQuietSteps && waited.elapsed() < kLimitMs) {
+        const int seen = frames;
+        QTest::qWait(kAnimationStepMs);
+        const bool busy = frames != seen || framePending(window) || stillLoading(window->contentItem()) ||
+                          QThreadPool::globalInstance()->activeThreadCount() > 0;
+        quietSteps = busy ? 0 : quietSteps + 1;
     }
     QObject::disconnect(counting);
 }

@@ -35,7 +35,8 @@ public:
     bool open(const QString& page);
     QQuickItem* page(const QString& name) const;
 
-    // Waits until nothing has been drawn for a moment (pictures loaded, animations done), or 5 s.
+    // Waits until the window is still, or 5 s: no picture or page being read, no work in Qt's pool,
+    // no frame asked for, and none drawn over two steps of the animation timer (animations done).
     static void settle(QQuickWindow* window);
     // Resizes the window and waits until it is laid out and drawn at the new size.
     static bool resize(QQuickWindow* window, int width, int height);
