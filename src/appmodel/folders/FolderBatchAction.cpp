@@ -279,11 +279,13 @@ QList<std::optional<FolderIconError>> FolderBatchAction::runAll(const QList<QUrl
         errors << settle(url);
     }
     // Folders not begun leave the journal where they are whole as they are; one an older batch, of
-    // this copy or another, left half done stays, to be finished in this batch's look.
+    // this copy or another, left half done stays, to be finished in this batch's look, and so does
+    // every one taken over from an older journal: that batch was not quit.
     if (m_journal) {
         QList<FolderBatchJournal::Entry> notBegun;
         for (const QUrl& url : folderURLs.mid(begun)) {
-            if (const FolderBatchJournal::Entry entry = entryOf(url); entry.identity) {
+            if (const FolderBatchJournal::Entry entry = entryOf(url);
+                entry.identity && !m_takenOver.contains(entry)) {
                 notBegun << entry;
             }
         }
@@ -362,8 +364,11 @@ void FolderBatchAction::letGoBeforeItsTurn(FolderIconWriter::Environment& enviro
     if (!m_journal) {
         return;
     }
+    // Those taken over from older journals stay: those batches were not quit.
+    QList<FolderBatchJournal::Entry> notBegun = m_journal->entries();
+    notBegun.removeIf([this](const FolderBatchJournal::Entry& entry) { return m_takenOver.contains(entry); });
     m_journal->leave(FolderIconWriter::leavingAsTheyAre(
-        m_journal->entries(), FolderBatchJournal::Leaving::quitBeforeItsTurn, environment, m_parents.get()));
+        notBegun, FolderBatchJournal::Leaving::quitBeforeItsTurn, environment, m_parents.get()));
     m_journal.reset();
 }
 

@@ -67,7 +67,7 @@ public:
     // The folders it noted, as begin() found them; none where it could not note them.
     QList<FolderBatchJournal::Entry> noted() const;
     // Folders of older batches still waiting in this run that this one takes over: it finishes them
-    // in its look; where the person quits before their turn, it keeps them unless they are whole.
+    // in its look, even where the person quits before their turn.
     void takeOver(const QList<FolderBatchJournal::Entry>& entries);
     // Asks the metadata service once and reads the folders' metadata ahead, sets or removes the icon
     // of each folder in turn, then waits for the metadata still on its way (one bound in all). What
@@ -81,7 +81,8 @@ public:
     // it stays held and comes back with them.
     std::optional<WaitingBatch> announce(FolderIconService& fileManagers);
     // The person quit before the batch's turn: its folders whole as they are (in whatever look) leave
-    // its journal; the others, half done by an older batch, stay to be finished by a start.
+    // its journal; the others, half done by an older batch, stay to be finished by a start, and so do
+    // those it took over from older journals.
     // `environment`: what reads the folders' metadata, one for every batch let go of at once.
     void letGoBeforeItsTurn(FolderIconWriter::Environment& environment);
     // Folders that moved while they were changed, where they are now.
