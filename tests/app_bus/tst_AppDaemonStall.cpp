@@ -1,6 +1,6 @@
 #include "app_bus/AppProcess.h"
 #include "platform/files/FolderDescriptor.h"
-#include "platform/folders/FolderBatchJournal.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/MetadataAccess.h"
