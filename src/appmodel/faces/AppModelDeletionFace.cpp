@@ -58,9 +58,7 @@ void AppModelDeletionFace::confirmPendingDeletion() {
     }
     std::visit(Removal{m_parts.favorites, m_parts.collections, m_context.imageStore}, confirmation->target);
     // The status follows the language in force now, not the one the dialog was made in.
-    showStatus([&l = m_context.language, target = confirmation->target] {
-        return deletiontexts::removedStatus(target, l);
-    });
+    showStatus(deletiontexts::removedStatus(confirmation->target, m_context.language));
 }
 
 void AppModelDeletionFace::cancelPendingDeletion() {
