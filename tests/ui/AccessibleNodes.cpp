@@ -22,8 +22,7 @@ void collect(QAccessibleInterface* node, QList<AccessibleNode>& nodes, int depth
             continue;
         }
         nodes.append({child->role(), child->text(QAccessible::Name),
-                      qobject_cast<QQuickItem*>(child->object()), child->state(), depth,
-                      child->text(QAccessible::Description)});
+                      qobject_cast<QQuickItem*>(child->object()), child->state(), depth});
         collect(child, nodes, depth + 1);
     }
 }

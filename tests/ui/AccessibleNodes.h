@@ -16,7 +16,6 @@ struct AccessibleNode {
     QQuickItem* item;
     QAccessible::State state;
     int depth;
-    QString description;
 };
 
 // What assistive tools can reach from the window, depth first.

@@ -23,7 +23,6 @@ Item {
         spacing: 12
 
         Text {
-            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             width: parent.width
             text: panel.presenter.texts.currentAsset || ""
@@ -77,7 +76,6 @@ Item {
                     }
                 }
                 Text {
-                    Accessible.role: Accessible.Heading
                     textFormat: Text.PlainText
                     objectName: "selectedAssetTitle"
                     anchors.horizontalCenter: parent.horizontalCenter

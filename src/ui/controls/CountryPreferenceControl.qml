@@ -16,9 +16,8 @@ Column {
     Text {
         textFormat: Text.PlainText
         visible: !control.isCompact
-        text: control.setup.countryTitle
+        text: control.setup.countryTitle.toUpperCase()
         font.family: Theme.fontFamily
-        font.capitalization: Font.AllUppercase
         font.pixelSize: 11
         font.weight: Font.Bold
         color: Theme.inkSoft

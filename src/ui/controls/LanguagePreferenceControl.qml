@@ -17,9 +17,8 @@ Column {
         textFormat: Text.PlainText
         visible: !control.isCompact
         anchors.horizontalCenter: parent.horizontalCenter
-        text: control.setup.languageTitle
+        text: control.setup.languageTitle.toUpperCase()
         font.family: Theme.fontFamily
-        font.capitalization: Font.AllUppercase
         font.pixelSize: 11
         font.weight: Font.Bold
         color: Theme.inkSoft

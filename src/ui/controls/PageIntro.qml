@@ -13,12 +13,11 @@ Column {
         textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap
-        text: intro.eyebrow
-        font: Theme.typography.overlineCaps
+        text: intro.eyebrow.toUpperCase()
+        font: Theme.typography.overline
         color: Theme.inkSoft
     }
     Text {
-        Accessible.role: Accessible.Heading
         textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap

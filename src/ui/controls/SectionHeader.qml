@@ -19,13 +19,11 @@ Column {
         spacing: 10
         Text {
             id: titleText
-            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "sectionTitle"
             anchors.verticalCenter: parent.verticalCenter
-            text: header.title
+            text: header.title.toUpperCase()
             font.family: Theme.typography.overline.family
-            font.capitalization: Font.AllUppercase
             font.pixelSize: Theme.typography.overline.pixelSize
             font.weight: Theme.typography.overline.weight
             font.letterSpacing: 0.4

@@ -91,9 +91,8 @@ Item {
                 id: stageTitle
                 textFormat: Text.PlainText
                 objectName: "stageTitle"
-                text: stage.presenter.stageTitle
+                text: stage.presenter.stageTitle.toUpperCase()
                 font.family: Theme.typography.overline.family
-                font.capitalization: Font.AllUppercase
                 font.pixelSize: Theme.typography.overline.pixelSize
                 font.weight: Theme.typography.overline.weight
                 font.letterSpacing: 0.35

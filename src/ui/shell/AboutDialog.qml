@@ -14,7 +14,6 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
-            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "aboutTitle"
             text: about.shell.appTitle

@@ -59,11 +59,9 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: button.title
-        // A page tab, selected while its page is open: AT-SPI carries no checkable state, so a checked
-        // push button would not be heard as one of several.
-        accessibleRole: Accessible.PageTab
-        Accessible.selectable: true
-        Accessible.selected: button.active
+        // Which page is open.
+        Accessible.checkable: true
+        Accessible.checked: button.active
         focusRadius: 14
         onClicked: button.clicked()
     }

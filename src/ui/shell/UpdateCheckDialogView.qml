@@ -15,7 +15,6 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
-            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "updateTitle"
             width: parent.width

@@ -42,9 +42,8 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: panel.presenter.texts.eyebrow
+                    text: panel.presenter.texts.eyebrow.toUpperCase()
                     font.family: Theme.fontFamily
-                    font.capitalization: Font.AllUppercase
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: Theme.inkSoft

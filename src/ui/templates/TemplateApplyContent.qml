@@ -20,11 +20,10 @@ Column {
             textFormat: Text.PlainText
             objectName: "templateApplyOverline"
             text: content.presenter.applyOverline
-            font: Theme.typography.overlineCaps
+            font: Theme.typography.overline
             color: Theme.inkSoft
         }
         Text {
-            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             width: parent.width
             text: content.presenter.applyTitle

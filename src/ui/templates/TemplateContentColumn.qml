@@ -45,7 +45,6 @@ Item {
             height: Math.max(themeTitle.implicitHeight, favoriteToggle.implicitHeight)
             Text {
                 id: themeTitle
-                Accessible.role: Accessible.Heading
                 textFormat: Text.PlainText
                 objectName: "templateThemeTitle"
                 anchors.verticalCenter: parent.verticalCenter

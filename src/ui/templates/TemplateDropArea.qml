@@ -66,7 +66,6 @@ Item {
             image: area.presenter.previewImage
         }
         Text {
-            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "templateSelectedIconTitle"
             width: parent.width

@@ -19,7 +19,6 @@ Item {
             topPadding: 20
             spacing: 4
             Text {
-                Accessible.role: Accessible.Heading
                 textFormat: Text.PlainText
                 width: parent.width
                 text: sidebar.presenter.libraryTitle

@@ -42,9 +42,9 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: card.palette.style
+                    text: card.palette.style.toUpperCase()
                     elide: Text.ElideRight
-                    font: Theme.typography.overlineCaps
+                    font: Theme.typography.overline
                     color: Theme.inkSoft
                 }
                 Text {

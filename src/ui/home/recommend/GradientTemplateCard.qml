@@ -45,9 +45,9 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: card.entry.style
+                    text: card.entry.style.toUpperCase()
                     elide: Text.ElideRight
-                    font: Theme.typography.overlineCaps
+                    font: Theme.typography.overline
                     color: Theme.inkSoft
                 }
                 Text {

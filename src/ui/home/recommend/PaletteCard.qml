@@ -29,7 +29,6 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: card.palette.title
-        Accessible.description: card.palette.style
         // Inside the edge: the row it scrolls in clips there.
         focusRadius: 14
         focusGap: -Theme.focusRingWidth
@@ -44,9 +43,9 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.palette.style
+            text: card.palette.style.toUpperCase()
             elide: Text.ElideRight
-            font: Theme.typography.overlineCaps
+            font: Theme.typography.overline
             color: Theme.inkSoft
         }
         Text {

@@ -82,7 +82,7 @@ Item {
                 width: parent.width
                 text: presenter.texts.cardCaption ?? ""
                 elide: Text.ElideRight
-                font: Theme.typography.overlineCaps
+                font: Theme.typography.overline
                 color: Theme.inkSoft
             }
             Text {

@@ -97,7 +97,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     text: presenter.texts.quickColorsTitle ?? ""
-                    font: Theme.typography.overlineCaps
+                    font: Theme.typography.overline
                     color: Theme.inkSoft
                 }
                 Grid {
