@@ -22,7 +22,8 @@ void collect(QAccessibleInterface* node, QList<AccessibleNode>& nodes, int depth
             continue;
         }
         nodes.append({child->role(), child->text(QAccessible::Name),
-                      qobject_cast<QQuickItem*>(child->object()), child->state(), depth});
+                      qobject_cast<QQuickItem*>(child->object()), child->state(), depth,
+                      child->text(QAccessible::Description)});
         collect(child, nodes, depth + 1);
     }
 }

@@ -16,6 +16,7 @@ struct AccessibleNode {
     QQuickItem* item;
     QAccessible::State state;
     int depth;
+    QString description;
 };
 
 // What assistive tools can reach from the window, depth first.

@@ -268,7 +268,7 @@ private Q_SLOTS:
     void recentColorsStrip_data() {
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("title");
-        QTest::newRow("en") << false << "RECENT COLORS";
+        QTest::newRow("en") << false << "Recent Colors";
         QTest::newRow("zh") << true << "最近使用";
     }
     void recentColorsStrip() {
@@ -281,6 +281,8 @@ private Q_SLOTS:
         const QFont font = label->property("font").value<QFont>();
         QCOMPARE(font.pixelSize(), 10);
         QCOMPARE(font.weight(), QFont::Medium);
+        // Drawn in capitals, read in its own case.
+        QCOMPARE(font.capitalization(), QFont::AllUppercase);
         QCOMPARE(ui.sceneRect(QStringLiteral("stageSwatch0")).left() -
                      ui.sceneRect(QStringLiteral("recentColorsLabel")).right(),
                  12.0);
@@ -307,7 +309,7 @@ private Q_SLOTS:
         const auto badge = [&] {
             return ui.item(QStringLiteral("featuredPalette"))->property("badge").toString();
         };
-        QCOMPARE(titleOf(QStringLiteral("paletteHeader")), QStringLiteral("COLOR REFERENCE"));
+        QCOMPARE(titleOf(QStringLiteral("paletteHeader")), QStringLiteral("Color Reference"));
         QCOMPARE(badge(), QStringLiteral("Featured"));
         QVERIFY(textOf(ui, QStringLiteral("paletteCaption"))
                     .endsWith(QStringLiteral("Click any color to apply it.")));
@@ -316,7 +318,7 @@ private Q_SLOTS:
         QTRY_VERIFY(textOf(ui, QStringLiteral("paletteCaption"))
                         .endsWith(QStringLiteral("Click any color to replace the selected gradient slot.")));
         QTRY_VERIFY(ui.isShown(QStringLiteral("templateHeader")));
-        QCOMPARE(titleOf(QStringLiteral("templateHeader")), QStringLiteral("RECOMMENDED GRADIENTS"));
+        QCOMPARE(titleOf(QStringLiteral("templateHeader")), QStringLiteral("Recommended Gradients"));
         const QString card =
             namesStartingWith(ui.window()->contentItem(), QStringLiteral("templateCard_")).value(0);
         QVERIFY(!card.isEmpty());

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QVERIFY(ui.model().isHomeGradientActive());
         QVERIFY(!ui.model().homeWorkbench()->hasDraft());
         QTRY_VERIFY(!ui.isShown("solidWorkbench"));
-        QCOMPARE(text(ui, "selectedCardCaption"), QString("CURRENT GRADIENT"));
+        QCOMPARE(text(ui, "selectedCardCaption"), QString("Current Gradient"));
         QVERIFY(ui.isShown("selectedCardGradient"));
 
         ui.model().showStatus("marker");
@@ -85,7 +85,7 @@ private Q_SLOTS:
         ui.click("modeTile.solid");
         QVERIFY(!ui.model().isHomeGradientActive());
         QTRY_VERIFY(ui.isShown("solidWorkbench"));
-        QCOMPARE(text(ui, "selectedCardCaption"), QString("CURRENT TONE"));
+        QCOMPARE(text(ui, "selectedCardCaption"), QString("Current Tone"));
         QVERIFY(ui.isShown("selectedCardDot"));
     }
 

@@ -155,11 +155,11 @@ private Q_SLOTS:
         qb::AppModel& model = ui.model();
         HomeWorkbenchPresenter presenter;
         presenter.setAppModel(&model);
-        QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("CURRENT TONE"));
+        QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("Current Tone"));
         QCOMPARE(presenter.selectedCardValue(), model.selectedBadgeText());
 
         model.useHomeGradientMode(false);
-        QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("CURRENT GRADIENT"));
+        QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("Current Gradient"));
         QCOMPARE(presenter.selectedCardValue(),
                  model.home().homeGradientConfiguration().localizedBadgeText(model.context().language));
         // While a boundary is dragged the strip shows the draft.
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(presenter.effectiveGradient() != committed);
 
         model.workspace().setMode(ActionMode::restore);
-        QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("CURRENT TONE"));
+        QCOMPARE(presenter.texts().value("cardCaption").toString(), QString("Current Tone"));
         QCOMPARE(presenter.selectedCardValue(), model.selectedBadgeText());
     }
 

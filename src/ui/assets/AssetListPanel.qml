@@ -33,6 +33,7 @@ Item {
                 width: parent.width - count.width - 10
                 spacing: 4
                 Text {
+                    Accessible.role: Accessible.Heading
                     textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight

@@ -23,6 +23,7 @@ Item {
         spacing: 12
 
         Text {
+            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             width: parent.width
             text: panel.presenter.texts.currentAsset || ""
@@ -76,6 +77,7 @@ Item {
                     }
                 }
                 Text {
+                    Accessible.role: Accessible.Heading
                     textFormat: Text.PlainText
                     objectName: "selectedAssetTitle"
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -4,6 +4,7 @@
 #include "ui/controls/AccessibleRegion.h"
 #include "ui/controls/ControlAccessible.h"
 #include "ui/controls/LabelAccessible.h"
+#include "ui/controls/PartAccessible.h"
 
 #include <QAccessibleObject>
 #include <QQuickWindow>
@@ -62,7 +63,10 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (LabelAccessible::isLabel(item)) {
         return new LabelAccessible(item);
     }
-    return ControlAccessible::isControl(item) ? new ControlAccessible(item) : nullptr;
+    if (ControlAccessible::isControl(item)) {
+        return new ControlAccessible(item);
+    }
+    return PartAccessible::isPart(item) ? new PartAccessible(item) : nullptr;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace qb::accessibleitems {
 
@@ -18,9 +19,62 @@ QObject* attachedOf(const QQuickItem* item) {
     return nullptr;
 }
 
-bool isExposed(const QQuickItem* item) {
+namespace {
+
+// How far above a text the control it is drawn on may stand: a button's label sits a few items
+// below the button's body, beside its press area.
+constexpr int kLabelDepth = 5;
+
+bool isControlItem(const QQuickItem* item) {
+    if (!item || !(item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput"))) {
+        return false;
+    }
     const QObject* attached = attachedOf(item);
-    return attached && !attached->property("ignored").toBool();
+    return attached && !attached->property("ignored").toBool() && item->isVisible();
+}
+
+bool hasWords(const QString& text) {
+    // The symbol font draws its glyphs from the private use area; an emoji is read as what it shows.
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.isLetterOrNumber() || (c.isSurrogate() && c.unicode() < 0xE000);
+    });
+}
+
+// A text drawn on a control (inside it, or on the area a press area beside it covers) is the
+// control's own: its name or description says it.
+bool liesOnControl(const QQuickItem* text) {
+    const QPointF middle = text->mapToScene(QPointF(text->width() / 2, text->height() / 2));
+    const QQuickItem* ancestor = text->parentItem();
+    for (int depth = 0; ancestor && depth < kLabelDepth; ++depth, ancestor = ancestor->parentItem()) {
+        if (isControlItem(ancestor)) {
+            return true;
+        }
+        for (const QQuickItem* sibling : ancestor->childItems()) {
+            if (isControlItem(sibling) &&
+                sibling->mapRectToScene(QRectF(0, 0, sibling->width(), sibling->height())).contains(middle)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A text shown with no Accessible attached properties of its own: a label, unless it is a control's.
+bool isLooseLabel(const QQuickItem* item) {
+    return item->inherits("QQuickText") && item->isVisible() && hasWords(item->property("text").toString()) &&
+           !liesOnControl(item);
+}
+
+} // namespace
+
+bool isExposed(const QQuickItem* item) {
+    if (!item) {
+        return false;
+    }
+    if (const QObject* attached = attachedOf(item)) {
+        return !attached->property("ignored").toBool();
+    }
+    return isLooseLabel(item);
 }
 
 QList<QQuickItem*> exposedChildren(const QQuickItem* item) {

@@ -10,8 +10,9 @@ class QQuickItem;
 
 namespace qb::accessibleitems {
 
-// What assistive tools see of the Qt Quick item tree, as Qt Quick itself decides it: an item is in
-// the tree when it carries the Accessible attached properties and is not ignored.
+// What assistive tools see of the Qt Quick item tree: an item is in the tree when it carries the
+// Accessible attached properties and is not ignored, and so is a shown text without them (a label)
+// unless it is drawn on a control, whose name or description says it.
 
 // The item's Accessible attached properties, or null.
 QObject* attachedOf(const QQuickItem* item);

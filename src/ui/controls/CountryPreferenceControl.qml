@@ -16,8 +16,9 @@ Column {
     Text {
         textFormat: Text.PlainText
         visible: !control.isCompact
-        text: control.setup.countryTitle.toUpperCase()
+        text: control.setup.countryTitle
         font.family: Theme.fontFamily
+        font.capitalization: Font.AllUppercase
         font.pixelSize: 11
         font.weight: Font.Bold
         color: Theme.inkSoft

@@ -17,8 +17,9 @@ Column {
         textFormat: Text.PlainText
         visible: !control.isCompact
         anchors.horizontalCenter: parent.horizontalCenter
-        text: control.setup.languageTitle.toUpperCase()
+        text: control.setup.languageTitle
         font.family: Theme.fontFamily
+        font.capitalization: Font.AllUppercase
         font.pixelSize: 11
         font.weight: Font.Bold
         color: Theme.inkSoft

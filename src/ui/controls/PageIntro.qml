@@ -13,11 +13,12 @@ Column {
         textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap
-        text: intro.eyebrow.toUpperCase()
-        font: Theme.typography.overline
+        text: intro.eyebrow
+        font: Theme.typography.overlineCaps
         color: Theme.inkSoft
     }
     Text {
+        Accessible.role: Accessible.Heading
         textFormat: Text.PlainText
         width: parent.width
         wrapMode: Text.Wrap

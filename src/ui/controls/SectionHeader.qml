@@ -19,11 +19,13 @@ Column {
         spacing: 10
         Text {
             id: titleText
+            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "sectionTitle"
             anchors.verticalCenter: parent.verticalCenter
-            text: header.title.toUpperCase()
+            text: header.title
             font.family: Theme.typography.overline.family
+            font.capitalization: Font.AllUppercase
             font.pixelSize: Theme.typography.overline.pixelSize
             font.weight: Theme.typography.overline.weight
             font.letterSpacing: 0.4

@@ -50,6 +50,9 @@ QtObject {
     readonly property string symbolFontFamily: "Material Icons"
     readonly property QtObject typography: QtObject {
         readonly property font overline: Qt.font({ family: "Inter", pixelSize: 10, weight: Font.Medium })
+        // Drawn in capitals; the text keeps its own case, which is what a screen reader reads.
+        readonly property font overlineCaps: Qt.font({ family: "Inter", pixelSize: 10, weight: Font.Medium,
+                                                       capitalization: Font.AllUppercase })
         readonly property font appTitle: Qt.font({ family: "Inter", pixelSize: 19, weight: Font.DemiBold })
         readonly property font heroTitle: Qt.font({ family: "Inter", pixelSize: 25, weight: Font.DemiBold })
         readonly property font pageTitle: Qt.font({ family: "Inter", pixelSize: 27, weight: Font.DemiBold })

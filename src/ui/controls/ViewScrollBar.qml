@@ -18,6 +18,8 @@ ScrollBar {
     policy: needed ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     // Never in the way of the keyboard: the views bring a focused control into sight themselves.
     focusPolicy: Qt.NoFocus
+    // Qt reports a scroll bar focusable whatever its focus policy unless told otherwise.
+    Accessible.focusable: false
     hoverEnabled: true
     padding: 2
     minimumSize: 0.08

@@ -11,6 +11,8 @@ Item {
     // What assistive tools call the card's open area and its delete button.
     property string title
     property string deleteTitle
+    // What the open area adds to its name: the card's texts its title leaves out.
+    property string description
     // What assistive tools call the card's two buttons: their titles with the card's, apart from the
     // other cards'.
     property string applyName: applyTitle
@@ -37,6 +39,7 @@ Item {
         width: content.width
         height: content.height
         accessibleName: card.title
+        Accessible.description: card.description
         focusRadius: 12
         onClicked: card.openRequested()
     }

@@ -5,6 +5,7 @@ import Quenterbloom
 FavoriteCard {
     id: card
     property var item: ({})
+    description: [card.item.primarySummary || "", card.item.secondarySummary || ""].join("\n").trim()
 
     Item {
         width: parent.width

@@ -6,6 +6,7 @@ FavoriteCard {
     id: card
     property var item: ({})
     spacing: 10
+    description: [card.item.topSummary || "", card.item.bottomSummary || ""].join("\n").trim()
 
     Item {
         width: parent.width

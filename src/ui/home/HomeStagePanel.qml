@@ -91,8 +91,9 @@ Item {
                 id: stageTitle
                 textFormat: Text.PlainText
                 objectName: "stageTitle"
-                text: stage.presenter.stageTitle.toUpperCase()
+                text: stage.presenter.stageTitle
                 font.family: Theme.typography.overline.family
+                font.capitalization: Font.AllUppercase
                 font.pixelSize: Theme.typography.overline.pixelSize
                 font.weight: Theme.typography.overline.weight
                 font.letterSpacing: 0.35

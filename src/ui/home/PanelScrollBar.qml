@@ -11,6 +11,9 @@ Item {
         id: bar
         objectName: "panelScrollBar"
         Accessible.name: holder.parent ? holder.parent.accessibleName : ""
+        // The keyboard never goes to it: the panel brings a focused control into sight itself.
+        focusPolicy: Qt.NoFocus
+        Accessible.focusable: false
         anchors.right: parent.right
         height: parent.height
         policy: holder.flickable && holder.flickable.contentHeight > holder.flickable.height ? ScrollBar.AsNeeded

@@ -14,6 +14,7 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
+            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "aboutTitle"
             text: about.shell.appTitle

@@ -37,6 +37,7 @@ Item {
         Column {
             spacing: 3
             Text {
+                Accessible.role: Accessible.Heading
                 textFormat: Text.PlainText
                 objectName: "appTitle"
                 text: header.shell.appTitle

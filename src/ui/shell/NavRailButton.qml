@@ -59,9 +59,11 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: button.title
-        // Which page is open.
-        Accessible.checkable: true
-        Accessible.checked: button.active
+        // A page tab, selected while its page is open: AT-SPI carries no checkable state, so a checked
+        // push button would not be heard as one of several.
+        accessibleRole: Accessible.PageTab
+        Accessible.selectable: true
+        Accessible.selected: button.active
         focusRadius: 14
         onClicked: button.clicked()
     }

@@ -15,6 +15,7 @@ DialogCard {
         width: parent.width
         spacing: 10
         Text {
+            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "updateTitle"
             width: parent.width

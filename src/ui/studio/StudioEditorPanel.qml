@@ -42,8 +42,9 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: panel.presenter.texts.eyebrow.toUpperCase()
+                    text: panel.presenter.texts.eyebrow
                     font.family: Theme.fontFamily
+                    font.capitalization: Font.AllUppercase
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: Theme.inkSoft

@@ -29,11 +29,12 @@ Item {
                 spacing: 6
                 Text {
                     textFormat: Text.PlainText
-                    text: canvas.presenter.texts.currentStyle.toUpperCase()
-                    font: Theme.typography.overline
+                    text: canvas.presenter.texts.currentStyle
+                    font: Theme.typography.overlineCaps
                     color: Theme.inkSoft
                 }
                 Text {
+                    Accessible.role: Accessible.Heading
                     textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
@@ -89,8 +90,8 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     anchors.right: parent.right
-                    text: canvas.presenter.texts.currentStyle.toUpperCase()
-                    font: Theme.typography.overline
+                    text: canvas.presenter.texts.currentStyle
+                    font: Theme.typography.overlineCaps
                     color: Theme.inkSoft
                 }
             }

@@ -20,10 +20,11 @@ Column {
             textFormat: Text.PlainText
             objectName: "templateApplyOverline"
             text: content.presenter.applyOverline
-            font: Theme.typography.overline
+            font: Theme.typography.overlineCaps
             color: Theme.inkSoft
         }
         Text {
+            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             width: parent.width
             text: content.presenter.applyTitle

@@ -38,7 +38,7 @@ Item {
     ViewScrollBar {
         objectName: "templateApplyScrollBar"
         view: scroller
-        accessibleName: panel.presenter.applyTitle
+        accessibleName: panel.presenter.applyScrollBarName
         x: parent.width - width - 3
         y: 16
         height: parent.height - 32

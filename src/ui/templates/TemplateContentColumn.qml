@@ -45,6 +45,7 @@ Item {
             height: Math.max(themeTitle.implicitHeight, favoriteToggle.implicitHeight)
             Text {
                 id: themeTitle
+                Accessible.role: Accessible.Heading
                 textFormat: Text.PlainText
                 objectName: "templateThemeTitle"
                 anchors.verticalCenter: parent.verticalCenter

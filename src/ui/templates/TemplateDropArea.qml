@@ -66,6 +66,7 @@ Item {
             image: area.presenter.previewImage
         }
         Text {
+            Accessible.role: Accessible.Heading
             textFormat: Text.PlainText
             objectName: "templateSelectedIconTitle"
             width: parent.width

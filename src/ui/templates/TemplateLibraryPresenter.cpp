@@ -136,6 +136,10 @@ QString TemplateLibraryPresenter::iconsScrollBarName() const {
     return m_model ? templatelibrarytexts::iconsScrollBarName(language()) : QString();
 }
 
+QString TemplateLibraryPresenter::applyScrollBarName() const {
+    return m_model ? templatelibrarytexts::applyScrollBarName(language()) : QString();
+}
+
 QString TemplateLibraryPresenter::applyTitle() const {
     return m_model ? templatelibrarytexts::applyTitle(language()) : QString();
 }

@@ -57,6 +57,7 @@ class TemplateLibraryPresenter : public QObject {
     Q_PROPERTY(QString highlightedIconID READ highlightedIconID NOTIFY selectionChanged)
 
     Q_PROPERTY(QString iconsScrollBarName READ iconsScrollBarName NOTIFY textsChanged)
+    Q_PROPERTY(QString applyScrollBarName READ applyScrollBarName NOTIFY textsChanged)
 
     // Apply panel.
     Q_PROPERTY(QString applyOverline READ applyOverline NOTIFY textsChanged)
@@ -109,6 +110,7 @@ public:
     QString highlightedIconID() const { return m_highlightedIconID; }
 
     QString iconsScrollBarName() const;
+    QString applyScrollBarName() const;
     QString applyOverline() const;
     QString applyTitle() const;
     bool hasSelectedIcon() const { return m_hasSelectedIcon; }

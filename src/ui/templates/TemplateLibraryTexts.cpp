@@ -72,8 +72,12 @@ QString iconsScrollBarName(const AppLanguage& l) {
     return l.text(u"主题图标"_s, u"Theme Icons"_s);
 }
 
+QString applyScrollBarName(const AppLanguage& l) {
+    return l.text(u"应用面板"_s, u"Apply Panel"_s);
+}
+
 QString applyOverline(const AppLanguage& l) {
-    return l.text(u"直接应用"_s, u"Apply"_s).toUpper();
+    return l.text(u"直接应用"_s, u"Apply"_s);
 }
 
 QString applyTitle(const AppLanguage& l) {

@@ -24,6 +24,8 @@ QString bannerLabel(const AppLanguage& language);
 QString featuredTitle(const AppLanguage& language);
 // The scroll bar of the grid: named for what it scrolls, whichever theme is shown.
 QString iconsScrollBarName(const AppLanguage& language);
+// The apply panel's scroll bar, apart from the panel's Apply to Folders button.
+QString applyScrollBarName(const AppLanguage& language);
 QString applyOverline(const AppLanguage& language);
 QString applyTitle(const AppLanguage& language);
 QString noIconSelected(const AppLanguage& language);

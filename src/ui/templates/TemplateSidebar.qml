@@ -19,6 +19,7 @@ Item {
             topPadding: 20
             spacing: 4
             Text {
+                Accessible.role: Accessible.Heading
                 textFormat: Text.PlainText
                 width: parent.width
                 text: sidebar.presenter.libraryTitle

@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // The diffuse editor: the bloom chips (which bloom the next colour replaces) with the featured-palette
 // button, then one size slider per bloom. A slider writes the session's draft while it moves and
@@ -17,8 +18,8 @@ Column {
         spacing: 8
         Text {
             textFormat: Text.PlainText
-            text: editor.session.texts.colorBlooms.toUpperCase()
-            font: Theme.typography.overline
+            text: editor.session.texts.colorBlooms
+            font: Theme.typography.overlineCaps
             color: Theme.inkSoft
         }
         GradientHintStrip {
@@ -30,6 +31,7 @@ Column {
             text: editor.session.replaceHint
         }
         Flow {
+            KeyGroup.isGroup: true
             width: parent.width
             spacing: 8
             Repeater {
@@ -58,8 +60,8 @@ Column {
         spacing: 8
         Text {
             textFormat: Text.PlainText
-            text: editor.session.texts.bloomSize.toUpperCase()
-            font: Theme.typography.overline
+            text: editor.session.texts.bloomSize
+            font: Theme.typography.overlineCaps
             color: Theme.inkSoft
         }
         Repeater {

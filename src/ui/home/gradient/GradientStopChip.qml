@@ -1,5 +1,6 @@
 import QtQuick
 import Quenterbloom
+import Quenterbloom.Native
 
 // One colour stop or bloom: its colour tile (marked while it is the one being replaced), its title
 // and its hex text. `stop` is an entry of the session's stops.
@@ -10,6 +11,7 @@ Item {
     signal clicked
 
     readonly property bool isSelected: stop.selected
+    KeyGroup.isCurrent: isSelected
     implicitWidth: column.implicitWidth + 20
     implicitHeight: column.implicitHeight + 20
 
@@ -79,7 +81,9 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        accessibleName: chip.stop.help
+        accessibleName: chip.stop.accessibleName
+        // The badge the chosen stop shows.
+        Accessible.description: chip.isSelected ? chip.editingText : ""
         focusRadius: 16
         onClicked: chip.clicked()
     }

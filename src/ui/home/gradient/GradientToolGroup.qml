@@ -24,8 +24,8 @@ Item {
         spacing: 6
         Text {
             textFormat: Text.PlainText
-            text: group.title.toUpperCase()
-            font: Theme.typography.overline
+            text: group.title
+            font: Theme.typography.overlineCaps
             color: Theme.faded(Theme.inkSoft, 0.82)
         }
         Row {

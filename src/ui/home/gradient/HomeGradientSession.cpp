@@ -6,6 +6,7 @@
 #include "model/Color.h"
 #include "model/LinearGradientTemplates.h"
 #include "model/RawEnum.h"
+#include "ui/controls/ControlNames.h"
 #include "ui/home/gradient/HomeGradientTexts.h"
 
 #include <QJsonObject>
@@ -121,6 +122,7 @@ QVariantList HomeGradientSession::stops() const {
         const QString title = gradient.style == HomeGradientStyle::diffuse
                                   ? texts::fallbackChipTitle(language, i, count)
                                   : lineargradienttemplates::slotTitle(i, gradient.direction, language);
+        const QString help = language.localizedSwatchName(swatch) + QLatin1Char(' ') + swatch.hex.toUpper();
         list.append(QVariantMap{
             {QStringLiteral("index"), i},
             {QStringLiteral("name"), swatch.name},
@@ -128,8 +130,9 @@ QVariantList HomeGradientSession::stops() const {
             {QStringLiteral("hexText"), swatch.hex.toUpper()},
             {QStringLiteral("color"), colorFromHexOrSystemBlue(swatch.hex).toQColor()},
             {QStringLiteral("title"), title},
-            {QStringLiteral("help"),
-             language.localizedSwatchName(swatch) + QLatin1Char(' ') + swatch.hex.toUpper()},
+            {QStringLiteral("help"), help},
+            // Named by its side as the screen labels it, then by its colour.
+            {QStringLiteral("accessibleName"), ControlNames::forItem(title, help, language.usesChinese())},
             {QStringLiteral("selected"), i == active},
         });
     }

@@ -17,8 +17,8 @@ Column {
         spacing: 8
         Text {
             textFormat: Text.PlainText
-            text: editor.session.texts.distribution.toUpperCase()
-            font: Theme.typography.overline
+            text: editor.session.texts.distribution
+            font: Theme.typography.overlineCaps
             color: Theme.inkSoft
         }
         GradientDistributionBar {
@@ -63,8 +63,8 @@ Column {
         spacing: 8
         Text {
             textFormat: Text.PlainText
-            text: editor.session.slotGroupTitle.toUpperCase()
-            font: Theme.typography.overline
+            text: editor.session.slotGroupTitle
+            font: Theme.typography.overlineCaps
             color: Theme.inkSoft
         }
         GradientHintStrip {
@@ -76,6 +76,7 @@ Column {
             text: editor.session.replaceHint
         }
         Row {
+            KeyGroup.isGroup: true
             spacing: 8
             Repeater {
                 model: editor.session.stops
@@ -90,6 +91,7 @@ Column {
             }
             Item {
                 objectName: "swapButton"
+                KeyGroup.isApart: true
                 width: 70
                 height: swapColumn.implicitHeight
                 anchors.verticalCenter: parent.verticalCenter

@@ -42,9 +42,9 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: card.palette.style.toUpperCase()
+                    text: card.palette.style
                     elide: Text.ElideRight
-                    font: Theme.typography.overline
+                    font: Theme.typography.overlineCaps
                     color: Theme.inkSoft
                 }
                 Text {

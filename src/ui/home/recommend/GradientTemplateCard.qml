@@ -45,9 +45,9 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
-                    text: card.entry.style.toUpperCase()
+                    text: card.entry.style
                     elide: Text.ElideRight
-                    font: Theme.typography.overline
+                    font: Theme.typography.overlineCaps
                     color: Theme.inkSoft
                 }
                 Text {

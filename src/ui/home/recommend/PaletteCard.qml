@@ -29,6 +29,7 @@ Item {
     PressArea {
         anchors.fill: parent
         accessibleName: card.palette.title
+        Accessible.description: card.palette.style
         // Inside the edge: the row it scrolls in clips there.
         focusRadius: 14
         focusGap: -Theme.focusRingWidth
@@ -43,9 +44,9 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: card.palette.style.toUpperCase()
+            text: card.palette.style
             elide: Text.ElideRight
-            font: Theme.typography.overline
+            font: Theme.typography.overlineCaps
             color: Theme.inkSoft
         }
         Text {

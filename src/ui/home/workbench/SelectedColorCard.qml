@@ -82,7 +82,7 @@ Item {
                 width: parent.width
                 text: presenter.texts.cardCaption ?? ""
                 elide: Text.ElideRight
-                font: Theme.typography.overline
+                font: Theme.typography.overlineCaps
                 color: Theme.inkSoft
             }
             Text {

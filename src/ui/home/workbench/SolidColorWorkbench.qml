@@ -97,7 +97,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     text: presenter.texts.quickColorsTitle ?? ""
-                    font: Theme.typography.overline
+                    font: Theme.typography.overlineCaps
                     color: Theme.inkSoft
                 }
                 Grid {

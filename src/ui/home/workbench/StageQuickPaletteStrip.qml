@@ -36,8 +36,8 @@ Item {
         objectName: "recentColorsLabel"
         x: strip.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
-        text: (presenter.texts.recentColorsTitle ?? "").toUpperCase()
-        font: Theme.typography.overline
+        text: presenter.texts.recentColorsTitle ?? ""
+        font: Theme.typography.overlineCaps
         color: Theme.inkSoft
     }
     Flickable {

@@ -109,6 +109,9 @@ Item {
         id: area
         anchors.fill: parent
         accessibleName: button.accessibleName
+        // A switch is a check box to assistive tools: AT-SPI carries no checkable state, and a
+        // checked push button is not heard as on or off.
+        accessibleRole: button.isToggle ? Accessible.CheckBox : Accessible.Button
         Accessible.description: button.detail
         Accessible.checkable: button.isToggle
         Accessible.checked: button.isOn

@@ -5,13 +5,16 @@
 #include "model/FolderStyleOptions.h"
 #include "model/RawEnum.h"
 
+#include <algorithm>
+
 namespace qb {
 
 StudioLayerPresenter::StudioLayerPresenter(QObject* parent)
     : StudioSectionPresenter(parent)
     , m_themeIcons(recordroles::emojiIcon(), this)
     , m_layers({{"stickerID", [](const EmojiStickerConfiguration& s) { return recordroles::uuidText(s.id); }},
-                {"label", [this](const EmojiStickerConfiguration& s) { return QVariant(chipLabel(s)); }}},
+                {"label", [this](const EmojiStickerConfiguration& s) { return QVariant(chipLabel(s)); }},
+                {"layerName", [this](const EmojiStickerConfiguration& s) { return QVariant(layerName(s)); }}},
                this) {}
 
 QString StudioLayerPresenter::title() const {
@@ -19,7 +22,7 @@ QString StudioLayerPresenter::title() const {
 }
 
 QString StudioLayerPresenter::overline() const {
-    return text(QStringLiteral("文字与 Emoji"), QStringLiteral("Text and Emoji")).toUpper();
+    return text(QStringLiteral("文字与 Emoji"), QStringLiteral("Text and Emoji"));
 }
 
 QString StudioLayerPresenter::copy() const {
@@ -172,6 +175,18 @@ void StudioLayerPresenter::refresh() {
 
 void StudioLayerPresenter::connectModel(AppModel& appModel) {
     connect(&appModel.themes(), &EmojiThemeLibrary::emojiThemesChanged, this, &StudioLayerPresenter::update);
+}
+
+QString StudioLayerPresenter::layerName(const EmojiStickerConfiguration& sticker) const {
+    // Two layers may show the same emoji: the place in the stack tells them apart.
+    const QList<EmojiStickerConfiguration>& layers = m_layers.records();
+    const auto at =
+        std::find_if(layers.begin(), layers.end(),
+                     [&sticker](const EmojiStickerConfiguration& layer) { return layer.id == sticker.id; });
+    const QString position = QString::number(at - layers.begin() + 1);
+    const QString count = QString::number(layers.size());
+    return text(QStringLiteral("第 %1 层，共 %2 层：%3"), QStringLiteral("Layer %1 of %2: %3"))
+        .arg(position, count, chipLabel(sticker));
 }
 
 QString StudioLayerPresenter::chipLabel(const EmojiStickerConfiguration& sticker) const {

@@ -90,6 +90,8 @@ protected:
 
 private:
     QString chipLabel(const EmojiStickerConfiguration& sticker) const;
+    // What assistive tools call a layer's chip: its place among the layers and what it shows.
+    QString layerName(const EmojiStickerConfiguration& sticker) const;
 
     RecordList<EmojiThemeIcon> m_themeIcons;
     RecordList<EmojiStickerConfiguration> m_layers;

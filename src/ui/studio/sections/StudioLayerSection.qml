@@ -29,6 +29,7 @@ Item {
             width: parent.width
             title: presenter.title
             overline: presenter.overline
+            overlineInCapitals: true
             copy: presenter.copy
         }
 
@@ -152,6 +153,9 @@ Item {
                         objectName: "studioIconScrollBar"
                         policy: iconScroller.contentHeight > iconScroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                         Accessible.name: presenter.libraryTitle
+                        // The keyboard never goes to it: the grid brings a focused icon into sight.
+                        focusPolicy: Qt.NoFocus
+                        Accessible.focusable: false
                     }
                     Grid {
                         id: iconGrid
@@ -246,6 +250,7 @@ Item {
                 }
                 ListView {
                     objectName: "studioLayerStrip"
+                    KeyGroup.isGroup: true
                     width: parent.width
                     height: 38
                     orientation: ListView.Horizontal
@@ -258,7 +263,9 @@ Item {
                         required property int index
                         required property string stickerID
                         required property string label
+                        required property string layerName
                         objectName: "studioLayerChip." + index
+                        KeyGroup.isCurrent: presenter.selectedStickerID === layerChip.stickerID
                         width: chipText.implicitWidth + 20
                         height: 38
                         Rectangle {
@@ -281,7 +288,7 @@ Item {
                         }
                         PressArea {
                             anchors.fill: parent
-                            accessibleName: layerChip.label
+                            accessibleName: layerChip.layerName
                             focusRadius: height / 2
                             focusGap: -Theme.focusRingWidth
                             onClicked: section.appModel.selectStyleSticker(layerChip.stickerID)

@@ -7,11 +7,13 @@ Column {
     id: heading
     property string title
     property string overline
+    property bool overlineInCapitals: false
     property string copy
 
     spacing: 3
 
     Text {
+        Accessible.role: Accessible.Heading
         textFormat: Text.PlainText
         objectName: "sectionHeadingTitle"
         width: heading.width
@@ -25,6 +27,7 @@ Column {
         width: heading.width
         text: heading.overline
         font.family: Theme.typography.overline.family
+        font.capitalization: heading.overlineInCapitals ? Font.AllUppercase : Font.MixedCase
         font.pixelSize: Theme.typography.overline.pixelSize
         font.weight: Theme.typography.overline.weight
         font.letterSpacing: 0.3
