@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(model.favorites().customAssets(), assets);
         QCOMPARE(model.favorites().selectedCustomAssetID(), assets[1].id);
         QCOMPARE(model.statusMessage(), QStringLiteral("这次没有导入新的图片素材，请换一批文件再试。"));
-        model.showStatus({});
+        model.showStatus(QString());
         model.importCustomAssets();
         QCOMPARE(fixture.imagePicker.requests().last().title, QStringLiteral("导入我的图片素材"));
         QCOMPARE(fixture.imagePicker.requests().last().filterName, QStringLiteral("图片"));
@@ -375,7 +375,7 @@ private Q_SLOTS:
                 .sanitized(model.presetSwatchValues());
 
         model.navigate(WorkspacePage::favorites);
-        model.activateRecentGradientRecord(record, std::nullopt, false);
+        model.activateRecentGradientRecord(record, nullptr, false);
         QCOMPARE(model.workspace().currentPage(), WorkspacePage::favorites);
         QVERIFY(model.statusMessage().isEmpty());
         QCOMPARE(model.home().homeGradientConfiguration(), expected);

@@ -1,7 +1,9 @@
 #include "AccessibleNodes.h"
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
+#include "KeyboardDriver.h"
 #include "ShownTexts.h"
+#include "appmodel/studio/StyleDraft.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/FocusKeeper.h"
@@ -135,6 +137,58 @@ QStringList focusableOutOfReach(const QList<AccessibleNode>& nodes) {
     return unreached;
 }
 
+// Alerts reported while a test watches: any one told of while it shows no words is a flash a screen
+// reader would announce empty.
+struct AlertWatch {
+    static inline QStringList* s_emptyAlerts = nullptr;
+    QStringList emptyAlerts;
+    QAccessible::UpdateHandler previous;
+
+    AlertWatch() {
+        s_emptyAlerts = &emptyAlerts;
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            QAccessibleInterface* interface = event->accessibleInterface();
+            if (interface && interface->role() == QAccessible::AlertMessage &&
+                !interface->state().invisible && interface->text(QAccessible::Name).trimmed().isEmpty() &&
+                s_emptyAlerts) {
+                *s_emptyAlerts << qb::FocusKeeper::controlName(
+                    qobject_cast<QQuickItem*>(interface->object()));
+            }
+        });
+    }
+    ~AlertWatch() {
+        QAccessible::installUpdateHandler(previous);
+        s_emptyAlerts = nullptr;
+    }
+};
+
+// The names of the showing alerts.
+QStringList shownAlerts(const QList<AccessibleNode>& nodes) {
+    QStringList alerts;
+    for (const AccessibleNode& node : nodes) {
+        if (node.role == QAccessible::AlertMessage && qb::test::isShowing(node)) {
+            alerts << node.name;
+        }
+    }
+    return alerts;
+}
+
+// Does what a screen reader's "press" does on the item's control.
+bool pressByAction(const QList<AccessibleNode>& nodes, const QQuickItem* item) {
+    const AccessibleNode* node = qb::test::nodeOf(nodes, item);
+    QAccessibleInterface* interface = node ? QAccessible::queryAccessibleInterface(node->item) : nullptr;
+    if (!interface || !interface->actionInterface()) {
+        return false;
+    }
+    interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+bool hasChinese(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
 void saveTree(const QList<AccessibleNode>& nodes, const QString& name) {
     QFile file(qb::test::artifactPath(QStringLiteral("accessible/%1.txt").arg(name)));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -243,6 +297,122 @@ private Q_SLOTS:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
         const QStringList unreached = focusableOutOfReach(nodes);
         QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral(", "))));
+    }
+
+    // The gradient stop being edited and the sticker layer selected, as a screen reader hears them:
+    // each named apart (by its side or place, and its colour or content, two like stickers too),
+    // exactly the chosen one checked, one Tab stop with the arrow keys inside, and the choice made
+    // from the keyboard heard.
+    void theStopAndLayerBeingEditedAreSaid_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+            for (const char* part : {"stops", "layers"}) {
+                for (const bool chinese : {false, true}) {
+                    QTest::addRow("%s-%s-%dx%d", part, chinese ? "zh" : "en", size.width(), size.height())
+                        << QString::fromLatin1(part) << chinese << size;
+                }
+            }
+        }
+    }
+    void theStopAndLayerBeingEditedAreSaid() {
+        QFETCH(QString, part);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        const bool stops = part == u"stops";
+        const QString flower = QStringLiteral("🌸");
+        if (stops) {
+            ui.model().useHomeGradientMode(false);
+        }
+        QVERIFY(filled.showPage(stops ? QStringLiteral("home") : QStringLiteral("styleStudio"), size.width(),
+                                size.height()));
+        if (!stops) {
+            qb::StyleDraft& draft = ui.model().styleDraft();
+            draft.setSelectedDecoration(qb::FolderDecorationOption::emoji);
+            draft.setStickerSource(qb::StyleStickerSource::systemEmoji);
+            QList<qb::EmojiStickerConfiguration> stickers(2);
+            for (qb::EmojiStickerConfiguration& sticker : stickers) {
+                sticker.systemEmoji = flower;
+            }
+            draft.setStickers(stickers);
+            draft.setSelectedStickerID(stickers[0].id);
+            FilledWindow::settle(ui.window());
+        }
+        // A choice may rebuild the chips: each is looked up anew.
+        const QString prefix = stops ? QStringLiteral("stopChip") : QStringLiteral("studioLayerChip.");
+        const auto chip = [&](int index) { return ui.item(prefix + QString::number(index)); };
+        QVERIFY(chip(0) && chip(1));
+        const auto nodeAt = [&](int index) {
+            const AccessibleNode* node = qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chip(index));
+            return node ? *node : AccessibleNode{};
+        };
+        const QList<qb::ColorSwatch> swatches = ui.model().home().homeGradientConfiguration().swatches;
+        for (int index : {0, 1}) {
+            const AccessibleNode node = nodeAt(index);
+            QCOMPARE(node.role, QAccessible::RadioButton);
+            const QString content = stops ? swatches.value(index).hex.toUpper() : flower;
+            QVERIFY2(node.name.contains(content), qPrintable(node.name));
+            // The side or place comes first, as the screen shows it above the colour.
+            QVERIFY2(!node.name.startsWith(content), qPrintable(node.name));
+        }
+        QVERIFY(nodeAt(0).name != nodeAt(1).name);
+        QVERIFY(!nodeAt(1).state.checked);
+        // The layer selected is said; a stop is chosen once the person picks one.
+        QVERIFY(stops || nodeAt(0).state.checked);
+
+        // From the first, Tab leaves the group and the arrow moves inside it; Space chooses.
+        QQuickItem* firstArea = nodeAt(0).item;
+        firstArea->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(!qb::test::isInside(qb::KeyGroup::tabTarget(firstArea, true), chip(1)));
+        qb::test::KeyboardDriver keys{ui.window()};
+        keys.press(Qt::Key_Right);
+        QVERIFY(qb::test::isInside(keys.focused(), chip(1)));
+        keys.press(Qt::Key_Space);
+        QTRY_VERIFY(nodeAt(1).state.checked);
+        QVERIFY(!nodeAt(0).state.checked);
+        QVERIFY(nodeAt(1).state.focused);
+    }
+
+    // A result that is not a batch's, as a screen reader meets it across a language switch: the alert
+    // says it, and says it again in the new language once the language is switched, with no empty
+    // alert between.
+    void aResultFollowsALanguageSwitch_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+            for (const char* control : {"quickSwatch13", "modeToggleButton"}) {
+                for (const bool chinese : {false, true}) {
+                    QTest::addRow("%s-%s-%dx%d", control, chinese ? "zh" : "en", size.width(), size.height())
+                        << QString::fromLatin1(control) << chinese << size;
+                }
+            }
+        }
+    }
+    void aResultFollowsALanguageSwitch() {
+        QFETCH(QString, control);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("home"), size.width(), size.height()));
+        const auto nodes = [&] { return qb::test::reachableNodes(ui.window()); };
+        QVERIFY(pressByAction(nodes(), ui.item(control)));
+        const QString said = ui.model().statusMessage();
+        QVERIFY(!said.isEmpty());
+        QTRY_VERIFY2(shownAlerts(nodes()).contains(said), qPrintable(shownAlerts(nodes()).join(u", ")));
+
+        AlertWatch watch;
+        const QString other =
+            chinese ? QStringLiteral("stageLanguage.english") : QStringLiteral("stageLanguage.chinese");
+        QVERIFY(pressByAction(nodes(), ui.item(other)));
+        const QString again = ui.model().statusMessage();
+        QVERIFY2(!again.isEmpty() && again != said && hasChinese(again) != chinese, qPrintable(again));
+        QTRY_VERIFY2(shownAlerts(nodes()).contains(again), qPrintable(shownAlerts(nodes()).join(u", ")));
+        QVERIFY2(watch.emptyAlerts.isEmpty(), qPrintable(watch.emptyAlerts.join(u", ")));
     }
 
     // Home's restore toggle keeps its name and says whether restoring is on, in both languages.

@@ -58,7 +58,9 @@ void AppModelDeletionFace::confirmPendingDeletion() {
     }
     std::visit(Removal{m_parts.favorites, m_parts.collections, m_context.imageStore}, confirmation->target);
     // The status follows the language in force now, not the one the dialog was made in.
-    showStatus(deletiontexts::removedStatus(confirmation->target, m_context.language));
+    showStatus([&l = m_context.language, target = confirmation->target] {
+        return deletiontexts::removedStatus(target, l);
+    });
 }
 
 void AppModelDeletionFace::cancelPendingDeletion() {

@@ -68,7 +68,7 @@ void AppModelFolderFace::applyCurrentStyleToFolder() {
 
 void AppModelFolderFace::applyCurrentCustomAssetToFolder() {
     if (!m_parts.favorites.selectedCustomAsset()) {
-        showStatus(folderbatch::noCustomAssetSelectedText(m_context.language));
+        showStatus([&l = m_context.language] { return folderbatch::noCustomAssetSelectedText(l); });
         return;
     }
     m_parts.workspace.setMode(ActionMode::colorize);
@@ -79,8 +79,9 @@ void AppModelFolderFace::toggleMode() {
     const ActionMode next =
         m_parts.workspace.mode() == ActionMode::restore ? ActionMode::colorize : ActionMode::restore;
     m_parts.workspace.setMode(next);
-    showStatus(
-        folderbatch::modeSwitchedText(next, m_parts.home.homeColorApplicationMode(), m_context.language));
+    showStatus([&l = m_context.language, next, coloring = m_parts.home.homeColorApplicationMode()] {
+        return folderbatch::modeSwitchedText(next, coloring, l);
+    });
 }
 
 void AppModelFolderFace::batchApplySavedSwatch(const ColorSwatch& swatch) {
@@ -114,7 +115,7 @@ void AppModelFolderFace::batchApplyFavoriteIcon(const QString& iconID) {
 void AppModelFolderFace::batchApplyFavoriteThemeRepresentative(const EmojiThemeCategory& theme) {
     const auto cover = themeiconpayloads::coverIconApply(theme, m_context.language);
     if (!cover) {
-        showStatus(folderbatch::themeWithoutCoverIconText(m_context.language));
+        showStatus([&l = m_context.language] { return folderbatch::themeWithoutCoverIconText(l); });
         return;
     }
     m_parts.workspace.setMode(ActionMode::colorize);
@@ -167,7 +168,7 @@ void AppModelFolderFace::batchApplySavedGradient(const QString& presetID) {
 
 void AppModelFolderFace::batchApplyRecentGradient(const QString& recordID) {
     if (const auto record = recordWithID(m_parts.collections.recentGradientRecords(), recordID)) {
-        activateRecentGradientRecord(*record, std::nullopt, false);
+        activateRecentGradientRecord(*record, nullptr, false);
         presentFolderPicker(FolderApplyPayload{FolderApplyPayload::Gradient{
             std::nullopt, record->name, record->configuration.sanitized(presetSwatchValues())}});
     }

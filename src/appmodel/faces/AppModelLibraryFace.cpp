@@ -45,31 +45,36 @@ void AppModelLibraryFace::importCustomAssets() {
         const int imported = model->m_parts.favorites.importCustomAssets(*files, model->m_context.imageStore,
                                                                          model->m_context.clock);
         if (imported == 0) {
-            model->showStatus(
-                l.text(u"这次没有导入新的图片素材，请换一批文件再试。"_s,
-                       u"No new image assets were imported. Please try a different set of files."_s));
+            model->showStatus([&l] {
+                return l.text(u"这次没有导入新的图片素材，请换一批文件再试。"_s,
+                              u"No new image assets were imported. Please try a different set of files."_s);
+            });
             return;
         }
-        model->showStatus(
-            l.text(u"已导入 "_s + QString::number(imported) + u" 个图片素材。可直接应用或送至样式页。"_s,
-                   u"Imported "_s + englishCount(imported, u"image asset", u"image assets") +
-                       (imported == 1 ? u". Apply it directly or send it to Style Studio."_s
-                                      : u". Apply them directly or send them to Style Studio."_s)));
+        model->showStatus([&l, imported] {
+            return l.text(u"已导入 "_s + QString::number(imported) +
+                              u" 个图片素材。可直接应用或送至样式页。"_s,
+                          u"Imported "_s + englishCount(imported, u"image asset", u"image assets") +
+                              (imported == 1 ? u". Apply it directly or send it to Style Studio."_s
+                                             : u". Apply them directly or send them to Style Studio."_s));
+        });
     });
 }
 
 void AppModelLibraryFace::removeCustomAsset(const CustomAssetRecord& asset) {
     m_parts.favorites.removeCustomAsset(asset, m_context.imageStore);
-    const QString title = m_context.language.localizedAssetTitle(asset.title);
-    showStatus(m_context.language.text(u"已从我的素材移除 "_s + title + u"。"_s,
-                                       u"Removed "_s + title + u" from My Assets."_s));
+    showStatus([&l = m_context.language, raw = asset.title] {
+        const QString title = l.localizedAssetTitle(raw);
+        return l.text(u"已从我的素材移除 "_s + title + u"。"_s,
+                      u"Removed "_s + title + u" from My Assets."_s);
+    });
 }
 
 void AppModelLibraryFace::addSelectedCustomAssetToStyleStudio() {
     const AppLanguage& l = m_context.language;
     const auto asset = m_parts.favorites.selectedCustomAsset();
     if (!asset) {
-        showStatus(l.text(u"请先选中一个素材。"_s, u"Please select one asset first."_s));
+        showStatus([&l] { return l.text(u"请先选中一个素材。"_s, u"Please select one asset first."_s); });
         return;
     }
     m_parts.undo.recordStyleSnapshotIfNeeded();
@@ -79,9 +84,10 @@ void AppModelLibraryFace::addSelectedCustomAssetToStyleStudio() {
     EmojiStickerConfiguration sticker;
     sticker.assetPath = asset->imagePath;
     m_parts.stickerActions.appendSticker(std::move(sticker));
-    showStatus(l.text(u"已将 "_s + asset->title + u" 加入当前样式，可调整位置和大小。"_s,
-                      u"Added "_s + asset->title +
-                          u" to the current style. Position and size remain adjustable."_s));
+    showStatus([&l, title = asset->title] {
+        return l.text(u"已将 "_s + title + u" 加入当前样式，可调整位置和大小。"_s,
+                      u"Added "_s + title + u" to the current style. Position and size remain adjustable."_s);
+    });
 }
 
 namespace {
@@ -95,12 +101,16 @@ QString favoriteToggleText(bool isFavorite, const QString& title, const AppLangu
 
 void AppModelLibraryFace::toggleFavoriteEmojiTheme(const EmojiThemeCategory& theme) {
     const bool isFavorite = m_parts.favorites.toggleFavoriteEmojiTheme(theme.id);
-    showStatus(favoriteToggleText(isFavorite, theme.title, m_context.language));
+    showStatus([&l = m_context.language, isFavorite, title = theme.title] {
+        return favoriteToggleText(isFavorite, title, l);
+    });
 }
 
 void AppModelLibraryFace::toggleFavoriteEmojiIcon(const EmojiThemeIcon& icon) {
     const bool isFavorite = m_parts.favorites.toggleFavoriteEmojiIcon(icon.id);
-    showStatus(favoriteToggleText(isFavorite, icon.title, m_context.language));
+    showStatus([&l = m_context.language, isFavorite, title = icon.title] {
+        return favoriteToggleText(isFavorite, title, l);
+    });
 }
 
 void AppModelLibraryFace::openFavoriteIcon(const EmojiThemeIcon& icon) {
@@ -132,14 +142,15 @@ void AppModelLibraryFace::loadRecentStyle(const RecentStyleRecord& record) {
 }
 
 void AppModelLibraryFace::openRecentGradientRecord(const RecentGradientRecord& record) {
-    const QString name = m_context.language.localizedGradientName(record.name, record.configuration);
-    const QString message =
-        m_context.language.text(u"已打开 "_s + name + u"。"_s, u"Opened "_s + name + u"."_s);
+    const StatusLine::Wording message = [&l = m_context.language, record] {
+        const QString name = l.localizedGradientName(record.name, record.configuration);
+        return l.text(u"已打开 "_s + name + u"。"_s, u"Opened "_s + name + u"."_s);
+    };
     activateRecentGradientRecord(record, message, true);
 }
 
 void AppModelLibraryFace::activateRecentGradientRecord(const RecentGradientRecord& record,
-                                                       const std::optional<QString>& announce,
+                                                       const StatusLine::Wording& announce,
                                                        bool navigateHome) {
     const HomeGradientConfiguration gradient =
         record.configuration.updatingColorCount(2, presetSwatchValues()).sanitized(presetSwatchValues());
@@ -159,7 +170,7 @@ void AppModelLibraryFace::activateRecentGradientRecord(const RecentGradientRecor
     m_parts.home.persistHomeGradientConfiguration();
     m_parts.home.persistHomeColorApplicationMode();
     if (announce) {
-        showStatus(*announce);
+        showStatus(announce);
     }
 }
 

@@ -46,8 +46,8 @@ public:
     void loadRecentStyle(const RecentStyleRecord& record);
     void openRecentGradientRecord(const RecentGradientRecord& record);
     // Makes the record the home gradient; shows `announce` when given and opens the home page when asked.
-    void activateRecentGradientRecord(const RecentGradientRecord& record,
-                                      const std::optional<QString>& announce, bool navigateHome);
+    void activateRecentGradientRecord(const RecentGradientRecord& record, const StatusLine::Wording& announce,
+                                      bool navigateHome);
     // The selected image as a folder icon, or the Style Studio preview.
     QImage myAssetPreviewIcon();
     // The same with the file decoded off the GUI thread; `done` runs on the GUI thread, and not at all

@@ -6,6 +6,10 @@ void AppModelStatusFace::showStatus(const QString& message, double seconds) {
     m_parts.status.show(message, seconds);
 }
 
+void AppModelStatusFace::showStatus(StatusLine::Wording wording) {
+    m_parts.status.show(std::move(wording));
+}
+
 void AppModelStatusFace::dismissStatus() {
     m_parts.status.dismiss();
 }

@@ -21,6 +21,8 @@ public:
 
     // Every text of the model goes through here (3 seconds unless said otherwise).
     void showStatus(const QString& message, double seconds = StatusLine::kDefaultSeconds);
+    // A text made in the language in force, for its reading time; said again after a language switch.
+    void showStatus(StatusLine::Wording wording);
     // The person closed the result shown.
     Q_INVOKABLE void dismissStatus();
 

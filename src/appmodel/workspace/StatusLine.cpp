@@ -1,5 +1,6 @@
 #include "appmodel/workspace/StatusLine.h"
 
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "model/AppLanguage.h"
 
 #include <algorithm>
@@ -28,9 +29,13 @@ void StatusLine::show(Wording wording, double seconds) {
     startClear(seconds);
 }
 
-void StatusLine::show(const AppLanguage& language, const QString& chinese, const QString& english,
-                      double seconds) {
-    show(Wording([&language, chinese, english] { return language.text(chinese, english); }), seconds);
+void StatusLine::show(Wording wording) {
+    const QString message = wording ? wording() : QString();
+    show(std::move(wording), folderbatch::resultSeconds(message));
+}
+
+void StatusLine::show(const AppLanguage& language, const QString& chinese, const QString& english) {
+    show(Wording([&language, chinese, english] { return language.text(chinese, english); }));
 }
 
 void StatusLine::showUntilDismissed(const QString& message) {

@@ -34,10 +34,11 @@ public:
     using Wording = std::function<QString()>;
 
     void show(const QString& message, double seconds = kDefaultSeconds);
-    void show(Wording wording, double seconds = kDefaultSeconds);
-    // A message of two fixed texts, said in the language in force.
-    void show(const AppLanguage& language, const QString& chinese, const QString& english,
-              double seconds = kDefaultSeconds);
+    void show(Wording wording, double seconds);
+    // For as long as it takes to read it, as a batch's result.
+    void show(Wording wording);
+    // A message of two fixed texts, said in the language in force, for its reading time.
+    void show(const AppLanguage& language, const QString& chinese, const QString& english);
     // Shows the message with no clear: it stays until dismiss(), dropKept() or the next message.
     void showUntilDismissed(const QString& message);
     void showUntilDismissed(Wording wording);
