@@ -204,17 +204,31 @@ class AccessiblePagesTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QAccessible::setActive(true); }
 
-    // Every page as assistive tools read it, filled, narrow and wide, in both languages: each choice
-    // of one of several says which one is chosen, the rail says which page is open, and no two
-    // showing controls share a role and a name. The tree is saved for a person to read.
-    void everyPageSaysWhatIsChosen_data() { FilledWindow::addPageRows(); }
-    void everyPageSaysWhatIsChosen() {
+    // Every page as a screen reader reads it, filled, narrow and wide, in both languages (one window
+    // a row: the checks below share it):
+    // - each choice of one of several says which one is chosen, the rail which page is open, and no
+    //   two showing controls share a role and a name;
+    // - each text drawn on the page is in the tree (as a label, or as the name or description of its
+    //   control), each section's title is a heading, and names keep their own case rather than the
+    //   capitals they are drawn in;
+    // - a chosen control is heard as chosen on a role that says it (a check box, a radio button, a
+    //   page tab), and nothing is reported focusable that the keyboard never reaches.
+    // The tree and the page are saved for a person to read.
+    void everyPageReadsAsItIsSeen_data() { FilledWindow::addPageRows(); }
+    void everyPageReadsAsItIsSeen() {
         QFETCH(QString, page);
         QFETCH(bool, chinese);
         QFETCH(QSize, size);
         FilledWindow filled(chinese);
         InterfaceFixture& ui = filled.ui();
         QVERIFY(filled.showPage(page, size.width(), size.height()));
+        // The scroll bars home's panels make once the pointer comes over them.
+        for (const QString& panel : {QStringLiteral("workbenchPanel"), QStringLiteral("stagePanel")}) {
+            const QPoint inside = ui.sceneRect(panel).center().toPoint();
+            if (ui.isShown(panel) && QRect(QPoint(), ui.window()->size()).contains(inside)) {
+                QTest::mouseMove(ui.window(), inside);
+            }
+        }
         const QString name = QStringLiteral("%1-%2-%3x%4")
                                  .arg(page, chinese ? "zh" : "en")
                                  .arg(size.width())
@@ -223,6 +237,14 @@ private Q_SLOTS:
         saveTree(nodes, name);
         ui.grab(QStringLiteral("accessible/") + name);
 
+        QStringList problems;
+        const auto report = [&problems](const char* what, const QStringList& found) {
+            if (!found.isEmpty()) {
+                problems << QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                                         found.join(QStringLiteral(", ")));
+            }
+        };
+
         QStringList wrong = wrongChoices(nodes);
         for (const QString& railPage : FilledWindow::pageNames()) {
             const AccessibleNode* rail = qb::test::nodeOf(nodes, ui.item(QStringLiteral("rail.") + railPage));
@@ -230,27 +252,11 @@ private Q_SLOTS:
                 wrong << describedItem(*rail);
             }
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
-        const QStringList shared = sharedNames(nodes);
-        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral(", "))));
-    }
+        report("wrong choice", wrong);
+        report("shared name", sharedNames(nodes));
 
-    // Every page as a screen reader's review reads it: each text drawn on the page is in the tree
-    // (as a label, or as the name or description of its control), and each section's title is a
-    // heading, named in its own case rather than in the capitals it is drawn in.
-    void everyShownTextIsRead_data() { FilledWindow::addPageRows(); }
-    void everyShownTextIsRead() {
-        QFETCH(QString, page);
-        QFETCH(bool, chinese);
-        QFETCH(QSize, size);
-        FilledWindow filled(chinese);
-        InterfaceFixture& ui = filled.ui();
-        QVERIFY(filled.showPage(page, size.width(), size.height()));
-        const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
         const QList<qb::test::ShownText> texts = qb::test::shownTexts(ui.window());
-        const QStringList unsaid = qb::test::unsaidTexts(texts, nodes);
-        QVERIFY2(unsaid.isEmpty(), qPrintable(unsaid.join(QStringLiteral(", "))));
-
+        report("unsaid", qb::test::unsaidTexts(texts, nodes));
         QStringList notHeadings;
         int headings = 0;
         for (const AccessibleNode& node : nodes) {
@@ -263,40 +269,21 @@ private Q_SLOTS:
                 notHeadings << shown.text;
             }
         }
-        QVERIFY2(notHeadings.isEmpty(), qPrintable(notHeadings.join(QStringLiteral(", "))));
-        QVERIFY(headings >= 2);
-
+        report("not a heading", notHeadings);
+        if (headings < 2) {
+            problems << QStringLiteral("%1 headings").arg(headings);
+        }
         QStringList shouted;
         for (const AccessibleNode& node : nodes) {
             if (qb::test::isShowing(node) && hasShoutedWord(node.name)) {
                 shouted << node.name;
             }
         }
-        QVERIFY2(shouted.isEmpty(), qPrintable(shouted.join(QStringLiteral(", "))));
-    }
+        report("in capitals", shouted);
 
-    // Every page's states as AT-SPI carries them: a chosen control is heard as chosen on a role that
-    // says it (a check box, a radio button, a page tab), and nothing is reported focusable that the
-    // keyboard never reaches.
-    void everyStateIsHeard_data() { FilledWindow::addPageRows(); }
-    void everyStateIsHeard() {
-        QFETCH(QString, page);
-        QFETCH(bool, chinese);
-        QFETCH(QSize, size);
-        FilledWindow filled(chinese);
-        InterfaceFixture& ui = filled.ui();
-        QVERIFY(filled.showPage(page, size.width(), size.height()));
-        // The scroll bars home's panels make once the pointer comes over them.
-        for (const QString& panel : {QStringLiteral("workbenchPanel"), QStringLiteral("stagePanel")}) {
-            if (ui.isShown(panel)) {
-                QTest::mouseMove(ui.window(), ui.sceneRect(panel).center().toPoint());
-            }
-        }
-        const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
-        const QStringList lost = statesLostOnTheirRole(nodes);
-        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral(", "))));
-        const QStringList unreached = focusableOutOfReach(nodes);
-        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral(", "))));
+        report("state lost on its role", statesLostOnTheirRole(nodes));
+        report("focusable out of reach", focusableOutOfReach(nodes));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     // The gradient stop being edited and the sticker layer selected, as a screen reader hears them:
@@ -346,7 +333,8 @@ private Q_SLOTS:
         const auto chip = [&](int index) { return ui.item(prefix + QString::number(index)); };
         QVERIFY(chip(0) && chip(1));
         const auto nodeAt = [&](int index) {
-            const AccessibleNode* node = qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chip(index));
+            const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+            const AccessibleNode* node = qb::test::nodeOf(nodes, chip(index));
             return node ? *node : AccessibleNode{};
         };
         const QList<qb::ColorSwatch> swatches = ui.model().home().homeGradientConfiguration().swatches;
@@ -440,5 +428,5 @@ private Q_SLOTS:
     }
 };
 
-QB_REGISTER_TEST(AccessiblePagesTest, 2);
+QB_REGISTER_TEST(AccessiblePagesTest, 4);
 #include "tst_AccessiblePages.moc"

@@ -49,7 +49,7 @@ void PortalColorPicker::unsubscribe() {
     }
 }
 
-void PortalColorPicker::start() {
+void PortalColorPicker::start(const ScreenPickWording& /*wording*/) {
     if (isPicking()) {
         return; // one pick at a time; the running one still answers
     }

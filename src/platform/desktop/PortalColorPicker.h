@@ -17,7 +17,8 @@ class PortalColorPicker : public ScreenColorSampler {
 public:
     explicit PortalColorPicker(QDBusConnection bus, QObject* parent = nullptr);
 
-    void start() override;
+    // The portal shows its own picker, worded by the desktop.
+    void start(const ScreenPickWording& wording) override;
     bool isPicking() const { return !m_requestPath.isEmpty(); }
 
     // The colour in the portal's answer: "color" as three doubles in [0, 1]; absent otherwise.

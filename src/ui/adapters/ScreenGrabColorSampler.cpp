@@ -3,71 +3,20 @@
 #include "platform/desktop/PortalColorPicker.h"
 #include "platform/desktop/SessionBus.h"
 #include "ui/UiLogging.h"
+#include "ui/adapters/ScreenPickOverlay.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWidget>
-#include <functional>
 
 namespace qb {
-namespace {
-
-class GrabOverlay : public QWidget {
-public:
-    GrabOverlay(const QPixmap& shot, std::function<void(std::optional<QColor>)> done)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-        , m_shot(shot)
-        , m_image(shot.toImage())
-        , m_done(std::move(done)) {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setCursor(Qt::CrossCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(rect(), m_shot); }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape) {
-            answer(std::nullopt);
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) {
-            answer(std::nullopt);
-            return;
-        }
-        const qreal ratio = m_shot.devicePixelRatio();
-        const QPoint pixel = (event->position() * ratio).toPoint();
-        answer(m_image.rect().contains(pixel) ? std::optional(m_image.pixelColor(pixel)) : std::nullopt);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        answer(std::nullopt);
-        QWidget::closeEvent(event);
-    }
-
-private:
-    void answer(const std::optional<QColor>& color) {
-        if (auto done = std::exchange(m_done, nullptr)) {
-            done(color);
-            close();
-        }
-    }
-
-    QPixmap m_shot;
-    QImage m_image;
-    std::function<void(std::optional<QColor>)> m_done;
-};
-
-} // namespace
 
 ScreenGrabColorSampler::~ScreenGrabColorSampler() {
     delete m_overlay;
 }
 
-void ScreenGrabColorSampler::start() {
+void ScreenGrabColorSampler::start(const ScreenPickWording& wording) {
     if (m_overlay) {
         return;
     }
@@ -81,7 +30,8 @@ void ScreenGrabColorSampler::start() {
         finish(std::nullopt);
         return;
     }
-    auto* overlay = new GrabOverlay(shot, [this](std::optional<QColor> color) { finish(color); });
+    auto* overlay =
+        new ScreenPickOverlay(shot, wording, [this](std::optional<QColor> color) { finish(color); });
     m_overlay = overlay;
     overlay->setGeometry(screen->geometry());
     overlay->showFullScreen();
@@ -104,12 +54,13 @@ DesktopColorSampler::DesktopColorSampler(QObject* parent)
     });
 }
 
-void DesktopColorSampler::start() {
+void DesktopColorSampler::start(const ScreenPickWording& wording) {
     if (m_running) {
         return;
     }
     m_running = true;
-    portal().start();
+    m_wording = wording;
+    portal().start(wording);
 }
 
 ScreenColorSampler& DesktopColorSampler::portal() {
@@ -122,7 +73,7 @@ ScreenColorSampler& DesktopColorSampler::portal() {
     connect(portal, &PortalColorPicker::unavailable, this, [this] {
         if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
             m_usingOverlay = true;
-            m_overlay->start();
+            m_overlay->start(m_wording);
         }
     });
     connect(portal, &ScreenColorSampler::finished, this, [this](const std::optional<QColor>& color) {

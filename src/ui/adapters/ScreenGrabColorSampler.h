@@ -8,15 +8,15 @@ class QWidget;
 
 namespace qb {
 
-// The pick where no portal answers, on X11: a full-screen picture of the screen under the cursor;
-// a click picks the pixel under it, Esc or a right click cancels.
+// The pick where no portal answers, on X11: the screen under the cursor, shown full screen to pick
+// from by pointer or keyboard.
 class ScreenGrabColorSampler : public ScreenColorSampler {
     Q_OBJECT
 public:
     using ScreenColorSampler::ScreenColorSampler;
     ~ScreenGrabColorSampler() override;
 
-    void start() override;
+    void start(const ScreenPickWording& wording) override;
 
 private:
     void finish(const std::optional<QColor>& color);
@@ -31,7 +31,7 @@ class DesktopColorSampler : public ScreenColorSampler {
 public:
     explicit DesktopColorSampler(QObject* parent = nullptr);
 
-    void start() override;
+    void start(const ScreenPickWording& wording) override;
 
 private:
     ScreenColorSampler& portal();
@@ -40,6 +40,7 @@ private:
     ScreenGrabColorSampler* m_overlay = nullptr;
     bool m_running = false;
     bool m_usingOverlay = false;
+    ScreenPickWording m_wording;
 };
 
 } // namespace qb

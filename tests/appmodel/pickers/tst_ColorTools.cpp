@@ -109,6 +109,10 @@ private Q_SLOTS:
         ColorToolsRig rig;
         rig.startPick(std::nullopt);
         QCOMPARE(rig.hides, 1);
+        // A picking window of our own is worded: titled, how to pick, and the colour at the point.
+        QCOMPARE(rig.sampler.wording().title, QStringLiteral("Pick a Color from the Screen"));
+        QVERIFY(rig.sampler.wording().instructions.contains(QStringLiteral("Enter")));
+        QVERIFY(rig.sampler.wording().colorAt.contains(QStringLiteral("%1")));
         rig.tools->sampleScreenColor(1);
         QCOMPARE(rig.model().statusMessage(), QStringLiteral("The eyedropper is already active."));
         QTest::qWait(2 * ColorTools::kSamplerShowDelayMs);

@@ -103,8 +103,8 @@ private Q_SLOTS:
         FakePortal fake;
         PortalColorPicker picker(QDBusConnection::sessionBus());
         QSignalSpy finished(&picker, &ScreenColorSampler::finished);
-        picker.start();
-        picker.start(); // a second start while one runs asks nothing more
+        picker.start({});
+        picker.start({}); // a second start while one runs asks nothing more
         QTRY_COMPARE(finished.size(), 1);
 
         QCOMPARE(fake.portal->calls.size(), 1);
@@ -134,7 +134,7 @@ private Q_SLOTS:
         }
         PortalColorPicker picker(QDBusConnection::sessionBus());
         QSignalSpy finished(&picker, &ScreenColorSampler::finished);
-        picker.start();
+        picker.start({});
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(!pickedColor(finished));
     }
@@ -154,7 +154,7 @@ private Q_SLOTS:
         PortalColorPicker picker(QDBusConnection::sessionBus());
         QSignalSpy finished(&picker, &ScreenColorSampler::finished);
         QSignalSpy unavailable(&picker, &PortalColorPicker::unavailable);
-        picker.start();
+        picker.start({});
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(unavailable.size(), 1);
         QVERIFY(!pickedColor(finished));
