@@ -10,6 +10,7 @@
 #include "ui/controls/KeyGroup.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -401,6 +402,39 @@ private Q_SLOTS:
         QVERIFY2(!again.isEmpty() && again != said && hasChinese(again) != chinese, qPrintable(again));
         QTRY_VERIFY2(shownAlerts(nodes()).contains(again), qPrintable(shownAlerts(nodes()).join(u", ")));
         QVERIFY2(watch.emptyAlerts.isEmpty(), qPrintable(watch.emptyAlerts.join(u", ")));
+    }
+
+    // A choice among controls made from the model's values (the colour mode, a gradient stop, a
+    // template filter) keeps those controls, so the keyboard stays on the one chosen: were they made
+    // anew, the focus would pass through the page, heard as an unnamed panel, on its way back.
+    void aChoiceKeepsItsControls_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("colour mode") << QStringLiteral("home") << QStringLiteral("modeTile.gradient");
+        QTest::newRow("gradient stop") << QStringLiteral("home") << QStringLiteral("stopChip1");
+        QTest::newRow("template filter")
+            << QStringLiteral("templates") << QStringLiteral("templateFilter.warm");
+    }
+    void aChoiceKeepsItsControls() {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        FilledWindow filled(false);
+        InterfaceFixture& ui = filled.ui();
+        if (control.startsWith(u"stopChip")) {
+            ui.model().useHomeGradientMode(false);
+        }
+        QVERIFY(filled.showPage(page, 1600, 1020));
+        const QPointer<QQuickItem> chosen = ui.item(control);
+        QVERIFY(chosen);
+        const QList<AccessibleNode> before = qb::test::reachableNodes(ui.window());
+        QVERIFY(!isChosen(*qb::test::nodeOf(before, chosen)));
+        qb::test::nodeOf(before, chosen)->item->forceActiveFocus(Qt::TabFocusReason);
+        qb::test::KeyboardDriver keys{ui.window()};
+        keys.press(Qt::Key_Space);
+        FilledWindow::settle(ui.window());
+        QVERIFY2(chosen && chosen == ui.item(control), "made anew");
+        QVERIFY(qb::test::isInside(keys.focused(), chosen));
+        QVERIFY(isChosen(*qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chosen)));
     }
 
     // Home's restore toggle keeps its name and says whether restoring is on, in both languages.

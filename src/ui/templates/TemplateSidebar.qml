@@ -61,15 +61,19 @@ Item {
             topPadding: 1
             bottomPadding: 1
             spacing: 6
+            // By count: choosing a filter changes the buttons, not how many, so they (and the
+            // keyboard focus on one) stay.
             Repeater {
-                model: sidebar.presenter.filterRows
+                model: sidebar.presenter.filterRows.length
                 Row {
-                    required property var modelData
+                    id: filterRow
+                    required property int index
                     spacing: 7
                     Repeater {
-                        model: parent.modelData
+                        model: sidebar.presenter.filterRows[filterRow.index].length
                         TemplateFilterButton {
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: sidebar.presenter.filterRows[filterRow.index][index]
                             objectName: "templateFilter." + modelData.id
                             title: modelData.title
                             selected: modelData.selected

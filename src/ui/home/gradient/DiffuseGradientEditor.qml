@@ -35,12 +35,13 @@ Column {
             width: parent.width
             spacing: 8
             Repeater {
-                model: editor.session.stops
+                // By count: a choice changes the stops, not how many, so the chips (and the keyboard
+                // focus on one) stay.
+                model: editor.session.stops.length
                 GradientStopChip {
                     objectName: "bloomChip" + index
-                    required property var modelData
                     required property int index
-                    stop: modelData
+                    stop: editor.session.stops[index]
                     editingText: editor.session.texts.editing
                     onClicked: editor.session.selectedStopIndex = index
                 }

@@ -79,12 +79,13 @@ Column {
             KeyGroup.isGroup: true
             spacing: 8
             Repeater {
-                model: editor.session.stops
+                // By count: a choice changes the stops, not how many, so the chips (and the keyboard
+                // focus on one) stay.
+                model: editor.session.stops.length
                 GradientStopChip {
                     objectName: "stopChip" + index
-                    required property var modelData
                     required property int index
-                    stop: modelData
+                    stop: editor.session.stops[index]
                     editingText: editor.session.texts.editing
                     onClicked: editor.session.selectedStopIndex = index
                 }

@@ -22,9 +22,12 @@ Item {
         width: modeSwitch.width
         spacing: 8
         Repeater {
-            model: presenter.modeTiles
+            // By count: choosing a mode changes the tiles, not how many, so they (and the keyboard
+            // focus on one) stay.
+            model: presenter.modeTiles.length
             WorkbenchModeTile {
-                required property var modelData
+                required property int index
+                readonly property var modelData: presenter.modeTiles[index]
                 objectName: "modeTile." + modelData.key
                 width: (row.width - row.spacing) / 2
                 title: modelData.title
