@@ -346,7 +346,9 @@ private Q_SLOTS:
         const auto chip = [&](int index) { return ui.item(prefix + QString::number(index)); };
         QVERIFY(chip(0) && chip(1));
         const auto nodeAt = [&](int index) {
-            const AccessibleNode* node = qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chip(index));
+            // The list outlives the pointer into it.
+            const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+            const AccessibleNode* node = qb::test::nodeOf(nodes, chip(index));
             return node ? *node : AccessibleNode{};
         };
         const QList<qb::ColorSwatch> swatches = ui.model().home().homeGradientConfiguration().swatches;
@@ -427,7 +429,10 @@ private Q_SLOTS:
         QVERIFY(ui.show(1600, 1020));
         QQuickItem* toggle = ui.item(QStringLiteral("modeToggleButton"));
         QVERIFY(toggle);
-        const auto node = [&] { return *qb::test::nodeOf(qb::test::reachableNodes(ui.window()), toggle); };
+        const auto node = [&] {
+            const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+            return *qb::test::nodeOf(nodes, toggle);
+        };
         const AccessibleNode off = node();
         QVERIFY(off.state.checkable && !off.state.checked);
         QVERIFY(!off.name.isEmpty());
