@@ -35,6 +35,7 @@
 #include "ui/adapters/FileManagerRevealer.h"
 #include "ui/adapters/ScreenGrabColorSampler.h"
 #include "ui/controls/FirstFrameTypefaces.h"
+#include "ui/home/HomePagePresenter.h"
 #include "ui/shell/AppEnding.h"
 #include "ui/shell/FirstAppearanceActivation.h"
 #include "ui/shell/ShellModel.h"
@@ -69,6 +70,8 @@
 // - The first frame's typefaces opened while QML's loader thread reads the interface
 //   (interfaceengine::startLoading, firstframetypefaces::open), and Qt's pool threads started then
 //   (pixels::startPoolThreads): work done in a wait. Off: remove those calls.
+// - The home stage's folder picture rendered into the icon service's cache in the same wait
+//   (HomePagePresenter::stageImage), rather than while the page is made. Off: remove that block.
 // - Pictures of painted items and soft shadows painted once each, ahead over Qt's pool as the frame
 //   synchronises (ui/controls ScenePaintedItem, SoftShadowItem); not switched here.
 // - The image the window draws into and shares with the X server, faulted in on a thread of its
@@ -194,6 +197,14 @@ int main(int argc, char** argv) {
     qb::firstframetypefaces::open(language.usesChinese());
     qb::pixels::startPoolThreads();
     qb::startuptrace::mark("typefaces");
+    // And renders the stage's folder picture into the icon service's cache, which the home page
+    // would otherwise render as it is made.
+    {
+        qb::HomePagePresenter stage;
+        stage.setAppModel(&model);
+        stage.stageImage();
+    }
+    qb::startuptrace::mark("stage-image");
     std::unique_ptr<QObject> root(qb::interfaceengine::create(
         engine, QStringLiteral("MainWindow"),
         {{QStringLiteral("appModel"), QVariant::fromValue<QObject*>(&model)},

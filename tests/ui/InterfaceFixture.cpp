@@ -23,7 +23,8 @@ TestFolderIconService& sharedIconService() {
 } // namespace
 
 InterfaceFixture::InterfaceFixture(Options options)
-    : m_pageFile(options.pageFile) {
+    : m_pageFile(options.pageFile)
+    , m_urlInterceptor(options.urlInterceptor) {
     // QB_UI_TEST_OPENGL=1 leaves the scene graph to the platform, to run the tests on OpenGL (under
     // Xvfb with QT_QPA_PLATFORM=xcb) as well as on the software renderer.
     static const bool softwareRenderer = [] {
@@ -88,6 +89,9 @@ InterfaceFixture::~InterfaceFixture() {
 QQuickWindow* InterfaceFixture::create() {
     if (!m_window) {
         m_engine = std::make_unique<QQmlEngine>();
+        if (m_urlInterceptor) {
+            m_engine->addUrlInterceptor(m_urlInterceptor);
+        }
         interfaceengine::prepare(*m_engine, sharedIconService(), sharedIconService().images, m_engine.get());
         QObject* root = m_pageFile.isEmpty() ? createMainWindow() : createPage();
         m_window = qobject_cast<QQuickWindow*>(root);

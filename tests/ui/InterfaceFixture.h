@@ -19,6 +19,7 @@
 #include "ui/shell/ShellModel.h"
 
 #include <QJsonObject>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,6 +44,8 @@ public:
         QUrl accountServiceURL{};
         // The window opens the sign-in dialog at start when no account is stored, as the app does.
         bool promptsForAccount = false;
+        // Sees every address the engine reads QML from, from before the window is made.
+        QQmlAbstractUrlInterceptor* urlInterceptor = nullptr;
     };
 
     explicit InterfaceFixture(Options options);
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<ShellModel> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;
     QString m_pageFile;
+    QQmlAbstractUrlInterceptor* m_urlInterceptor = nullptr;
     QQuickWindow* m_window = nullptr;
     std::unique_ptr<AfterFirstFrame> m_afterFirstFrame;
 };

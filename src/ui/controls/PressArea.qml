@@ -42,15 +42,23 @@ MouseArea {
     }
     onActiveFocusChanged: {
         if (activeFocus) {
+            if (!focusRingItem)
+                focusRingItem = focusRing.createObject(area)
             FocusReveal.reveal(area)
             FocusKeeper.remember(area)
         }
     }
 
-    FocusRing {
-        objectName: "focusRing"
-        visible: area.activeFocus
-        controlRadius: area.focusRadius
-        gap: area.focusGap
+    // Made the first time the area has the focus, then kept: most areas never have it, and a window
+    // is built without one.
+    property Item focusRingItem: null
+    Component {
+        id: focusRing
+        FocusRing {
+            objectName: "focusRing"
+            visible: area.activeFocus
+            controlRadius: area.focusRadius
+            gap: area.focusGap
+        }
     }
 }

@@ -49,13 +49,15 @@ Column {
                 fillColors: [Theme.faded(card.accent, 0.10), Theme.faded(Theme.surfaceTop, 0.94),
                              Theme.faded(Theme.surfaceBottom, 0.82)]
             }
-            GradientWorkbench {
+            // Named by file, not declared here: a start in the solid tools then reads none of the
+            // gradient workbench's files, and the card is made whole when it is asked for.
+            Loader {
                 id: gradientContent
-                objectName: "gradientWorkbench"
                 x: 10
                 y: 10
                 width: card.width - 20
-                appModel: content.appModel
+                Component.onCompleted: setSource(Qt.resolvedUrl("gradient/GradientWorkbench.qml"),
+                                                 { objectName: "gradientWorkbench", appModel: content.appModel })
             }
         }
     }
