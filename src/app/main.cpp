@@ -8,7 +8,6 @@
 #include "platform/Clock.h"
 #include "platform/desktop/AppBundle.h"
 #include "platform/desktop/EndingSignals.h"
-#include "platform/desktop/ProcessHeap.h"
 #include "platform/desktop/SecretStore.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/files/FileSizeLimit.h"
@@ -61,10 +60,6 @@
 // session bus as a desktop session runs them; compare two builds side by side with --app/--minimal.
 // - Qt's libraries linked first (QB_FIRST_LOADED in src/app/CMakeLists.txt): the dynamic loader
 //   finds most symbols in the first library it asks, about 5 ms. Off: drop that link option.
-// - The heap grown in large steps and faulted in ahead (processheap::prepareForStartUp,
-//   faultInAhead, finishStartUp): fewer fresh-page faults on the GUI and render threads; a start
-//   took 0.83x (software) and 0.89x (OpenGL) of one without it on a busy machine. Off: remove the
-//   three calls.
 // - Web font files left out (webfonts::leaveOut, on a thread while Qt connects to the display):
 //   FreeType no longer unpacks the symbol font's WOFF2, 17 ms. Off: remove the fontList thread.
 // - The first frame's typefaces opened while QML's loader thread reads the interface
@@ -85,8 +80,6 @@
 //   window is shown instead.
 int main(int argc, char** argv) {
     qb::startuptrace::mark("main");
-    // Before any thread starts and before the first large allocation; ended after the first frame.
-    qb::processheap::prepareForStartUp();
     qb::file_size_limit::makeWritesPastItFail();
     // Before any library can open a bus connection of GLib's: a bus that goes away ends no batch.
     qb::GioSessionBus::keepRunningWhenClosed();
@@ -97,7 +90,6 @@ int main(int argc, char** argv) {
     // nothing asks for a font before the join.
     std::thread fontList(qb::webfonts::leaveOut);
     QApplication app(argc, argv);
-    qb::processheap::faultInAhead();
     fontList.join();
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Quenterbloom"));
@@ -235,10 +227,7 @@ int main(int argc, char** argv) {
             std::_Exit(0);
         });
     }
-    afterFirstFrame.add([] {
-        qb::processheap::finishStartUp();
-        qCInfo(qb::qbUi) << "the window's first frame is shown";
-    });
+    afterFirstFrame.add([] { qCInfo(qb::qbUi) << "the window's first frame is shown"; });
     // The sign-in prompt opens over the first frame rather than holding it back.
     afterFirstFrame.add([&shell] { shell.windowContentAppeared(); });
     afterFirstFrame.add([&model] { model.warmHomePreviewCache(); });
