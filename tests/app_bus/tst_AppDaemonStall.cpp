@@ -4,6 +4,7 @@
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
 #include "support/MetadataAccess.h"
+#include "support/StoppedProcess.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusConnection>
@@ -21,31 +22,12 @@ namespace {
 
 const QString kLeftOver = QStringLiteral(".quenterbloom-icon-0123456789abcdef.png");
 
-// gvfs's main daemon of this bus, stopped until this ends.
-class StoppedDaemon {
-public:
-    StoppedDaemon() {
-        const QDBusReply<uint> pid =
-            QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.gtk.vfs.Daemon"));
-        m_daemon = pid.isValid() ? pid_t(pid.value()) : 0;
-        if (m_daemon) {
-            ::kill(m_daemon, SIGSTOP);
-        }
-    }
-    ~StoppedDaemon() { resume(); }
-    StoppedDaemon(const StoppedDaemon&) = delete;
-    StoppedDaemon& operator=(const StoppedDaemon&) = delete;
-
-    bool isStopped() const { return m_daemon != 0; }
-    void resume() {
-        if (m_daemon) {
-            ::kill(std::exchange(m_daemon, 0), SIGCONT);
-        }
-    }
-
-private:
-    pid_t m_daemon = 0;
-};
+// gvfs's main daemon of this bus; 0 where none runs.
+pid_t gvfsMainDaemon() {
+    const QDBusReply<uint> pid =
+        QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.gtk.vfs.Daemon"));
+    return pid.isValid() ? pid_t(pid.value()) : 0;
+}
 
 bool hasJournals() {
     return !QDir(qb::FolderBatchJournal::defaultFolder())
@@ -72,7 +54,7 @@ private Q_SLOTS:
         QVERIFY(qb::test::writeFile(QDir(folder).filePath(kLeftOver), "png"));
         QVERIFY(qb::FolderBatchJournal::begin(qb::FolderBatchJournal::defaultFolder(),
                                               {{folder, qb::FolderDescriptor(folder).identity()}}));
-        StoppedDaemon daemon;
+        qb::test::StoppedProcess daemon(gvfsMainDaemon());
         QVERIFY(daemon.isStopped());
         AppProcess app;
         QVERIFY(app.start());

@@ -240,27 +240,33 @@ private Q_SLOTS:
         }
     }
 
-    // What the start did with a killed batch's folders is told in the header, whole, in the language
-    // shown, and in the other once the language changes while it stands.
-    void theStartIsToldInTheHeader_data() {
+    // What the start did with a killed batch's folders is told where a batch's result is: home in its
+    // subtitle, the other pages in the header, whole, in the language shown, as an alert a screen
+    // reader hears, going by itself as a result that names no failure does; in the other language once
+    // the language changes while it stands.
+    void theStartIsToldOnItsPage_data() {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QSize>("size");
-        for (const bool chinese : {false, true}) {
-            for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-                QTest::newRow(qPrintable(QStringLiteral("status/templates-start-%1-%2x%3")
-                                             .arg(chinese ? "zh" : "en")
-                                             .arg(size.width())
-                                             .arg(size.height())))
-                    << chinese << size;
+        for (const QString& page : {QStringLiteral("home"), QStringLiteral("templates")}) {
+            for (const bool chinese : {false, true}) {
+                for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
+                    QTest::newRow(qPrintable(QStringLiteral("status/%1-start-%2-%3x%4")
+                                                 .arg(page, chinese ? "zh" : "en")
+                                                 .arg(size.width())
+                                                 .arg(size.height())))
+                        << page << chinese << size;
+                }
             }
         }
     }
-    void theStartIsToldInTheHeader() {
+    void theStartIsToldOnItsPage() {
+        QFETCH(QString, page);
         QFETCH(bool, chinese);
         QFETCH(QSize, size);
         FilledWindow filled(chinese);
         InterfaceFixture& ui = filled.ui();
-        QVERIFY(filled.showPage(QStringLiteral("templates"), size.width(), size.height()));
+        QVERIFY(filled.showPage(page, size.width(), size.height()));
         test::TemporaryFolders temporary;
         QVERIFY(test::leaveKilledBatch(temporary.path(QStringLiteral("Killed midway")),
                                        temporary.path(QStringLiteral("Vol/Photos"))));
@@ -270,16 +276,20 @@ private Q_SLOTS:
                                      "other waits for its drive.");
 
         ui.model().prepareFolderIcons();
-        QTRY_COMPARE(shownText(ui, QStringLiteral("templates")), told);
-        QTRY_VERIFY(ui.isShown(QStringLiteral("headerStatus")));
-        QVERIFY(
-            ui.sceneRect(QStringLiteral("headerBar")).contains(ui.sceneRect(QStringLiteral("headerStatus"))));
+        QTRY_COMPARE(shownText(ui, page), told);
+        QTRY_VERIFY(ui.isShown(resultAlertName(page)));
+        QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), told));
+        QCOMPARE(ui.isShown(QStringLiteral("headerStatus")), page != u"home");
+        QVERIFY(!ui.model().isStatusKept());
+        QVERIFY(ui.model().statusLine().isClearPending());
+        const QString area = page == u"home" ? QStringLiteral("pageArea") : QStringLiteral("headerBar");
+        QVERIFY(ui.sceneRect(area).contains(ui.sceneRect(resultAlertName(page))));
         ui.grab(QString::fromLatin1(QTest::currentDataTag()));
 
         ui.model().setAppLanguagePreference(chinese ? AppLanguagePreference::english
                                                     : AppLanguagePreference::chinese);
-        QTRY_VERIFY(shownText(ui, QStringLiteral("templates")) != told);
-        QCOMPARE(shownText(ui, QStringLiteral("templates")), ui.model().statusMessage());
+        QTRY_VERIFY(shownText(ui, page) != told);
+        QCOMPARE(shownText(ui, page), ui.model().statusMessage());
         QVERIFY(!ui.model().statusMessage().isEmpty());
     }
 

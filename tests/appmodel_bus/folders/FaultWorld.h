@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -95,6 +96,25 @@ inline std::optional<int> lookShown(const QJsonObject& state, const QStringList&
         }
     }
     return std::nullopt;
+}
+
+// The icon file name a batch of each colour gives, as the tool says.
+inline QStringList lookNamesOf(const QStringList& colours) {
+    FolderBatchRun looks(QStringList{QStringLiteral("look")} + colours);
+    looks.finish();
+    return looks.allLines();
+}
+
+// What is wrong with `folder` showing `look`: empty where it is one of `expected`.
+inline QString lookNotExpected(const QString& folder, int look, const QSet<int>& expected) {
+    if (expected.contains(look)) {
+        return {};
+    }
+    QStringList looks;
+    for (const int asked : expected) {
+        looks << QString::number(asked);
+    }
+    return QStringLiteral("%1 shows look %2, not one of %3; ").arg(folder).arg(look).arg(looks.join(','));
 }
 
 // One fault scenario's world: a home of its own, a session bus of its own, the folders' parents.

@@ -1,5 +1,6 @@
 #include "FaultWorld.h"
 #include "support/FolderBatchRun.h"
+#include "support/StoppedProcess.h"
 #include "support/TestRegistry.h"
 
 #include <QDeadlineTimer>
@@ -8,7 +9,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
-#include <csignal>
 
 using namespace qb;
 using test::FaultWorld;
@@ -19,32 +19,13 @@ namespace {
 const QString kServicesWaiting =
     QStringLiteral("Waiting for the file manager's services; finished as soon as they answer.");
 
-// gvfs's main daemon of the world, brought up as a login's first file manager does, and stopped as
-// one hung on a stuck network mount is, until this ends.
-class StoppedDaemon {
-public:
-    explicit StoppedDaemon(const FaultWorld& world, const QString& folder) {
-        if (world.gioSet(folder, QStringLiteral("metadata::qb-test"), QStringLiteral("up"))) {
-            m_daemon = world.gvfsMainDaemon();
-        }
-        if (m_daemon) {
-            ::kill(m_daemon, SIGSTOP);
-        }
-    }
-    ~StoppedDaemon() { resume(); }
-    StoppedDaemon(const StoppedDaemon&) = delete;
-    StoppedDaemon& operator=(const StoppedDaemon&) = delete;
-
-    bool isStopped() const { return m_daemon != 0; }
-    void resume() {
-        if (m_daemon) {
-            ::kill(std::exchange(m_daemon, 0), SIGCONT);
-        }
-    }
-
-private:
-    pid_t m_daemon = 0;
-};
+// gvfs's main daemon of the world, brought up as a login's first file manager does; 0 where it
+// could not be.
+pid_t gvfsMainDaemonUp(const FaultWorld& world, const QString& folder) {
+    return world.gioSet(folder, QStringLiteral("metadata::qb-test"), QStringLiteral("up"))
+               ? world.gvfsMainDaemon()
+               : 0;
+}
 
 // Empty where each folder is whole (its files and metadata name one look) in the look of that
 // colour's icon file, else what is not.
@@ -100,7 +81,7 @@ private Q_SLOTS:
         const QList<QStringList> folders{makeFolders(world, QStringLiteral("First"), 3),
                                          makeFolders(world, QStringLiteral("Second"), 3)};
         QCOMPARE(folders[0].size() + folders[1].size(), 6);
-        StoppedDaemon daemon(world, folders[0].first());
+        test::StoppedProcess daemon(gvfsMainDaemonUp(world, folders[0].first()));
         QVERIFY(daemon.isStopped());
         FolderBatchRun batches(FolderBatchRun::apply(colours[0], folders[0]) +
                                    QStringList{QStringLiteral("+")} +
@@ -159,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(killedBatch.waitForEnd(60000));
         QVERIFY(!killedBatch.exitedNormally());
         QVERIFY(world.hasJournals());
-        StoppedDaemon daemon(world, folders.first());
+        test::StoppedProcess daemon(gvfsMainDaemonUp(world, folders.first()));
         QVERIFY(daemon.isStopped());
         FolderBatchRun start({QStringLiteral("start")}, world.setting());
         QVERIFY(start.waitForEnd(60000));

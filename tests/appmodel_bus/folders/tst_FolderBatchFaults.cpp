@@ -514,14 +514,7 @@ class FolderBatchFaultsTest : public QObject {
                 found += QStringLiteral("%1 shows a look nobody asked for: %2; ")
                              .arg(folders[i], state.value("directoryFile").toString());
             } else if (!expected[i].contains(*look)) {
-                QStringList looks;
-                for (const int asked : expected[i]) {
-                    looks << QString::number(asked);
-                }
-                found += QStringLiteral("%1 shows look %2, not one of %3; ")
-                             .arg(folders[i])
-                             .arg(*look)
-                             .arg(looks.join(','));
+                found += test::lookNotExpected(folders[i], *look, expected[i]);
             } else if (*look == kOriginal &&
                        (state.value("directoryFile") != originals[i].value("directoryFile") ||
                         state.value("customIcon") != originals[i].value("customIcon"))) {
@@ -832,9 +825,7 @@ class FolderBatchFaultsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        FolderBatchRun looks(QStringList{QStringLiteral("look")} + kColours);
-        looks.finish();
-        m_lookNames = looks.allLines();
+        m_lookNames = test::lookNamesOf(kColours);
         QCOMPARE(m_lookNames.size(), kColours.size());
         for (const QString& name : std::as_const(m_lookNames)) {
             QVERIFY2(name.endsWith(".png"), qPrintable(name));

@@ -231,15 +231,8 @@ class FolderBatchTwoCopyStepsTest : public QObject {
             if (!look) {
                 found += QStringLiteral("%1 is mixed: %2; ")
                              .arg(kFolderNames[i], states[i].value("mixed").toString());
-            } else if (!expected[i].contains(*look)) {
-                QStringList looks;
-                for (const int asked : expected[i]) {
-                    looks << QString::number(asked);
-                }
-                found += QStringLiteral("%1 shows look %2, not one of %3; ")
-                             .arg(kFolderNames[i])
-                             .arg(*look)
-                             .arg(looks.join(','));
+            } else {
+                found += test::lookNotExpected(kFolderNames[i], *look, expected[i]);
             }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found + "journals left: " + world.journalsText() + "; " + told));
@@ -249,9 +242,7 @@ class FolderBatchTwoCopyStepsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        FolderBatchRun looks(QStringList{QStringLiteral("look")} + kColours);
-        looks.finish();
-        m_lookNames = looks.allLines();
+        m_lookNames = test::lookNamesOf(kColours);
         QCOMPARE(m_lookNames.size(), kColours.size());
         // How many steps each copy takes on its own, undisturbed.
         FaultWorld world;
