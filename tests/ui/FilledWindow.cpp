@@ -45,15 +45,27 @@ const QStringList& FilledWindow::pageNames() {
 }
 
 void FilledWindow::addPageRows() {
-    QTest::addColumn<QString>("page");
+    QList<QByteArray> names;
+    for (const QString& page : pageNames()) {
+        names << page.toLatin1();
+    }
+    QList<const char*> pages;
+    for (const QByteArray& name : std::as_const(names)) {
+        pages << name.constData();
+    }
+    addRowsOf("page", pages, {QSize(900, 680), QSize(1600, 1020)});
+}
+
+void FilledWindow::addRowsOf(const char* column, const QList<const char*>& choices,
+                             const QList<QSize>& sizes) {
+    QTest::addColumn<QString>(column);
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QSize>("size");
-    for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-        for (const QString& page : pageNames()) {
+    for (const QSize size : sizes) {
+        for (const char* choice : choices) {
             for (const bool chinese : {false, true}) {
-                QTest::addRow("%s-%s-%dx%d", qPrintable(page), chinese ? "zh" : "en", size.width(),
-                              size.height())
-                    << page << chinese << size;
+                QTest::addRow("%s-%s-%dx%d", choice, chinese ? "zh" : "en", size.width(), size.height())
+                    << QString::fromLatin1(choice) << chinese << size;
             }
         }
     }

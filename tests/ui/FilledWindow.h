@@ -23,6 +23,9 @@ public:
     // For a test's _data: the columns "page", "chinese" and "size", and a row for each page in each
     // language, narrow (900 x 680) and wide (1600 x 1020).
     static void addPageRows();
+    // The same for other choices: the columns `column` (a QString), "chinese" and "size", and a row
+    // "<choice>-<en|zh>-<width>x<height>" for each choice in each language at each size.
+    static void addRowsOf(const char* column, const QList<const char*>& choices, const QList<QSize>& sizes);
 
     InterfaceFixture& ui() { return m_ui; }
     QString pictures() const { return m_pictures.path(); }

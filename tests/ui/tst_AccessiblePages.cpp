@@ -292,17 +292,7 @@ private Q_SLOTS:
     // exactly the chosen one checked, one Tab stop with the arrow keys inside, and the choice made
     // from the keyboard heard.
     void theStopAndLayerBeingEditedAreSaid_data() {
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-            for (const char* part : {"stops", "layers"}) {
-                for (const bool chinese : {false, true}) {
-                    QTest::addRow("%s-%s-%dx%d", part, chinese ? "zh" : "en", size.width(), size.height())
-                        << QString::fromLatin1(part) << chinese << size;
-                }
-            }
-        }
+        FilledWindow::addRowsOf("part", {"stops", "layers"}, {QSize(900, 680), QSize(1600, 1020)});
     }
     void theStopAndLayerBeingEditedAreSaid() {
         QFETCH(QString, part);
@@ -369,17 +359,8 @@ private Q_SLOTS:
     // says it, and says it again in the new language once the language is switched, with no empty
     // alert between.
     void aResultFollowsALanguageSwitch_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(900, 680), QSize(1600, 1020)}) {
-            for (const char* control : {"quickSwatch13", "modeToggleButton"}) {
-                for (const bool chinese : {false, true}) {
-                    QTest::addRow("%s-%s-%dx%d", control, chinese ? "zh" : "en", size.width(), size.height())
-                        << QString::fromLatin1(control) << chinese << size;
-                }
-            }
-        }
+        FilledWindow::addRowsOf("control", {"quickSwatch13", "modeToggleButton"},
+                                {QSize(900, 680), QSize(1600, 1020)});
     }
     void aResultFollowsALanguageSwitch() {
         QFETCH(QString, control);

@@ -310,18 +310,10 @@ private Q_SLOTS:
     // Home in each of its modes and with the longest built-in names in force, in both languages and at
     // the three sizes: its texts read whole while the action's status line shows, and after it is gone.
     void everyHomeStateReadsWhole_data() {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<bool>("chinese");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(kMinimumWidth, kMinimumHeight), QSize(1100, 760), QSize(1600, 1020)}) {
-            for (const char* state : {"gradient", "diffuse", "restore", "longest-palette", "longest-colour",
-                                      "longest-linear", "longest-diffuse"}) {
-                for (const bool chinese : {false, true}) {
-                    QTest::addRow("%s-%s-%dx%d", state, chinese ? "zh" : "en", size.width(), size.height())
-                        << QString::fromLatin1(state) << chinese << size;
-                }
-            }
-        }
+        FilledWindow::addRowsOf("state",
+                                {"gradient", "diffuse", "restore", "longest-palette", "longest-colour",
+                                 "longest-linear", "longest-diffuse"},
+                                {QSize(kMinimumWidth, kMinimumHeight), QSize(1100, 760), QSize(1600, 1020)});
     }
     void everyHomeStateReadsWhole() {
         QFETCH(QString, state);
