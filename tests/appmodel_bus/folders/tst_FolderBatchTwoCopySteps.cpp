@@ -109,6 +109,8 @@ public:
     bool killed() { return m_killed || m_run.allLines().contains(QStringLiteral("fault kill")); }
     bool quit() const { return m_quit; }
     bool exitedNormally() const { return m_run.exitedNormally(); }
+    // Its exit code, or the signal that ended it.
+    int exitCode() const { return m_run.exitCode(); }
     QStringList lines() { return m_run.allLines(); }
 
 private:
@@ -219,7 +221,11 @@ class FolderBatchTwoCopyStepsTest : public QObject {
                 .arg(first.lines().join(QStringLiteral(" | ")), second.lines().join(QStringLiteral(" | ")));
         QVERIFY2(ended, qPrintable("a copy did not end; " + told));
         QVERIFY2((first.exitedNormally() || first.killed()) && (second.exitedNormally() || second.killed()),
-                 qPrintable("a copy ended abnormally, killed by nobody; " + told));
+                 qPrintable(QStringLiteral("a copy ended abnormally, killed by nobody (older %1, newer %2, "
+                                           "a code or the signal that ended it); ")
+                                .arg(first.exitCode())
+                                .arg(second.exitCode()) +
+                            told));
         const QList<QSet<int>> expected = expectedLooks({&first, &second}, folders);
         QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
 
