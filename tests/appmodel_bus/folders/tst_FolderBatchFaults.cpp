@@ -190,7 +190,8 @@ struct Scenario {
         scenario.driveAway = random.bounded(5) == 0 ? int(random.bounded(2)) : -1;
         scenario.refusingStart = random.bounded(5) == 0;
         scenario.stallMilliseconds = random.bounded(8) == 0 ? 200 + int(random.bounded(700)) : 0;
-        // Long enough for any batch asked to be noted: one is, before any call to the service.
+        // Killed in the stall: the copy waits to be killed until its batches asked are noted, which
+        // never needs the service (a noting that does is killed unnoted, and is seen).
         scenario.killedInStall = scenario.stallMilliseconds > 0 && random.bounded(2) == 0;
         if (scenario.killedInStall) {
             scenario.stallMilliseconds += 300;
@@ -212,7 +213,7 @@ struct Scenario {
                 scenario.batches << batch();
             }
             if (scenario.killedInStall) {
-                scenario.stallMilliseconds += 2500; // each batch is noted durably, one after another
+                scenario.stallMilliseconds += 2500; // the kill lands in the batches' turns, not before
             }
         }
         // Past the copy's bound for the daemon's first answer, so its batches wait for it.
@@ -719,8 +720,8 @@ class FolderBatchFaultsTest : public QObject {
             unexpected += QStringLiteral("the copy ended abnormally, killed by nobody; ");
         }
         if (timeline.came(QStringLiteral("stall-kill"))) {
-            // Asked well before the kill: noted, whatever the service does; but a batch taken in after
-            // its parent was renamed may find nothing to note, and many queued take their time.
+            // The copy is killed only once the batches asked are taken in: each noted, whatever the
+            // service does; but a batch taken in after its parent was renamed may find nothing to note.
             const qsizetype beforeRename = timeline.came(QStringLiteral("rename"))
                                                ? timeline.faults.value(QStringLiteral("rename")).takenIn
                                                : scenario.batches.size();

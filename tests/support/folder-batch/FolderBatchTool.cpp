@@ -24,7 +24,8 @@
 //   --count-steps         prints "steps N" as it ends: how many steps it took
 //   --stall-service MS[:kill]   the metadata service (started first where none runs) stopped before
 //                         the batches are asked, so the run's first contact with it stalls; continued
-//                         MS later, or this process killed then ("fault stall-kill")
+//                         MS later, or this process killed then ("fault stall-kill"), but only once
+//                         the batches asked at the start are all noted (or 10 s have passed)
 //   --stall-gvfsd MS      the same with gvfs's main daemon (not its metadata service), continued MS
 //                         later: the run's first use of files through GIO finds it stalled
 // It prints "begun" and "noted" as each batch asked for has its journal written and is taken in (on
@@ -67,12 +68,15 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 
@@ -117,6 +121,9 @@ struct Batch {
 
 const QString kMetadataService = QStringLiteral("org.gtk.vfs.Metadata");
 const QString kGvfsMainDaemon = QStringLiteral("org.gtk.vfs.Daemon");
+// How long a kill in a stall waits for the batches asked to be noted: far past any machine's
+// noting, well short of the service's own call timeout.
+constexpr std::chrono::seconds kStallKillBound{10};
 
 // The process of the service of that name on this bus; 0 where none runs.
 pid_t serviceProcess(const QString& name = kMetadataService) {
@@ -132,7 +139,9 @@ pid_t metadataService() {
 // Stops the service of that name (started by the bus first where none runs) and, on a thread of its
 // own, continues it after `milliseconds` or kills this process then; says which process it stopped
 // ("service PID" for the metadata service, "gvfsd PID" for gvfs's main daemon).
-void stallService(int milliseconds, bool kill, const QString& name = kMetadataService) {
+// Stops the service, and continues it `milliseconds` later; or kills this process then instead, once
+// `readyToKill` says so (it is asked until it does, within a bound).
+void stallService(int milliseconds, const QString& name, std::function<bool()> readyToKill = {}) {
     QDBusConnection::sessionBus().interface()->startService(name);
     const pid_t service = serviceProcess(name);
     printLine(QStringLiteral("%1 %2").arg(name == kMetadataService ? "service" : "gvfsd").arg(service));
@@ -140,9 +149,13 @@ void stallService(int milliseconds, bool kill, const QString& name = kMetadataSe
         return;
     }
     ::kill(service, SIGSTOP);
-    std::thread([service, milliseconds, kill] {
+    std::thread([service, milliseconds, readyToKill = std::move(readyToKill)] {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        if (kill) {
+        if (readyToKill) {
+            const auto deadline = std::chrono::steady_clock::now() + kStallKillBound;
+            while (!readyToKill() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
             printLine(QStringLiteral("fault stall-kill"));
             ::kill(::getpid(), SIGKILL);
         }
@@ -170,6 +183,8 @@ public:
     bool tellSteps = false;
     bool countSteps = false;
     int taken() const { return m_taken.load(); }
+    // Batches taken in so far (noted in a journal where there was something to note).
+    qsizetype noted() const { return m_noted.load(); }
     std::function<void()> askNewer; // on the thread of the step the fault comes at
 
     void reached(Step taken) override {
@@ -177,6 +192,7 @@ public:
         const std::lock_guard lock(m_stepLock);
         if (taken == Step::batchNoted) {
             printLine(QStringLiteral("noted"));
+            ++m_noted;
         } else if (taken == Step::batchStarted) {
             printLine(QStringLiteral("start"));
         } else if (taken == Step::batchEnded) {
@@ -235,6 +251,7 @@ private:
     }
 
     std::atomic<int> m_taken{0};
+    std::atomic<qsizetype> m_noted{0};
     std::atomic<bool> m_turnTaken{false};
     std::mutex m_stepLock;
 };
@@ -297,7 +314,51 @@ std::optional<QList<Batch>> batchesOf(const QStringList& arguments) {
 
 } // namespace
 
+// An ending signal that comes once the copy's end has begun (its own handling is gone) ends it as
+// usual, but says first on stderr who sent it: a test that finds a copy ended by nobody it knows of
+// can tell a sender outside it from the copy's own doing.
+void tellLateEndingSignal(int signalNumber, siginfo_t* info, void*) {
+    // Only what a signal handler may call: the numbers written out by hand.
+    char text[64] = "qb_folder_batch: signal ";
+    std::size_t length = std::strlen(text);
+    const auto append = [&](long number) {
+        char digits[24];
+        std::size_t count = 0;
+        do {
+            digits[count++] = char('0' + number % 10);
+            number /= 10;
+        } while (number > 0 && count < sizeof digits);
+        while (count > 0) {
+            text[length++] = digits[--count];
+        }
+    };
+    append(signalNumber);
+    for (const char c : std::string_view(" from process ")) {
+        text[length++] = c;
+    }
+    append(std::max<long>(info->si_pid, 0));
+    text[length++] = '\n';
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text, length);
+    // SA_RESETHAND put back the default: the signal now ends the copy as it would have.
+    ::raise(signalNumber);
+}
+
+void tellLateEndingSignals() {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction previous {};
+        if (::sigaction(signalNumber, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_sigaction = tellLateEndingSignal;
+        action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signalNumber, &action, nullptr);
+    }
+}
+
 int main(int argc, char** argv) {
+    tellLateEndingSignals();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     file_size_limit::makeWritesPastItFail();
     QGuiApplication application(argc, argv);
@@ -422,10 +483,16 @@ int main(int argc, char** argv) {
             Qt::QueuedConnection);
     };
     if (plan.stallMilliseconds > 0) {
-        stallService(plan.stallMilliseconds, plan.killInStall);
+        // Killed in the stall only once every batch asked at the start is noted: noting never waits
+        // for the service, however slow the machine, and a copy whose noting does is killed unnoted.
+        const qsizetype asked = batches->size();
+        stallService(plan.stallMilliseconds, kMetadataService,
+                     plan.killInStall
+                         ? std::function<bool()>([&plan, asked] { return plan.noted() >= asked; })
+                         : std::function<bool()>());
     }
     if (plan.gvfsdStallMilliseconds > 0) {
-        stallService(plan.gvfsdStallMilliseconds, false, kGvfsMainDaemon);
+        stallService(plan.gvfsdStallMilliseconds, kGvfsMainDaemon);
     }
     printLine(QStringLiteral("batch"));
     ask(*batches);
