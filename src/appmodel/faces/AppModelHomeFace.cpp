@@ -97,6 +97,11 @@ void AppModelHomeFace::applyHomeGradientTemplate(const HomeGradientConfiguration
     m_parts.homeActions.applyHomeGradientTemplate(configuration, name);
 }
 
+void AppModelHomeFace::applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
+                                                 std::function<std::optional<QString>()> title) {
+    m_parts.homeActions.applyHomeGradientTemplate(configuration, std::move(title));
+}
+
 void AppModelHomeFace::applyHomeGradientTemplate(const QVariantMap& configuration, const QString& name) {
     if (const auto gradient =
             HomeGradientConfiguration::fromJson(QJsonObject::fromVariantMap(configuration))) {

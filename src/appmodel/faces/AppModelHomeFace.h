@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -45,6 +46,9 @@ public:
     Q_INVOKABLE void applyPaletteToHomeGradient(const QVariantList& palette);
     void applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
                                    const std::optional<QString>& name);
+    // The title looked up in the language in force, each time the message is said.
+    void applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
+                                   std::function<std::optional<QString>()> title);
     // `configuration` in its stored JSON form.
     Q_INVOKABLE void applyHomeGradientTemplate(const QVariantMap& configuration, const QString& name);
     void selectSwatch(const ColorSwatch& swatch);

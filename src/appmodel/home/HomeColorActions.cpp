@@ -141,14 +141,25 @@ void HomeColorActions::applyPaletteToHomeGradient(const QList<ColorSwatch>& pale
 
 void HomeColorActions::applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
                                                  const std::optional<QString>& name) {
+    takeGradientTemplate(configuration);
+    m_status.show(homecolortexts::loadedTemplate(m_language, name));
+}
+
+void HomeColorActions::applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
+                                                 std::function<std::optional<QString>()> title) {
+    takeGradientTemplate(configuration);
+    m_status.show([this, title = std::move(title)] {
+        return homecolortexts::loadedTemplate(m_language, title ? title() : std::nullopt);
+    });
+}
+
+void HomeColorActions::takeGradientTemplate(const HomeGradientConfiguration& configuration) {
     m_home.setHomeGradientConfiguration(configuration.sanitized(presetswatches::all()));
     useGradientColoring();
     takePrimarySwatch();
     registerHomeGradientSwatches();
     switchToColorize();
     persistHomeGradientAndMode();
-    // The template's title is in the language it was chosen in: the message goes with a language change.
-    m_status.show(homecolortexts::loadedTemplate(m_language, name));
 }
 
 void HomeColorActions::selectSwatch(const ColorSwatch& swatch) {

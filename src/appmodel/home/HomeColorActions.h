@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -40,8 +41,12 @@ public:
     void swapHomeGradientSwatches();
     // An empty palette is ignored.
     void applyPaletteToHomeGradient(const QList<ColorSwatch>& palette);
+    // A title given as text is in the language it was chosen in: its message goes when the language
+    // changes. One given as a lookup is told again in the new language.
     void applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
                                    const std::optional<QString>& name);
+    void applyHomeGradientTemplate(const HomeGradientConfiguration& configuration,
+                                   std::function<std::optional<QString>()> title);
     // The gradient and the colour mode stay.
     void selectSwatch(const ColorSwatch& swatch);
     // An invalid colour changes nothing.
@@ -55,6 +60,8 @@ public:
     void persistHomeGradientAndMode();
 
 private:
+    // The template's gradient, in gradient colouring, kept.
+    void takeGradientTemplate(const HomeGradientConfiguration& configuration);
     void useGradientColoring();
     void takePrimarySwatch();
     int homeGradientColorCount() const;

@@ -4,6 +4,7 @@
 #include "model/AppLanguage.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qb {
 namespace {
@@ -19,6 +20,17 @@ QVariantList categoryChips(Enum selected, QString (*title)(Enum, const AppLangua
                                  {QStringLiteral("isSelected"), category == selected}});
     }
     return chips;
+}
+
+// A template's title as the message about it says it: looked up by its id in the language in force
+// (the message follows a language change), its title as chosen where the list no longer has it.
+template <typename Template, typename Lookup>
+std::function<std::optional<QString>()> titleOf(const Template& chosen, const AppLanguage& language,
+                                                Lookup withID) {
+    return [&language, withID, id = chosen.id, asChosen = chosen.title]() -> std::optional<QString> {
+        const auto found = withID(id, language);
+        return found ? found->title : asChosen;
+    };
 }
 
 } // namespace
@@ -205,7 +217,8 @@ void HomeWorkbenchState::applyLinearTemplate(const HomeRecommendedGradientTempla
     setDraft(std::nullopt);
     const HomeGradientConfiguration configuration = lineargradienttemplates::configurationIn(
         gradientTemplate, effectiveGradient().direction, m_model.presetSwatchValues());
-    m_model.applyHomeGradientTemplate(configuration, gradientTemplate.title);
+    m_model.applyHomeGradientTemplate(configuration, titleOf(gradientTemplate, m_model.context().language,
+                                                             lineargradienttemplates::withID));
 }
 
 void HomeWorkbenchState::applyLinearTemplate(const QString& id) {
@@ -218,7 +231,9 @@ void HomeWorkbenchState::applyDiffuseTemplate(
     const HomeRecommendedDiffuseGradientTemplate& gradientTemplate) {
     m_selectedDiffuseTemplateID = gradientTemplate.id;
     setDraft(std::nullopt);
-    m_model.applyHomeGradientTemplate(gradientTemplate.configuration, gradientTemplate.title);
+    m_model.applyHomeGradientTemplate(
+        gradientTemplate.configuration,
+        titleOf(gradientTemplate, m_model.context().language, diffusegradienttemplates::withID));
 }
 
 void HomeWorkbenchState::applyDiffuseTemplate(const QString& id) {

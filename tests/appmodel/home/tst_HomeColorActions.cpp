@@ -1,9 +1,11 @@
+#include "appmodel/home/HomeWorkbenchState.h"
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "support/AppModelFixture.h"
 #include "support/TestRegistry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <limits>
@@ -378,6 +380,35 @@ private Q_SLOTS:
         const HomeGradientConfiguration gradient = model.home().homeGradientConfiguration();
         QVERIFY(std::isfinite(gradient.diffuseSpreads.value(1)));
         QCOMPARE(gradient.diffuseSpreads.value(2), HomeGradientConfiguration::maximumSpread);
+    }
+
+    // A template chosen from the lists is told by its title, and told again when the language
+    // changes, with its title in the new language.
+    void aChosenTemplateIsToldAgainInTheNewLanguage_data() {
+        QTest::addColumn<bool>("diffuse");
+        QTest::newRow("linear") << false;
+        QTest::newRow("diffuse") << true;
+    }
+    void aChosenTemplateIsToldAgainInTheNewLanguage() {
+        QFETCH(bool, diffuse);
+        test::AppModelFixture fixture;
+        AppModel& model = fixture.model();
+        const AppLanguage& language = fixture.language();
+        model.setAppLanguagePreference(AppLanguagePreference::english);
+        const QString id = diffuse ? diffusegradienttemplates::all(language).constLast().id
+                                   : lineargradienttemplates::all(language).constLast().id;
+        const auto title = [&] {
+            return diffuse ? diffusegradienttemplates::withID(id, language)->title
+                           : lineargradienttemplates::withID(id, language)->title;
+        };
+        HomeWorkbenchState& workbench = *model.homeWorkbench();
+        diffuse ? workbench.applyDiffuseTemplate(id) : workbench.applyLinearTemplate(id);
+        QCOMPARE(model.statusMessage(), QStringLiteral("Loaded the %1 gradient.").arg(title()));
+
+        model.setAppLanguagePreference(AppLanguagePreference::chinese);
+
+        QVERIFY(!title().contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
+        QCOMPARE(model.statusMessage(), QStringLiteral("已载入 %1 渐变。").arg(title()));
     }
 };
 
