@@ -124,6 +124,11 @@ public:
         m_output += m_process.readAllStandardOutput();
         return lines();
     }
+    // Written on the copy's stdin (a held copy reads a byte there before it goes on).
+    void writeInput(const QByteArray& bytes) {
+        m_process.write(bytes);
+        m_process.waitForBytesWritten(5000);
+    }
     // Only to the copy while it runs: never to a process group.
     void sendSignal(int signal) {
         if (const pid_t process = pid_t(m_process.processId()); process > 0) {

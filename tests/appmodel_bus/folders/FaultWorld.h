@@ -154,7 +154,10 @@ public:
     FolderBatchRun::Setting setting(std::optional<rlim_t> fileSizeLimit = std::nullopt) const {
         QProcessEnvironment environment = m_environment;
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
-        return {environment, fileSizeLimit};
+        FolderBatchRun::Setting setting;
+        setting.environment = environment;
+        setting.fileSizeLimit = fileSizeLimit;
+        return setting;
     }
     // A bus in place of one that went away; whatever served the old one goes first.
     void startBus() {

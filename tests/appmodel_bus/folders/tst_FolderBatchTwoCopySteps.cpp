@@ -96,10 +96,13 @@ public:
             m_killed = true;
             return;
         }
+        // The signal first, so the copy never goes on without it; then the byte that tells it the
+        // continue is the test's.
         if (fate == Fate::quit) {
             m_run.sendSignal(SIGTERM);
             m_quit = true;
         }
+        m_run.writeInput(QByteArrayLiteral("\n"));
         m_run.sendSignal(SIGCONT);
     }
     bool end() { return m_run.waitForEnd(30000); }
@@ -109,6 +112,7 @@ public:
     bool killed() { return m_killed || m_run.allLines().contains(QStringLiteral("fault kill")); }
     bool quit() const { return m_quit; }
     bool exitedNormally() const { return m_run.exitedNormally(); }
+    pid_t processId() const { return m_run.processId(); }
     // Its exit code, or the signal that ended it.
     int exitCode() const { return m_run.exitCode(); }
     QStringList lines() { return m_run.allLines(); }
@@ -274,6 +278,32 @@ private Q_SLOTS:
         QVERIFY(alone.waitForEnd(30000));
         QCOMPARE(alone.allLines().value(alone.allLines().size() - 1).mid(6).toInt() - 2,
                  kNewerFirstFolderSteps);
+    }
+
+    // A held copy stays held when anyone else continues it (a process signalling a number that was
+    // once another's): the steps the rows enumerate are only those the test lets happen.
+    void aHeldCopyGoesOnOnlyWhenTheTestLetsItGo() {
+        FaultWorld world;
+        const QString folder = QDir(world.parent(0)).filePath(kFolderNames[0]);
+        QVERIFY(QDir().mkpath(folder));
+        HeldCopy copy(older,
+                      QStringList{QStringLiteral("--fault"), QStringLiteral("1:hold"),
+                                  QStringLiteral("apply"), kColours[older], folder},
+                      world.setting());
+        copy.settle();
+        QVERIFY(isStopped(copy.processId()));
+        const QStringList held = copy.lines();
+
+        ::kill(copy.processId(), SIGCONT);
+        // Going on, it would finish its one folder well within this.
+        QTest::qWait(2000);
+
+        QCOMPARE(copy.lines(), held);
+        QVERIFY(isStopped(copy.processId()));
+        copy.letGo(Fate::runs);
+        QVERIFY(copy.end());
+        QVERIFY(copy.exitedNormally());
+        QVERIFY2(copy.lines().contains(QStringLiteral("reported")), qPrintable(copy.lines().join(" | ")));
     }
 
     void interleavings_data() {

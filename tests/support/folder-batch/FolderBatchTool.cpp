@@ -15,8 +15,8 @@
 //                         stop-service:MS (stopped for MS, then continued), stop-service-kill:MS
 //                         (stopped, and this process killed MS later), stop-service-lose-bus:MS:MS2
 //                         (stopped for MS, and the bus lost MS2 after it continued), kill-service,
-//                         hold (this process stops itself, as SIGSTOP does: the test continues it,
-//                         quits it or kills it),
+//                         hold (this process stops itself, as SIGSTOP does, until the test writes a
+//                         byte on its stdin and continues it, quits it or kills it),
 //                         lose-bus (kills the process --bus-pid names), rename (gio rename of
 //                         --rename FROM NAME); several --fault options may be given
 //   --bus-pid PID   --rename FROM NAME
@@ -76,6 +76,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <poll.h>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -124,6 +125,17 @@ const QString kGvfsMainDaemon = QStringLiteral("org.gtk.vfs.Daemon");
 // How long a kill in a stall waits for the batches asked to be noted: far past any machine's
 // noting, well short of the service's own call timeout.
 constexpr std::chrono::seconds kStallKillBound{10};
+
+// Whether the test has written the byte that lets a held copy go on: at once, without waiting; a
+// closed stdin lets it go too.
+bool letGoByTheTest() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0) {
+        return false;
+    }
+    char byte = 0;
+    return ::read(STDIN_FILENO, &byte, 1) >= 0;
+}
 
 // The process of the service of that name on this bus; 0 where none runs.
 pid_t serviceProcess(const QString& name = kMetadataService) {
@@ -210,6 +222,12 @@ public:
     }
 
 private:
+    // Never without a bus named: kill(0) would end the whole process group.
+    void killBus() const {
+        if (busPid > 0) {
+            ::kill(busPid, SIGKILL);
+        }
+    }
     void perform(const Fault& fault) {
         const QString& action = fault.action;
         printLine(QStringLiteral("fault ") + action);
@@ -237,13 +255,19 @@ private:
                 ::kill(service, SIGCONT);
                 if (action == QLatin1String("stop-service-lose-bus")) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(fault.thenMilliseconds));
-                    ::kill(busPid, SIGKILL);
+                    killBus();
                 }
             }).detach();
         } else if (action == QLatin1String("hold")) {
+            // Until the test lets it go (a byte on stdin before its SIGCONT): a SIGCONT from anyone
+            // else, such as a process signalling a number that was once another's, stops it again.
             ::raise(SIGSTOP);
+            while (!letGoByTheTest()) {
+                std::fputs("qb_folder_batch: continued before the test let it go; held again\n", stderr);
+                ::raise(SIGSTOP);
+            }
         } else if (action == QLatin1String("lose-bus")) {
-            ::kill(busPid, SIGKILL);
+            killBus();
         } else if (action == QLatin1String("rename")) {
             // As a file manager renames: the folders' metadata moves with them.
             QProcess::execute(QStringLiteral("gio"), {QStringLiteral("rename"), renameFrom, renameTo});
