@@ -23,13 +23,14 @@ Item {
     }
 
     // The panel hangs below the menu button, right edges aligned; placed each time it opens.
-    onOpenChanged: {
-        if (!open || !anchorItem)
+    function place() {
+        if (!anchorItem)
             return
         const corner = anchorItem.mapToItem(menu, anchorItem.width, anchorItem.height)
         panel.x = corner.x - panel.width
         panel.y = corner.y + 6
     }
+    onOpenChanged: if (open) place()
 
     DialogFocusScope {
         id: panel

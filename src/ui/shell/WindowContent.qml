@@ -100,22 +100,26 @@ Item {
         }
     }
 
-    // The menu is made when it opens and let go when it closes; it closes itself on a choice.
+    // The menu is made the first time it opens, open, and kept: opening and closing then show and
+    // hide it once each for a screen reader (a menu let go would show its parts again as they are
+    // freed). It closes itself on a choice.
     property bool appMenuOpen: false
+    onAppMenuOpenChanged: if (appMenu.item) appMenu.item.open = appMenuOpen
     FileLoader {
         id: appMenu
         z: 60
         anchors.fill: parent
-        shown: content.appMenuOpen
+        shown: content.appMenuOpen || status === Loader.Ready
         file: "AppMenu.qml"
         properties: ({
             objectName: "appMenu",
+            open: true,
             anchorItem: header.menuAnchor,
             shell: content.shell,
             updates: content.updates
         })
-        // Opened once made and sized, so it places its panel under the menu button.
-        onLoaded: item.open = true
+        // Placed once made and sized, under the menu button.
+        onLoaded: item.place()
     }
     Connections {
         target: appMenu.item
