@@ -1,6 +1,5 @@
 #include "ui/adapters/ScreenPickOverlay.h"
 
-#include <QAccessible>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +12,12 @@ namespace {
 constexpr int kMarkRadius = 8;
 constexpr int kSwatchSize = 28;
 constexpr int kSwatchOffset = 14;
+
+// All the mark and the swatch at `point` may cover, with their pens: what a move repaints.
+QRect markedArea(const QPoint& point) {
+    constexpr int kReach = kSwatchOffset + kSwatchSize + 2;
+    return QRect(point - QPoint(kReach, kReach), point + QPoint(kReach, kReach));
+}
 
 int stepFor(const QKeyEvent& event) {
     return event.modifiers().testFlag(Qt::ShiftModifier) ? ScreenPickOverlay::kLargeStep : 1;
@@ -121,11 +126,11 @@ void ScreenPickOverlay::movePickPoint(const QPoint& point) {
     if (kept == m_pickPoint) {
         return;
     }
+    const QRect before = markedArea(m_pickPoint);
     m_pickPoint = kept;
-    update();
+    update(QRegion(before) + markedArea(kept));
+    // Tells a screen reader the description changed.
     setAccessibleDescription(description());
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void ScreenPickOverlay::answer(const std::optional<QColor>& color) {
