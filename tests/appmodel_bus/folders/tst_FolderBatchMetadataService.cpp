@@ -5,8 +5,8 @@
 #include "model/AppLanguage.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/DirectoryFileEditor.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/FolderIconWriter.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
@@ -20,6 +20,7 @@
 #include "support/MetadataAccess.h"
 #include "support/OutcomeKeepingContext.h"
 #include "support/RefusingMetadataService.h"
+#include "support/StoppedProcess.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -36,6 +37,7 @@
 
 using namespace qb;
 using test::FolderBatchRun;
+using test::StoppedProcess;
 
 namespace {
 
@@ -48,22 +50,6 @@ uint metadataServiceProcess() {
         QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
     return pid.isValid() ? pid.value() : 0;
 }
-
-// Holds the process stopped, as a hung service is, until this ends.
-class StoppedProcess {
-public:
-    explicit StoppedProcess(uint pid, bool now = true)
-        : m_pid(pid) {
-        if (now) {
-            stop();
-        }
-    }
-    ~StoppedProcess() { ::kill(pid_t(m_pid), SIGCONT); }
-    void stop() { ::kill(pid_t(m_pid), SIGSTOP); }
-
-private:
-    uint m_pid;
-};
 
 // The real metadata service of this bus ended, for a refusing one in its place.
 bool endRealService() {
@@ -415,13 +401,13 @@ private Q_SLOTS:
             QVERIFY(metadata != 0);
             QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
             {
-                StoppedProcess stopped(metadata, false);
+                std::optional<StoppedProcess> stopped;
                 ask(waitingRestores, "#3366AA", urls);
                 const QString trigger = QDir(folders[20]).filePath(".directory");
                 while (QFileInfo::exists(trigger) == waitingRestores && reported.isEmpty()) {
                     QThread::usleep(500);
                 }
-                stopped.stop();
+                stopped.emplace(pid_t(metadata));
                 QVERIFY(reported.wait(60000));
                 if (workflow.waitingFolderCount() == 0) {
                     continue;
