@@ -15,11 +15,11 @@ namespace {
 
 namespace dt = deletiontarget;
 
-const EmojiThemeIcon kIcon{"a/1", "Star", "/themes/a/star.png", "a"};
+const EmojiThemeIcon kStarIcon{"a/1", "Star", "/themes/a/star.png", "a"};
 const ColorSwatch kPearl{"珍珠米", "#ded1c6"};
 
 EmojiThemeCategory themeA() {
-    return {"a", "Sea", {}, {}, "/themes/a", {}, {}, {kIcon}};
+    return {"a", "Sea", {}, {}, "/themes/a", {}, {}, {kStarIcon}};
 }
 
 // One kind of removable item: how it is put into the model, how to see that it is there, and the
@@ -67,8 +67,8 @@ QList<Kind> kinds() {
          {"移出收藏？", "会把 Sea 从收藏系列中移除。", "移除", "已将 Sea 移出收藏。"}},
         {"favourite icon",
          [=](AppModel& m) {
-             favorites(m).setFavoriteEmojiIconIDs({kIcon.id});
-             return DeletionTarget(dt::FavoriteIcon{kIcon});
+             favorites(m).setFavoriteEmojiIconIDs({kStarIcon.id});
+             return DeletionTarget(dt::FavoriteIcon{kStarIcon});
          },
          [](AppModel& m) { return !m.favorites().favoriteEmojiIconIDs().isEmpty(); },
          {"Remove from Favorites?", "Star will be removed from saved icons.", "Remove",
@@ -76,10 +76,10 @@ QList<Kind> kinds() {
          {"移出收藏？", "会把 Star 从收藏图标中移除。", "移除", "已将 Star 移出收藏。"}},
         {"recent icon",
          [=](AppModel& m) {
-             favorites(m).setRecentEmojiIconIDs({kIcon.id, "b/2", kIcon.id});
-             return DeletionTarget(dt::RecentEmojiIcon{kIcon});
+             favorites(m).setRecentEmojiIconIDs({kStarIcon.id, "b/2", kStarIcon.id});
+             return DeletionTarget(dt::RecentEmojiIcon{kStarIcon});
          },
-         [](AppModel& m) { return m.favorites().recentEmojiIconIDs().contains(kIcon.id); },
+         [](AppModel& m) { return m.favorites().recentEmojiIconIDs().contains(kStarIcon.id); },
          {"Clear Recent Item?", "This only clears the recent usage item. Folder icons will not change.",
           "Clear", "Cleared the recent item for Star."},
          {"清除使用记录？", "只会清除这条最近应用记录，不会改动文件夹图标。", "清除",
@@ -247,8 +247,8 @@ private Q_SLOTS:
     void removingOneFavoriteWritesAllIdentifierLists() {
         test::AppModelFixture fixture;
         AppModel& model = fixture.model();
-        model.favorites().setFavoriteEmojiIconIDs({kIcon.id});
-        model.favorites().setRecentEmojiIconIDs({kIcon.id});
+        model.favorites().setFavoriteEmojiIconIDs({kStarIcon.id});
+        model.favorites().setRecentEmojiIconIDs({kStarIcon.id});
         fixture.defaults().remove(storedkeys::kFavoriteEmojiIcons);
         fixture.defaults().remove(storedkeys::kRecentEmojiIcons);
 
@@ -261,10 +261,10 @@ private Q_SLOTS:
             QStringList());
         QCOMPARE(
             fixture.defaults().stringList(storedkeys::kFavoriteEmojiIcons).value_or(QStringList{"missing"}),
-            QStringList{kIcon.id});
+            QStringList{kStarIcon.id});
         QCOMPARE(
             fixture.defaults().stringList(storedkeys::kRecentEmojiIcons).value_or(QStringList{"missing"}),
-            QStringList{kIcon.id});
+            QStringList{kStarIcon.id});
     }
 };
 

@@ -14,7 +14,7 @@ using namespace qb;
 
 namespace {
 
-EmojiThemeCategory theme(const QString& id, const QStringList& iconIDs) {
+EmojiThemeCategory libraryTheme(const QString& id, const QStringList& iconIDs) {
     EmojiThemeCategory category;
     category.id = id;
     category.title = "Theme " + id;
@@ -47,7 +47,7 @@ QStringList titles(const QList<CustomAssetRecord>& records) {
     return list;
 }
 
-const ColorSwatch kMint{"薄荷绿", "#8FD3B6"};
+const ColorSwatch kRecentMint{"薄荷绿", "#8FD3B6"};
 
 } // namespace
 
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     void openingAFavoriteIconLoadsThemesAndSelectsIt() {
         test::AppModelFixture fixture;
-        fixture.themes = {theme("a", {"1"}), theme("b", {"1", "2"})};
+        fixture.themes = {libraryTheme("a", {"1"}), libraryTheme("b", {"1", "2"})};
         AppModel& model = fixture.model();
 
         model.openFavoriteIcon(fixture.themes[1].items[1]);
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     void favoriteTogglesAreStoredAndReloaded() {
         test::AppModelFixture fixture;
-        fixture.themes = {theme("a", {"1"}), theme("b", {"1"})};
+        fixture.themes = {libraryTheme("a", {"1"}), libraryTheme("b", {"1"})};
         AppModel& model = fixture.model();
         model.ensureEmojiThemesLoaded();
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(reloaded.favorites().favoriteEmojiIconIDs(), QSet<QString>{"a/1"});
 
         // A favourite whose theme left the catalogue is neither counted nor shown, but stays stored.
-        fixture.themes = {theme("a", {"1"})};
+        fixture.themes = {libraryTheme("a", {"1"})};
         reloaded.ensureEmojiThemesLoaded(true);
         QCOMPARE(reloaded.favoriteCollectionCount(), 1);
         QVERIFY(reloaded.favoriteEmojiThemes().isEmpty());
@@ -136,11 +136,12 @@ private Q_SLOTS:
             ids);
 
         // Colours are the same only with the same name and hex text.
-        const ColorSwatch mintOtherName{"Mint", kMint.hex};
-        model.registerAppliedSwatch(kMint);
+        const ColorSwatch mintOtherName{"Mint", kRecentMint.hex};
+        model.registerAppliedSwatch(kRecentMint);
         model.registerAppliedSwatch(mintOtherName);
-        model.registerAppliedSwatch(kMint);
-        QCOMPARE(model.collections().recentAppliedSwatches(), (QList<ColorSwatch>{kMint, mintOtherName}));
+        model.registerAppliedSwatch(kRecentMint);
+        QCOMPARE(model.collections().recentAppliedSwatches(),
+                 (QList<ColorSwatch>{kRecentMint, mintOtherName}));
         for (int i = 0; i < 20; ++i) {
             model.registerAppliedSwatch({"c", QStringLiteral("#0000%1").arg(i, 2, 10, QLatin1Char('0'))});
         }

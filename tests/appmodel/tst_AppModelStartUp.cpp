@@ -43,13 +43,13 @@ const QStringList kAllKeys{
 };
 
 const ColorSwatch kRoseAsh{QStringLiteral("玫瑰灰"), QStringLiteral("#B67A94")};
-const ColorSwatch kMint{QStringLiteral("薄荷绿"), QStringLiteral("#9ADFA2")};
+const ColorSwatch kSavedMint{QStringLiteral("薄荷绿"), QStringLiteral("#9ADFA2")};
 const ColorSwatch kCustom{QStringLiteral("自定义颜色"), QStringLiteral("#123456")};
 
-HomeGradientConfiguration diffuseGradient() {
+HomeGradientConfiguration savedDiffuseGradient() {
     return HomeGradientConfiguration::defaultConfiguration()
         .updatingStyle(HomeGradientStyle::diffuse, presetswatches::all())
-        .updatingSwatch(kMint, 0);
+        .updatingSwatch(kSavedMint, 0);
 }
 
 } // namespace
@@ -114,12 +114,12 @@ private Q_SLOTS:
             QUuid::createUuid(), "gone", QDir(m_assets.path()).filePath("missing.png"), {}};
         CustomAssetRecord kept{QUuid::createUuid(), "kept", assetPath,
                                QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)};
-        const HomeGradientConfiguration gradient = diffuseGradient();
+        const HomeGradientConfiguration gradient = savedDiffuseGradient();
 
         d.setString("Quenterbloom.appLanguagePreference.v1", "chinese");
         d.setString("Quenterbloom.storeCountryCode.v1", " cn\n");
         d.setBool("Quenterbloom.regionLanguageSetupCompleted.v1", true);
-        d.setData("Quenterbloom.savedSwatches.v1", encodeJsonData(QList<ColorSwatch>{kMint, kCustom}));
+        d.setData("Quenterbloom.savedSwatches.v1", encodeJsonData(QList<ColorSwatch>{kSavedMint, kCustom}));
         d.setData("Quenterbloom.recentAppliedSwatches.v1", encodeJsonData(QList<ColorSwatch>{kCustom}));
         d.setString("Quenterbloom.homeColorApplicationMode.v1", "gradient");
         d.setData("Quenterbloom.homeGradientConfiguration.v2", encodeJsonData(gradient));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(model.usesChinese());
         QCOMPARE(model.settings().storeCountryCode(), QStringLiteral("CN"));
         QVERIFY(model.settings().hasCompletedRegionLanguageSetup());
-        QCOMPARE(model.collections().savedSwatches(), (QList<ColorSwatch>{kMint, kCustom}));
+        QCOMPARE(model.collections().savedSwatches(), (QList<ColorSwatch>{kSavedMint, kCustom}));
         QCOMPARE(model.collections().recentAppliedSwatches(), QList<ColorSwatch>{kCustom});
         QCOMPARE(model.home().homeColorApplicationMode(), HomeColorApplicationMode::gradient);
         QCOMPARE(model.home().homeGradientConfiguration(),
@@ -167,7 +167,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         test::AppModelFixture fixture;
         fixture.defaults().setData(key, json);
-        fixture.defaults().setData("Quenterbloom.recentAppliedSwatches.v1", encodeJsonData(QList{kMint}));
+        fixture.defaults().setData("Quenterbloom.recentAppliedSwatches.v1",
+                                   encodeJsonData(QList{kSavedMint}));
 
         AppModel& model = fixture.model();
         QVERIFY(model.collections().savedSwatches().isEmpty());
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(
             model.home().homeGradientConfiguration(),
             HomeColorWorkbench::normalizedHomeGradient(HomeGradientConfiguration::defaultConfiguration()));
-        QCOMPARE(model.collections().recentAppliedSwatches(), QList{kMint});
+        QCOMPARE(model.collections().recentAppliedSwatches(), QList{kSavedMint});
         QCOMPARE(fixture.defaults().data(key + kUnreadableKeySuffix), json);
     }
 
@@ -254,12 +255,12 @@ private Q_SLOTS:
         model.setAppLanguagePreference(AppLanguagePreference::english);
         model.setStoreCountryCode("jp");
         model.completeRegionLanguageSetup();
-        model.collections().setSavedSwatches({kMint});
-        model.collections().setRecentUsedSwatches({kCustom, kMint});
+        model.collections().setSavedSwatches({kSavedMint});
+        model.collections().setRecentUsedSwatches({kCustom, kSavedMint});
         model.collections().setRecentAppliedSwatches({kCustom});
         const QDateTime when = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
         model.collections().setSavedGradientPresets(
-            {{QUuid::createUuid(), "g", diffuseGradient(), when, when}});
+            {{QUuid::createUuid(), "g", savedDiffuseGradient(), when, when}});
         model.collections().setRecentGradientRecords(
             {{QUuid::createUuid(), "r", HomeGradientConfiguration::defaultConfiguration(), when}});
         StyleKitPreset kit;
@@ -271,14 +272,14 @@ private Q_SLOTS:
         RecentStyleRecord style;
         style.id = QUuid::createUuid();
         style.colorHex = "#FEDCBA";
-        style.gradientConfiguration = diffuseGradient();
+        style.gradientConfiguration = savedDiffuseGradient();
         model.collections().setRecentStyleRecords({style});
         model.favorites().setFavoriteEmojiThemeIDs({"t1", "t2"});
         model.favorites().setFavoriteEmojiIconIDs({"i1"});
         model.favorites().setRecentEmojiIconIDs({"i2", "i1"});
         model.home().setHomeColorApplicationMode(HomeColorApplicationMode::gradient);
         model.home().persistHomeColorApplicationMode();
-        model.home().setHomeGradientConfiguration(diffuseGradient());
+        model.home().setHomeGradientConfiguration(savedDiffuseGradient());
         model.home().persistHomeGradientConfiguration();
 
         // Stored gradients are normalised on loading, which may rescale weights: compare their looks.
@@ -332,9 +333,10 @@ private Q_SLOTS:
     void warmUpPreviewsAreLikeliestFirst() {
         test::AppModelFixture fixture;
         const ColorSwatch recent{QStringLiteral("recent"), QStringLiteral("#654321")};
-        fixture.defaults().setData("Quenterbloom.savedSwatches.v1", encodeJsonData(QList{kMint, kCustom}));
+        fixture.defaults().setData("Quenterbloom.savedSwatches.v1",
+                                   encodeJsonData(QList{kSavedMint, kCustom}));
         fixture.defaults().setData("Quenterbloom.recentUsedSwatches.v1",
-                                   encodeJsonData(QList{recent, kMint}));
+                                   encodeJsonData(QList{recent, kSavedMint}));
         QList<SavedGradientPreset> saved;
         for (int i = 0; i < 6; ++i) {
             HomeGradientConfiguration gradient = HomeGradientConfiguration::defaultConfiguration();
@@ -349,9 +351,9 @@ private Q_SLOTS:
         QCOMPARE(model.collections().savedGradientPresets().size(), 6);
         const QList<ColorSwatch>& quick = model.presetSwatchValues();
         QList<PreviewWarmUp::Preview> expected{model.home().homeSwatch(),
-                                               model.home().homeGradientConfiguration(), recent, kMint};
+                                               model.home().homeGradientConfiguration(), recent, kSavedMint};
         for (const ColorSwatch& swatch : quick) {
-            if (swatch != model.home().homeSwatch() && swatch != kMint) {
+            if (swatch != model.home().homeSwatch() && swatch != kSavedMint) {
                 expected.append(swatch);
             }
         }

@@ -3,6 +3,7 @@
 #include "support/AppModelFixture.h"
 #include "support/BatchWaiting.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
 
@@ -10,13 +11,10 @@
 #include <QTest>
 
 using namespace qb;
+using qb::test::hasOurIcon;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool hasOurIcon(const QUrl& folder) {
-    return !FolderIconWriter::iconFilePath(folder.toLocalFile()).isEmpty();
-}
 
 QStringList swatchHexes(const QList<ColorSwatch>& swatches, int count) {
     QStringList hexes;

@@ -3,6 +3,7 @@
 #include "support/AppModelFixture.h"
 #include "support/BatchWaiting.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/templates/TemplateLibraryPresenter.h"
@@ -10,14 +11,9 @@
 #include <QTest>
 
 using namespace qb;
+using qb::test::hasOurIcon;
 
-namespace {
-
-bool hasOurIcon(const QUrl& folder) {
-    return !FolderIconWriter::iconFilePath(folder.toLocalFile()).isEmpty();
-}
-
-} // namespace
+namespace {} // namespace
 
 // The template library's apply panel on the application model: the chosen folders get the selected
 // icon, and the icon becomes a recent one.

@@ -1,18 +1,18 @@
 #include "render/shapes/FolderFinishes.h"
 #include "render/shapes/FolderShapePaths.h"
 #include "render/shapes/IconCanvas.h"
+#include "support/SampleColours.h"
 #include "support/TestRegistry.h"
 
 #include <QPainterPathStroker>
 #include <QTest>
 
+using qb::test::kRose;
 using namespace qb;
 
 namespace {
 
 const QRectF kPanel(68, 118, 376, 232);
-const Color kRose = *Color::fromHex(u"#B67A94");
-
 QPointF yUpCentreOf(int x, int y) {
     return {x + 0.5, 511.5 - y};
 }

@@ -104,7 +104,7 @@ QStringList filesIn(const QString& directory) {
     return QDir(directory).entryList(QDir::Files | QDir::System | QDir::Hidden);
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes) {
+QString writeSource(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qFatal("cannot write %s", qPrintable(path));
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QRectF, logoOnCanvas);
         qb::test::IsolatedHome home;
         const QString source =
-            writeFile(m_sources.filePath("logo." + format), encoded(logoOnWhite(size), format, 92));
+            writeSource(m_sources.filePath("logo." + format), encoded(logoOnWhite(size), format, 92));
 
         const auto path = m_store.importCustomAsset(source);
         QVERIFY(path);
@@ -246,7 +246,7 @@ private Q_SLOTS:
     void placesWideImportsWithTheStickerMargin() {
         qb::test::IsolatedHome home;
         const QString source =
-            writeFile(m_sources.filePath("wide.png"), encoded(photoLike(QSize(800, 400)), "PNG"));
+            writeSource(m_sources.filePath("wide.png"), encoded(photoLike(QSize(800, 400)), "PNG"));
         const auto path = m_store.importCustomAsset(source);
         QVERIFY(path);
         const QImage sticker(*path);
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void importsTheSameFileTwiceAsTwoFiles() {
         qb::test::IsolatedHome home;
-        const QString source = writeFile(m_sources.filePath("twice.png"), encoded(logoOnWhite(), "PNG"));
+        const QString source = writeSource(m_sources.filePath("twice.png"), encoded(logoOnWhite(), "PNG"));
         const auto first = m_store.importCustomAsset(source);
         const auto second = m_store.importCustomAsset(source);
         QVERIFY(first && second);
@@ -283,7 +283,7 @@ private Q_SLOTS:
         const QString source =
             m_sources.filePath(QStringLiteral("refused-%1.png").arg(QTest::currentDataTag()));
         if (!bytes.isEmpty()) {
-            writeFile(source, bytes);
+            writeSource(source, bytes);
         }
         QCOMPARE(m_store.importCustomAsset(source), std::nullopt);
         QCOMPARE(filesIn(EmojiAssetStore::customAssetDirectoryPath()), QStringList());
@@ -291,9 +291,9 @@ private Q_SLOTS:
 
     void importFailsWhenMyAssetsCannotBeMade() {
         qb::test::IsolatedHome home;
-        const QString source = writeFile(m_sources.filePath("blocked.png"), encoded(logoOnWhite(), "PNG"));
+        const QString source = writeSource(m_sources.filePath("blocked.png"), encoded(logoOnWhite(), "PNG"));
         QVERIFY(QDir().mkpath(home.dataHome()));
-        writeFile(QDir(home.dataHome()).filePath("Quenterbloom"), "a file where the folder belongs");
+        writeSource(QDir(home.dataHome()).filePath("Quenterbloom"), "a file where the folder belongs");
         QCOMPARE(m_store.importCustomAsset(source), std::nullopt);
     }
 
@@ -321,27 +321,27 @@ private Q_SLOTS:
         QString target; // the file that must stay or go
         QString path;   // what the stored record says
         if (kind == "stored" || kind == "gone") {
-            target = path = writeFile(QDir(assets).filePath(assetName), content);
+            target = path = writeSource(QDir(assets).filePath(assetName), content);
         } else if (kind == "dotdot-inside") {
-            target = writeFile(QDir(assets).filePath(assetName), content);
+            target = writeSource(QDir(assets).filePath(assetName), content);
             path = assets + "/../My Assets/" + assetName;
         } else if (kind == "outside") {
-            target = path = writeFile(QDir(home.path()).filePath(assetName), content);
+            target = path = writeSource(QDir(home.path()).filePath(assetName), content);
         } else if (kind == "dotdot-outside") {
-            target = writeFile(QDir(assets).filePath("../" + assetName), content);
+            target = writeSource(QDir(assets).filePath("../" + assetName), content);
             path = assets + "/../" + assetName;
         } else if (kind == "symlink") {
-            target = writeFile(QDir(home.path()).filePath("precious.png"), content);
+            target = writeSource(QDir(home.path()).filePath("precious.png"), content);
             path = QDir(assets).filePath(assetName);
             QVERIFY(QFile::link(target, path));
         } else if (kind == "other-name") {
-            target = path = writeFile(QDir(assets).filePath("notes.png"), content);
+            target = path = writeSource(QDir(assets).filePath("notes.png"), content);
         } else if (kind == "lower-case") {
             target = path =
-                writeFile(QDir(assets).filePath(assetName.toLower().replace("asset-", "Asset-")), content);
+                writeSource(QDir(assets).filePath(assetName.toLower().replace("asset-", "Asset-")), content);
         } else if (kind == "subfolder") {
             QVERIFY(QDir(assets).mkpath("inner"));
-            target = path = writeFile(QDir(assets).filePath("inner/" + assetName), content);
+            target = path = writeSource(QDir(assets).filePath("inner/" + assetName), content);
         }
         if (kind == "gone") {
             QFile::remove(path);
@@ -366,7 +366,8 @@ private Q_SLOTS:
 
     void deletesWhatItImported() {
         qb::test::IsolatedHome home;
-        const QString source = writeFile(m_sources.filePath("roundtrip.png"), encoded(logoOnWhite(), "PNG"));
+        const QString source =
+            writeSource(m_sources.filePath("roundtrip.png"), encoded(logoOnWhite(), "PNG"));
         const auto path = m_store.importCustomAsset(source);
         QVERIFY(path);
         m_store.deleteCustomAsset(*path);

@@ -1,5 +1,6 @@
 #include "model/FolderStyleConfiguration.h"
 #include "render/FolderIconService.h"
+#include "support/SampleColours.h"
 #include "support/TestFolderIconService.h"
 #include "support/TestRegistry.h"
 
@@ -7,11 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using qb::test::kRose;
 using namespace qb;
 
 namespace {
-
-const Color kRose = *Color::fromHex(u"#B67A94");
 
 FolderStyleConfiguration drawnStyle(FolderShapeOption shape) {
     FolderStyleConfiguration style;

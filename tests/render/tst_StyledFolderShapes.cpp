@@ -3,16 +3,16 @@
 #include "render/shapes/FolderShapePaths.h"
 #include "render/shapes/IconCanvas.h"
 #include "support/IconGallery.h"
+#include "support/SampleColours.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
 
+using qb::test::kRose;
 using namespace qb;
 
 namespace {
-
-const Color kRose = *Color::fromHex(u"#B67A94");
 
 FolderStyleConfiguration styleOf(FolderShapeOption shape,
                                  FolderMaterialOption material = FolderMaterialOption::none,

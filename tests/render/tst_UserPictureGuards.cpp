@@ -57,7 +57,7 @@ QByteArray solidLosslessWebp(int width, int height) {
     return riff;
 }
 
-QByteArray encoded(const char* format, QSize size) {
+QByteArray encodedPicture(const char* format, QSize size) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(QColor(40, 120, 200));
     QByteArray bytes;
@@ -118,8 +118,8 @@ private Q_SLOTS:
         QTest::newRow("webp past the budget by its decoder's copy") << solidLosslessWebp(5000, 5001) << false;
         // 224 MB at 4 bytes a pixel; refused before a pixel is read.
         QTest::newRow("bmp header 8000 x 7000") << bmpHeaderOnly(8000, 7000) << false;
-        QTest::newRow("png") << encoded("png", QSize(40, 30)) << true;
-        QTest::newRow("icns") << encoded("icns", QSize(32, 32)) << false;
+        QTest::newRow("png") << encodedPicture("png", QSize(40, 30)) << true;
+        QTest::newRow("icns") << encodedPicture("icns", QSize(32, 32)) << false;
     }
     void everyEntryPointKeepsTheGuards() {
         QFETCH(QByteArray, bytes);
@@ -152,7 +152,7 @@ private Q_SLOTS:
     void bundledArtworkMayBeIcns() {
         QFile file(m_dir.filePath("FolderReference.icns"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(encoded("icns", QSize(32, 32)));
+        file.write(encodedPicture("icns", QSize(32, 32)));
         file.close();
         qb::AppBundle::setResourcesPath(m_dir.path());
         const auto image = ImageFileDecoder::decodeBundledArtwork("FolderReference.icns");

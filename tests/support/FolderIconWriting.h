@@ -9,10 +9,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QUrl>
 #include <algorithm>
 #include <sys/stat.h>
 
 namespace qb::test {
+
+// A look of one colour, encoded as a batch puts it on a folder.
+inline FolderIconWriter::EncodedIcon encodedLook(Qt::GlobalColor colour) {
+    return *FolderIconWriter::encode(solidImage(colour));
+}
+
+// Whether the folder has an icon file of ours.
+inline bool hasOurIcon(const QUrl& folder) {
+    return !FolderIconWriter::iconFilePath(folder.toLocalFile()).isEmpty();
+}
 
 // The writer's calls by path, with the environment a batch would find.
 // Each call is a batch of its own: it returns once the folder is whole, metadata included.

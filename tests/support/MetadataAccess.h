@@ -2,12 +2,25 @@
 
 #include "platform/metadata/GioFileMetadata.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace qb::test {
+
+// The keys that hold a folder's custom icon in the file manager's metadata.
+inline const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+
+// The metadata service's process, as the bus knows it; 0 when it does not run.
+inline uint metadataServiceProcess() {
+    const QDBusReply<uint> pid =
+        QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
+    return pid.isValid() ? pid.value() : 0;
+}
 
 // Reading and writing one metadata attribute for a test, asking the bus first as the app does once
 // per batch.

@@ -12,7 +12,7 @@ namespace {
 // Deeper than any page nests its items: a tree that loops ends here.
 constexpr int kDepthLimit = 64;
 
-void collect(QAccessibleInterface* node, QList<AccessibleNode>& nodes, int depth) {
+void collectNodes(QAccessibleInterface* node, QList<AccessibleNode>& nodes, int depth) {
     if (!node || depth > kDepthLimit) {
         return;
     }
@@ -24,7 +24,7 @@ void collect(QAccessibleInterface* node, QList<AccessibleNode>& nodes, int depth
         nodes.append({child->role(), child->text(QAccessible::Name),
                       qobject_cast<QQuickItem*>(child->object()), child->state(), depth,
                       child->text(QAccessible::Description)});
-        collect(child, nodes, depth + 1);
+        collectNodes(child, nodes, depth + 1);
     }
 }
 
@@ -49,7 +49,7 @@ QAccessibleInterface* find(QAccessibleInterface* node, QAccessible::Role role, c
 
 QList<AccessibleNode> reachableNodes(QQuickWindow* window) {
     QList<AccessibleNode> nodes;
-    collect(QAccessible::queryAccessibleInterface(window), nodes, 0);
+    collectNodes(QAccessible::queryAccessibleInterface(window), nodes, 0);
     return nodes;
 }
 

@@ -173,6 +173,11 @@ QQuickItem* InterfaceFixture::item(const QString& objectName) const {
     return m_window ? findItem(m_window->contentItem(), objectName) : nullptr;
 }
 
+QString InterfaceFixture::text(const QString& objectName) const {
+    const QQuickItem* found = item(objectName);
+    return found ? found->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
+}
+
 bool InterfaceFixture::isShown(const QString& objectName) const {
     const QQuickItem* found = item(objectName);
     return found && found->isVisible() && found->opacity() > 0;

@@ -77,6 +77,8 @@ public:
     QQuickWindow* reopen(int width, int height);
 
     QQuickItem* item(const QString& objectName) const;
+    // The item's `text`, or a note naming it when there is no such item.
+    QString text(const QString& objectName) const;
     // The direct child item of `root` with that name, for parts of a control that share names.
     static QQuickItem* directChild(QQuickItem* root, const QString& objectName);
     // True when the item exists and it and all its parents are visible.

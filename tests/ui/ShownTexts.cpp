@@ -22,7 +22,7 @@ bool isShown(const QQuickItem* item) {
     return true;
 }
 
-void collect(QQuickItem* item, QList<ShownText>& texts) {
+void collectTexts(QQuickItem* item, QList<ShownText>& texts) {
     if (!item->isVisible() || qFuzzyIsNull(item->opacity())) {
         return;
     }
@@ -33,7 +33,7 @@ void collect(QQuickItem* item, QList<ShownText>& texts) {
         }
     }
     for (QQuickItem* child : item->childItems()) {
-        collect(child, texts);
+        collectTexts(child, texts);
     }
 }
 
@@ -45,7 +45,7 @@ QString folded(const QString& text) {
 
 QList<ShownText> shownTexts(QQuickWindow* window) {
     QList<ShownText> texts;
-    collect(window->contentItem(), texts);
+    collectTexts(window->contentItem(), texts);
     return texts;
 }
 

@@ -36,7 +36,7 @@ void collectControls(QQuickItem* item, QList<QQuickItem*>& controls) {
     }
 }
 
-QString described(QQuickItem* control) {
+QString describedControl(QQuickItem* control) {
     return KeyboardDriver::controlName(control) + QLatin1Char('/') +
            QString::fromLatin1(control->metaObject()->className()).section(u'_', 0, 0);
 }
@@ -178,7 +178,7 @@ private Q_SLOTS:
             }
             met << focused;
             if (!mousereach::isInSight(focused)) {
-                problems << QStringLiteral("out of sight with the focus: ") + described(focused);
+                problems << QStringLiteral("out of sight with the focus: ") + describedControl(focused);
             }
         }
         // A row or grid of like items is one Tab stop: from where Tab enters it, the arrows reach the
@@ -198,7 +198,7 @@ private Q_SLOTS:
                 QAccessibleInterface* node = QAccessible::queryAccessibleInterface(member);
                 if (members.size() > 1 &&
                     (!node || !node->text(QAccessible::Description).contains(arrowKeys))) {
-                    problems << QStringLiteral("the arrows are not told of at ") + described(member);
+                    problems << QStringLiteral("the arrows are not told of at ") + describedControl(member);
                 }
             }
         }
@@ -219,7 +219,7 @@ private Q_SLOTS:
                     met << focused;
                 }
                 if (!mousereach::isInSight(focused)) {
-                    problems << QStringLiteral("out of sight with the focus: ") + described(focused);
+                    problems << QStringLiteral("out of sight with the focus: ") + describedControl(focused);
                 }
                 keys.press(Qt::Key_Right);
                 if (keys.focused() == focused) {
@@ -229,7 +229,7 @@ private Q_SLOTS:
         }
         for (const QPointer<QQuickItem>& control : controls) {
             if (control && !met.contains(control)) {
-                problems << QStringLiteral("Tab and the arrows never meet ") + described(control);
+                problems << QStringLiteral("Tab and the arrows never meet ") + describedControl(control);
             }
         }
         filled.ui().grab(
@@ -247,10 +247,10 @@ private Q_SLOTS:
                 continue;
             }
             if (!why.isEmpty()) {
-                problems << QStringLiteral("the mouse cannot bring ") + described(control) +
+                problems << QStringLiteral("the mouse cannot bring ") + describedControl(control) +
                                 QStringLiteral(" into sight: ") + why;
             } else if (!mousereach::pressReaches(window, control)) {
-                problems << QStringLiteral("a press in the middle misses ") + described(control);
+                problems << QStringLiteral("a press in the middle misses ") + describedControl(control);
             }
         }
         filled.ui().grab(

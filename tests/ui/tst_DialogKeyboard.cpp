@@ -17,7 +17,7 @@ namespace {
 
 const ColorSwatch kPearl{QStringLiteral("珍珠米"), QStringLiteral("#ded1c6")};
 
-void typeText(KeyboardDriver& keys, const QString& text) {
+void typeWithKeys(KeyboardDriver& keys, const QString& text) {
     for (const QChar character : text) {
         QTest::keyClick(keys.window, character.toLatin1());
     }
@@ -61,11 +61,11 @@ private Q_SLOTS:
                               "accountEmailField"}));
 
         QVERIFY(keys.tabTo(QStringLiteral("accountEmailField")));
-        typeText(keys, QStringLiteral("reader@example.com"));
+        typeWithKeys(keys, QStringLiteral("reader@example.com"));
         keys.press(Qt::Key_Tab);
         QCOMPARE(keys.focusedName(), QStringLiteral("accountPasswordField.password"));
         QCOMPARE(ui.shell().accountLayer()->signInSheet()->focusedFieldText(), QStringLiteral("password"));
-        typeText(keys, QStringLiteral("hunter22"));
+        typeWithKeys(keys, QStringLiteral("hunter22"));
         QCOMPARE(ui.shell().accountLayer()->signInSheet()->email(), QStringLiteral("reader@example.com"));
         QCOMPARE(ui.shell().accountLayer()->signInSheet()->password(), QStringLiteral("hunter22"));
 

@@ -12,7 +12,7 @@ using qb::HomeGradientStyle;
 
 namespace {
 
-HomeGradientConfiguration linear(const QList<double>& weights) {
+HomeGradientConfiguration weightedLinear(const QList<double>& weights) {
     HomeGradientConfiguration configuration;
     configuration.style = HomeGradientStyle::linear;
     const QList<ColorSwatch> colors{{"a", "#FF0000"}, {"b", "#00FF00"}, {"c", "#0000FF"}, {"d", "#FFFF00"}};
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, events);
         QFETCH(QStringList, reports);
         DistributionBarTracking tracking;
-        tracking.setConfiguration(linear(weights));
+        tracking.setConfiguration(weightedLinear(weights));
         tracking.setWidth(width);
         QCOMPARE(run(tracking, events), reports);
         QVERIFY(!tracking.isTracking());
@@ -130,7 +130,7 @@ private Q_SLOTS:
     // measured from; after the commit a new gradient resets them.
     void keepsItsHandlesWhileTheOwnerFollows() {
         DistributionBarTracking tracking;
-        tracking.setConfiguration(linear({1, 1}));
+        tracking.setConfiguration(weightedLinear({1, 1}));
         tracking.setWidth(218);
         QObject::connect(&tracking, &DistributionBarTracking::boundaryUpdated, [&](int i, double location) {
             tracking.setConfiguration(tracking.configuration().updatingBoundary(i, location));
@@ -138,18 +138,18 @@ private Q_SLOTS:
         tracking.press(109);
         tracking.move(129);
         QCOMPARE(handles(tracking), QList<double>{129});
-        tracking.setConfiguration(linear({1, 3}));
+        tracking.setConfiguration(weightedLinear({1, 3}));
         QCOMPARE(handles(tracking), QList<double>{129});
         tracking.move(149);
         QCOMPARE(handles(tracking), QList<double>{149});
         tracking.release();
-        tracking.setConfiguration(linear({1, 3}));
+        tracking.setConfiguration(weightedLinear({1, 3}));
         QCOMPARE(handles(tracking), QList<double>{59});
     }
 
     // A diffuse gradient has no boundaries: no handle, and a press does nothing.
     void diffuseGradientsHaveNoHandles() {
-        HomeGradientConfiguration diffuse = linear({1, 1, 1});
+        HomeGradientConfiguration diffuse = weightedLinear({1, 1, 1});
         diffuse.style = HomeGradientStyle::diffuse;
         DistributionBarTracking tracking;
         tracking.setConfiguration(diffuse.sanitized());

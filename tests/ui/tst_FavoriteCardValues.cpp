@@ -15,8 +15,8 @@ namespace fc = qb::favoritecards;
 
 namespace {
 
-struct Language {
-    explicit Language(bool chinese)
+struct CardLanguage {
+    explicit CardLanguage(bool chinese)
         : defaults(QDir(home.configHome()).filePath(QStringLiteral("defaults.json")))
         , language(defaults, SystemLocaleSettings{
                                  {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")}) {
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(int, border);
         QFETCH(bool, storesGradient);
         QFETCH(bool, chinese);
-        Language l(chinese);
+        CardLanguage l(chinese);
         const RecentStyleRecord record = samples::recentStyle(
             QStringLiteral("#B67A94"), FolderShapeOption(shape), FolderMaterialOption(material),
             FolderBorderOption(border), FolderDecorationOption::none,
@@ -97,7 +97,7 @@ private Q_SLOTS:
     // Colour text that does not parse: a kit turns pink, a style record and a colour card blue; the
     // colour card still shows the stored text.
     void unreadableColourFallsBack() {
-        Language l(false);
+        CardLanguage l(false);
         const QColor blue(0x00, 0x7A, 0xFF);
         const QColor pink(0xFF, 0x2D, 0x55);
         const QString bad = QStringLiteral("#12zz");
@@ -120,8 +120,8 @@ private Q_SLOTS:
             samples::styleKit(QStringLiteral("套装  12"), QStringLiteral("#8FB996"), FolderShapeOption::soft);
         const StyleKitPreset named = samples::styleKit(QStringLiteral("套装 Blue"), QStringLiteral("#8FB996"),
                                                        FolderShapeOption::soft);
-        Language english(false);
-        Language chinese(true);
+        CardLanguage english(false);
+        CardLanguage chinese(true);
         QCOMPARE(fc::styleKit(numbered, english.language).value(QStringLiteral("title")).toString(),
                  QStringLiteral("Kit 12"));
         QCOMPARE(fc::styleKit(numbered, chinese.language).value(QStringLiteral("title")).toString(),
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
     // A damaged gradient is shown as repaired, in the fill and in both text lines alike.
     void oneColourGradientIsShownRepaired() {
-        Language l(false);
+        CardLanguage l(false);
         HomeGradientConfiguration single;
         single.style = HomeGradientStyle::linear;
         single.swatches = {{QStringLiteral("Coral"), QStringLiteral("#FF7F50")}};

@@ -30,17 +30,17 @@ using qb::FolderPickerRequest;
 
 namespace {
 
-const FolderPickerRequest kRequest{
+const FolderPickerRequest kFolderRequest{
     QStringLiteral("Choose Folders to Batch Apply"),
     QStringLiteral("Only the custom icon is changed. Folder names, locations, and contents stay untouched."),
     QStringLiteral("Batch Apply"), QString()};
 
-struct Answer {
+struct FolderAnswer {
     int count = 0;
     std::optional<QList<QUrl>> folders;
 };
 
-FileDialogFolderPicker::Completion recordInto(Answer& answer) {
+FileDialogFolderPicker::Completion recordFoldersInto(FolderAnswer& answer) {
     return [&answer](std::optional<QList<QUrl>> folders) {
         ++answer.count;
         answer.folders = std::move(folders);
@@ -57,8 +57,8 @@ QPushButton* confirmButton(QFileDialog& dialog) {
 }
 
 // The language in force, as the app keeps it.
-struct Language {
-    explicit Language(bool chinese)
+struct PickerLanguage {
+    explicit PickerLanguage(bool chinese)
         : defaults(QDir(settings.path()).filePath(QStringLiteral("defaults.json")))
         , language(defaults, qb::SystemLocaleSettings{
                                  {QStringLiteral("en-US")}, QStringLiteral("en_US"), QStringLiteral("US")}) {
@@ -100,10 +100,10 @@ class FileDialogFolderPickerTest : public QObject {
 
     // The picker opened on the test's folders, answering into `answer` and checking with `check`;
     // null unless it shows.
-    QFileDialog* openOnTheFolders(FileDialogFolderPicker& picker, Answer& answer, NotFolders& check) {
-        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path(),
-                            [&check](const QList<QUrl>& folders) { return check(folders); }},
-                           recordInto(answer));
+    QFileDialog* openOnTheFolders(FileDialogFolderPicker& picker, FolderAnswer& answer, NotFolders& check) {
+        picker.pickFolders({kFolderRequest.title, kFolderRequest.message, kFolderRequest.confirmText,
+                            m_dir.path(), [&check](const QList<QUrl>& folders) { return check(folders); }},
+                           recordFoldersInto(answer));
         QFileDialog* dialog = picker.openDialog();
         return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
     }
@@ -122,22 +122,22 @@ private Q_SLOTS:
         parent.show();
         FileDialogFolderPicker picker;
         picker.setParentWindow(&parent);
-        Answer answer;
-        picker.pickFolders(kRequest, recordInto(answer));
+        FolderAnswer answer;
+        picker.pickFolders(kFolderRequest, recordFoldersInto(answer));
 
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(picker.isOpen());
-        QCOMPARE(dialog->windowTitle(), kRequest.title);
+        QCOMPARE(dialog->windowTitle(), kFolderRequest.title);
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->windowHandle()->transientParent(), &parent);
         QVERIFY(confirmButton(*dialog));
-        QCOMPARE(confirmButton(*dialog)->text(), kRequest.confirmText);
+        QCOMPARE(confirmButton(*dialog)->text(), kFolderRequest.confirmText);
         auto* message = dialog->findChild<QLabel*>(QStringLiteral("folderPickerMessage"));
         QVERIFY(message && message->isVisible());
-        QCOMPARE(message->text(), kRequest.message);
+        QCOMPARE(message->text(), kFolderRequest.message);
         for (const char* name : {"listView", "treeView"}) {
             QVERIFY(fileView(*dialog, name));
             QCOMPARE(fileView(*dialog, name)->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("confirm");
-        QTest::newRow("en apply") << false << kRequest.title << "Batch Apply";
+        QTest::newRow("en apply") << false << kFolderRequest.title << "Batch Apply";
         QTest::newRow("en restore") << false << "Choose Folders to Batch Restore"
                                     << "Batch Restore";
         QTest::newRow("zh apply") << true << "选择要批量应用的文件夹"
@@ -167,17 +167,17 @@ private Q_SLOTS:
         QFETCH(QString, confirm);
         const qb::test::LongNamedHome home;
         qb::QtTranslations translations([chinese] { return chinese; });
-        const Language language(chinese);
+        const PickerLanguage language(chinese);
         FileDialogFolderPicker picker;
-        Answer answer;
-        picker.pickFolders(
-            {title,
-             chinese ? QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。") : kRequest.message,
-             confirm, m_dir.path(),
-             [&language](const QList<QUrl>& named) {
-                 return qb::namedfolders::refusal(named, language.language);
-             }},
-            recordInto(answer));
+        FolderAnswer answer;
+        picker.pickFolders({title,
+                            chinese ? QStringLiteral("只修改自定义图标，不移动、不改名、不改文件内容。")
+                                    : kFolderRequest.message,
+                            confirm, m_dir.path(),
+                            [&language](const QList<QUrl>& named) {
+                                return qb::namedfolders::refusal(named, language.language);
+                            }},
+                           recordFoldersInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(m_dir.path()).canonicalPath());
@@ -222,8 +222,8 @@ private Q_SLOTS:
 
     void confirmingAnswersWithEveryChosenFolder() {
         FileDialogFolderPicker picker;
-        Answer answer;
-        picker.pickFolders(kRequest, recordInto(answer));
+        FolderAnswer answer;
+        picker.pickFolders(kFolderRequest, recordFoldersInto(answer));
         QFileDialog* dialog = picker.openDialog();
         dialog->setDirectory(m_dir.path());
         auto* view = fileView(*dialog, "listView");
@@ -261,9 +261,10 @@ private Q_SLOTS:
         QFETCH(QString, viewName);
         QFETCH(QStringList, selected);
         FileDialogFolderPicker picker;
-        Answer answer;
-        picker.pickFolders({kRequest.title, kRequest.message, kRequest.confirmText, m_dir.path()},
-                           recordInto(answer));
+        FolderAnswer answer;
+        picker.pickFolders(
+            {kFolderRequest.title, kFolderRequest.message, kFolderRequest.confirmText, m_dir.path()},
+            recordFoldersInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->setViewMode(viewName == QLatin1String("treeView") ? QFileDialog::Detail : QFileDialog::List);
@@ -314,7 +315,7 @@ private Q_SLOTS:
         QFETCH(QStringList, named);
         QFETCH(QString, refusal);
         FileDialogFolderPicker picker;
-        Answer answer;
+        FolderAnswer answer;
         NotFolders check;
         QFileDialog* dialog = openOnTheFolders(picker, answer, check);
         QVERIFY(dialog);
@@ -363,7 +364,7 @@ private Q_SLOTS:
     void aFolderTypedWithASlashIsOpened() {
         QFETCH(QString, typed);
         FileDialogFolderPicker picker;
-        Answer answer;
+        FolderAnswer answer;
         NotFolders check;
         QFileDialog* dialog = openOnTheFolders(picker, answer, check);
         QVERIFY(dialog);
@@ -387,8 +388,8 @@ private Q_SLOTS:
 
     void cancellingAnswersWithNothing() {
         FileDialogFolderPicker picker;
-        Answer answer;
-        picker.pickFolders(kRequest, recordInto(answer));
+        FolderAnswer answer;
+        picker.pickFolders(kFolderRequest, recordFoldersInto(answer));
         QTest::keyClick(picker.openDialog(), Qt::Key_Escape);
         QCOMPARE(answer.count, 1);
         QVERIFY(!answer.folders);
@@ -397,11 +398,11 @@ private Q_SLOTS:
 
     void aSecondRequestWhileOpenIsTurnedDownAtOnce() {
         FileDialogFolderPicker picker;
-        Answer first;
-        Answer second;
-        picker.pickFolders(kRequest, recordInto(first));
+        FolderAnswer first;
+        FolderAnswer second;
+        picker.pickFolders(kFolderRequest, recordFoldersInto(first));
         QFileDialog* dialog = picker.openDialog();
-        picker.pickFolders(kRequest, recordInto(second));
+        picker.pickFolders(kFolderRequest, recordFoldersInto(second));
         QCOMPARE(second.count, 1);
         QVERIFY(!second.folders);
         QCOMPARE(first.count, 0);
@@ -411,11 +412,11 @@ private Q_SLOTS:
     }
 
     void goingAwayWhileOpenClosesWithoutAnswering() {
-        Answer answer;
+        FolderAnswer answer;
         QPointer<QFileDialog> dialog;
         {
             FileDialogFolderPicker picker;
-            picker.pickFolders(kRequest, recordInto(answer));
+            picker.pickFolders(kFolderRequest, recordFoldersInto(answer));
             dialog = picker.openDialog();
         }
         QVERIFY(dialog.isNull());

@@ -20,8 +20,8 @@ using qb::ImagePickerRequest;
 
 namespace {
 
-const ImagePickerRequest kRequest{QStringLiteral("Import My Image Assets"), QStringLiteral("Import Assets"),
-                                  QStringLiteral("Images"), QString()};
+const ImagePickerRequest kImageRequest{QStringLiteral("Import My Image Assets"),
+                                       QStringLiteral("Import Assets"), QStringLiteral("Images"), QString()};
 
 // A small picture that reads.
 QString savePicture(const QString& path) {
@@ -30,12 +30,12 @@ QString savePicture(const QString& path) {
     return image.save(path) ? path : QString();
 }
 
-struct Answer {
+struct ImageAnswer {
     int count = 0;
     std::optional<QList<QUrl>> files;
 };
 
-FileDialogImagePicker::Completion recordInto(Answer& answer) {
+FileDialogImagePicker::Completion recordFilesInto(ImageAnswer& answer) {
     return [&answer](std::optional<QList<QUrl>> files) {
         ++answer.count;
         answer.files = std::move(files);
@@ -94,13 +94,13 @@ private Q_SLOTS:
         const qb::test::LongNamedHome home;
         qb::QtTranslations translations([chinese] { return chinese; });
         FileDialogImagePicker picker;
-        Answer answer;
+        ImageAnswer answer;
         ImagePickerRequest request =
             chinese ? ImagePickerRequest{QStringLiteral("导入我的图片素材"), QStringLiteral("导入素材"),
                                          QStringLiteral("图片"), QString()}
-                    : kRequest;
+                    : kImageRequest;
         request.startFolder = folder.path();
-        picker.pickImages(request, recordInto(answer));
+        picker.pickImages(request, recordFilesInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
@@ -132,19 +132,19 @@ private Q_SLOTS:
         }
 
         FileDialogImagePicker picker;
-        Answer answer;
-        picker.pickImages(kRequest, recordInto(answer));
+        ImageAnswer answer;
+        picker.pickImages(kImageRequest, recordFilesInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->windowTitle(), kRequest.title);
+        QCOMPARE(dialog->windowTitle(), kImageRequest.title);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
         auto* box = dialog->findChild<QDialogButtonBox*>();
         QVERIFY(box && box->button(QDialogButtonBox::Open));
-        QCOMPARE(box->button(QDialogButtonBox::Open)->text(), kRequest.confirmText);
+        QCOMPARE(box->button(QDialogButtonBox::Open)->text(), kImageRequest.confirmText);
 
         // A second request while the first is open is turned away at once.
-        Answer refused;
-        picker.pickImages(kRequest, recordInto(refused));
+        ImageAnswer refused;
+        picker.pickImages(kImageRequest, recordFilesInto(refused));
         QCOMPARE(refused.count, 1);
         QVERIFY(!refused.files);
 
@@ -156,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(answer.files->size(), 2);
         QVERIFY(!picker.isOpen());
 
-        Answer cancelled;
-        picker.pickImages(kRequest, recordInto(cancelled));
+        ImageAnswer cancelled;
+        picker.pickImages(kImageRequest, recordFilesInto(cancelled));
         picker.openDialog()->reject();
         QCOMPARE(cancelled.count, 1);
         QVERIFY(!cancelled.files);

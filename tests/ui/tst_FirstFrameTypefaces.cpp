@@ -14,7 +14,7 @@ using namespace qb;
 
 namespace {
 
-QString described(const QFont& font) {
+QString describedFont(const QFont& font) {
     return QStringLiteral("%1 %2 at %3 px").arg(font.family()).arg(font.weight()).arg(font.pixelSize());
 }
 
@@ -25,7 +25,7 @@ QStringList shownFonts(QQuickWindow* window) {
     const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
         const QVariant font = item->property("font");
         if (font.metaType() == QMetaType::fromType<QFont>() && !item->property("text").toString().isEmpty()) {
-            fonts.append(described(font.value<QFont>()));
+            fonts.append(describedFont(font.value<QFont>()));
         }
         for (QQuickItem* child : item->childItems()) {
             visit(child);
@@ -64,7 +64,7 @@ private Q_SLOTS:
 
         QStringList listed;
         for (const QFont& font : firstframetypefaces::fonts()) {
-            listed.append(described(font));
+            listed.append(describedFont(font));
         }
         QStringList missing = shown;
         missing.removeIf([&](const QString& font) { return listed.contains(font); });

@@ -15,7 +15,8 @@ namespace fills = qb::gradientfills;
 namespace {
 
 // Three colours: bands of more than two colours hold their end colours pure.
-HomeGradientConfiguration linear(HomeGradientDirection direction, const QString& firstHex = "#D04040") {
+HomeGradientConfiguration directedLinear(HomeGradientDirection direction,
+                                         const QString& firstHex = "#D04040") {
     HomeGradientConfiguration configuration;
     configuration.style = HomeGradientStyle::linear;
     configuration.direction = direction;
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QFETCH(int, direction);
         QFETCH(QPoint, start);
         QFETCH(QPoint, end);
-        const HomeGradientConfiguration configuration = linear(HomeGradientDirection(direction));
+        const HomeGradientConfiguration configuration = directedLinear(HomeGradientDirection(direction));
         const QImage general = painted(configuration, fills::FillKind::general);
         QVERIFY(near(general.pixelColor(start), QColor("#D04040")));
         QVERIFY(near(general.pixelColor(end), QColor("#3050C0")));
@@ -73,8 +74,8 @@ private Q_SLOTS:
 
     // A colour text that does not parse is drawn in system blue.
     void unreadableColoursAreSystemBlue() {
-        const QImage image =
-            painted(linear(HomeGradientDirection::leftToRight, "not a colour"), fills::FillKind::general);
+        const QImage image = painted(directedLinear(HomeGradientDirection::leftToRight, "not a colour"),
+                                     fills::FillKind::general);
         QVERIFY(near(image.pixelColor(1, 25), QColor(0x00, 0x7A, 0xFF)));
     }
 
@@ -99,7 +100,8 @@ private Q_SLOTS:
     // A linear fill covers its whole frame (the diffuse pictures are tints meant to lie on a card),
     // and a corner radius clips every fill.
     void fillsCoverTheirFrame() {
-        const HomeGradientConfiguration gradients[] = {linear(HomeGradientDirection::leftToRight), diffuse()};
+        const HomeGradientConfiguration gradients[] = {directedLinear(HomeGradientDirection::leftToRight),
+                                                       diffuse()};
         QImage sheet(3 * 210 + 10, 2 * 60 + 10, QImage::Format_ARGB32_Premultiplied);
         sheet.fill(Qt::white);
         QPainter painter(&sheet);

@@ -48,7 +48,7 @@ QString storedGradient(InterfaceFixture& ui) {
         ui.defaults().data(qb::storedkeys::kHomeGradientConfiguration).value_or(QByteArray()));
 }
 
-QString text(InterfaceFixture& ui, const QString& objectName, const QString& child) {
+QString childText(InterfaceFixture& ui, const QString& objectName, const QString& child) {
     QQuickItem* item = ui.item(objectName);
     if (!item) {
         return {};
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QStringList seen;
         for (int step = 1; step <= 5; ++step) {
             QTest::mouseMove(ui.window(), (handle + QPointF(step * 0.04 * track, 0)).toPoint());
-            seen << text(ui, QStringLiteral("segmentPercent0"), QStringLiteral("segmentText"));
+            seen << childText(ui, QStringLiteral("segmentPercent0"), QStringLiteral("segmentText"));
         }
         QVERIFY(session->hasDraft());
         QCOMPARE(seen.first(), QStringLiteral("Left 54%"));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         const double committed = ui.model().home().homeGradientConfiguration().boundaryLocations().first();
         QVERIFY2(std::abs(committed - 0.7) < 0.006, qPrintable(QString::number(committed)));
         QVERIFY(storedGradient(ui) != storedBefore);
-        QCOMPARE(text(ui, QStringLiteral("segmentPercent0"), QStringLiteral("segmentText")),
+        QCOMPARE(childText(ui, QStringLiteral("segmentPercent0"), QStringLiteral("segmentText")),
                  QStringLiteral("Left 70%"));
     }
 
@@ -130,14 +130,14 @@ private Q_SLOTS:
         QTest::mouseMove(ui.window(), (start + end) / 2);
         QTest::mouseMove(ui.window(), end);
         QVERIFY(session->hasDraft());
-        QCOMPARE(text(ui, QStringLiteral("bloomRow1"), QStringLiteral("bloomPercent")), percent);
+        QCOMPARE(childText(ui, QStringLiteral("bloomRow1"), QStringLiteral("bloomPercent")), percent);
         QCOMPARE(modelChanges.count(), 0);
         QTest::mouseRelease(ui.window(), Qt::LeftButton, {}, end);
 
         QVERIFY(!session->hasDraft());
         QCOMPARE(modelChanges.count(), 1);
         QCOMPARE(ui.model().home().homeGradientConfiguration().diffuseSpreads.at(1), spread);
-        QCOMPARE(text(ui, QStringLiteral("bloomRow1"), QStringLiteral("bloomPercent")), percent);
+        QCOMPARE(childText(ui, QStringLiteral("bloomRow1"), QStringLiteral("bloomPercent")), percent);
     }
 
     // The toolbar: the direction box only for linear gradients, the boxes' widths by language, and
@@ -195,7 +195,7 @@ private Q_SLOTS:
         HomeGradientSession* session = HomeGradientSession::of(ui.model());
         session->selectStop(5);
         QCOMPARE(session->activeStopIndex(), 1);
-        QCOMPARE(text(ui, QStringLiteral("linearEditor"), QStringLiteral("hintText")),
+        QCOMPARE(childText(ui, QStringLiteral("linearEditor"), QStringLiteral("hintText")),
                  QStringLiteral("Selected Right: click a palette or recent color to replace it."));
         ui.click(QStringLiteral("swapButton"));
         QCOMPARE(session->activeStopIndex(), 0);

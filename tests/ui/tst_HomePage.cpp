@@ -29,11 +29,6 @@ QStringList namesStartingWith(QQuickItem* root, const QString& prefix) {
     return names;
 }
 
-QString textOf(InterfaceFixture& ui, const QString& objectName) {
-    const QQuickItem* item = ui.item(objectName);
-    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
-}
-
 bool hasOurIcon(const QString& folder) {
     return !FolderIconWriter::iconFilePath(folder).isEmpty();
 }
@@ -95,13 +90,13 @@ private Q_SLOTS:
         HomePagePresenter presenter;
         presenter.setAppModel(&ui.model());
         QCOMPARE(presenter.stageImageIdentity(), QStringLiteral("home-solid-#B67A94"));
-        QCOMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Current Color"));
-        QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
+        QCOMPARE(ui.text(QStringLiteral("stageModeLabel")), QStringLiteral("Current Color"));
+        QCOMPARE(ui.text(QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
 
         ui.model().useHomeGradientMode(false);
         QVERIFY(presenter.stageImageIdentity().startsWith(QStringLiteral("home-gradient-")));
-        QTRY_COMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Current Gradient"));
-        QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Gradient Controls"));
+        QTRY_COMPARE(ui.text(QStringLiteral("stageModeLabel")), QStringLiteral("Current Gradient"));
+        QCOMPARE(ui.text(QStringLiteral("workbenchTitle")), QStringLiteral("Gradient Controls"));
         QVERIFY(ui.isShown(QStringLiteral("gradientWorkbenchCard")));
         QCOMPARE(presenter.modeChipTint(), QStringLiteral("champagneSoft"));
 
@@ -114,12 +109,12 @@ private Q_SLOTS:
         // Restore wins over the gradient colour mode.
         ui.model().toggleMode();
         QCOMPARE(presenter.stageImageIdentity(), QStringLiteral("home-restore"));
-        QTRY_COMPARE(textOf(ui, QStringLiteral("stageModeLabel")), QStringLiteral("Restore"));
-        QCOMPARE(textOf(ui, QStringLiteral("stageHint")),
+        QTRY_COMPARE(ui.text(QStringLiteral("stageModeLabel")), QStringLiteral("Restore"));
+        QCOMPARE(ui.text(QStringLiteral("stageHint")),
                  QStringLiteral(
                      "Drop folders or click the stage to restore. Single and batch are both supported."));
         QCOMPARE(presenter.stageModeSymbol(), QStringLiteral("arrow.uturn.backward.circle"));
-        QCOMPARE(textOf(ui, QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
+        QCOMPARE(ui.text(QStringLiteral("workbenchTitle")), QStringLiteral("Color Controls"));
         QCOMPARE(presenter.modeChipTitle(), QStringLiteral("Restore Mode"));
         QCOMPARE(presenter.primaryActionTitle(), QStringLiteral("Choose Folders to Restore"));
         QCOMPARE(presenter.modeToggleTitle(), QStringLiteral("Back to Color Mode"));
@@ -251,10 +246,10 @@ private Q_SLOTS:
         InterfaceFixture ui;
         QVERIFY(ui.show(size.width(), size.height()));
         QVERIFY(ui.isShown(QStringLiteral("progressCard.templates")));
-        QCOMPARE(textOf(ui, QStringLiteral("progressTitle")), QStringLiteral("Next"));
-        QCOMPARE(textOf(ui, QStringLiteral("progressCardArrow")),
+        QCOMPARE(ui.text(QStringLiteral("progressTitle")), QStringLiteral("Next"));
+        QCOMPARE(ui.text(QStringLiteral("progressCardArrow")),
                  Symbols::glyph(QStringLiteral("arrow.right.circle.fill")));
-        QCOMPARE(textOf(ui, QStringLiteral("progressCardTitle")), QStringLiteral("TEMPLATES"));
+        QCOMPARE(ui.text(QStringLiteral("progressCardTitle")), QStringLiteral("TEMPLATES"));
         ui.click(QStringLiteral("progressCard.templates"));
         QCOMPARE(ui.model().workspace().currentPage(), WorkspacePage::templates);
         ui.model().navigate(WorkspacePage::home);
@@ -311,11 +306,11 @@ private Q_SLOTS:
         };
         QCOMPARE(titleOf(QStringLiteral("paletteHeader")), QStringLiteral("Color Reference"));
         QCOMPARE(badge(), QStringLiteral("Featured"));
-        QVERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+        QVERIFY(ui.text(QStringLiteral("paletteCaption"))
                     .endsWith(QStringLiteral("Click any color to apply it.")));
 
         ui.model().useHomeGradientMode(false);
-        QTRY_VERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+        QTRY_VERIFY(ui.text(QStringLiteral("paletteCaption"))
                         .endsWith(QStringLiteral("Click any color to replace the selected gradient slot.")));
         QTRY_VERIFY(ui.isShown(QStringLiteral("templateHeader")));
         QCOMPARE(titleOf(QStringLiteral("templateHeader")), QStringLiteral("Recommended Gradients"));
@@ -330,13 +325,13 @@ private Q_SLOTS:
         ui.model().setAppLanguagePreference(QStringLiteral("chinese"));
         QTRY_COMPARE(titleOf(QStringLiteral("paletteHeader")), QStringLiteral("配色参考"));
         QCOMPARE(badge(), QStringLiteral("焦点配色"));
-        QVERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+        QVERIFY(ui.text(QStringLiteral("paletteCaption"))
                     .endsWith(QStringLiteral("组配色，点喜欢的颜色即可替换当前色位。")));
         QCOMPARE(titleOf(QStringLiteral("templateHeader")), QStringLiteral("推荐渐变"));
         QVERIFY(cardCaption() != englishCaption);
 
         ui.model().useHomeSolidColorMode(false);
-        QTRY_VERIFY(textOf(ui, QStringLiteral("paletteCaption"))
+        QTRY_VERIFY(ui.text(QStringLiteral("paletteCaption"))
                         .endsWith(QStringLiteral("组配色，点喜欢的颜色即可换色。")));
     }
 
@@ -380,7 +375,7 @@ private Q_SLOTS:
         QVERIFY(ui.show(size.width(), size.height()));
         QVERIFY(ui.isShown(QStringLiteral("page.home")));
         if (state == QLatin1String("restore-after-apply")) {
-            QCOMPARE(textOf(ui, QStringLiteral("homeHeadline")),
+            QCOMPARE(ui.text(QStringLiteral("homeHeadline")),
                      chinese ? QStringLiteral("拖入文件夹，恢复默认图标")
                              : QStringLiteral("Drop folders to restore the default icon"));
         }

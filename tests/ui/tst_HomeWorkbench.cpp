@@ -13,7 +13,7 @@ using qb::test::InterfaceFixture;
 
 namespace {
 
-InterfaceFixture::Options galleryOptions(bool chinese = false) {
+InterfaceFixture::Options workbenchGalleryOptions(bool chinese = false) {
     InterfaceFixture::Options options;
     options.chinese = chinese;
     options.pageFile = QStringLiteral(QB_SOURCE_DIR "/tests/ui/HomeWorkbenchGallery.qml");
@@ -25,11 +25,6 @@ bool ringShown(InterfaceFixture& ui, const QString& swatch) {
     return ring && ring->property("border").value<QObject*>()->property("color").value<QColor>().alpha() > 0;
 }
 
-QString text(InterfaceFixture& ui, const QString& objectName) {
-    QQuickItem* item = ui.item(objectName);
-    return item ? item->property("text").toString() : QString();
-}
-
 } // namespace
 
 class HomeWorkbenchTest : public QObject {
@@ -38,7 +33,7 @@ private Q_SLOTS:
     // Two colours with one hex but different names are two swatches: the stage strip draws both and
     // a click selects that one alone; the built-in colour of that hex is not selected by the other.
     void coloursSharingAHexSelectIndependently() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         qb::AppModel& model = ui.model();
         const qb::ColorSwatch builtIn = model.presetSwatchValues().at(1);
@@ -66,7 +61,7 @@ private Q_SLOTS:
 
     // The tiles switch the model and drop the page's draft; the workbench below and the card follow.
     void modeTilesSwitchTheWorkbench() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         QVERIFY(ui.isShown("solidWorkbench"));
         ui.model().homeWorkbench()->updateDraftBoundary(0, 0.3);
@@ -75,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(ui.model().isHomeGradientActive());
         QVERIFY(!ui.model().homeWorkbench()->hasDraft());
         QTRY_VERIFY(!ui.isShown("solidWorkbench"));
-        QCOMPARE(text(ui, "selectedCardCaption"), QString("Current Gradient"));
+        QCOMPARE(ui.text("selectedCardCaption"), QString("Current Gradient"));
         QVERIFY(ui.isShown("selectedCardGradient"));
 
         ui.model().showStatus("marker");
@@ -85,7 +80,7 @@ private Q_SLOTS:
         ui.click("modeTile.solid");
         QVERIFY(!ui.model().isHomeGradientActive());
         QTRY_VERIFY(ui.isShown("solidWorkbench"));
-        QCOMPARE(text(ui, "selectedCardCaption"), QString("Current Tone"));
+        QCOMPARE(ui.text("selectedCardCaption"), QString("Current Tone"));
         QVERIFY(ui.isShown("selectedCardDot"));
     }
 
@@ -98,7 +93,7 @@ private Q_SLOTS:
     }
     void cardPlateFollowsTheGradientDirection() {
         QFETCH(QString, direction);
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         ui.model().useHomeGradientMode(false);
         ui.model().updateHomeGradientDirection(direction);
         QVERIFY(ui.show(1600, 1020));
@@ -117,7 +112,7 @@ private Q_SLOTS:
     // The restore toggle puts the model in restore mode: the primary action turns to restoring and the
     // solid tile shows selected even with a stored gradient.
     void restoreToggleThroughTheButton() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         ui.model().useHomeGradientMode(false);
         ui.click("modeToggleButton");
@@ -133,7 +128,7 @@ private Q_SLOTS:
 
     // Saving the home colour turns the button to "Saved" and disables it: a second click says nothing.
     void saveButtonTurnsToSaved() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         ui.click("saveSwatchButton");
         QVERIFY(ui.model().collections().savedSwatches().contains(ui.model().home().homeSwatch()));
@@ -147,7 +142,7 @@ private Q_SLOTS:
 
     // In a narrow column the hint moves above the two buttons, which stay together.
     void actionsRowStacksWhenNarrow() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(900, 680));
         const QRectF wideHint = ui.sceneRect("solidSaveHint");
         const QRectF wideButtons = ui.sceneRect("solidActionButtons");
@@ -165,7 +160,7 @@ private Q_SLOTS:
 
     // Clicks on the scroll hint reach the panel underneath.
     void scrollHintPassesClicksThrough() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         QTest::mouseClick(ui.window(), Qt::LeftButton, {}, ui.sceneRect("scrollHintCue").center().toPoint());
         QTRY_COMPARE(ui.window()->property("clicksUnderHint").toInt(), 1);
@@ -173,7 +168,7 @@ private Q_SLOTS:
 
     // A tap on a "Next" card leaves the home page for its destination.
     void nextCardsNavigate() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         const QRectF templates = ui.sceneRect("progressCard.templates");
         const QRectF studio = ui.sceneRect("progressCard.styleStudio");
@@ -190,7 +185,7 @@ private Q_SLOTS:
     // (an English one in an English window), the others show their names; the header counts every
     // folder.
     void recentFoldersAfterABatchWithAFailure() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         QVERIFY(!ui.isShown("recentFolders"));
         qb::test::TemporaryFolders folders;
@@ -227,7 +222,7 @@ private Q_SLOTS:
     // In restore mode the primary action asks for folders to restore and stays in restore mode;
     // cancelling the chooser changes nothing on the page.
     void primaryActionRestoresInRestoreMode() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         ui.model().workspace().setMode(ActionMode::restore);
         ui.click("primaryActionButton");
@@ -242,7 +237,7 @@ private Q_SLOTS:
     // The strip's custom-colour button opens the panel on the selected stop, clamped to the last stop
     // of the gradient; in solid mode on the home colour.
     void customColourButtonOpensThePanelOnTheEditedColour() {
-        InterfaceFixture ui(galleryOptions());
+        InterfaceFixture ui(workbenchGalleryOptions());
         QVERIFY(ui.show(1600, 1020));
         ui.click("stageCustomColorButton");
         QCOMPARE(ui.colorPanel().presented().size(), 1);
@@ -273,7 +268,7 @@ private Q_SLOTS:
     void grabs() {
         QFETCH(bool, chinese);
         QFETCH(QSize, size);
-        InterfaceFixture ui(galleryOptions(chinese));
+        InterfaceFixture ui(workbenchGalleryOptions(chinese));
         for (int i = 0; i < 5; ++i) {
             ui.model().selectSwatch(ui.model().presetSwatchValues().at(i * 3));
         }

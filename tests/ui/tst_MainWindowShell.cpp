@@ -12,14 +12,7 @@
 using namespace qb;
 using qb::test::InterfaceFixture;
 
-namespace {
-
-QString textOf(InterfaceFixture& ui, const QString& objectName) {
-    const QQuickItem* item = ui.item(objectName);
-    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
-}
-
-} // namespace
+namespace {} // namespace
 
 class MainWindowShellTest : public QObject {
     Q_OBJECT
@@ -45,14 +38,14 @@ private Q_SLOTS:
         QVERIFY(ui.isShown(QStringLiteral("page.home")));
         QVERIFY(!ui.item(QStringLiteral("pageCard")));
         QVERIFY(!ui.isShown(QStringLiteral("homeButton")));
-        QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), QStringLiteral("Quenterbloom"));
+        QCOMPARE(ui.text(QStringLiteral("pageTitle")), QStringLiteral("Quenterbloom"));
 
         ui.click(QStringLiteral("rail.") + page);
         QCOMPARE(ui.model().workspace().currentPage(), *fromRawValue<WorkspacePage>(page));
         QTRY_VERIFY(ui.isShown(QStringLiteral("page.") + page));
         QVERIFY(ui.isShown(QStringLiteral("pageCard")));
         QVERIFY(!ui.item(QStringLiteral("page.home")));
-        QCOMPARE(textOf(ui, QStringLiteral("pageTitle")), title);
+        QCOMPARE(ui.text(QStringLiteral("pageTitle")), title);
         QVERIFY(ui.isShown(QStringLiteral("homeButton")));
 
         // The rail button of the current page changes nothing.
@@ -244,9 +237,9 @@ private Q_SLOTS:
     void languageChangeRedrawsTheShell() {
         InterfaceFixture ui;
         QVERIFY(ui.show());
-        QCOMPARE(textOf(ui, QStringLiteral("appSubtitle")), QStringLiteral("A Linux folder design studio"));
+        QCOMPARE(ui.text(QStringLiteral("appSubtitle")), QStringLiteral("A Linux folder design studio"));
         ui.language().setPreference(AppLanguagePreference::chinese);
-        QCOMPARE(textOf(ui, QStringLiteral("appSubtitle")), QStringLiteral("Linux 文件夹设计工具"));
+        QCOMPARE(ui.text(QStringLiteral("appSubtitle")), QStringLiteral("Linux 文件夹设计工具"));
         QCOMPARE(ui.item(QStringLiteral("rail.templates"))->property("title").toString(),
                  QStringLiteral("模板馆"));
     }
@@ -301,9 +294,9 @@ private Q_SLOTS:
         QTRY_VERIFY(plain.isShown(QStringLiteral("aboutDialog")));
         QVERIFY(!plain.isShown(QStringLiteral("menu.about")));
         // One "v", as the profile's version badge shows it.
-        QCOMPARE(textOf(plain, QStringLiteral("aboutVersion")), plain.updates().currentVersionText());
+        QCOMPARE(plain.text(QStringLiteral("aboutVersion")), plain.updates().currentVersionText());
         QCOMPARE(
-            textOf(plain, QStringLiteral("aboutVersion")),
+            plain.text(QStringLiteral("aboutVersion")),
             QStringLiteral("v%1 (%2)").arg(qb::AppBundle::shortVersion(), qb::AppBundle::buildVersion()));
         plain.grab(QStringLiteral("about-en-1600x1020"));
         plain.click(QStringLiteral("light.close"));
@@ -369,7 +362,7 @@ private Q_SLOTS:
         ui.click(QStringLiteral("menu.checkForUpdates"));
         QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::updateAvailable);
         QTRY_VERIFY(ui.isShown(QStringLiteral("updateCheckDialog")));
-        QCOMPARE(textOf(ui, QStringLiteral("updateTitle")), QStringLiteral("A New Version Is Available"));
+        QCOMPARE(ui.text(QStringLiteral("updateTitle")), QStringLiteral("A New Version Is Available"));
         ui.grab(QStringLiteral("update-available-en-1600x1020"));
         ui.click(QStringLiteral("updatePrimaryButton"));
         QTRY_COMPARE(ui.updateDialog().stage(), UpdateCheckDialog::Stage::downloaded);

@@ -25,10 +25,6 @@ bool showMyAssets(InterfaceFixture& ui, int width = 1600, int height = 1020) {
     return QTest::qWaitFor([&] { return ui.item(QStringLiteral("page.myAssets")) != nullptr; });
 }
 
-QString text(const InterfaceFixture& ui, const QString& objectName) {
-    return ui.item(objectName)->property("text").toString();
-}
-
 // Two pictures and a file that only pretends to be one, chosen in the image chooser.
 QList<QUrl> importedFiles(const QTemporaryDir& folder) {
     const QString broken = QDir(folder.path()).filePath(QStringLiteral("broken.png"));
@@ -69,7 +65,7 @@ private Q_SLOTS:
             QVERIFY(showMyAssets(ui));
             QVERIFY(ui.isShown(QStringLiteral("myAssetsEmptyState")));
             QVERIFY(!ui.isShown(QStringLiteral("myAssetsPanels")));
-            QCOMPARE(text(ui, QStringLiteral("emptyStateTitle")),
+            QCOMPARE(ui.text(QStringLiteral("emptyStateTitle")),
                      chinese ? QStringLiteral("还没有导入自己的素材")
                              : QStringLiteral("No personal assets imported yet"));
             ui.grab(QStringLiteral("myassets-empty-%1-1600x1020").arg(chinese ? "zh" : "en"));
@@ -94,10 +90,10 @@ private Q_SLOTS:
         QCOMPARE(model.favorites().customAssets().size(), 2);
         QTRY_VERIFY(ui.isShown(QStringLiteral("myAssetsPanels")));
         QVERIFY(!ui.isShown(QStringLiteral("myAssetsEmptyState")));
-        QCOMPARE(text(ui, QStringLiteral("assetCount")), QStringLiteral("2 items"));
+        QCOMPARE(ui.text(QStringLiteral("assetCount")), QStringLiteral("2 items"));
         const CustomAssetRecord first = model.favorites().customAssets()[0];
         const CustomAssetRecord second = model.favorites().customAssets()[1];
-        QCOMPARE(text(ui, QStringLiteral("selectedAssetTitle")),
+        QCOMPARE(ui.text(QStringLiteral("selectedAssetTitle")),
                  model.favorites().selectedCustomAsset()->title);
 
         // A click on the other card selects it and its preview follows.
@@ -110,7 +106,7 @@ private Q_SLOTS:
                          .intersects(ui.sceneRect(QStringLiteral("assetCard.1"))));
         ui.click(otherCard);
         QCOMPARE(model.favorites().selectedCustomAsset()->id, other.id);
-        QCOMPARE(text(ui, QStringLiteral("selectedAssetTitle")), other.title);
+        QCOMPARE(ui.text(QStringLiteral("selectedAssetTitle")), other.title);
         const QImage expectedPreview = *model.context().iconService.previewEmojiIcon(other.imagePath);
         QTRY_COMPARE(ui.item(QStringLiteral("assetPreview"))->property("image").value<QImage>(),
                      expectedPreview);
@@ -132,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(model.favorites().customAssets().size(), 1);
         QVERIFY(!QFile::exists(other.imagePath));
         QCOMPARE(model.favorites().selectedCustomAsset()->id, model.favorites().customAssets()[0].id);
-        QTRY_COMPARE(text(ui, QStringLiteral("assetCount")), QStringLiteral("1 item"));
+        QTRY_COMPARE(ui.text(QStringLiteral("assetCount")), QStringLiteral("1 item"));
 
         // The last one gone, the empty state returns.
         QTRY_VERIFY(!ui.isShown(QStringLiteral("deletionLayer")));

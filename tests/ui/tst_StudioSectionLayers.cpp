@@ -1,6 +1,7 @@
 #include "InterfaceFixture.h"
 #include "StudioSectionsFixture.h"
 #include "StudioThemeFixture.h"
+#include "support/StickerSamples.h"
 #include "support/TestRegistry.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 using namespace qb;
+using qb::test::emojiSticker;
 using qb::test::InterfaceFixture;
 using namespace qb::test::studiosections;
 
@@ -24,12 +26,6 @@ void commitText(const QString& committed) {
 EmojiStickerConfiguration imageSticker(const QString& path) {
     EmojiStickerConfiguration sticker;
     sticker.assetPath = path;
-    return sticker;
-}
-
-EmojiStickerConfiguration emojiSticker(const QString& emoji) {
-    EmojiStickerConfiguration sticker;
-    sticker.systemEmoji = emoji;
     return sticker;
 }
 

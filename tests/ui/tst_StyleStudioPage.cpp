@@ -11,11 +11,6 @@ using qb::test::InterfaceFixture;
 
 namespace {
 
-QString textOf(InterfaceFixture& ui, const QString& objectName) {
-    const QQuickItem* item = ui.item(objectName);
-    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(objectName);
-}
-
 int chipCount(InterfaceFixture& ui, const QString& list) {
     const QQuickItem* flow = ui.item(list);
     int count = 0;
@@ -127,10 +122,10 @@ private Q_SLOTS:
         QTRY_COMPARE(chipCount(ui, QStringLiteral("studio.overviewChips")), 3);
         QCOMPARE(chipCount(ui, QStringLiteral("studio.canvasChips")), 3);
 
-        QCOMPARE(textOf(ui, QStringLiteral("studio.applyCopy")),
+        QCOMPARE(ui.text(QStringLiteral("studio.applyCopy")),
                  QStringLiteral("Apply in batch or save as a kit when ready."));
         model.workspace().setMode(ActionMode::restore);
-        QCOMPARE(textOf(ui, QStringLiteral("studio.applyCopy")),
+        QCOMPARE(ui.text(QStringLiteral("studio.applyCopy")),
                  QStringLiteral("Switch Home back to color mode before applying."));
     }
 

@@ -48,7 +48,7 @@ HomeGradientConfiguration threeColours() {
     return gradient;
 }
 
-const EmojiThemeIcon kIcon{"/themes/cloud/star.png", "Star", "/themes/cloud/star.png", "cloud"};
+const EmojiThemeIcon kCloudStar{"/themes/cloud/star.png", "Star", "/themes/cloud/star.png", "cloud"};
 
 PageApplyState homeState() {
     PageApplyState state;
@@ -104,11 +104,12 @@ private Q_SLOTS:
                                       << "已成功把 Kit 批量应用到 3 个文件夹。"
                                       << "Applied Kit to 3 folders in a batch.";
         QTest::newRow("icon with a recent icon")
-            << FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Star", kIcon.imagePath, kIcon}}
-            << QStringList{"emoji " + kIcon.id} << "已成功把 Star 批量应用到 3 个文件夹。"
+            << FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Star", kCloudStar.imagePath, kCloudStar}}
+            << QStringList{"emoji " + kCloudStar.id} << "已成功把 Star 批量应用到 3 个文件夹。"
             << "Applied Star to 3 folders in a batch.";
         QTest::newRow("cover icon without a recent icon")
-            << FolderApplyPayload{FolderApplyPayload::EmojiAsset{"Cloud Cover Icon", kIcon.imagePath, {}}}
+            << FolderApplyPayload{FolderApplyPayload::EmojiAsset{
+                   "Cloud Cover Icon", kCloudStar.imagePath, {}}}
             << QStringList{} << "已成功把 Cloud Cover Icon 批量应用到 3 个文件夹。"
             << "Applied Cloud Cover Icon to 3 folders in a batch.";
     }
@@ -155,9 +156,9 @@ private Q_SLOTS:
                                         << "Applied the current gradient to 2 folders in a batch.";
         PageApplyState templates = homeState();
         templates.currentPage = WorkspacePage::templates;
-        templates.selectedEmojiIcon = kIcon;
+        templates.selectedEmojiIcon = kCloudStar;
         QTest::newRow("templates with an icon")
-            << templates << QStringList{"emoji " + kIcon.id} << "已成功把 Star 批量应用到 2 个文件夹。"
+            << templates << QStringList{"emoji " + kCloudStar.id} << "已成功把 Star 批量应用到 2 个文件夹。"
             << "Applied Star to 2 folders in a batch.";
         templates.selectedEmojiIcon.reset();
         QTest::newRow("templates without an icon: the home colour, nothing recorded")

@@ -13,7 +13,7 @@ EmojiThemeIcon item(const QString& name) {
     return {"/themes/cloud/" + name, name, "/themes/cloud/" + name, "cloud"};
 }
 
-EmojiThemeCategory theme(std::optional<QString> representative, QList<EmojiThemeIcon> items) {
+EmojiThemeCategory payloadTheme(std::optional<QString> representative, QList<EmojiThemeIcon> items) {
     EmojiThemeCategory category;
     category.id = "cloud";
     category.title = "Cloud";
@@ -40,13 +40,14 @@ private Q_SLOTS:
         };
         const QList<Case> cases{
             {"representative matches the second item",
-             theme("/themes/cloud/b.png", {item("a.png"), item("b.png")}), "/themes/cloud/b.png",
+             payloadTheme("/themes/cloud/b.png", {item("a.png"), item("b.png")}), "/themes/cloud/b.png",
              "/themes/cloud/b.png"},
-            {"representative matches no item", theme("/themes/cover.png", {item("a.png"), item("b.png")}),
-             "/themes/cover.png", "/themes/cloud/a.png"},
-            {"no representative: the first item", theme(std::nullopt, {item("a.png"), item("b.png")}),
+            {"representative matches no item",
+             payloadTheme("/themes/cover.png", {item("a.png"), item("b.png")}), "/themes/cover.png",
+             "/themes/cloud/a.png"},
+            {"no representative: the first item", payloadTheme(std::nullopt, {item("a.png"), item("b.png")}),
              "/themes/cloud/a.png", "/themes/cloud/a.png"},
-            {"no items", theme("/themes/cover.png", {}), "/themes/cover.png", std::nullopt},
+            {"no items", payloadTheme("/themes/cover.png", {}), "/themes/cover.png", std::nullopt},
         };
         for (const Case& c : cases) {
             const auto apply = themeiconpayloads::coverIconApply(c.theme, m_language);
@@ -57,7 +58,7 @@ private Q_SLOTS:
             QCOMPARE(asset.recentIcon ? std::optional(asset.recentIcon->id) : std::nullopt, c.recentIconID);
             QCOMPARE(apply->selectedIcon, asset.recentIcon);
         }
-        QVERIFY(!themeiconpayloads::coverIconApply(theme(std::nullopt, {}), m_language));
+        QVERIFY(!themeiconpayloads::coverIconApply(payloadTheme(std::nullopt, {}), m_language));
     }
 };
 

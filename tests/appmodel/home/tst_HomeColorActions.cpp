@@ -3,6 +3,7 @@
 #include "appmodel/records/StoredKeys.h"
 #include "model/JsonCoding.h"
 #include "support/AppModelFixture.h"
+#include "support/SampleColours.h"
 #include "support/TestRegistry.h"
 
 #include <QRegularExpression>
@@ -11,12 +12,11 @@
 #include <limits>
 
 using namespace qb;
+using qb::test::kCoral;
+using qb::test::kLake;
+using qb::test::kMint;
 
 namespace {
-
-const ColorSwatch kCoral{QStringLiteral("珊瑚粉"), QStringLiteral("#F08A7E")};
-const ColorSwatch kLake{QStringLiteral("湖水蓝"), QStringLiteral("#3A8FB7")};
-const ColorSwatch kMint{QStringLiteral("薄荷绿"), QStringLiteral("#9AD9B5")};
 
 HomeGradientConfiguration linearGradient(QList<ColorSwatch> swatches, QList<double> weights) {
     HomeGradientConfiguration gradient;

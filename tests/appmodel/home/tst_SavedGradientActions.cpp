@@ -1,17 +1,18 @@
 #include "appmodel/library/PresetSwatches.h"
 #include "appmodel/records/StoredKeys.h"
 #include "support/AppModelFixture.h"
+#include "support/SampleColours.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
 
 using namespace qb;
+using qb::test::kCoral;
+using qb::test::kLake;
+using qb::test::kMint;
 
 namespace {
 
-const ColorSwatch kCoral{QStringLiteral("珊瑚粉"), QStringLiteral("#F08A7E")};
-const ColorSwatch kLake{QStringLiteral("湖水蓝"), QStringLiteral("#3A8FB7")};
-const ColorSwatch kMint{QStringLiteral("薄荷绿"), QStringLiteral("#9AD9B5")};
 const ColorSwatch kIvory{QStringLiteral("柔象牙"), QStringLiteral("#F4EEDC")};
 
 HomeGradientConfiguration linear(const ColorSwatch& first, const ColorSwatch& second) {

@@ -7,7 +7,7 @@ using namespace qb;
 
 namespace {
 
-EmojiThemeCategory theme(const QString& id, const QStringList& iconIDs) {
+EmojiThemeCategory titledTheme(const QString& id, const QStringList& iconIDs) {
     EmojiThemeCategory category;
     category.id = id;
     category.title = id;
@@ -29,7 +29,7 @@ class EmojiThemeLibraryTest : public QObject {
 private Q_SLOTS:
     void loadsOnceUnlessForced() {
         test::AppModelFixture fixture;
-        fixture.themes = {theme("a", {"1"})};
+        fixture.themes = {titledTheme("a", {"1"})};
         AppModel& model = fixture.model();
         model.ensureEmojiThemesLoaded(false);
         model.ensureEmojiThemesLoaded(false);
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QFETCH(Selection, library);
         QFETCH(Selection, studio);
         test::AppModelFixture fixture;
-        fixture.themes = {theme("a", {"1"}), theme("b", {}), theme("c", {"1", "2"})};
+        fixture.themes = {titledTheme("a", {"1"}), titledTheme("b", {}), titledTheme("c", {"1", "2"})};
         AppModel& model = fixture.model();
         model.themes().setSelectedEmojiThemeID(library.first);
         model.themes().setSelectedEmojiIconID(library.second);
@@ -97,7 +97,7 @@ private Q_SLOTS:
     // Lookups fall back to the first entry; favourites and recents resolve against the loaded catalogue.
     void lookupsAndCounts() {
         test::AppModelFixture fixture;
-        fixture.themes = {theme("a", {"1", "2"}), theme("c", {"1"})};
+        fixture.themes = {titledTheme("a", {"1", "2"}), titledTheme("c", {"1"})};
         AppModel& model = fixture.model();
         model.favorites().setFavoriteEmojiThemeIDs({"c", "gone"});
         model.favorites().setFavoriteEmojiIconIDs({"c/1", "a/2"});

@@ -1,4 +1,6 @@
 #include "support/AppModelFixture.h"
+#include "support/SampleColours.h"
+#include "support/StyleSteps.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -6,28 +8,17 @@
 #include <limits>
 
 using namespace qb;
+using qb::test::kCoral;
+using qb::test::leaveARedoStep;
+using qb::test::recordedAStep;
 
 namespace {
-
-const ColorSwatch kCoral{QStringLiteral("珊瑚粉"), QStringLiteral("#F08A7E")};
 
 HomeGradientConfiguration someGradient() {
     HomeGradientConfiguration gradient;
     gradient.swatches = {kCoral, ColorSwatch{QStringLiteral("湖水蓝"), QStringLiteral("#3A8FB7")}};
     gradient.segmentWeights = {1, 1};
     return gradient;
-}
-
-// Leaves a step to redo, so a test can see whether an action records one: recording ends the redo history.
-void leaveARedoStep(AppModel& model) {
-    model.recordStyleSnapshotIfNeeded();
-    model.styleDraft().setSelectedBorder(FolderBorderOption::dashed);
-    model.undoStyleStep();
-    model.statusLine().clearNow();
-}
-
-bool recordedAStep(AppModel& model) {
-    return !model.undoHistory().canRedo();
 }
 
 const ShapeTextOverlayConfiguration& selectedLabel(AppModel& model) {

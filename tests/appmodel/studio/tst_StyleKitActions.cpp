@@ -1,4 +1,5 @@
 #include "support/AppModelFixture.h"
+#include "support/StickerSamples.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonArray>
@@ -8,14 +9,9 @@
 #include <limits>
 
 using namespace qb;
+using qb::test::emojiSticker;
 
 namespace {
-
-EmojiStickerConfiguration sticker(const QString& emoji) {
-    EmojiStickerConfiguration s;
-    s.systemEmoji = emoji;
-    return s;
-}
 
 HomeGradientConfiguration twoColorGradient() {
     HomeGradientConfiguration gradient = HomeGradientConfiguration::defaultConfiguration();
@@ -37,7 +33,7 @@ private Q_SLOTS:
         draft.setSwatch({QStringLiteral("x"), QStringLiteral("#a1b2c3")});
         draft.setSelectedShape(FolderShapeOption::ticket);
         draft.setGradientConfiguration(twoColorGradient()); // not kept on another shape
-        EmojiStickerConfiguration broken = sticker(QStringLiteral("🐱"));
+        EmojiStickerConfiguration broken = emojiSticker(QStringLiteral("🐱"));
         broken.scale = std::numeric_limits<double>::quiet_NaN();
         broken.rotationDegrees = std::numeric_limits<double>::infinity();
         draft.setStickers({broken});
@@ -94,8 +90,8 @@ private Q_SLOTS:
         kit.colorHex = QStringLiteral("#ABCDEF");
         kit.shape = FolderShapeOption::defaultFolder;
         kit.gradientConfiguration = twoColorGradient();
-        kit.emojiStickers = {sticker(QStringLiteral("a")), sticker(QStringLiteral("b")),
-                             sticker(QStringLiteral("c"))};
+        kit.emojiStickers = {emojiSticker(QStringLiteral("a")), emojiSticker(QStringLiteral("b")),
+                             emojiSticker(QStringLiteral("c"))};
         model.collections().setSavedStyleKits({kit});
 
         model.applyStyleKit(kit.id.toString());
@@ -146,7 +142,7 @@ private Q_SLOTS:
         model.workspace().setCurrentPage(WorkspacePage::templates);
         model.recordStyleSnapshotIfNeeded();
         draft.setSelectedShape(FolderShapeOption::ticket);
-        draft.setStickers({sticker(QStringLiteral("a"))});
+        draft.setStickers({emojiSticker(QStringLiteral("a"))});
         model.announceStyleStudio();
         QCOMPARE(draft.selectedShape(), FolderShapeOption::ticket);
         QVERIFY(model.canUndoStyleStep());

@@ -1,24 +1,17 @@
 #include "support/AppModelFixture.h"
+#include "support/StyleSteps.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
 #include <limits>
 
 using namespace qb;
+using qb::test::leaveARedoStep;
+using qb::test::recordedAStep;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-void leaveARedoStep(AppModel& model) {
-    model.recordStyleSnapshotIfNeeded();
-    model.styleDraft().setSelectedBorder(FolderBorderOption::dashed);
-    model.undoStyleStep();
-}
-
-bool recordedAStep(AppModel& model) {
-    return !model.undoHistory().canRedo();
-}
 
 const EmojiStickerConfiguration& selectedSticker(AppModel& model) {
     const auto& stickers = model.styleDraft().stickers();

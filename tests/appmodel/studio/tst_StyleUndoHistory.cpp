@@ -1,17 +1,13 @@
 #include "support/AppModelFixture.h"
+#include "support/StickerSamples.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
 
 using namespace qb;
+using qb::test::emojiSticker;
 
 namespace {
-
-EmojiStickerConfiguration sticker(const QString& emoji) {
-    EmojiStickerConfiguration s;
-    s.systemEmoji = emoji;
-    return s;
-}
 
 ShapeTextOverlayConfiguration label(const QString& text) {
     ShapeTextOverlayConfiguration l;
@@ -110,7 +106,7 @@ private Q_SLOTS:
         test::AppModelFixture fixture;
         AppModel& model = fixture.model();
         StyleDraft& draft = model.styleDraft();
-        const QList stickers{sticker("🌸"), sticker("🍀")};
+        const QList stickers{emojiSticker("🌸"), emojiSticker("🍀")};
         const QList labels{label("a"), label("b")};
         draft.setStickers(stickers);
         draft.setTextOverlays(labels);

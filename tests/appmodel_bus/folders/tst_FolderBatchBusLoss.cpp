@@ -18,7 +18,7 @@ using test::PrivateBus;
 
 namespace {
 
-const QString kCutOff =
+const QString kBusLostReport =
     QStringLiteral("The desktop session bus went away, so the file manager's metadata service cannot be "
                    "reached; finished the next time the app starts with a session bus.");
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
             QCOMPARE(lines.size(), folders.size());
             qsizetype leftForAStart = 0;
             for (const QString& line : lines) {
-                if (line.endsWith(kCutOff)) {
+                if (line.endsWith(kBusLostReport)) {
                     ++leftForAStart;
                 } else {
                     QVERIFY2(line.startsWith("ok "), qPrintable(line));
@@ -127,7 +127,7 @@ private Q_SLOTS:
             const QStringList told = batch.allLines();
             const QStringList later = told.mid(told.indexOf(QStringLiteral("reported")) + 1);
             const bool cutMidway = later.filter(QRegularExpression(QStringLiteral("^ok "))).size() > 0 &&
-                                   later.filter(kCutOff).size() > 0;
+                                   later.filter(kBusLostReport).size() > 0;
             if (!cutMidway) {
                 continue;
             }

@@ -1,4 +1,5 @@
 #include "FaultWorld.h"
+#include "support/BatchReportTexts.h"
 #include "support/FolderBatchRun.h"
 #include "support/StoppedProcess.h"
 #include "support/TestRegistry.h"
@@ -11,13 +12,11 @@
 #include <QThread>
 
 using namespace qb;
+using qb::test::kServicesWaiting;
 using test::FaultWorld;
 using test::FolderBatchRun;
 
 namespace {
-
-const QString kServicesWaiting =
-    QStringLiteral("Waiting for the file manager's services; finished as soon as they answer.");
 
 // gvfs's main daemon of the world, brought up as a login's first file manager does; 0 where it
 // could not be.

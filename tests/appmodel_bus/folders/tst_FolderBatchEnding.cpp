@@ -23,11 +23,11 @@ using test::FolderBatchRun;
 
 namespace {
 
-constexpr int kFolders = 400;
+constexpr int kEndingFolders = 400;
 constexpr int kQueuedFolders = 20;
 // The end comes once this folder has its icon files, well before the last one.
 constexpr int kEndAfter = 30;
-constexpr int kRounds = 5;
+constexpr int kEndingRounds = 5;
 
 QString iconEntryOf(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral(".directory"));
@@ -62,10 +62,10 @@ class FolderBatchEndingTest : public QObject {
 
     Round makeRound(int round) {
         Round made;
-        for (int i = 0; i < kFolders + kQueuedFolders; ++i) {
+        for (int i = 0; i < kEndingFolders + kQueuedFolders; ++i) {
             const QString folder = m_home.make(QStringLiteral("Round %1 folder %2").arg(round).arg(i));
             test::writeFile(QDir(folder).filePath("notes.txt"), "keep me");
-            (i < kFolders ? made.folders : made.queued) << folder;
+            (i < kEndingFolders ? made.folders : made.queued) << folder;
             made.before.insert(folder, test::folderSnapshot(folder));
         }
         return made;
@@ -102,7 +102,7 @@ private Q_SLOTS:
     void theBatchStopsAtAFolderBoundary() {
         QFETCH(int, signal);
         static int rounds = 0;
-        for (int attempt = 0; attempt < kRounds; ++attempt) {
+        for (int attempt = 0; attempt < kEndingRounds; ++attempt) {
             const Round round = makeRound(++rounds);
             QStringList done;
             if (signal == 0) {
@@ -157,9 +157,10 @@ private Q_SLOTS:
     // next start finishes them.
     void theStartsMendingStopsAtAFolderBoundary() {
         static int rounds = 0;
-        for (int attempt = 0; attempt < kRounds; ++attempt) {
-            const QStringList folders = test::makeFoldersIn(
-                m_home.make(QStringLiteral("Mended %1").arg(++rounds)), test::numberedFolderNames(kFolders));
+        for (int attempt = 0; attempt < kEndingRounds; ++attempt) {
+            const QStringList folders =
+                test::makeFoldersIn(m_home.make(QStringLiteral("Mended %1").arg(++rounds)),
+                                    test::numberedFolderNames(kEndingFolders));
             QCOMPARE(FolderBatchRun(FolderBatchRun::apply("#AA3366", folders)).finish().size(),
                      folders.size());
             QList<FolderBatchJournal::Entry> entries;

@@ -2,6 +2,7 @@
 #include "platform/files/OwnFileNames.h"
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnIconValues.h"
+#include "support/BatchReportTexts.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
 #include "support/TestRegistry.h"
@@ -24,6 +25,8 @@
 #include <unistd.h>
 
 using namespace qb;
+using qb::test::kMetadataServiceWaiting;
+using qb::test::kServicesWaiting;
 using test::FaultWorld;
 using test::FolderBatchRun;
 
@@ -37,11 +40,7 @@ const QStringList kColours{QStringLiteral("#C0392B"), QStringLiteral("#2E86C1"),
 constexpr int kOriginal = -1; // the look a folder had before any of ours
 const QByteArray kOwnDirectoryFile = "[Desktop Entry]\nIcon=folder-green\nComment=mine\n";
 const QString kOtherToolsIcon = QStringLiteral("other-tool.png");
-const QString kWaiting =
-    QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
-const QString kCutOff = QStringLiteral("finished the next time the app starts with a session bus.");
-const QString kServicesWaiting =
-    QStringLiteral("Waiting for the file manager's services; finished as soon as they answer.");
+const QString kBusCutOff = QStringLiteral("finished the next time the app starts with a session bus.");
 const QString kNothingOfOurs = QStringLiteral("had no icon from Quenterbloom; left as it was.");
 // Bytes: more than a journal of a few folders with no look (a restore's), less than one with a look.
 constexpr rlim_t kJournalWithoutALook = 4096;
@@ -464,8 +463,8 @@ class FolderBatchFaultsTest : public QObject {
                 if (reported && line.isEmpty()) {
                     unexpected += QStringLiteral("batch %1 did not report %2; ").arg(k).arg(folders[i]);
                 }
-                if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kWaiting) &&
-                    !line.endsWith(kServicesWaiting) && !line.endsWith(kCutOff) &&
+                if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kMetadataServiceWaiting) &&
+                    !line.endsWith(kServicesWaiting) && !line.endsWith(kBusCutOff) &&
                     !(batch.colour == kOriginal && line.endsWith(kNothingOfOurs))) {
                     // Only a folder whose parent moved before its turn may fail, with nothing written:
                     // under way then, or queued beyond what the open-file limit lets batches hold.

@@ -13,13 +13,13 @@
 #include <QThread>
 
 using namespace qb;
+using qb::test::kIconKeys;
 using test::FolderBatchRun;
 
 namespace {
 
-constexpr int kFoldersPerPlace = 6;
-constexpr int kRounds = 30;
-const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
+constexpr int kFoldersPerKilledPlace = 6;
+constexpr int kKillRounds = 30;
 
 struct Original {
     QString folder;
@@ -88,8 +88,8 @@ class FolderBatchKillTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(test::metadataAvailable(m_home.root()));
-        for (int i = 0; i < 2 * kFoldersPerPlace; ++i) {
-            const test::TemporaryFolders& place = i < kFoldersPerPlace ? m_home : m_elsewhere;
+        for (int i = 0; i < 2 * kFoldersPerKilledPlace; ++i) {
+            const test::TemporaryFolders& place = i < kFoldersPerKilledPlace ? m_home : m_elsewhere;
             const QString folder = place.make(QStringLiteral("Folder %1").arg(i));
             QVERIFY(test::writeFile(QDir(folder).filePath("notes.txt"), "keep me"));
             if (i % 2 == 0) {
@@ -118,7 +118,7 @@ private Q_SLOTS:
     }
 
     void everyFolderIsWholeAfterAKillAndAStart() {
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kKillRounds; ++round) {
             const QString colour = QColor::fromHsv(round * 23 % 360, 200, 200).name();
             if (round % 2 == 0) {
                 killDuring(FolderBatchRun::apply(colour, m_folders));

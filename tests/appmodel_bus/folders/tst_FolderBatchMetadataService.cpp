@@ -10,6 +10,7 @@
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
+#include "support/BatchReportTexts.h"
 #include "support/BatchWaiting.h"
 #include "support/EnglishBatchWorkflow.h"
 #include "support/FolderBatchRun.h"
@@ -36,20 +37,12 @@
 #include <csignal>
 
 using namespace qb;
+using qb::test::kMetadataServiceWaiting;
+using qb::test::metadataServiceProcess;
 using test::FolderBatchRun;
 using test::StoppedProcess;
 
 namespace {
-
-const QString kWaiting =
-    QStringLiteral("Waiting for the file manager's metadata service; finished as soon as it answers.");
-
-// The metadata service's process, as the bus knows it; 0 when it does not run.
-uint metadataServiceProcess() {
-    const QDBusReply<uint> pid =
-        QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
-    return pid.isValid() ? pid.value() : 0;
-}
 
 // The real metadata service of this bus ended, for a refusing one in its place.
 bool endRealService() {
@@ -130,7 +123,7 @@ private Q_SLOTS:
         const QStringList waiting = batch.linesOnceThereAre(folders.size());
         QCOMPARE(waiting.size(), folders.size());
         for (qsizetype i = 0; i < folders.size(); ++i) {
-            QVERIFY2(waiting[i].startsWith("failed ") && waiting[i].endsWith(kWaiting),
+            QVERIFY2(waiting[i].startsWith("failed ") && waiting[i].endsWith(kMetadataServiceWaiting),
                      qPrintable(waiting[i]));
             QCOMPARE(test::folderSnapshot(folders[i]), before[i]);
         }
@@ -185,7 +178,7 @@ private Q_SLOTS:
             const QStringList waiting = batches.linesOnceThereAre(6);
             QCOMPARE(waiting.size(), 6);
             for (const QString& line : waiting) {
-                QVERIFY2(line.endsWith(kWaiting), qPrintable(line));
+                QVERIFY2(line.endsWith(kMetadataServiceWaiting), qPrintable(line));
             }
             stopped.reset();
             // It ends once no folder waits; those of the batch shown last are told again as done.
@@ -250,7 +243,7 @@ private Q_SLOTS:
                 QCOMPARE(reported.size(), folders.size());
                 for (const QString& line : reported) {
                     const QString folder = line.section(' ', 1).section(QStringLiteral(": "), 0, 0);
-                    if (line.endsWith(kWaiting)) {
+                    if (line.endsWith(kMetadataServiceWaiting)) {
                         waitingFolders << folder;
                     } else {
                         QVERIFY2(line.startsWith("ok "), qPrintable(line));
@@ -359,7 +352,8 @@ private Q_SLOTS:
         }
         ::kill(pid_t(metadataServiceProcess()), SIGKILL);
         QVERIFY(reported.wait(60000));
-        QVERIFY2(fixture.context.status.contains(kWaiting), qPrintable(fixture.context.status));
+        QVERIFY2(fixture.context.status.contains(kMetadataServiceWaiting),
+                 qPrintable(fixture.context.status));
         QTRY_VERIFY_WITH_TIMEOUT(fixture.workflow.waitingFolderCount() == 0, 60000);
         QVERIFY(!waited.isEmpty());
         const QString whole = folderbatch::applyStatus(

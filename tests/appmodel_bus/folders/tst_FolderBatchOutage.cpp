@@ -1,5 +1,5 @@
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/files/OwnFileNames.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
@@ -12,11 +12,10 @@
 #include <QTest>
 
 using namespace qb;
+using qb::test::kIconKeys;
 using test::FolderBatchRun;
 
 namespace {
-
-const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
 
 struct FolderState {
     QStringList snapshot;

@@ -28,11 +28,12 @@
 #include <sys/stat.h>
 
 using namespace qb;
+using qb::test::metadataServiceProcess;
 using test::FolderBatchRun;
 
 namespace {
 
-constexpr int kFolders = 60;
+constexpr int kRenamedFolders = 60;
 // A step of a batch of six folders amid its changes of them: some done, one cut, some not begun.
 constexpr int kMidBatch = 12;
 
@@ -106,12 +107,6 @@ private:
     std::atomic<int> m_written{0};
 };
 
-uint metadataServiceProcess() {
-    const QDBusReply<uint> pid =
-        QDBusConnection::sessionBus().interface()->servicePid("org.gtk.vfs.Metadata");
-    return pid.isValid() ? pid.value() : 0;
-}
-
 } // namespace
 
 // The parent of a batch's folders is renamed while the batch runs: every folder ends whole where it
@@ -141,11 +136,11 @@ private Q_SLOTS:
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(',', ' ');
         const QString parent = m_home.make(name);
         const QString renamed = m_home.path(name + " renamed");
-        const QStringList folders = inParent(parent, kFolders);
-        QCOMPARE(folders.size(), kFolders);
+        const QStringList folders = inParent(parent, kRenamedFolders);
+        QCOMPARE(folders.size(), kRenamedFolders);
         std::atomic<bool> armed{false};
         std::atomic<bool> renamedOnce{false};
-        AtDirectoryFile renaming(renamedAfter + 1 + (restoring ? kFolders : 0), [&] {
+        AtDirectoryFile renaming(renamedAfter + 1 + (restoring ? kRenamedFolders : 0), [&] {
             renamedOnce =
                 armed && (asAFileManagerDoes ? renameAsAFileManagerDoes(parent, QFileInfo(renamed).fileName())
                                              : QDir().rename(parent, renamed));
@@ -244,7 +239,7 @@ private Q_SLOTS:
     void aKillAfterTheMoveIsMendedWhereTheFoldersAreNow() {
         const QString parent = m_home.make("Killed parent");
         const QString renamed = m_home.path("Killed parent renamed");
-        const QStringList folders = inParent(parent, kFolders);
+        const QStringList folders = inParent(parent, kRenamedFolders);
         const uint metadataService = metadataServiceProcess();
         QVERIFY(metadataService != 0);
         FolderBatchRun batch(FolderBatchRun::apply("#AA6633", folders));

@@ -19,16 +19,16 @@
 #include <unistd.h>
 
 using namespace qb;
+using qb::test::kIconKeys;
 using test::FolderBatchRun;
 
 namespace {
 
 constexpr int kFoldersPerPlace = 5;
-constexpr int kRounds = 120;
+constexpr int kSwapRounds = 120;
 constexpr int kFlippedRounds = 12;
 constexpr quint64 kMostSwappedMicroseconds = 100;
 constexpr quint64 kMostPlainMicroseconds = 1000;
-const QStringList kIconKeys{GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey};
 
 // A parent of picked folders, and a decoy holding folders of the same names that nobody picked.
 struct Place {
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void nothingLandsInTheFolderBehindTheSwappedParent() {
         // Rounds where some folders were changed before the swap and some were refused after it.
         int swappedMidBatch = 0;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kSwapRounds; ++round) {
             const bool restoring = round % 2 == 1;
             // Half the rounds swap at a random moment; the others as soon as a folder in the middle
             // of the batch has been changed, while the metadata of those before it is still on its way.
@@ -264,7 +264,7 @@ private Q_SLOTS:
             FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
             QCOMPARE(apply.finish().size(), m_picked.size());
         }
-        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << kRounds;
+        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << kSwapRounds;
         QVERIFY2(swappedMidBatch > 0, "no swap came in the middle of a batch");
     }
 

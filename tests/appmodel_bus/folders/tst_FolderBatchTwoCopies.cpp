@@ -11,8 +11,8 @@ using namespace qb;
 using test::FolderBatchRun;
 
 namespace {
-constexpr int kFolders = 20;
-constexpr int kRounds = 20;
+constexpr int kSharedFolders = 20;
+constexpr int kCopyRounds = 20;
 } // namespace
 
 // Two copies of the app putting different looks on the same folders at the same time: each folder
@@ -27,16 +27,16 @@ private Q_SLOTS:
 
     void everyFolderEndsInOneLook() {
         QStringList folders;
-        for (int i = 0; i < kFolders; ++i) {
+        for (int i = 0; i < kSharedFolders; ++i) {
             folders << m_folders.make(QStringLiteral("Shared %1").arg(i));
         }
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < kCopyRounds; ++round) {
             FolderBatchRun first(
                 FolderBatchRun::apply(QColor::fromHsv(round * 17 % 360, 220, 180).name(), folders));
             FolderBatchRun second(
                 FolderBatchRun::apply(QColor::fromHsv((round * 17 + 180) % 360, 120, 220).name(), folders));
             const QStringList outcomes = first.finish() + second.finish();
-            QCOMPARE(outcomes.size(), 2 * kFolders);
+            QCOMPARE(outcomes.size(), 2 * kSharedFolders);
             for (const QString& outcome : outcomes) {
                 QVERIFY2(outcome.startsWith("ok ") ||
                              outcome.contains("Another program is changing this folder"),

@@ -22,8 +22,8 @@ namespace {
 // Two copies on two folders: the older asks for its look on X, the newer for its own on Z and X,
 // so the newer reaches X last and can be ended before X's turn.
 enum Copy { older, newer };
-const QStringList kColours{QStringLiteral("#C0392B"), QStringLiteral("#2E86C1")};
-constexpr int kOriginal = -1;
+const QStringList kCopyColours{QStringLiteral("#C0392B"), QStringLiteral("#2E86C1")};
+constexpr int kOriginalLook = -1;
 const QStringList kFolderNames{QStringLiteral("X"), QStringLiteral("Z")};
 const QList<QList<int>> kFoldersOf{{0}, {1, 0}};
 // The steps each copy's batch takes undisturbed, and the newer's up to the end of its first folder's
@@ -31,8 +31,8 @@ const QList<QList<int>> kFoldersOf{{0}, {1, 0}};
 constexpr int kOlderSteps = 11;
 constexpr int kNewerSteps = 17;
 constexpr int kNewerFirstFolderSteps = 9;
-const QString kWaiting = QStringLiteral("Waiting for the file manager's metadata service");
-const QString kCutOff = QStringLiteral("finished the next time the app starts");
+const QString kServiceWaitingWords = QStringLiteral("Waiting for the file manager's metadata service");
+const QString kNextStartWords = QStringLiteral("finished the next time the app starts");
 
 // How a copy ends once it is let go on: it runs to its end, is killed, or the person quits it.
 enum class Fate { runs, killed, quit };
@@ -139,7 +139,7 @@ class FolderBatchTwoCopyStepsTest : public QObject {
     QStringList m_lookNames;
 
     QStringList arguments(Copy copy, const QStringList& folders) const {
-        QStringList arguments{QStringLiteral("apply"), kColours[copy]};
+        QStringList arguments{QStringLiteral("apply"), kCopyColours[copy]};
         for (const int i : kFoldersOf[copy]) {
             arguments << folders[i];
         }
@@ -158,8 +158,9 @@ class FolderBatchTwoCopyStepsTest : public QObject {
     }
     // A folder the copy is through with: made whole, or failed with its journal letting go of it.
     static bool settled(const QString& line) {
-        return line.startsWith(QLatin1String("ok ")) || (line.startsWith(QLatin1String("failed ")) &&
-                                                         !line.contains(kWaiting) && !line.contains(kCutOff));
+        return line.startsWith(QLatin1String("ok ")) ||
+               (line.startsWith(QLatin1String("failed ")) && !line.contains(kServiceWaitingWords) &&
+                !line.contains(kNextStartWords));
     }
 
     // The looks each folder may end in: the newest batch asked for on it decides, killed or not, but
@@ -168,7 +169,7 @@ class FolderBatchTwoCopyStepsTest : public QObject {
     static QList<QSet<int>> expectedLooks(const QList<HeldCopy*>& copies, const QStringList& folders) {
         QList<QSet<int>> expected;
         for (qsizetype i = 0; i < folders.size(); ++i) {
-            QSet<int> asked{kOriginal};
+            QSet<int> asked{kOriginalLook};
             HeldCopy* newest = nullptr;
             for (HeldCopy* copy : copies) {
                 if (kFoldersOf[copy->copy()].contains(int(i))) {
@@ -252,8 +253,8 @@ class FolderBatchTwoCopyStepsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_lookNames = test::lookNamesOf(kColours);
-        QCOMPARE(m_lookNames.size(), kColours.size());
+        m_lookNames = test::lookNamesOf(kCopyColours);
+        QCOMPARE(m_lookNames.size(), kCopyColours.size());
         // How many steps each copy takes on its own, undisturbed.
         FaultWorld world;
         QStringList folders;
@@ -272,7 +273,7 @@ private Q_SLOTS:
         // A batch of the newer's first folder alone, but for its journal's removal and its end.
         QVERIFY(QDir().mkpath(QDir(world.parent(0)).filePath(QStringLiteral("alone"))));
         FolderBatchRun alone(QStringList{QStringLiteral("--count-steps"), QStringLiteral("apply"),
-                                         kColours[newer],
+                                         kCopyColours[newer],
                                          QDir(world.parent(0)).filePath(QStringLiteral("alone"))},
                              world.setting());
         QVERIFY(alone.waitForEnd(30000));
@@ -288,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         HeldCopy copy(older,
                       QStringList{QStringLiteral("--fault"), QStringLiteral("1:hold"),
-                                  QStringLiteral("apply"), kColours[older], folder},
+                                  QStringLiteral("apply"), kCopyColours[older], folder},
                       world.setting());
         copy.settle();
         QVERIFY(isStopped(copy.processId()));

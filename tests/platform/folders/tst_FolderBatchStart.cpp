@@ -47,10 +47,6 @@ QString killedBatch(const QString& journals, const QStringList& folders) {
 
 const QString kIconFile = QStringLiteral(".quenterbloom-icon-0123456789abcdef.png");
 
-qb::FolderIconWriter::EncodedIcon lookOf(Qt::GlobalColor colour) {
-    return *qb::FolderIconWriter::encode(qb::test::solidImage(colour));
-}
-
 // Rewrites a journal as another program (or a person) might have left it.
 void editJournal(const QString& path, const std::function<void(QJsonObject&)>& edit) {
     QJsonObject journal = QJsonDocument::fromJson(qb::test::readFile(path)).object();
@@ -416,7 +412,7 @@ private Q_SLOTS:
         const QString parent = m_folders.make("Vol");
         const QString folder = QDir(parent).filePath("Photos");
         QVERIFY(QDir().mkpath(folder));
-        const auto look = lookOf(Qt::darkGreen);
+        const auto look = qb::test::encodedLook(Qt::darkGreen);
         const auto journal =
             FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, look);
         QVERIFY(journal);
@@ -469,15 +465,18 @@ private Q_SLOTS:
         const auto identity = qb::FolderDescriptor(folder).identity();
         const QString renamed = m_folders.path("After");
         const QString there = QDir(renamed).filePath("Photos");
-        const auto older = FolderBatchJournal::begin(m_journals, {{there, identity}}, lookOf(Qt::darkRed));
-        const auto newer = FolderBatchJournal::begin(m_journals, {{folder, identity}}, lookOf(Qt::darkBlue));
+        const auto older =
+            FolderBatchJournal::begin(m_journals, {{there, identity}}, qb::test::encodedLook(Qt::darkRed));
+        const auto newer =
+            FolderBatchJournal::begin(m_journals, {{folder, identity}}, qb::test::encodedLook(Qt::darkBlue));
         QVERIFY(older && newer);
         older->release();
         newer->release();
         QVERIFY(QDir().rename(parent, renamed));
 
         Writer::prepareAtStart(m_journals);
-        QVERIFY(qb::test::directoryIconEntry(there).contains(lookOf(Qt::darkBlue).fileName.chopped(4)));
+        QVERIFY(qb::test::directoryIconEntry(there).contains(
+            qb::test::encodedLook(Qt::darkBlue).fileName.chopped(4)));
         QVERIFY(FolderBatchJournal::claimUnfinished(m_journals).empty());
     }
 
@@ -495,8 +494,9 @@ private Q_SLOTS:
         const QString parent = m_folders.make("Drive");
         const QString folder = QDir(parent).filePath("Pictures");
         QVERIFY(QDir().mkpath(folder));
-        const auto journal = FolderBatchJournal::begin(
-            m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, lookOf(Qt::darkBlue));
+        const auto journal =
+            FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}},
+                                      qb::test::encodedLook(Qt::darkBlue));
         QVERIFY(journal);
         journal->release();
         const QString journalPath = journal->path();
@@ -526,8 +526,8 @@ private Q_SLOTS:
     void theNewestLookHoldsWhateverTheOlderJournal() {
         QFETCH(QString, how);
         const QString folder = m_folders.make("Decided by the newest");
-        const auto older = lookOf(Qt::darkRed);
-        const auto newer = lookOf(Qt::darkYellow);
+        const auto older = qb::test::encodedLook(Qt::darkRed);
+        const auto newer = qb::test::encodedLook(Qt::darkYellow);
         QList<FolderBatchJournal::Entry> olderEntries{{folder, qb::FolderDescriptor(folder).identity()}};
         for (int i = 0; i < 300; ++i) {
             olderEntries << FolderBatchJournal::Entry{
@@ -581,7 +581,7 @@ private Q_SLOTS:
         QFETCH(bool, finished);
         const QString folder = m_folders.make("Named by a damaged journal");
         const QStringList before = folderSnapshot(folder);
-        const auto look = lookOf(Qt::darkMagenta);
+        const auto look = qb::test::encodedLook(Qt::darkMagenta);
         const auto journal =
             FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, look);
         QVERIFY(journal);
@@ -619,7 +619,7 @@ private Q_SLOTS:
                                                  qb::FolderDescriptor(folders.last()).identity()};
         }
         const QStringList damagedBefore = folderSnapshot(folders[1]);
-        const auto look = lookOf(Qt::darkYellow);
+        const auto look = qb::test::encodedLook(Qt::darkYellow);
         const auto journal = FolderBatchJournal::begin(m_journals, entries, look);
         QVERIFY(journal);
         journal->release();
@@ -672,7 +672,7 @@ private Q_SLOTS:
     void aJournalThatCannotBeSetAsideStays() {
         const QString folder = m_folders.make("Named by a journal that stays");
         const QStringList before = folderSnapshot(folder);
-        const auto look = lookOf(Qt::darkCyan);
+        const auto look = qb::test::encodedLook(Qt::darkCyan);
         const auto journal =
             FolderBatchJournal::begin(m_journals, {{folder, qb::FolderDescriptor(folder).identity()}}, look);
         QVERIFY(journal);

@@ -17,10 +17,6 @@ using qb::test::folderSnapshot;
 
 namespace {
 
-qb::FolderIconWriter::EncodedIcon lookOf(Qt::GlobalColor colour) {
-    return *Writer::encode(qb::test::solidImage(colour));
-}
-
 // The entry a batch notes for the folder.
 FolderBatchJournal::Entry notedAsABatchDoes(const QString& folder) {
     const auto pinned = qb::FolderValidation::pin(folder);
@@ -28,8 +24,8 @@ FolderBatchJournal::Entry notedAsABatchDoes(const QString& folder) {
 }
 
 // The journal of a batch killed before it began the folder, as the next start finds it.
-QString killedBatch(const QString& journals, const FolderBatchJournal::Entry& entry,
-                    const qb::FolderIconWriter::EncodedIcon& look) {
+QString killedBatchJournal(const QString& journals, const FolderBatchJournal::Entry& entry,
+                           const qb::FolderIconWriter::EncodedIcon& look) {
     const auto journal = FolderBatchJournal::begin(journals, {entry}, look);
     if (!journal) {
         return {};
@@ -72,8 +68,8 @@ private Q_SLOTS:
         const QString parent = m_folders.make("Projects");
         const QString folder = QDir(parent).filePath("A");
         QVERIFY(QDir().mkpath(folder));
-        const auto look = lookOf(Qt::darkCyan);
-        const QString journal = killedBatch(m_journals, notedAsABatchDoes(folder), look);
+        const auto look = qb::test::encodedLook(Qt::darkCyan);
+        const QString journal = killedBatchJournal(m_journals, notedAsABatchDoes(folder), look);
         QVERIFY(!journal.isEmpty());
         const QString away = m_folders.path("Projects renamed");
         QDir(away).removeRecursively();
@@ -142,8 +138,8 @@ private Q_SLOTS:
             entry.identity->fileSystem.clear();
             entry.parent.reset();
         }
-        const auto look = lookOf(Qt::darkMagenta);
-        const QString journal = killedBatch(m_journals, entry, look);
+        const auto look = qb::test::encodedLook(Qt::darkMagenta);
+        const QString journal = killedBatchJournal(m_journals, entry, look);
         QVERIFY(!journal.isEmpty());
 
         Writer::prepareAtStart(m_journals);

@@ -1,6 +1,7 @@
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
 #include "support/FolderFixture.h"
+#include "support/OriginalIconFiles.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -12,17 +13,9 @@
 
 using qb::FileIdentity;
 using qb::OriginalMetadataStore;
+using qb::test::modeOf;
 using Key = qb::OriginalMetadataStore::Key;
 namespace regular_file = qb::regular_file;
-
-namespace {
-
-int modeOf(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
-}
-
-} // namespace
 
 // The account's own store of the icon metadata its folders had: readable by the account only, and
 // never reached through a link.

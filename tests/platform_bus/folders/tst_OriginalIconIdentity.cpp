@@ -1,12 +1,13 @@
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
-#include "platform/files/OwnFileNames.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
+#include "support/OriginalIconFiles.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -20,20 +21,18 @@ using qb::OriginalIconRecord;
 using qb::test::folderSnapshot;
 using qb::test::gioValue;
 using qb::test::readFile;
+using qb::test::recordPath;
 using qb::test::removeFolderIcon;
 using qb::test::setFolderIcon;
 using qb::test::setMetadataString;
 using qb::test::solidImage;
+using qb::test::storeEntries;
 using qb::test::writeFile;
 
 namespace {
 
 // The icon another tool had put on the folder, as gvfs keeps it for this account.
 const QString kTheirIcon = QStringLiteral("file:///usr/share/pixmaps/their-folder.png");
-
-QString recordPath(const QString& folder) {
-    return QDir(folder).filePath(qb::OwnFileNames::originalRecordName);
-}
 
 std::optional<QString> recordId(const QString& folder) {
     const auto record = OriginalIconRecord::fromJson(readFile(recordPath(folder)));
@@ -45,11 +44,6 @@ std::optional<qb::FileIdentity> identityOf(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0
                ? std::optional(qb::FileIdentity::of(status))
                : std::nullopt;
-}
-
-QStringList storeEntries() {
-    return QDir(qb::OriginalMetadataStore::defaultFolder())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // A copy of the folder's files, bytes and permissions, in a folder made anew: what `cp -a` or a

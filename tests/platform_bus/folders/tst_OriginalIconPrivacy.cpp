@@ -1,11 +1,12 @@
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
-#include "platform/files/OwnFileNames.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
+#include "support/OriginalIconFiles.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -19,11 +20,15 @@ namespace Metadata = qb::GioFileMetadata;
 using qb::OriginalIconRecord;
 using qb::test::folderSnapshot;
 using qb::test::gioValue;
+using qb::test::kAnotherAccount;
+using qb::test::modeOf;
 using qb::test::readFile;
+using qb::test::recordPath;
 using qb::test::removeFolderIcon;
 using qb::test::setFolderIcon;
 using qb::test::setMetadataString;
 using qb::test::solidImage;
+using qb::test::storeEntries;
 using qb::test::writeFile;
 
 namespace {
@@ -31,8 +36,6 @@ namespace {
 // Another tool's icon on the folder, as gvfs keeps it for this account alone.
 const QString kPrivateIcon = QStringLiteral("file:///home/owner/Pictures/private.png");
 const QString kPrivateName = QStringLiteral("folder-private-diary");
-constexpr uid_t kAnotherAccount = 65534;
-
 std::optional<QString> valueOf(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional(text);
 }
@@ -46,15 +49,6 @@ std::optional<OriginalIconRecord> originalRecord(const QByteArray& directoryFile
                                                  const QString& customIconName) {
     return OriginalIconRecord{directoryFile.isEmpty() ? std::nullopt : std::optional(directoryFile),
                               valueOf(customIcon), valueOf(customIconName), std::nullopt};
-}
-
-int modeOf(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
-}
-
-QString recordPath(const QString& folder) {
-    return QDir(folder).filePath(qb::OwnFileNames::originalRecordName);
 }
 
 // Where this account keeps the folder's earlier metadata: named by the id the folder's record carries.
@@ -75,11 +69,6 @@ std::optional<OriginalIconRecord> keptOriginal(const QString& entry) {
 }
 
 // The store's entries, whatever their names.
-QStringList storeEntries() {
-    return QDir(qb::OriginalMetadataStore::defaultFolder())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 bool setMetadata(const QString& folder, const QString& customIcon, const QString& customIconName) {
     return (customIcon.isEmpty() || setMetadataString(folder, Metadata::customIconKey, customIcon)) &&
            (customIconName.isEmpty() ||

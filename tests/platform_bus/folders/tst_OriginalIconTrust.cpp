@@ -1,11 +1,12 @@
+#include "platform/files/OwnFileNames.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/folders/OriginalMetadataStore.h"
-#include "platform/files/OwnFileNames.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/MetadataAccess.h"
+#include "support/OriginalIconFiles.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -21,10 +22,14 @@
 namespace Metadata = qb::GioFileMetadata;
 using qb::OriginalIconRecord;
 using qb::test::gioValue;
+using qb::test::kAnotherAccount;
+using qb::test::modeOf;
 using qb::test::readFile;
+using qb::test::recordPath;
 using qb::test::removeFolderIcon;
 using qb::test::setFolderIcon;
 using qb::test::solidImage;
+using qb::test::storeEntries;
 using qb::test::writeFile;
 
 namespace {
@@ -34,25 +39,9 @@ const QString kOwnIcon = QStringLiteral("file:///home/owner/Pictures/own.png");
 // What this account had on another folder.
 const QString kOthersOwnIcon = QStringLiteral("file:///home/owner/Pictures/other.png");
 // Another account, whose group the shared folder has.
-constexpr uid_t kAnotherAccount = 65534;
-
 enum class Tampering { rewrittenInPlace, replaced, replacedUnreadable, deleted };
 // How another account comes to be able to write our record, or it comes to stand for another folder.
 enum class Opening { aclForAnAccount, aclForAGroup, hardLink };
-
-QString recordPath(const QString& folder) {
-    return QDir(folder).filePath(qb::OwnFileNames::originalRecordName);
-}
-
-int modeOf(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
-}
-
-QStringList storeEntries() {
-    return QDir(qb::OriginalMetadataStore::defaultFolder())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // Runs the shell script as the other account, with its group: $1 is the folder, $2 the bytes.
 bool asAnotherAccount(const QString& script, const QString& folder, const QByteArray& bytes = {}) {
