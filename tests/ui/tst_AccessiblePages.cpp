@@ -10,11 +10,13 @@
 #include "ui/controls/KeyGroup.h"
 
 #include <QFile>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using qb::KeyGroup;
 using qb::test::AccessibleNode;
@@ -138,29 +140,77 @@ QStringList focusableOutOfReach(const QList<AccessibleNode>& nodes) {
     return unreached;
 }
 
-// Alerts reported while a test watches: any one told of while it shows no words is a flash a screen
-// reader would announce empty.
-struct AlertWatch {
-    static inline QStringList* s_emptyAlerts = nullptr;
-    QStringList emptyAlerts;
-    QAccessible::UpdateHandler previous;
+// The window's alerts, looked at each time one of them or its accessible properties changes: any
+// that is then in the tree and showing with no words is a flash a screen reader would announce
+// empty. Watched through the items' own signals: Qt hands accessibility events only to an active
+// platform bridge, which the offscreen tests do not have.
+class AlertWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit AlertWatch(QQuickWindow* window) { watchWithin(window->contentItem()); }
 
-    AlertWatch() {
-        s_emptyAlerts = &emptyAlerts;
-        previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            QAccessibleInterface* interface = event->accessibleInterface();
-            if (interface && interface->role() == QAccessible::AlertMessage &&
-                !interface->state().invisible && interface->text(QAccessible::Name).trimmed().isEmpty() &&
-                s_emptyAlerts) {
-                *s_emptyAlerts << qb::FocusKeeper::controlName(
-                    qobject_cast<QQuickItem*>(interface->object()));
+    bool watches(const QQuickItem* item) const {
+        return std::any_of(m_alerts.cbegin(), m_alerts.cend(),
+                           [item](const QPointer<QQuickItem>& alert) { return alert == item; });
+    }
+
+    QStringList emptyAlerts;
+
+private Q_SLOTS:
+    void look() {
+        for (const QPointer<QQuickItem>& alert : std::as_const(m_alerts)) {
+            QAccessibleInterface* interface = alert ? QAccessible::queryAccessibleInterface(alert) : nullptr;
+            const QObject* attached = alert ? accessibleOf(alert) : nullptr;
+            if (interface && !interface->state().invisible &&
+                !(attached && attached->property("ignored").toBool()) &&
+                interface->text(QAccessible::Name).trimmed().isEmpty()) {
+                const QString name = qb::FocusKeeper::controlName(alert);
+                if (!emptyAlerts.contains(name)) {
+                    emptyAlerts << name;
+                }
             }
-        });
+        }
     }
-    ~AlertWatch() {
-        QAccessible::installUpdateHandler(previous);
-        s_emptyAlerts = nullptr;
+
+private:
+    void watchWithin(QQuickItem* item) {
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(item);
+        if (interface && interface->role() == QAccessible::AlertMessage) {
+            watch(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            watchWithin(child);
+        }
     }
+
+    void watch(QQuickItem* alert) {
+        m_alerts << alert;
+        const QMetaMethod look = metaObject()->method(metaObject()->indexOfSlot("look()"));
+        QList<QObject*> senders{alert};
+        if (QObject* attached = accessibleOf(alert)) {
+            senders << attached;
+        }
+        for (QObject* sender : senders) {
+            const QMetaObject* meta = sender->metaObject();
+            for (int i = 0; i < meta->methodCount(); ++i) {
+                if (meta->method(i).methodType() == QMetaMethod::Signal) {
+                    connect(sender, meta->method(i), this, look);
+                }
+            }
+        }
+    }
+
+    // The item's `Accessible` attached properties.
+    static QObject* accessibleOf(const QQuickItem* item) {
+        for (QObject* child : item->children()) {
+            if (child->inherits("QQuickAccessibleAttached")) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
+    QList<QPointer<QQuickItem>> m_alerts;
 };
 
 // The names of the showing alerts.
@@ -375,13 +425,19 @@ private Q_SLOTS:
         QVERIFY(!said.isEmpty());
         QTRY_VERIFY2(shownAlerts(nodes()).contains(said), qPrintable(shownAlerts(nodes()).join(u", ")));
 
-        AlertWatch watch;
+        AlertWatch watch(ui.window());
         const QString other =
             chinese ? QStringLiteral("stageLanguage.english") : QStringLiteral("stageLanguage.chinese");
         QVERIFY(pressByAction(nodes(), ui.item(other)));
         const QString again = ui.model().statusMessage();
         QVERIFY2(!again.isEmpty() && again != said && hasChinese(again) != chinese, qPrintable(again));
         QTRY_VERIFY2(shownAlerts(nodes()).contains(again), qPrintable(shownAlerts(nodes()).join(u", ")));
+        const auto current = nodes();
+        const auto telling = std::find_if(current.cbegin(), current.cend(), [&](const AccessibleNode& node) {
+            return node.role == QAccessible::AlertMessage && node.name == again;
+        });
+        QVERIFY2(telling != current.cend() && watch.watches(telling->item),
+                 "the alert telling it was not watched");
         QVERIFY2(watch.emptyAlerts.isEmpty(), qPrintable(watch.emptyAlerts.join(u", ")));
     }
 
