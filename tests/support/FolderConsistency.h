@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/files/OwnFileNames.h"
+#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnIconValues.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderFixture.h"
+#include "support/MetadataAccess.h"
 
 #include <QDir>
 #include <QImage>
@@ -22,8 +23,7 @@ inline QString disagreement(const QString& folder) {
     const QString shown = entry && OwnIconValues::isOurIconValue(*entry)
                               ? OwnIconValues::iconFileOfEntry(QString::fromUtf8(*entry))
                               : QString();
-    const auto metadata = GioFileMetadata::readStrings(
-        folder, {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
+    const auto metadata = GioFileMetadata::readStrings(folder, kIconKeys);
     const bool metadataOurs = metadata[0] && OwnIconValues::isOurMetadataValue(*metadata[0], folder);
     QStringList ours;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {

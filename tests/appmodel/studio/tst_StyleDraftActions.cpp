@@ -9,6 +9,7 @@
 
 using namespace qb;
 using qb::test::kCoral;
+using qb::test::kLake;
 using qb::test::leaveARedoStep;
 using qb::test::recordedAStep;
 
@@ -16,7 +17,7 @@ namespace {
 
 HomeGradientConfiguration someGradient() {
     HomeGradientConfiguration gradient;
-    gradient.swatches = {kCoral, ColorSwatch{QStringLiteral("湖水蓝"), QStringLiteral("#3A8FB7")}};
+    gradient.swatches = {kCoral, kLake};
     gradient.segmentWeights = {1, 1};
     return gradient;
 }

@@ -56,6 +56,7 @@
 #include "render/FolderIconService.h"
 #include "render/images/EmojiAssetStore.h"
 #include "support/FolderConsistency.h"
+#include "support/MetadataAccess.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -149,10 +150,9 @@ pid_t metadataService() {
 }
 
 // Stops the service of that name (started by the bus first where none runs) and, on a thread of its
-// own, continues it after `milliseconds` or kills this process then; says which process it stopped
-// ("service PID" for the metadata service, "gvfsd PID" for gvfs's main daemon).
-// Stops the service, and continues it `milliseconds` later; or kills this process then instead, once
-// `readyToKill` says so (it is asked until it does, within a bound).
+// own, continues it after `milliseconds`; or, given `readyToKill`, kills this process then instead,
+// once that says so (asked until it does, within a bound). Says which process it stopped ("service
+// PID" for the metadata service, "gvfsd PID" for gvfs's main daemon).
 void stallService(int milliseconds, const QString& name, std::function<bool()> readyToKill = {}) {
     QDBusConnection::sessionBus().interface()->startService(name);
     const pid_t service = serviceProcess(name);
@@ -416,8 +416,7 @@ int main(int argc, char** argv) {
     if (arguments.value(0) == QLatin1String("state")) {
         // One line a folder: whether it is whole, then its metadata and its `.directory`, each as JSON.
         for (const QString& folder : arguments.mid(1)) {
-            const auto metadata = GioFileMetadata::readStrings(
-                folder, {GioFileMetadata::customIconKey, GioFileMetadata::customIconNameKey});
+            const auto metadata = GioFileMetadata::readStrings(folder, test::kIconKeys);
             const QJsonObject state{
                 {QStringLiteral("path"), folder},
                 {QStringLiteral("mixed"), test::disagreement(folder)},
