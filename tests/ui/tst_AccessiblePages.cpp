@@ -29,6 +29,11 @@ QString describedItem(const AccessibleNode& node) {
     return QStringLiteral("%1 '%2'").arg(qb::FocusKeeper::controlName(node.item), node.name);
 }
 
+// The texts that title a section, a panel or a page.
+const QSet<QString> kTitleNames{QStringLiteral("sectionTitle"),   QStringLiteral("stageTitle"),
+                                QStringLiteral("workbenchTitle"), QStringLiteral("progressTitle"),
+                                QStringLiteral("studio.title"),   QStringLiteral("legacyPanelTitle")};
+
 bool isChosen(const AccessibleNode& node) {
     return node.state.checked || node.state.selected;
 }
@@ -315,7 +320,7 @@ private Q_SLOTS:
         }
         for (const qb::test::ShownText& shown : texts) {
             const AccessibleNode* node = qb::test::nodeOf(nodes, shown.item);
-            if (shown.item->objectName() == u"sectionTitle" &&
+            if (kTitleNames.contains(shown.item->objectName()) &&
                 (!node || node->item != shown.item || node->role != QAccessible::Heading)) {
                 notHeadings << shown.text;
             }

@@ -12,6 +12,7 @@ Column {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
         objectName: "legacyPanelTitle"
         width: parent.width
         text: header.title

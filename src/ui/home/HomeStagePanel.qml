@@ -90,6 +90,7 @@ Item {
             Text {
                 id: stageTitle
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
                 objectName: "stageTitle"
                 text: stage.presenter.stageTitle
                 font.family: Theme.typography.overline.family

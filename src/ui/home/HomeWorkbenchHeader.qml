@@ -20,6 +20,7 @@ Item {
         Text {
             id: titleText
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
             objectName: "workbenchTitle"
             width: parent.width
             text: header.workbench.title

@@ -51,6 +51,7 @@ Item {
                 }
                 Text {
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.Heading
                     objectName: "studio.title"
                     width: parent.width
                     wrapMode: Text.Wrap

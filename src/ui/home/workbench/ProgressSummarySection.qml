@@ -29,6 +29,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 width: parent.width
+                Accessible.role: Accessible.Heading
                 objectName: "progressTitle"
                 text: section.title
                 elide: Text.ElideRight
