@@ -1,8 +1,8 @@
 #include "render/FolderIconError.h"
 
 #include "model/AppLanguage.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/OriginalMetadataStore.h"
+#include "platform/journal/FolderBatchJournal.h"
 
 namespace qb {
 namespace {
@@ -54,6 +54,10 @@ FolderIconError folderIconError(FolderChangeFailure failure, bool restoring) {
         return FolderIconError::dataFolderDenied;
     case FolderChangeFailure::dataFolderUnwritten:
         return FolderIconError::dataFolderUnwritten;
+    case FolderChangeFailure::tooManyFolders:
+        return FolderIconError::tooManyFolders;
+    case FolderChangeFailure::takenOver:
+        return FolderIconError::takenOver;
     case FolderChangeFailure::unwritten:
         break;
     }
@@ -168,6 +172,21 @@ QString localizedDescription(FolderIconError error, const AppLanguage& language)
     case FolderIconError::dataFolderUnwritten:
         return dataFolderText(language, QStringLiteral("无法写入本应用自己的数据文件夹 %1。"),
                               QStringLiteral("the app's own data folder, %1, could not be written."));
+    case FolderIconError::tooManyFolders:
+        return language.text(
+            QStringLiteral("一次要处理的文件夹太多，应用无法完整记录，没有做任何改动；请分几次处理。"),
+            QStringLiteral("Too many folders at once for the app to keep track of, so nothing was changed. "
+                           "Apply to fewer folders at a time."));
+    case FolderIconError::takenOver:
+        return language.text(
+            QStringLiteral("本应用的另一个副本随后为这个文件夹选择了别的样式，文件夹换上那种样式。"),
+            QStringLiteral("Another copy of the app asked for another look on this folder since; the "
+                           "folder takes that look."));
+    case FolderIconError::changedMeanwhile:
+        return language.text(
+            QStringLiteral("本应用的另一个副本同时改动了这个文件夹，下次启动本应用时会换上这次的样式。"),
+            QStringLiteral("Another copy of the app changed this folder at the same time; it takes this "
+                           "look the next time the app starts."));
     }
     return {};
 }

@@ -35,6 +35,11 @@ enum class FolderIconError {
     dataFolderReadOnly,
     dataFolderDenied,
     dataFolderUnwritten,
+    tooManyFolders, // more folders than one batch can keep track of: nothing was changed
+    takenOver,      // another copy of the app asked for another look on the folder since: it takes that
+    // Another copy of the app wrote an older look on the folder while this one changed it: the next start
+    // puts this look on it.
+    changedMeanwhile,
 };
 
 // What the interface says of a folder that could not be changed: the one place a folder change's

@@ -384,7 +384,8 @@ private Q_SLOTS:
     }
 
     // The person is told once what the start did with a killed batch's folders, in the language in
-    // force, and again in the new one while it stands: one made whole, one whose drive is away.
+    // force, and again in the new one while it stands: one made whole, one whose parent was moved
+    // away, which waits for it; the notice stays while the folder waits.
     void theStartSaysWhatItFinishedAndWhatWaits() {
         test::AppModelFixture fixture;
         AppModel& model = fixture.model();
@@ -400,14 +401,15 @@ private Q_SLOTS:
                                           {{whole, FolderDescriptor(whole).identity()}}, look));
 
         model.prepareFolderIcons();
-        const QString english = QStringLiteral(
-            "Finished 1 folder an earlier session left unfinished; 1 other waits for its drive.");
+        const QString english =
+            QStringLiteral("Finished 1 folder an earlier session left unfinished; 1 other "
+                           "waits for the folder it was in to come back.");
         QTRY_COMPARE(model.statusMessage(), english);
-        // Told as every result is: for as long as it takes to read, from when it shows.
-        QVERIFY(model.statusLine().isClearPending());
+        QVERIFY(model.isStatusKept());
+        QVERIFY(!model.statusLine().isClearPending());
         model.setAppLanguagePreference(AppLanguagePreference::chinese);
         QCOMPARE(model.statusMessage(),
-                 QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。"));
+                 QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待原所在的文件夹回到原处。"));
         model.setAppLanguagePreference(AppLanguagePreference::english);
         QCOMPARE(model.statusMessage(), english);
     }
@@ -452,10 +454,12 @@ private Q_SLOTS:
         model.prepareFolderIcons();
         QTRY_VERIFY(!model.statusMessage().isEmpty());
         QCOMPARE(model.statusMessage(),
-                 QStringLiteral("1 folder an earlier session left unfinished is gone (removed, or another "
-                                "folder in its place) and was left as it is. A record of unfinished folders "
-                                "could not be read in full and was set aside; folders named only in its "
-                                "damaged part may show different icons in different file managers."));
+                 folder + QStringLiteral(
+                              ", which an earlier session left unfinished, is gone (removed, moved out of "
+                              "the folder it was in, or another folder in its place) and was left as it "
+                              "is. A record of unfinished folders could not be read in full and was set "
+                              "aside; folders named only in its damaged part may show different icons in "
+                              "different file managers."));
         QVERIFY(model.isStatusKept());
     }
 

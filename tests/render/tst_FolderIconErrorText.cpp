@@ -1,6 +1,6 @@
 #include "model/AppLocalization.h"
-#include "platform/journal/FolderBatchJournal.h"
 #include "platform/folders/OriginalMetadataStore.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "render/FolderIconError.h"
 #include "support/LanguageFixture.h"
 #include "support/TestRegistry.h"
@@ -113,6 +113,22 @@ private Q_SLOTS:
             << QStringLiteral("没有做任何改动：无法写入本应用自己的数据文件夹 %1。").arg(journals)
             << QStringLiteral("Nothing was changed: the app's own data folder, %1, could not be written.")
                    .arg(journals);
+        QTest::newRow("tooManyFolders")
+            << FolderIconError::tooManyFolders
+            << QStringLiteral("一次要处理的文件夹太多，应用无法完整记录，没有做任何改动；请分几次处理。")
+            << QStringLiteral(
+                   "Too many folders at once for the app to keep track of, so nothing was changed. "
+                   "Apply to fewer folders at a time.");
+        QTest::newRow("takenOver")
+            << FolderIconError::takenOver
+            << QStringLiteral("本应用的另一个副本随后为这个文件夹选择了别的样式，文件夹换上那种样式。")
+            << QStringLiteral("Another copy of the app asked for another look on this folder since; the "
+                              "folder takes that look.");
+        QTest::newRow("changedMeanwhile")
+            << FolderIconError::changedMeanwhile
+            << QStringLiteral("本应用的另一个副本同时改动了这个文件夹，下次启动本应用时会换上这次的样式。")
+            << QStringLiteral("Another copy of the app changed this folder at the same time; it takes this "
+                              "look the next time the app starts.");
     }
     void describesEachCaseInTheLanguageInForce() {
         QFETCH(FolderIconError, error);

@@ -9,13 +9,17 @@ class OutcomeKeepingContext : public FolderApplyContext {
 public:
     PageApplyState state;
     QList<ProcessedFolder> recentFolders;
-    QString status; // the last status text
+    QString status;          // the last status text
+    bool statusKept = false; // it stays until dismissed
 
     PageApplyState pageApplyState() const override { return state; }
     void setRecentFolders(const QList<ProcessedFolder>& outcomes, FolderBatchKind, FolderBatchLook) override {
         recentFolders = outcomes;
     }
-    void showStatus(const QString& text, double, bool) override { status = text; }
+    void showStatus(const QString& text, double, bool kept) override {
+        status = text;
+        statusKept = kept;
+    }
     void recordSuccessfulApply(const QList<applyrecording::Step>&) override {}
 };
 

@@ -242,8 +242,8 @@ private Q_SLOTS:
 
     // What the start did with a killed batch's folders is told where a batch's result is: home in its
     // subtitle, the other pages in the header, whole, in the language shown, as an alert a screen
-    // reader hears, going by itself as a result that names no failure does; in the other language once
-    // the language changes while it stands.
+    // reader hears, staying while a folder still waits (for the folder it was in, moved away); in the
+    // other language once the language changes while it stands.
     void theStartIsToldOnItsPage_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("chinese");
@@ -271,17 +271,17 @@ private Q_SLOTS:
         QVERIFY(test::leaveKilledBatch(temporary.path(QStringLiteral("Killed midway")),
                                        temporary.path(QStringLiteral("Vol/Photos"))));
         const QString told =
-            chinese ? QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。")
+            chinese ? QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待原所在的文件夹回到原处。")
                     : QStringLiteral("Finished 1 folder an earlier session left unfinished; 1 "
-                                     "other waits for its drive.");
+                                     "other waits for the folder it was in to come back.");
 
         ui.model().prepareFolderIcons();
         QTRY_COMPARE(shownText(ui, page), told);
         QTRY_VERIFY(ui.isShown(resultAlertName(page)));
         QVERIFY(alertIsReachable(QAccessible::queryAccessibleInterface(ui.window()), told));
         QCOMPARE(ui.isShown(QStringLiteral("headerStatus")), page != u"home");
-        QVERIFY(!ui.model().isStatusKept());
-        QVERIFY(ui.model().statusLine().isClearPending());
+        QVERIFY(ui.model().isStatusKept());
+        QVERIFY(!ui.model().statusLine().isClearPending());
         const QString area = page == u"home" ? QStringLiteral("pageArea") : QStringLiteral("headerBar");
         QVERIFY(ui.sceneRect(area).contains(ui.sceneRect(resultAlertName(page))));
         ui.grab(QString::fromLatin1(QTest::currentDataTag()));

@@ -233,6 +233,9 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
     // Another copy's newer batch tells its own person of these; here they only stop waiting.
     for (qsizetype i = 0; i < report.takenOver.size(); ++i) {
         const QUrl& folder = report.takenOver[i];
+        if (!m_batchesWaiting.contains(report.takenOverBatches.value(i))) {
+            m_earlierRunsWaiting = std::max<qsizetype>(0, m_earlierRunsWaiting - 1);
+        }
         letGoOfWaiting(folder);
         if (m_lastOutcomes.removeIf([&](const ProcessedFolder& shown) {
                 return shown.url == folder && !shown.succeeded();
@@ -288,12 +291,16 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
             m_batchesWaiting.remove(key);
         }
     }
+    m_earlierRunsWaiting = std::max<qsizetype>(0, m_earlierRunsWaiting - ofEarlierRuns.size());
     if (told.isEmpty() && ofEarlierRuns.isEmpty()) {
         Q_EMIT waitingFoldersReported();
         return;
     }
+    // A notice of folders that still wait stays as long as they do.
+    const qsizetype stillWaiting = m_earlierRunsWaiting;
+    const bool forDaemon = m_earlierRunsWaitForDaemon;
     showResult(
-        [&language = m_language, told, ofEarlierRuns] {
+        [&language = m_language, told, ofEarlierRuns, stillWaiting, forDaemon] {
             QStringList results;
             for (const auto& [report, outcomes] : told) {
                 results << wholeResult(report, outcomes, language);
@@ -305,17 +312,21 @@ void FolderApplyWorkflow::reportWaiting(const WaitingFoldersReport& report) {
                 results << folderbatch::batchResult(done, folderbatch::wordedIn(ofEarlierRuns, language),
                                                     language);
             }
+            results << folderbatch::stillWaitingText(stillWaiting, forDaemon, language);
             results.removeAll(QString());
             return folderbatch::sentences(results, language);
         },
-        failures);
+        failures || stillWaiting > 0);
     Q_EMIT waitingFoldersReported();
 }
 
 void FolderApplyWorkflow::reportStartMending(const StartMendingReport& report) {
-    // What was given up is read to the end, as a batch's failures are.
+    m_earlierRunsWaiting = report.waitingForServices();
+    m_earlierRunsWaitForDaemon = report.waitingForDaemon > 0 && report.waitingForService == 0;
+    // What was given up is read to the end, as a batch's failures are; a notice of folders that wait
+    // stays as long as they do.
     showResult([&language = m_language, report] { return folderbatch::startMendingText(report, language); },
-               report.givesUp());
+               report.givesUp() || report.waiting() > 0);
 }
 
 } // namespace qb

@@ -90,6 +90,10 @@ private:
         QSet<QUrl> waiting;
     };
     QHash<quint64, BatchSoFar> m_batchesWaiting;
+    // Folders earlier runs left that the start found waiting for the file manager's services, and
+    // this run finishes once they answer: how many still wait, and whether for gvfs's main daemon.
+    qsizetype m_earlierRunsWaiting = 0;
+    bool m_earlierRunsWaitForDaemon = false;
     FolderBatchJobs m_jobs;
 };
 

@@ -6,9 +6,12 @@
 #include "platform/files/DescriptorBudget.h"
 #include "platform/files/FolderDescriptor.h"
 #include "platform/folders/FileManagerNotice.h"
+#include "platform/folders/FolderWholeness.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/WriteFailures.h"
 #include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/NotedFolderReach.h"
+#include "platform/metadata/GioMetadataWrites.h"
 #include "render/FolderIconService.h"
 
 #include <QFileInfo>
@@ -40,6 +43,8 @@ const char* awaitedBy(const FolderIconWriter::Result& result, bool noted, bool b
         return "the metadata service";
     case FolderChangeFailure::servicesSilent:
         return "gvfs's main daemon";
+    case FolderChangeFailure::takenOver:
+        return "a newer batch of another copy";
     default:
         return result.leavesFolderUnfinished() ? "a later start" : nullptr;
     }
@@ -100,7 +105,9 @@ void FolderBatchAction::begin(const QList<QUrl>& folderURLs,
         const int cause = errno;
         qCWarning(qbAppModel) << "could not note the batch's folders in" << m_environment.journalFolder
                               << "; none is changed";
-        m_notNoted = WriteFailures::ofDataFolder(m_environment.journalFolder, cause);
+        // More folders than a journal may name: told as such, not as a fault of the data folder.
+        m_notNoted = cause == E2BIG ? FolderChangeFailure::tooManyFolders
+                                    : WriteFailures::ofDataFolder(m_environment.journalFolder, cause);
         return;
     }
     m_takenOver.add(FolderBatchJournal::takeOverFromOlder(*m_journal));
@@ -196,6 +203,7 @@ FolderIconWriter::Result FolderBatchAction::change(const QUrl& folderURL) {
     const FileIdentity identity = *folder.identity();
     // An older batch's change of a folder taken over from it may have been cut anywhere.
     const bool begunBefore = m_takenOver.contains(entryOf(folderURL));
+    noteIfCrossed(folderURL);
     const auto leftOvers =
         begunBefore ? FolderIconWriter::LeftOvers::lookThrough : FolderIconWriter::LeftOvers::named;
     auto result = m_makeImage
@@ -237,6 +245,7 @@ void FolderBatchAction::takeUpEnvironment() {
     // Not noted for want of a bus: nothing is written, whatever the turn finds.
     atTurn.metadataUnreachable = atTurn.metadataUnreachable || m_environment.metadataUnreachable;
     m_environment = std::move(atTurn);
+    m_environment.journal = m_journal.get();
     if (m_environment.pending && m_journal) {
         m_environment.pending->setMoveNote(
             [journal = m_journal.get()](const FolderMoves& moves) { journal->noteMoves(moves); });
@@ -334,6 +343,26 @@ void FolderBatchAction::finishFolders() {
     }
 }
 
+void FolderBatchAction::noteIfCrossed(const QUrl& folderURL) {
+    // An older batch that writes the folder after this one names it from before this one's journal.
+    if (const FolderBatchJournal::Entry entry = entryOf(folderURL);
+        m_journal && m_journal->isNamedByOlder(entry)) {
+        m_crossed.add(entry);
+    }
+}
+
+bool FolderBatchAction::showsItsLook(const QString& pathNow, const FolderBatchJournal::Entry& entry) {
+    const NotedFolderReach::Found found =
+        NotedFolderReach::find(pathNow, entry.identity, m_parents.get(), entry.parent);
+    const auto shown = FolderWholeness::wholeLook(
+        found.folder, m_environment.metadata ? m_environment.metadataWrites.get() : nullptr);
+    if (!shown) {
+        return false;
+    }
+    // A folder made anew at a path may take the picture under a name with more to it.
+    return m_encodedIcon ? shown->startsWith(m_encodedIcon->fileName.chopped(4)) : shown->isEmpty();
+}
+
 std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) {
     const FolderIconWriter::Result result = m_results.value(folderURL);
     const FolderBatchJournal::Entry entry = entryOf(folderURL);
@@ -350,6 +379,13 @@ std::optional<FolderIconError> FolderBatchAction::settle(const QUrl& folderURL) 
                                             m_parents.get())
              .empty()) {
         disposition = FolderIconWriter::Disposition::whole;
+    }
+    // An older batch may have written its look after this one's went through: looked at first.
+    if (disposition == FolderIconWriter::Disposition::whole && result && m_crossed.contains(entry) &&
+        !showsItsLook(now, entry)) {
+        qCWarning(qbAppModel) << "another copy wrote" << now
+                              << "meanwhile; the next start puts this look on it";
+        return FolderIconError::changedMeanwhile;
     }
     if (const auto leaving = FolderIconWriter::leavingFor(disposition, result)) {
         m_leaving[*leaving] << entry;

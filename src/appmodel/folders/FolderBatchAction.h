@@ -105,6 +105,10 @@ private:
     void finishFolders();
     // What the person is told of a folder, and what the journal does with it.
     std::optional<FolderIconError> settle(const QUrl& folderURL);
+    // Notes a folder an older journal names as this batch changes it.
+    void noteIfCrossed(const QUrl& folderURL);
+    // Whether the folder, where it is now, is whole in the look this batch asked for.
+    bool showsItsLook(const QString& pathNow, const FolderBatchJournal::Entry& entry);
     FolderBatchAction(EncodedIconCache* encodings, ImageMaker makeImage, FolderStepObserver* steps);
     FolderIconError failureOf(const FolderIconWriter::Result& result) const;
     // What the person is told of a folder whose change went through.
@@ -121,6 +125,9 @@ private:
     QHash<QUrl, FolderValidation::PinnedFolder> m_pinned;
     QHash<QUrl, FolderIconWriter::Result> m_results;
     FolderBatchJournal::Folders m_takenOver;
+    // Folders an older journal named as this batch changed them: that batch may have written its look
+    // since, so each is looked at before it leaves the journal.
+    FolderBatchJournal::Folders m_crossed;
     QHash<QString, QUrl> m_pendingByPath; // pinned path of a folder whose metadata is on its way
     ChangedFolders m_changed;             // what to tell file managers of
     QList<MovedFolder> m_moved;

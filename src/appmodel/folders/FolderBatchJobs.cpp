@@ -156,8 +156,7 @@ private:
         if (!mending.changed.isEmpty()) {
             renderer().refreshFinderDisplay(mending.changed);
         }
-        const StartMendingReport told{mending.finished, mending.waitingForService,  mending.outOfReach,
-                                      mending.gone,     mending.unreachableTooLong, mending.unreadable};
+        const StartMendingReport told = StartMendingReport::of(mending);
         if (!told.isEmpty()) {
             m_jobs.putReport(told);
         }

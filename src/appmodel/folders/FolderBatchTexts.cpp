@@ -59,39 +59,87 @@ QString notChangedText(qsizetype count, const AppLanguage& language) {
             .arg(folderCount(count, language), count == 1 ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
-// "2 others wait for their drive and 1 for the file manager's metadata service", or, where none was
-// finished, "2 folders an earlier session left unfinished wait for …"; empty where none waits.
+// One group of folders that wait, by what they wait for: in Chinese, and in English for one and many.
+struct WaitingGroup {
+    qsizetype count = 0;
+    QString chinese;
+    QString englishOne;
+    QString englishMany;
+};
+
+// "2 others wait for their drive, 1 for the folder it was in to come back and 3 for the file manager's
+// metadata service", or, where none was finished, "2 folders an earlier session left unfinished wait
+// for …"; empty where none waits. Each group names what it truly waits for.
 QString stillWaitingClause(const StartMendingReport& report, const AppLanguage& language) {
-    const qsizetype drive = report.outOfReach;
-    const qsizetype service = report.waitingForService;
-    if (drive == 0 && service == 0) {
+    QList<WaitingGroup> groups{
+        {report.waitingForDrive, QStringLiteral("在等待所在磁盘重新连接"), QStringLiteral("its drive"),
+         QStringLiteral("their drive")},
+        {report.waitingForParent, QStringLiteral("在等待原所在的文件夹回到原处"),
+         QStringLiteral("the folder it was in to come back"),
+         QStringLiteral("the folder they were in to come back")},
+        {report.waitingForAccess, QStringLiteral("在等待可以访问"), QStringLiteral("access to it"),
+         QStringLiteral("access to them")},
+        {report.waitingForDaemon, QStringLiteral("在等待文件管理器的服务"),
+         QStringLiteral("the file manager's services"), QStringLiteral("the file manager's services")},
+        {report.waitingForService, QStringLiteral("在等待文件管理器元数据服务"),
+         QStringLiteral("the file manager's metadata service"),
+         QStringLiteral("the file manager's metadata service")},
+    };
+    groups.removeIf([](const WaitingGroup& group) { return group.count == 0; });
+    if (groups.isEmpty()) {
         return {};
     }
-    // The first group named says which folders; a second gives its count only.
-    const qsizetype first = drive > 0 ? drive : service;
+    const auto englishTarget = [](const WaitingGroup& group) {
+        return group.count == 1 ? group.englishOne : group.englishMany;
+    };
+    // The first group says which folders; the others give their counts only.
+    const WaitingGroup& first = groups.first();
     const bool afterFinished = report.finished > 0;
-    QString chinese = afterFinished ? QStringLiteral("另有 %1 个").arg(first)
-                                    : QStringLiteral("之前中断的 %1 个文件夹").arg(first);
-    QString english = (afterFinished ? englishCount(first, u"other", u"others")
+    QString chinese = (afterFinished ? QStringLiteral("另有 %1 个").arg(first.count)
+                                     : QStringLiteral("之前中断的 %1 个文件夹").arg(first.count)) +
+                      first.chinese;
+    QString english = (afterFinished ? englishCount(first.count, u"other", u"others")
                                      : QStringLiteral("%1 an earlier session left unfinished")
-                                           .arg(englishCount(first, u"folder", u"folders"))) +
-                      (first == 1 ? QStringLiteral(" waits for ") : QStringLiteral(" wait for "));
-    const QString chineseService = QStringLiteral("在等待文件管理器元数据服务");
-    const QString englishService = QStringLiteral("the file manager's metadata service");
-    if (drive > 0) {
-        chinese += QStringLiteral("在等待所在磁盘重新连接");
-        english += first == 1 ? QStringLiteral("its drive") : QStringLiteral("their drive");
-        if (service > 0) {
-            chinese +=
-                (afterFinished ? QStringLiteral("，%1 个") : QStringLiteral("，另有 %1 个")).arg(service) +
-                chineseService;
-            english += QStringLiteral(" and %1 for ").arg(service) + englishService;
-        }
-    } else {
-        chinese += chineseService;
-        english += englishService;
+                                           .arg(englishCount(first.count, u"folder", u"folders"))) +
+                      (first.count == 1 ? QStringLiteral(" waits for ") : QStringLiteral(" wait for ")) +
+                      englishTarget(first);
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        const WaitingGroup& group = groups[i];
+        chinese +=
+            (afterFinished ? QStringLiteral("，%1 个") : QStringLiteral("，另有 %1 个")).arg(group.count) +
+            group.chinese;
+        english += (i + 1 == groups.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) +
+                   QStringLiteral("%1 for ").arg(group.count) + englishTarget(group);
     }
     return language.text(chinese, english);
+}
+
+// The folders given up as gone, by name where the start gave them, where they were.
+QString goneText(const StartMendingReport& report, const AppLanguage& language) {
+    const bool one = report.gone == 1;
+    if (report.goneFolders.size() != report.gone) {
+        return language.text(
+            QStringLiteral("之前中断的 %1已不在原处（已删除、移出了原所在的文件夹，或被另一个文件夹取代），"
+                           "没有再处理。")
+                .arg(folderCount(report.gone, language)),
+            (one ? QStringLiteral("%1 an earlier session left unfinished is gone (removed, moved out of the "
+                                  "folder it was in, or another folder in its place) and was left as it is.")
+                 : QStringLiteral("%1 an earlier session left unfinished are gone (removed, moved out of the "
+                                  "folders they were in, or other folders in their place) and were left as "
+                                  "they are."))
+                .arg(folderCount(report.gone, language)));
+    }
+    return language
+        .text(QStringLiteral("之前中断的 %1已不在原处（已删除、移出了原所在的文件夹，或被另一个文件夹取代），"
+                             "没有再处理。"),
+              (one ? QStringLiteral(
+                         "%1, which an earlier session left unfinished, is gone (removed, moved out of "
+                         "the folder it was in, or another folder in its place) and was left as it is.")
+                   : QStringLiteral(
+                         "%1, which an earlier session left unfinished, are gone (removed, moved out of "
+                         "the folders they were in, or other folders in their place) and were left as "
+                         "they are.")))
+        .arg(namesOf(report.goneFolders, language));
 }
 
 // What the start finished and what still waits, as one sentence; empty where neither.
@@ -250,14 +298,7 @@ QString startMendingText(const StartMendingReport& report, const AppLanguage& la
         told << done;
     }
     if (report.gone > 0) {
-        told << language.text(
-            QStringLiteral("之前中断的 %1已不在原处（已删除，或被另一个文件夹取代），没有再处理。")
-                .arg(folderCount(report.gone, language)),
-            (report.gone == 1 ? QStringLiteral("%1 an earlier session left unfinished is gone (removed, or "
-                                               "another folder in its place) and was left as it is.")
-                              : QStringLiteral("%1 an earlier session left unfinished are gone (removed, or "
-                                               "other folders in their place) and were left as they are."))
-                .arg(folderCount(report.gone, language)));
+        told << goneText(report, language);
     }
     if (report.unreachableTooLong > 0) {
         told << language.text(
@@ -285,6 +326,21 @@ QString startMendingText(const StartMendingReport& report, const AppLanguage& la
                        .arg(report.unreadable)));
     }
     return sentences(told, language);
+}
+
+QString stillWaitingText(qsizetype count, bool forDaemon, const AppLanguage& language) {
+    if (count <= 0) {
+        return {};
+    }
+    const QString english =
+        QStringLiteral("%1 an earlier session left unfinished still %2 for the file manager's %3.")
+            .arg(englishCount(count, u"other folder", u"other folders"),
+                 count == 1 ? QStringLiteral("waits") : QStringLiteral("wait"),
+                 forDaemon ? QStringLiteral("services") : QStringLiteral("metadata service"));
+    return language.text(
+        QStringLiteral("之前中断的另外 %1 个文件夹仍在等待文件管理器%2。")
+            .arg(QString::number(count), forDaemon ? QStringLiteral("的服务") : QStringLiteral("元数据服务")),
+        english);
 }
 
 QString applyStatus(const QString& successMessage, const AppLanguage& language) {

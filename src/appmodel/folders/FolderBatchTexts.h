@@ -49,9 +49,13 @@ QString movedFoldersText(const QList<MovedFolder>& moved, FolderBatchKind kind, 
 // Folders that waited for the file manager's metadata service are through, each done.
 QString waitingFinishedText(qsizetype count, const AppLanguage& language);
 // What the start did with the folders earlier runs left unfinished: how many it finished, how many
-// wait for their drive or the metadata service, and what it gave up (folders gone or out of reach
-// too long, journals that could not be read whole); empty where it has nothing to tell.
+// wait and for what (their drive, the folder they were in, access to them, the file manager's
+// services or its metadata service), and what it gave up (folders gone, by name, or out of reach too
+// long, journals that could not be read whole); empty where it has nothing to tell.
 QString startMendingText(const StartMendingReport& report, const AppLanguage& language);
+// Folders an earlier session left that still wait for the file manager's services (gvfs's main
+// daemon, `forDaemon`) or its metadata service, after others were finished; empty where none waits.
+QString stillWaitingText(qsizetype count, bool forDaemon, const AppLanguage& language);
 
 // The success message followed by the hint to click the folder when the desktop has not redrawn it.
 QString applyStatus(const QString& successMessage, const AppLanguage& language);

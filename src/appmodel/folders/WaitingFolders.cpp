@@ -99,6 +99,7 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
             return false;
         }
         FolderIconWriter::Environment environment = FolderIconWriter::Environment::current(m_steps);
+        environment.journal = batch.journal.get();
         // Whoever holds a folder now is working on it; it waits for the next round.
         environment.lockWaits =
             std::make_shared<WaitBudget>(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
@@ -119,10 +120,13 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
             kept.add(batch.journal->ownEntriesAmong(overtaken));
             overtaken.removeIf([&](const FolderBatchJournal::Entry& entry) { return kept.contains(entry); });
         }
-        for (const auto& entry : overtaken) {
-            report.takenOver << urlOf(batch, entry);
-            report.takenOverBatches << batch.batch;
-        }
+        const auto tellTakenOver = [&](const QList<FolderBatchJournal::Entry>& entries) {
+            for (const auto& entry : entries) {
+                report.takenOver << urlOf(batch, entry);
+                report.takenOverBatches << batch.batch;
+            }
+        };
+        tellTakenOver(overtaken);
         FolderBatchJournal::Folders newer;
         newer.add(overtaken);
         QList<FolderBatchJournal::Entry> toFinish = batch.journal->ownEntriesAmong(batch.folders);
@@ -130,6 +134,8 @@ std::optional<WaitingFoldersReport> WaitingFolders::finishIfAnswering(const std:
         const FolderIconWriter::FinishedNotes finished =
             FolderIconWriter::finishNoted(toFinish, batch.journal->look(), environment, &stop, movedParents);
         finished.leave(*batch.journal);
+        // Named by a newer batch of another copy as it came to them: that one finishes and tells them.
+        tellTakenOver(finished.takenOver);
         report.changed << finished.changed;
         for (const auto& folder : finished.whole) {
             tell(batch, folder.entry,

@@ -39,6 +39,11 @@ enum class FolderChangeFailure {
     dataFolderReadOnly,  // its drive is read-only
     dataFolderDenied,    // no permission to write there
     dataFolderUnwritten, // anything else
+    // More folders than one batch's journal may name (a start could not read it back): nothing written.
+    tooManyFolders,
+    // A newer batch of another copy of the app names the folder: nothing written, the folder is left
+    // to that batch, whose look it takes.
+    takenOver,
 };
 
 // Whether a batch's journal keeps the folder for a later finish, whatever else is known of it.

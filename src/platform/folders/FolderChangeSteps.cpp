@@ -4,9 +4,9 @@
 #include "platform/files/AdvisoryLock.h"
 #include "platform/files/PathWatch.h"
 #include "platform/folders/FolderIconFiles.h"
-#include "platform/journal/FolderStepObserver.h"
 #include "platform/folders/PendingFolders.h"
 #include "platform/folders/WriteFailures.h"
+#include "platform/journal/FolderStepObserver.h"
 #include "platform/metadata/GioMetadataPrefetch.h"
 #include "platform/metadata/GioMetadataWrites.h"
 
@@ -109,6 +109,13 @@ std::variant<std::unique_ptr<AdvisoryLock>, Result> startChange(const FolderDesc
     if (lock->state() == AdvisoryLock::State::busy) {
         qCWarning(qbPlatform) << "folder icon: another writer holds the folder" << folder.path();
         return failed(FolderChangeFailure::busy);
+    }
+    // Asked with the folder locked: a newer batch noted since writes it after this change.
+    if (environment.journal && folder.identity() &&
+        environment.journal->isNamedByNewerElsewhere({folder.path(), folder.identity()})) {
+        qCInfo(qbPlatform) << "folder icon: a newer batch of another copy names" << folder.path()
+                           << "; it is left to that one";
+        return failed(FolderChangeFailure::takenOver);
     }
     return lock;
 }

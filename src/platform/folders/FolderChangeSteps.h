@@ -44,7 +44,8 @@ void finishPending(FolderIconWriter::Environment& environment, GioMetadataWrites
 std::unique_ptr<AdvisoryLock> lockFolder(const FolderDescriptor& folder,
                                          FolderIconWriter::Environment& environment);
 // The folder's lock for a change, or why the change cannot start: nothing reaches the metadata
-// service (cannotReachMetadata()), it gave up earlier, or another writer holds the folder past the wait.
+// service (cannotReachMetadata()), it gave up earlier, another writer holds the folder past the wait,
+// or a newer batch of another copy names it (Environment::journal).
 std::variant<std::unique_ptr<AdvisoryLock>, FolderIconWriter::Result>
 startChange(const FolderDescriptor& folder, FolderIconWriter::Environment& environment);
 // The metadata a change starts from, or why it cannot go on: the service stopped answering, or the

@@ -42,11 +42,18 @@ bool changedByIt(const FinishedNotes::Folder& folder) {
     return folder.result && !folder.result.alreadyShown && !folder.result.hadNothingOfOurs;
 }
 
+FolderBatchJournal::Folders namedIn(const QList<FolderBatchJournal::Entry>& entries) {
+    FolderBatchJournal::Folders folders;
+    folders.add(entries);
+    return folders;
+}
+
 } // namespace
 
 Disposition dispositionOf(const Result& result, const QString& pathNow,
                           const std::optional<FileIdentity>& identity, Environment& environment,
-                          const HeldParents* parents, const std::optional<FileIdentity>& notedParent) {
+                          const HeldParents* parents, const std::optional<FileIdentity>& notedParent,
+                          NotedFolderReach::Hindrance* hindrance) {
     if (!result.failure) {
         return Disposition::whole;
     }
@@ -60,6 +67,8 @@ Disposition dispositionOf(const Result& result, const QString& pathNow,
         return Disposition::waiting;
     case FolderChangeFailure::keptMoving:
         return Disposition::forLater;
+    case FolderChangeFailure::takenOver:
+        return Disposition::takenOver;
     default:
         break;
     }
@@ -71,6 +80,9 @@ Disposition dispositionOf(const Result& result, const QString& pathNow,
         return Disposition::gone;
     }
     if (found.reach == NotedFolderReach::Reach::unreachable) {
+        if (hindrance) {
+            *hindrance = found.hindrance;
+        }
         return Disposition::unreachable;
     }
     // A change that failed put back what it wrote; what an older batch left half done is still there.
@@ -88,6 +100,8 @@ std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, c
         return result ? FolderBatchJournal::Leaving::whole : FolderBatchJournal::Leaving::failedWhole;
     case Disposition::gone:
         return FolderBatchJournal::Leaving::gone;
+    case Disposition::takenOver:
+        return FolderBatchJournal::Leaving::namedByNewer;
     case Disposition::waiting:
     case Disposition::forLater:
     case Disposition::unreachable:
@@ -108,7 +122,8 @@ FolderBatchJournal::LeavingFolders leavingAsTheyAre(const QList<FolderBatchJourn
         if (environment.metadata && (!metadata || metadata->isSilent())) {
             break;
         }
-        const NotedFolderReach::Found found = NotedFolderReach::find(entry.path, entry.identity, parents);
+        const NotedFolderReach::Found found =
+            NotedFolderReach::find(entry.path, entry.identity, parents, entry.parent);
         if (found.reach == NotedFolderReach::Reach::gone) {
             leaving[FolderBatchJournal::Leaving::gone] << entry;
         } else if (found.reach == NotedFolderReach::Reach::here &&
@@ -120,7 +135,8 @@ FolderBatchJournal::LeavingFolders leavingAsTheyAre(const QList<FolderBatchJourn
 }
 
 void FinishedNotes::leave(FolderBatchJournal& journal) const {
-    FolderBatchJournal::LeavingFolders leaving{{FolderBatchJournal::Leaving::gone, gone}};
+    FolderBatchJournal::LeavingFolders leaving{{FolderBatchJournal::Leaving::gone, gone},
+                                               {FolderBatchJournal::Leaving::namedByNewer, takenOver}};
     for (const Folder& folder : whole) {
         leaving[folder.result ? FolderBatchJournal::Leaving::whole : FolderBatchJournal::Leaving::failedWhole]
             << folder.entry;
@@ -157,16 +173,24 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
         // Never through a symlink, and only the folder the batch was changing, where that is known.
         NotedFolderReach::Found found =
             NotedFolderReach::find(entry.path, entry.identity, movedParents.parents, entry.parent);
-        if (found.reach != NotedFolderReach::Reach::here) {
-            (found.reach == NotedFolderReach::Reach::gone ? finished.gone : finished.unreachable) << entry;
+        if (found.reach == NotedFolderReach::Reach::gone) {
+            finished.gone << entry;
+            continue;
+        }
+        if (found.reach == NotedFolderReach::Reach::unreachable) {
+            finished.unreachable << entry;
+            finished.hindrances << found.hindrance;
             continue;
         }
         FolderDescriptor folder = std::move(found.folder);
-        // Its parent moved: it is finished where it is now, once its journal says so.
+        // Its parent moved, or it was renamed in it: it is finished where it is now, once its journal
+        // says so.
         const QString movedTo = folder.path() != entry.path ? folder.path() : QString();
         if (!movedTo.isEmpty() &&
             !(movedParents.noteMoves && movedParents.noteMoves({{*entry.identity, entry.path, movedTo}}))) {
+            // Found elsewhere, but its journal cannot say so: where the folder went is not written to.
             finished.unreachable << entry;
+            finished.hindrances << NotedFolderReach::Hindrance::parentMoved;
             continue;
         }
         identities.insert(entry.path, *folder.identity());
@@ -187,9 +211,10 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
         const QString now = result->movedTo.isEmpty() ? entry.path : result->movedTo;
         // Known by its path only, and not to be proven the folder noted (another account's): left alone.
         const bool notProven = !entry.identity && result->failure == FolderChangeFailure::replaced;
+        NotedFolderReach::Hindrance hindrance = NotedFolderReach::Hindrance::none;
         switch (notProven ? Disposition::gone
                           : dispositionOf(*result, now, identities.value(entry.path), environment, nullptr,
-                                          entry.parent)) {
+                                          entry.parent, &hindrance)) {
         case Disposition::whole:
             finished.whole << FinishedNotes::Folder{entry, *result};
             break;
@@ -204,6 +229,10 @@ FinishedNotes finishNoted(const QList<FolderBatchJournal::Entry>& entries,
             break;
         case Disposition::unreachable:
             finished.unreachable << entry;
+            finished.hindrances << hindrance;
+            break;
+        case Disposition::takenOver:
+            finished.takenOver << entry;
             break;
         }
         // Only what was made whole is told of: a folder left alone keeps its times.
@@ -280,7 +309,12 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
             environment.pending->setMoveNote(
                 [held = journal.get()](const FolderMoves& moves) { held->noteMoves(moves); });
         }
-        const FinishedNotes finished = finishNoted(work, journal->look(), environment, stop);
+        // A folder renamed in its parent is finished where it is, once the journal says so.
+        const MovedParents renamed{
+            nullptr, [held = journal.get()](const FolderMoves& moves) { return held->noteMoves(moves); }};
+        environment.journal = journal.get();
+        const FinishedNotes finished = finishNoted(work, journal->look(), environment, stop, renamed);
+        environment.journal = nullptr;
         finished.leave(*journal);
         if (environment.pending) {
             environment.pending->setMoveNote({});
@@ -288,11 +322,37 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
         mending.changed << finished.changed;
         mending.finished += std::count_if(finished.whole.cbegin(), finished.whole.cend(), changedByIt);
         mending.gone += journal->leftFor(FolderBatchJournal::Leaving::gone);
+        const FolderBatchJournal::Folders stillNamed = namedIn(journal->ownEntriesAmong(finished.gone));
+        for (const FolderBatchJournal::Entry& entry : finished.gone) {
+            if (!stillNamed.contains(entry)) {
+                mending.goneFolders << entry.path;
+            }
+        }
         mending.unreachableTooLong += journal->leftFor(FolderBatchJournal::Leaving::unreachableTooLong);
-        mending.waitingForService += finished.waiting.size();
-        // Those out of reach too long are given up, not waiting.
-        mending.outOfReach +=
-            finished.unreachable.size() - journal->leftFor(FolderBatchJournal::Leaving::unreachableTooLong);
+        for (const FinishedNotes::Folder& folder : finished.waiting) {
+            ++(folder.result.failure == FolderChangeFailure::servicesSilent ? mending.waitingForDaemon
+                                                                             : mending.waitingForService);
+        }
+        // Those out of reach too long are given up, not waiting; the others are told by what keeps them.
+        const FolderBatchJournal::Folders stillOutOfReach =
+            namedIn(journal->ownEntriesAmong(finished.unreachable));
+        for (qsizetype k = 0; k < finished.unreachable.size(); ++k) {
+            if (!stillOutOfReach.contains(finished.unreachable[k])) {
+                continue;
+            }
+            switch (finished.hindrances.value(k)) {
+            case NotedFolderReach::Hindrance::driveAway:
+                ++mending.waitingForDrive;
+                break;
+            case NotedFolderReach::Hindrance::parentMoved:
+                ++mending.waitingForParent;
+                break;
+            case NotedFolderReach::Hindrance::none:
+            case NotedFolderReach::Hindrance::noAccess:
+                ++mending.waitingForAccess;
+                break;
+            }
+        }
         const qsizetype left = finished.waiting.size() + finished.forLater.size() + finished.notBegun.size() +
                                finished.unreachable.size();
         if (left > 0) {

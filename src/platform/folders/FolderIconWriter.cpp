@@ -357,10 +357,11 @@ Result finishUnfinished(FolderDescriptor folder, Environment& environment, bool 
     if (wasRemoving || !folder.isOpen() || metadataIsSilent(environment)) {
         return removeIconAs(std::move(folder), environment, proof, true);
     }
-    auto lock = lockFolder(folder, environment);
-    if (lock->state() == AdvisoryLock::State::busy) {
-        return failed(FolderChangeFailure::busy);
+    auto start = startChange(folder, environment);
+    if (const Result* refusal = std::get_if<Result>(&start)) {
+        return *refusal;
     }
+    auto lock = std::move(std::get<std::unique_ptr<AdvisoryLock>>(start));
     const auto directoryFile = NoFollowFile::readEntryAt(folder.fd(), directoryFileName);
     const auto entry = directoryFile.status == regular_file::ReadStatus::read
                            ? DirectoryFileEditor::icon(directoryFile.bytes)

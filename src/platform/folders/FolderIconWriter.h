@@ -9,6 +9,7 @@
 #include "platform/folders/OriginalMetadataStore.h"
 #include "platform/journal/EncodedIcon.h"
 #include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/NotedFolderReach.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -75,6 +76,10 @@ struct Environment {
     std::shared_ptr<WaitBudget> lockWaits;
     // Who watches each step a change takes; none in the app.
     FolderStepObserver* steps = nullptr;
+    // The journal whose look the changes write, where one does: a folder a newer batch of another copy
+    // names (FolderBatchJournal::isNamedByNewerElsewhere()), asked with the folder locked, is left to
+    // that batch, so an older look never lands after a newer one.
+    const FolderBatchJournal* journal = nullptr;
     // Removals whose metadata is on its way that cannot give the folder its earlier look back whole,
     // by the folder's path: their result says so once they are done.
     QHash<QString, FolderChangeFailure> shortfalls;
@@ -163,14 +168,18 @@ enum class Disposition {
     // Out of reach (its drive away, a parent missing, no permission, no descriptors): it stays, and
     // every start tries it again, for a long while.
     unreachable,
+    // A newer batch of another copy names it and finishes it: it leaves, to that one.
+    takenOver,
 };
 // Where `result` failed, the folder is looked for (at `pathNow`, the very folder `identity` names,
 // through `parents` where they are held) to tell whether it is whole, gone or out of reach; gone only
-// through `notedParent`, where its journal noted the parent it was in.
+// through `notedParent`, where its journal noted the parent it was in. `hindrance`, where given, is set
+// to what keeps a folder out of reach.
 Disposition dispositionOf(const Result& result, const QString& pathNow,
                           const std::optional<FileIdentity>& identity, Environment& environment,
                           const HeldParents* parents = nullptr,
-                          const std::optional<FileIdentity>& notedParent = std::nullopt);
+                          const std::optional<FileIdentity>& notedParent = std::nullopt,
+                          NotedFolderReach::Hindrance* hindrance = nullptr);
 // The reason a folder of this disposition leaves its journal with; none where it stays.
 std::optional<FolderBatchJournal::Leaving> leavingFor(Disposition disposition, const Result& result);
 
@@ -194,7 +203,9 @@ struct FinishedNotes {
     QList<Folder> waiting;                        // delayed: kept, and tried again
     QList<FolderBatchJournal::Entry> gone;        // removed, or another in its place: nothing to finish
     QList<FolderBatchJournal::Entry> unreachable; // out of reach now: kept, and tried at every start
+    QList<NotedFolderReach::Hindrance> hindrances; // what keeps each of `unreachable` out of reach
     QList<FolderBatchJournal::Entry> notBegun;    // the app is ending: kept
+    QList<FolderBatchJournal::Entry> takenOver;   // a newer batch of another copy names it: left to it
     ChangedFolders changed;                       // those made whole, for the file managers to hear of
 
     // Takes what leaves out of `journal`, each for its reason, and notes what is out of reach.
@@ -231,12 +242,17 @@ struct StartMending {
     // instead of drawing a picture that is gone; folders it left alone are not among them.
     ChangedFolders changed;
     // What the person is told: folders of earlier runs it changed to make them whole (not those it
-    // found whole), those still waiting for the metadata service or out of reach (a drive away),
-    // those given up (gone; out of reach too long), and the journals that could not be read whole.
+    // found whole), those still waiting (for the metadata service, for gvfs's main daemon, or out of
+    // reach: their drive away, the folder they were in moved, no access), those given up (gone; out of
+    // reach too long), and the journals that could not be read whole.
     qsizetype finished = 0;
     qsizetype waitingForService = 0;
-    qsizetype outOfReach = 0;
+    qsizetype waitingForDaemon = 0;
+    qsizetype waitingForDrive = 0;
+    qsizetype waitingForParent = 0;
+    qsizetype waitingForAccess = 0;
     qsizetype gone = 0;
+    QStringList goneFolders; // where the folders given up as gone were, each told by its name
     qsizetype unreachableTooLong = 0;
     qsizetype unreadable = 0;
     // Journals with folders that wait for the metadata service, held still (at most kHeldWaiting):

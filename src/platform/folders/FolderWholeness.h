@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace qb {
@@ -16,6 +17,9 @@ namespace FolderWholeness {
 // `metadata`: where the folder's metadata is read (none: gvfs keeps none here). None when it cannot
 // be told: the folder left its path, or the metadata service did not answer.
 std::optional<bool> isWhole(const FolderDescriptor& folder, GioMetadataWrites* metadata);
+// What a whole folder shows: the name of our icon file it names, or an empty text where it names none
+// of ours; none where it is not whole, or that cannot be told.
+std::optional<QString> wholeLook(const FolderDescriptor& folder, GioMetadataWrites* metadata);
 
 } // namespace FolderWholeness
 } // namespace qb

@@ -2,8 +2,8 @@
 
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
-#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/files/OwnFileNames.h"
+#include "platform/folders/DirectoryFileEditor.h"
 
 #include <QFile>
 #include <QFileInfo>

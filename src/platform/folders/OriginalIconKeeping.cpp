@@ -5,8 +5,8 @@
 #include "platform/files/FolderDescriptor.h"
 #include "platform/files/NoFollowFile.h"
 #include "platform/files/OtherWriters.h"
-#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/files/OwnFileNames.h"
+#include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/OwnIconValues.h"
 

@@ -4,10 +4,10 @@
 #include "platform/files/AdvisoryLock.h"
 #include "platform/files/FileStatus.h"
 #include "platform/files/NoFollowFile.h"
+#include "platform/files/OwnFileNames.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/TemporaryNames.h"
 #include "platform/folders/NotedFolderCheck.h"
-#include "platform/files/OwnFileNames.h"
 #include "platform/folders/OwnFolderEntries.h"
 #include "platform/folders/UnlinkedFolderNotes.h"
 

@@ -90,7 +90,7 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
     const QString path =
         QDir(folder).filePath(journal_folder::journalName(order, copy, journal_folder::randomPart()));
     const qint64 made = journal_format::microsecondsNow();
-    const int fd = writeLocked(path, entries, look, made, order);
+    const int fd = writeLocked(path, entries, look, made, order, journal_format::kBegunSizeLimit);
     if (fd < 0) {
         return nullptr;
     }
@@ -105,8 +105,17 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::begin(const QString& fol
 }
 
 int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& entries,
-                                    const std::optional<EncodedIcon>& look, qint64 made, qint64 order) {
+                                    const std::optional<EncodedIcon>& look, qint64 made, qint64 order,
+                                    qint64 sizeLimit) {
     const QFileInfo info(path);
+    const QByteArray json = journal_format::toJson(entries, look, made, order);
+    // What a start could not read back is never written.
+    if (json.size() > sizeLimit) {
+        qCWarning(qbPlatform) << "a batch journal of" << entries.size() << "folders would take" << json.size()
+                              << "bytes, more than the" << sizeLimit << "a journal may; it is not written";
+        errno = E2BIG;
+        return -1;
+    }
     const QByteArray temporary = QFile::encodeName(journal_folder::beginningPathOf(path));
     int fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST && journal_folder::removeUnheld(temporary)) {
@@ -120,9 +129,8 @@ int FolderBatchJournal::writeLocked(const QString& path, const QList<Entry>& ent
         return -1;
     }
     // Locked before it has its name, so no start ever takes a running batch's journal for a killed one.
-    const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                         regular_file::writeAll(fd, journal_format::toJson(entries, look, made, order)) &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && regular_file::writeAll(fd, json) && ::fsync(fd) == 0;
     if (!written || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
         const int cause = errno;
         qCWarning(qbPlatform) << "could not write the batch journal" << path << ":" << std::strerror(cause);
@@ -154,7 +162,7 @@ bool FolderBatchJournal::rewrite(const QList<Entry>& entries) {
         return false;
     }
     // The new file is locked before it replaces this one, so the journal is never free to take.
-    const int fd = writeLocked(m_path, entries, m_look, m_made, m_order);
+    const int fd = writeLocked(m_path, entries, m_look, m_made, m_order, journal_format::kSizeLimit);
     if (fd < 0) {
         return false;
     }
@@ -299,6 +307,47 @@ QList<FolderBatchJournal::Entry> FolderBatchJournal::namedByNewer(const QList<En
     return named;
 }
 
+bool FolderBatchJournal::isNamedByNewerElsewhere(const Entry& folder) const {
+    return isNamedByAnother(folder, true);
+}
+
+bool FolderBatchJournal::isNamedByOlder(const Entry& folder) const {
+    return isNamedByAnother(folder, false);
+}
+
+bool FolderBatchJournal::isNamedByAnother(const Entry& folder, bool newer) const {
+    const QString journals = QFileInfo(m_path).path();
+    const QString ownCopy = newer ? JournalCopies::ownNameIfTaken(journals) : QString();
+    const QStringList paths = journal_folder::journalPaths(journals);
+    std::erase_if(m_othersRead, [&](const auto& read) { return !paths.contains(read.first); });
+    for (const QString& path : paths) {
+        // An earlier version's journal carries no order: it is older than any that does.
+        const auto parts = journal_folder::partsOfName(path);
+        const qint64 order = parts ? parts->order : 0;
+        const bool other = newer ? order > m_order && !(parts && !ownCopy.isEmpty() && parts->copy == ownCopy)
+                                 : order < m_order;
+        struct stat status {};
+        if (path == m_path || !other || ::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            continue;
+        }
+        const qint64 modified = journal_format::microsecondsOf(status.st_mtim);
+        auto read = m_othersRead.find(path);
+        // A journal is rewritten whole into a new file: the same file names the same folders.
+        if (read == m_othersRead.end() || read->second.inode != status.st_ino ||
+            read->second.modified != modified || read->second.size != status.st_size) {
+            NamedThen named{status.st_ino, modified, status.st_size, {}};
+            if (const auto journal = journal_format::peek(path)) {
+                named.folders.add(journal_format::entriesOf(journal->json));
+            }
+            read = m_othersRead.insert_or_assign(path, std::move(named)).first;
+        }
+        if (read->second.folders.contains(folder)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FolderBatchJournal::noteMoves(const FolderMoves& moves) {
     QList<Entry> followed = m_entries;
     bool changed = false;
@@ -408,8 +457,9 @@ std::unique_ptr<FolderBatchJournal> FolderBatchJournal::salvage(const QString& p
                                                                 const struct stat& status) {
     const std::optional<journal_salvage::Salvaged> salvaged = journal_salvage::setAsideAndRead(path, fd);
     // What can be read takes the journal's place, durably, before any folder of it is changed.
-    const int rewritten =
-        salvaged ? writeLocked(path, salvaged->entries, salvaged->look, salvaged->made, salvaged->order) : -1;
+    const int rewritten = salvaged ? writeLocked(path, salvaged->entries, salvaged->look, salvaged->made,
+                                                 salvaged->order, journal_format::kSizeLimit)
+                                   : -1;
     ::close(fd);
     if (rewritten < 0) {
         return nullptr;

@@ -95,7 +95,8 @@ public:
     static QString defaultFolder();
 
     // A new journal in `folder` holding the entries and the look they are to take (none for a
-    // restore), written durably and locked; none when it could not be written (errno tells why).
+    // restore), written durably and locked; none when it could not be written (errno tells why: E2BIG
+    // where it would name more than a start reads back, journal_format::kBegunSizeLimit).
     static std::unique_ptr<FolderBatchJournal> begin(const QString& folder, const QList<Entry>& entries,
                                                      const std::optional<EncodedIcon>& look = std::nullopt,
                                                      FolderStepObserver* steps = nullptr);
@@ -150,6 +151,15 @@ public:
     // Its entries among `entries` that a newer journal in its folder names, held by a running batch
     // or not.
     QList<Entry> namedByNewer(const QList<Entry>& entries) const;
+    // Whether a newer journal names the folder, other than one of this copy's own batches (they run
+    // after this one, on its thread). Asked with the folder locked, before this journal's look is
+    // written on it: a batch noted after the question writes the folder after this change, and one
+    // noted before decides it, whatever order the copies reach the folder in.
+    bool isNamedByNewerElsewhere(const Entry& folder) const;
+    // Whether an older journal, of any copy, names the folder now. Asked as a change of it begins: an
+    // older batch that writes the folder after this change named it from before this journal, so a
+    // folder it names is looked at before it leaves.
+    bool isNamedByOlder(const Entry& folder) const;
     // Takes the places folders moved to in place of those it names, so a later start finds them there;
     // false when it could not be rewritten.
     bool noteMoves(const FolderMoves& moves);
@@ -162,9 +172,10 @@ private:
     FolderBatchJournal(QString path, int fd, QList<Entry> entries, std::optional<EncodedIcon> look,
                        qint64 made, qint64 order);
     // A file holding the entries, written durably and locked before it takes `path`'s place; -1 when
-    // it could not be written.
+    // it could not be written (errno E2BIG: it would hold more than `sizeLimit` bytes).
     static int writeLocked(const QString& path, const QList<Entry>& entries,
-                           const std::optional<EncodedIcon>& look, qint64 made, qint64 order);
+                           const std::optional<EncodedIcon>& look, qint64 made, qint64 order,
+                           qint64 sizeLimit);
     // As claimAt(); `damaged` is set where it could not be read whole.
     static std::unique_ptr<FolderBatchJournal> claimAt(const QString& path, bool& damaged);
     // The journal `fd` holds cannot be read whole: set aside, and what can be read of it in its place.
@@ -188,6 +199,15 @@ private:
     qint64 m_writtenAt = 0;
     FolderStepObserver* m_steps = nullptr;
     std::map<Leaving, qsizetype> m_left;
+    bool isNamedByAnother(const Entry& folder, bool newer) const;
+    // The folders other journals named when last read, by path, while each is the file it was then.
+    struct NamedThen {
+        ino_t inode = 0;
+        qint64 modified = 0;
+        qint64 size = 0;
+        Folders folders;
+    };
+    mutable std::map<QString, NamedThen> m_othersRead;
 };
 
 } // namespace qb

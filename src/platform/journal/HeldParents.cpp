@@ -1,6 +1,7 @@
 #include "platform/journal/HeldParents.h"
 
 #include "platform/files/DescriptorBudget.h"
+#include "platform/files/FolderByIdentity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,10 +46,17 @@ FolderDescriptor HeldParents::find(const QString& path, const FileIdentity& iden
     if (folder.isOpen() || index < 0) {
         return folder;
     }
-    const std::optional<QString> parentNow = m_parents[std::size_t(index)].pathNow();
-    return parentNow ? FolderDescriptor::openExactly(QDir(*parentNow).filePath(QFileInfo(path).fileName()),
-                                                     identity)
-                     : FolderDescriptor();
+    const FolderDescriptor& parent = m_parents[std::size_t(index)];
+    const std::optional<QString> parentNow = parent.pathNow();
+    if (!parentNow) {
+        return folder;
+    }
+    folder = FolderDescriptor::openExactly(QDir(*parentNow).filePath(QFileInfo(path).fileName()), identity);
+    if (folder.isOpen()) {
+        return folder;
+    }
+    // Renamed in its parent: the same folder under another name.
+    return FolderByIdentity::findIn(parent, *parentNow, identity).folder;
 }
 
 } // namespace qb

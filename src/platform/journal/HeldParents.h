@@ -29,8 +29,8 @@ public:
     // Holds the folder the open folder is in now; false where it cannot, kHeld are held already, or
     // the budget is spent.
     bool hold(const FolderDescriptor& folder);
-    // The very folder `identity` names, at `path` where it still is, else under its parent held,
-    // where that is now; not open where neither leads to it.
+    // The very folder `identity` names, at `path` where it still is, else in its parent held, where
+    // that is now, under its name or another; not open where neither leads to it.
     FolderDescriptor find(const QString& path, const FileIdentity& identity) const;
 
 private:

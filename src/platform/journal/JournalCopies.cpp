@@ -92,6 +92,12 @@ QString ownName(const QString& folder) {
     return {};
 }
 
+QString ownNameIfTaken(const QString& folder) {
+    OwnCopies& copies = ownCopies();
+    const std::lock_guard guard(copies.lock);
+    return copies.process == ::getpid() ? copies.names.value(folder).name : QString();
+}
+
 bool isRunning(const QString& folder, const QString& copyName) {
     if (copyName == kNobody) {
         return false;

@@ -17,6 +17,8 @@ inline const QString kNobody = QStringLiteral("free");
 // This copy's name in `folder`, its lock taken the first time and held until the process ends;
 // empty where no lock can be taken there.
 QString ownName(const QString& folder);
+// This copy's name in `folder` where it took one already; empty elsewhere (nothing is taken).
+QString ownNameIfTaken(const QString& folder);
 // Whether the copy of that name runs now (this one included).
 bool isRunning(const QString& folder, const QString& copyName);
 // Lock files that copies no longer running left, and that no journal names (`named`), go.

@@ -207,6 +207,8 @@ QString beginningPathOf(const QString& path) {
 qint64 highestOrderIn(const QString& folder) {
     qint64 highest = 0;
     for (const QString& path : journalPaths(folder)) {
+        // A journal's name carries its order even where its content is damaged.
+        highest = std::max(highest, orderInName(path).value_or(0));
         if (const auto journal = journal_format::peek(path)) {
             highest = std::max(highest, journal_format::orderOf(journal->json));
         }

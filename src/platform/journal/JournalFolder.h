@@ -24,6 +24,7 @@ std::optional<qint64> orderInName(const QString& path);
 QString beginningPathOf(const QString& path);
 // Every journal in `folder`, and the single one an earlier version kept beside it.
 QStringList journalPaths(const QString& folder);
+// The highest order a journal there carries, in its name or its content.
 qint64 highestOrderIn(const QString& folder);
 
 // Makes the folder, private to this account.

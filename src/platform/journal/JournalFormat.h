@@ -26,8 +26,13 @@ qint64 orderOf(const QJsonObject& journal);
 // When it was made, in microseconds since the epoch; 0 for an earlier version's.
 qint64 madeOf(const QJsonObject& journal);
 
-// A journal far larger than any batch writes cannot be one of ours: some hundred thousand folders.
-inline constexpr qint64 kSizeLimit = qint64(16) * 1024 * 1024;
+// The most a journal holds, and all a start reads of one: some three hundred thousand folders. One
+// larger is none of ours, since nothing larger is ever written.
+inline constexpr qint64 kSizeLimit = qint64(64) * 1024 * 1024;
+// The most a batch's journal holds as it is begun, so that the notes it takes later (where its folders
+// moved, since when one is out of reach) still fit: a batch of more folders is refused before anything
+// is written.
+inline constexpr qint64 kBegunSizeLimit = kSizeLimit / 2;
 
 // A journal's JSON, where it is one: an object whose folders are a list. None where it is cut short,
 // damaged or far too large.

@@ -178,59 +178,85 @@ private Q_SLOTS:
                  QStringLiteral("等待文件管理器元数据服务的 3 个文件夹已完成。"));
     }
 
-    // What a start says of the folders earlier runs left: each count in its form, drive before service,
-    // and nothing where it found none.
+    // What a start says of the folders earlier runs left: each count in its form, each group by what it
+    // truly waits for (its drive, the folder it was in, access to it, the file manager's services or
+    // its metadata service), in that order, and nothing where it found none.
     void startMendingText_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("finished");
-        QTest::addColumn<int>("outOfReach");
-        QTest::addColumn<int>("waitingForService");
+        QTest::addColumn<StartMendingReport>("report");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << "english" << 0 << 0 << 0 << QString();
-        QTest::newRow("none, Chinese") << "chinese" << 0 << 0 << 0 << QString();
+        QTest::newRow("none") << "english" << StartMendingReport{} << QString();
+        QTest::newRow("none, Chinese") << "chinese" << StartMendingReport{} << QString();
         QTest::newRow("one finished")
-            << "english" << 1 << 0 << 0
+            << "english" << StartMendingReport{.finished = 1}
             << QStringLiteral("Finished 1 folder an earlier session left unfinished.");
-        QTest::newRow("all three")
-            << "english" << 3 << 2 << 1
+        QTest::newRow("drive and service")
+            << "english" << StartMendingReport{.finished = 3, .waitingForService = 1, .waitingForDrive = 2}
             << QStringLiteral(
                    "Finished 3 folders an earlier session left unfinished; 2 others wait for their "
                    "drive and 1 for the file manager's metadata service.");
         QTest::newRow("one other, on a drive")
-            << "english" << 4 << 1 << 0
+            << "english" << StartMendingReport{.finished = 4, .waitingForDrive = 1}
             << QStringLiteral(
                    "Finished 4 folders an earlier session left unfinished; 1 other waits for its drive.");
         QTest::newRow("none finished, service only")
-            << "english" << 0 << 0 << 1
+            << "english" << StartMendingReport{.waitingForService = 1}
             << QStringLiteral("1 folder an earlier session left unfinished waits for the file manager's "
                               "metadata service.");
-        QTest::newRow("none finished, both")
-            << "english" << 0 << 2 << 5
+        QTest::newRow("their parent made again")
+            << "english" << StartMendingReport{.waitingForParent = 50}
             << QStringLiteral(
-                   "2 folders an earlier session left unfinished wait for their drive and 5 for the "
-                   "file manager's metadata service.");
-        QTest::newRow("all three, Chinese")
-            << "chinese" << 3 << 2 << 1
+                   "50 folders an earlier session left unfinished wait for the folder they were in "
+                   "to come back.");
+        QTest::newRow("gvfs's main daemon silent")
+            << "english" << StartMendingReport{.waitingForDaemon = 33}
+            << QStringLiteral("33 folders an earlier session left unfinished wait for the file manager's "
+                              "services.");
+        QTest::newRow("every cause")
+            << "english"
+            << StartMendingReport{.finished = 1,
+                                  .waitingForService = 3,
+                                  .waitingForDaemon = 4,
+                                  .waitingForDrive = 1,
+                                  .waitingForParent = 2,
+                                  .waitingForAccess = 1}
+            << QStringLiteral("Finished 1 folder an earlier session left unfinished; 1 other waits for its "
+                              "drive, 2 for the folder they were in to come back, 1 for access to it, 4 for "
+                              "the file manager's services and 3 for the file manager's metadata service.");
+        QTest::newRow("drive and service, Chinese")
+            << "chinese" << StartMendingReport{.finished = 3, .waitingForService = 1, .waitingForDrive = 2}
             << QStringLiteral("已处理完之前中断的 3 个文件夹；另有 2 个在等待所在磁盘重新连接，1 "
                               "个在等待文件管理器元数据服务。");
         QTest::newRow("one finished, service, Chinese")
-            << "chinese" << 1 << 0 << 2
+            << "chinese" << StartMendingReport{.finished = 1, .waitingForService = 2}
             << QStringLiteral("已处理完之前中断的 1 个文件夹；另有 2 个在等待文件管理器元数据服务。");
-        QTest::newRow("none finished, both, Chinese")
-            << "chinese" << 0 << 2 << 5
-            << QStringLiteral(
-                   "之前中断的 2 个文件夹在等待所在磁盘重新连接，另有 5 个在等待文件管理器元数据服务。");
+        QTest::newRow("none finished, parent and daemon, Chinese")
+            << "chinese" << StartMendingReport{.waitingForDaemon = 5, .waitingForParent = 2}
+            << QStringLiteral("之前中断的 2 个文件夹在等待原所在的文件夹回到原处，另有 5 "
+                              "个在等待文件管理器的服务。");
     }
     void startMendingText() {
         QFETCH(QString, language);
-        QFETCH(int, finished);
-        QFETCH(int, outOfReach);
-        QFETCH(int, waitingForService);
+        QFETCH(StartMendingReport, report);
         QFETCH(QString, text);
         const test::LanguageFixture fixture(language);
-        const StartMendingReport report{
-            .finished = finished, .waitingForService = waitingForService, .outOfReach = outOfReach};
         QCOMPARE(folderbatch::startMendingText(report, fixture), text);
+    }
+
+    // Folders of an earlier session that still wait after others were finished are told so, with what
+    // they wait for.
+    void stillWaitingText() {
+        test::LanguageFixture fixture(QStringLiteral("english"));
+        QCOMPARE(folderbatch::stillWaitingText(0, false, fixture), QString());
+        QCOMPARE(folderbatch::stillWaitingText(21, true, fixture),
+                 QStringLiteral("21 other folders an earlier session left unfinished still wait for the file "
+                                "manager's services."));
+        QCOMPARE(folderbatch::stillWaitingText(1, false, fixture),
+                 QStringLiteral("1 other folder an earlier session left unfinished still waits for the file "
+                                "manager's metadata service."));
+        fixture.set(QStringLiteral("chinese"));
+        QCOMPARE(folderbatch::stillWaitingText(21, true, fixture),
+                 QStringLiteral("之前中断的另外 21 个文件夹仍在等待文件管理器的服务。"));
     }
 
     // What a start gave up is told after what it did, each in its own sentence and count.
@@ -238,10 +264,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<StartMendingReport>("report");
         QTest::addColumn<QString>("text");
-        QTest::newRow("one gone") << "english" << StartMendingReport{.gone = 1}
-                                  << QStringLiteral("1 folder an earlier session left unfinished is gone "
-                                                    "(removed, or another folder in its place) and was left "
-                                                    "as it is.");
+        QTest::newRow("one gone, by name")
+            << "english"
+            << StartMendingReport{.gone = 1, .goneFolders = {QStringLiteral("/home/a/Projects/F")}}
+            << QStringLiteral(
+                   "/home/a/Projects/F, which an earlier session left unfinished, is gone (removed, "
+                   "moved out of the folder it was in, or another folder in its place) and was left "
+                   "as it is.");
+        QTest::newRow("four gone, by name")
+            << "english"
+            << StartMendingReport{.gone = 4,
+                                  .goneFolders = {QStringLiteral("/a/1"), QStringLiteral("/a/2"),
+                                                  QStringLiteral("/a/3"), QStringLiteral("/a/4")}}
+            << QStringLiteral("/a/1, /a/2, /a/3 and 1 more folder, which an earlier session left unfinished, "
+                              "are gone (removed, moved out of the folders they were in, or other folders in "
+                              "their place) and were left as they are.");
         QTest::newRow("finished, then two out of reach too long")
             << "english" << StartMendingReport{.finished = 3, .unreachableTooLong = 2}
             << QStringLiteral("Finished 3 folders an earlier session left unfinished. 2 folders out of reach "
@@ -255,15 +292,18 @@ private Q_SLOTS:
         QTest::newRow("all, Chinese")
             << "chinese"
             << StartMendingReport{.finished = 1,
-                                  .outOfReach = 1,
+                                  .waitingForDrive = 1,
                                   .gone = 2,
+                                  .goneFolders = {QStringLiteral("/a/甲"), QStringLiteral("/a/乙")},
                                   .unreachableTooLong = 1,
                                   .unreadable = 1}
-            << QStringLiteral("已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。"
-                              "之前中断的 2 个文件夹已不在原处（已删除，或被另一个文件夹取代），没有再处理。"
-                              "1 个文件夹已超过 30 天无法访问，不再等待；文件管理器显示的图标可能彼此不一致。"
-                              "1 份未完成记录已损坏，无法完整读取，已另存一份；只记在损坏部分的文件夹，"
-                              "文件管理器显示的图标可能彼此不一致。");
+            << QStringLiteral(
+                   "已处理完之前中断的 1 个文件夹；另有 1 个在等待所在磁盘重新连接。"
+                   "之前中断的 /a/甲、/a/乙已不在原处（已删除、移出了原所在的文件夹，或被另一个文件夹"
+                   "取代），没有再处理。"
+                   "1 个文件夹已超过 30 天无法访问，不再等待；文件管理器显示的图标可能彼此不一致。"
+                   "1 份未完成记录已损坏，无法完整读取，已另存一份；只记在损坏部分的文件夹，"
+                   "文件管理器显示的图标可能彼此不一致。");
     }
     void startMendingTellsWhatWasGivenUp() {
         QFETCH(QString, language);

@@ -125,8 +125,9 @@ private Q_SLOTS:
         QVERIFY2(!world.hasJournals(), qPrintable(world.journalsText()));
     }
 
-    // A start while the daemon hangs runs through without changing anything, and leaves the killed
-    // batch's folders to be finished once it answers.
+    // A start while the daemon hangs runs through without changing anything, says its folders wait for
+    // the file manager's services (not its metadata service, which was never asked), and leaves them to
+    // be finished once it answers.
     void aStartWhileTheDaemonHangsLeavesTheFoldersWaiting() {
         FaultWorld world;
         const QStringList folders = makeFolders(world, QStringLiteral("Killed"), 4);
@@ -141,9 +142,12 @@ private Q_SLOTS:
         QVERIFY(world.hasJournals());
         test::StoppedProcess daemon(gvfsMainDaemonUp(world, folders.first()));
         QVERIFY(daemon.isStopped());
-        FolderBatchRun start({QStringLiteral("start")}, world.setting());
+        FolderBatchRun start({QStringLiteral("start"), QStringLiteral("--tell")}, world.setting());
         QVERIFY(start.waitForEnd(60000));
         QVERIFY(start.exitedNormally());
+        QCOMPARE(start.allLines(),
+                 QStringList{QStringLiteral("told 4 folders an earlier session left unfinished "
+                                            "wait for the file manager's services.")});
         QVERIFY(world.hasJournals());
         daemon.resume();
         QVERIFY(world.run({QStringLiteral("start")}).isEmpty());

@@ -27,6 +27,7 @@
 using namespace qb;
 using qb::test::kMetadataServiceWaiting;
 using qb::test::kServicesWaiting;
+using qb::test::kTakenOverByAnotherCopy;
 using test::FaultWorld;
 using test::FolderBatchRun;
 
@@ -416,10 +417,11 @@ class FolderBatchFaultsTest : public QObject {
 
     // What one copy asked for and did, folded into the looks each folder may end in. `folders`: the
     // paths it was given; `mayNoteNothing`: a batch may be taken in without a journal (the bus lost,
-    // the parent renamed, the disk full), where it writes nothing.
+    // the parent renamed, the disk full), where it writes nothing; `namedByANewerCopy`: folders a newer
+    // batch of another copy names, which this one leaves to it.
     static void foldCopy(QList<QSet<int>>& expected, const Scenario& scenario, const QList<Batch>& asked,
                          const Timeline& timeline, const QStringList& folders, bool mayNoteNothing,
-                         QString& unexpected) {
+                         const QList<int>& namedByANewerCopy, QString& unexpected) {
         const bool renamed = timeline.came(QStringLiteral("rename"));
         const std::optional<int> renamedDuring = timeline.batchUnderWay(QStringLiteral("rename"));
         // A batch taken in is noted in its journal: finished in full even where its turn never came.
@@ -462,6 +464,10 @@ class FolderBatchFaultsTest : public QObject {
                 }
                 if (reported && line.isEmpty()) {
                     unexpected += QStringLiteral("batch %1 did not report %2; ").arg(k).arg(folders[i]);
+                }
+                // Left to the newer copy's batch, which decides its look.
+                if (line.endsWith(kTakenOverByAnotherCopy) && namedByANewerCopy.contains(i)) {
+                    continue;
                 }
                 if (line.startsWith(QLatin1String("failed ")) && !line.endsWith(kMetadataServiceWaiting) &&
                     !line.endsWith(kServicesWaiting) && !line.endsWith(kBusCutOff) &&
@@ -712,9 +718,12 @@ class FolderBatchFaultsTest : public QObject {
         }
         QString unexpected;
         const bool busLost = timeline.came(QStringLiteral("lose-bus"));
+        // A second copy beside the first is newer: the first leaves it the folders it names.
+        const QList<int> namedBySecond =
+            scenario.secondCopy == Scenario::SecondCopy::beside ? scenario.second.folders : QList<int>();
         foldCopy(expected, scenario,
                  scenario.batches + (timeline.newerAsked ? QList{scenario.newer} : QList<Batch>()), timeline,
-                 folders, busLost, unexpected);
+                 folders, busLost, namedBySecond, unexpected);
         if (!copy.exitedNormally() && !timeline.killed()) {
             unexpected += QStringLiteral("the copy ended abnormally, killed by nobody; ");
         }
@@ -756,7 +765,7 @@ class FolderBatchFaultsTest : public QObject {
                 unexpected += QStringLiteral("the second copy ended abnormally, killed by nobody; ");
             }
             foldCopy(expected, scenario, {scenario.second}, secondTimeline, folderPaths,
-                     scenario.secondCannotRewrite, unexpected);
+                     scenario.secondCannotRewrite, {}, unexpected);
             QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected + replay + " told: " + told));
         }
         if (scenario.clockStepsBack && scenario.secondCopy == Scenario::SecondCopy::beside) {

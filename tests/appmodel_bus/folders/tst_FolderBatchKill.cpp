@@ -1,13 +1,16 @@
 #include "platform/folders/OriginalMetadataStore.h"
+#include "platform/journal/FolderBatchJournal.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/MetadataAccess.h"
 #include "support/TestRegistry.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
@@ -141,6 +144,47 @@ private Q_SLOTS:
         }
         QVERIFY(cleanRestore());
         verifyOriginals();
+    }
+
+    // Killed with the folder half written, then renamed in its parent (as a file manager renames, or
+    // as `mv` does): the next start finishes it where it is, in the look asked for.
+    void aFolderRenamedAfterAKillIsFinishedWhereItIs_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("byFileManager");
+        for (const int step : {5, 6, 7}) {
+            QTest::addRow("killed at step %d, gio rename", step) << step << true;
+            QTest::addRow("killed at step %d, mv", step) << step << false;
+        }
+    }
+    void aFolderRenamedAfterAKillIsFinishedWhereItIs() {
+        QFETCH(int, step);
+        QFETCH(bool, byFileManager);
+        const QString colour = QStringLiteral("#2E86C1");
+        const QString parent =
+            m_home.make(QStringLiteral("Renamed after step %1 %2").arg(step).arg(byFileManager));
+        const QString folder = QDir(parent).filePath(QStringLiteral("F"));
+        QVERIFY(QDir().mkpath(folder));
+        FolderBatchRun killed(QStringList{QStringLiteral("--fault"), QStringLiteral("%1:kill").arg(step)} +
+                              FolderBatchRun::apply(colour, {folder}));
+        killed.finish();
+        QVERIFY2(!test::disagreement(folder).isEmpty(), "the kill is to leave the folder half written");
+        const QString renamed = QDir(parent).filePath(QStringLiteral("F2"));
+        if (byFileManager) {
+            QProcess gio;
+            gio.setStandardOutputFile(QProcess::nullDevice());
+            gio.start(QStringLiteral("gio"), {QStringLiteral("rename"), folder, QStringLiteral("F2")});
+            QVERIFY(gio.waitForFinished(30000));
+            QCOMPARE(gio.exitCode(), 0);
+        } else {
+            QVERIFY(QDir().rename(folder, renamed));
+        }
+
+        FolderBatchRun start({QStringLiteral("start")});
+        QVERIFY(start.finish().isEmpty());
+        QCOMPARE(test::disagreement(renamed), QString());
+        QVERIFY(test::directoryIconEntry(renamed).contains(FolderBatchRun::lookOf(colour).chopped(4)));
+        QCOMPARE(QDir(FolderBatchJournal::defaultFolder()).entryList({QStringLiteral("*.batch.json")}),
+                 QStringList());
     }
 };
 

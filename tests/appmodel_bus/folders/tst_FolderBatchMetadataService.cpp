@@ -16,6 +16,7 @@
 #include "support/FolderBatchRun.h"
 #include "support/FolderConsistency.h"
 #include "support/FolderFixture.h"
+#include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
 #include "support/LockHeldElsewhere.h"
 #include "support/MetadataAccess.h"
@@ -359,6 +360,42 @@ private Q_SLOTS:
         const QString whole = folderbatch::applyStatus(
             applyrecording::successMessage(payload, int(folders.size()), fixture.language), fixture.language);
         QCOMPARE(fixture.context.status, whole);
+    }
+
+    // A start that finds an earlier session's folders waiting for the stopped service says so, and the
+    // notice stays while they wait; once the service answers, they are finished, and told so.
+    void theStartsNoticeOfWaitingFoldersStaysWhileTheyWait() {
+        const QStringList folders = makeFolders(QStringLiteral("Left waiting"), 3);
+        QList<FolderBatchJournal::Entry> entries;
+        for (const QString& folder : folders) {
+            entries << FolderBatchJournal::Entry{folder, FolderDescriptor(folder).lastingIdentity()};
+        }
+        QVERIFY(FolderBatchJournal::begin(FolderBatchJournal::defaultFolder(), entries,
+                                          test::encodedLook(Qt::darkYellow)));
+        // The service up, as any write starts it.
+        QVERIFY(test::setMetadataString(folders.first(), QStringLiteral("metadata::qb-test"),
+                                        QStringLiteral("up")));
+        const uint service = metadataServiceProcess();
+        QVERIFY(service != 0);
+        std::optional<StoppedProcess> stopped(service);
+        test::EnglishBatchWorkflow fixture;
+        QSignalSpy waited(&fixture.workflow, &FolderApplyWorkflow::waitingFoldersReported);
+        fixture.workflow.mendAtStart();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.context.status,
+                                  QStringLiteral("3 folders an earlier session left unfinished wait for the "
+                                                 "file manager's metadata service."),
+                                  60000);
+        QVERIFY(fixture.context.statusKept);
+        QVERIFY(waited.isEmpty());
+
+        stopped.reset();
+        QVERIFY(waited.wait(60000));
+        QCOMPARE(fixture.context.status, QStringLiteral("The 3 folders that waited for the file manager's "
+                                                        "metadata service are finished."));
+        QVERIFY(!fixture.context.statusKept);
+        for (const QString& folder : folders) {
+            QCOMPARE(test::disagreement(folder), QString());
+        }
     }
 
     // A batch whose folders wait for a stopped service, then a newer batch asked for on the same

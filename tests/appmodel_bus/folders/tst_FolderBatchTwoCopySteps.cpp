@@ -27,10 +27,13 @@ constexpr int kOriginalLook = -1;
 const QStringList kFolderNames{QStringLiteral("X"), QStringLiteral("Z")};
 const QList<QList<int>> kFoldersOf{{0}, {1, 0}};
 // The steps each copy's batch takes undisturbed, and the newer's up to the end of its first folder's
-// share (initTestCase() checks them, as the rows are listed before it runs).
+// share (initTestCase() checks them, as the rows are listed before it runs). Each batch's first three
+// steps note it and begin its turn; its last two let go of its journal and end it.
 constexpr int kOlderSteps = 11;
 constexpr int kNewerSteps = 17;
 constexpr int kNewerFirstFolderSteps = 9;
+constexpr int kStepsBeforeFirstFolder = 3;
+constexpr int kStepsAfterLastFolder = 2;
 const QString kServiceWaitingWords = QStringLiteral("Waiting for the file manager's metadata service");
 const QString kNextStartWords = QStringLiteral("finished the next time the app starts");
 
@@ -41,7 +44,8 @@ enum class Fate { runs, killed, quit };
 // too, where `serviceKilled`), then the newer run to its step `newerStep` (0: to its end) while the
 // older stays stopped, then the older let go on to its fate, then the newer to its own; where
 // `clockBack`, the older is killed at its step and its journal says it was made a day from now
-// before the newer runs. Then a start.
+// before the newer runs. Then a start; where `wholeBeforeTheStart`, every folder is in the look
+// expected already before it.
 struct Interleaving {
     int olderStep = 0;
     bool serviceKilled = false;
@@ -49,6 +53,7 @@ struct Interleaving {
     int newerStep = 0;
     Fate newerFate = Fate::runs;
     bool clockBack = false;
+    bool wholeBeforeTheStart = false;
 };
 
 QString fateText(Fate fate) {
@@ -185,6 +190,26 @@ class FolderBatchTwoCopyStepsTest : public QObject {
         return expected;
     }
 
+    // Each folder mixed, or in a look not expected of it; empty where none is.
+    QString lookDisagreements(FaultWorld& world, const QStringList& folders,
+                              const QList<QSet<int>>& expected) {
+        const QList<QJsonObject> states = world.states(folders);
+        if (states.size() != folders.size()) {
+            return QStringLiteral("the folders' states could not be read; ");
+        }
+        QString found;
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            const auto look = test::lookShown(states[i], m_lookNames);
+            if (!look) {
+                found += QStringLiteral("%1 is mixed: %2; ")
+                             .arg(kFolderNames[i], states[i].value("mixed").toString());
+            } else {
+                found += test::lookNotExpected(kFolderNames[i], *look, expected[i]);
+            }
+        }
+        return found;
+    }
+
     void runInterleaving(const Interleaving& plan) {
         FaultWorld world;
         QStringList folders;
@@ -232,20 +257,13 @@ class FolderBatchTwoCopyStepsTest : public QObject {
                                 .arg(second.exitCode()) +
                             told));
         const QList<QSet<int>> expected = expectedLooks({&first, &second}, folders);
+        if (plan.wholeBeforeTheStart) {
+            const QString before = lookDisagreements(world, folders, expected);
+            QVERIFY2(before.isEmpty(), qPrintable("before the start: " + before + told));
+        }
         QVERIFY(world.run({QStringLiteral("start")}).isEmpty());
 
-        const QList<QJsonObject> states = world.states(folders);
-        QCOMPARE(states.size(), folders.size());
-        QString found;
-        for (qsizetype i = 0; i < folders.size(); ++i) {
-            const auto look = test::lookShown(states[i], m_lookNames);
-            if (!look) {
-                found += QStringLiteral("%1 is mixed: %2; ")
-                             .arg(kFolderNames[i], states[i].value("mixed").toString());
-            } else {
-                found += test::lookNotExpected(kFolderNames[i], *look, expected[i]);
-            }
-        }
+        const QString found = lookDisagreements(world, folders, expected);
         QVERIFY2(found.isEmpty(), qPrintable(found + "journals left: " + world.journalsText() + "; " + told));
         QVERIFY2(!world.hasJournals(),
                  qPrintable("journals are left after the start: " + world.journalsText() + "; " + told));
@@ -314,22 +332,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("newerStep");
         QTest::addColumn<int>("newerFate");
         QTest::addColumn<bool>("clockBack");
+        QTest::addColumn<bool>("wholeBeforeTheStart");
+        // The copies crossing on X: the older stopped before it begins X, the newer through with X (its
+        // journal rewritten, still naming X while the older does; X unlocked), then the older through,
+        // then the newer. The newer's look stands, without a start.
+        for (int i = 1; i <= kStepsBeforeFirstFolder; ++i) {
+            QTest::addRow("older stopped at %d, the newer through with X, the older through, then the newer",
+                          i)
+                << i << false << int(Fate::runs) << kNewerSteps - kStepsAfterLastFolder + 1 << int(Fate::runs)
+                << false << true;
+        }
         for (int i = 1; i <= kOlderSteps; ++i) {
             // The newer runs through while the older is stopped; then the older's fate.
             for (const Fate fate : {Fate::runs, Fate::killed, Fate::quit}) {
                 QTest::addRow("older stopped at %d, the newer through, the older %s", i,
                               qPrintable(fateText(fate)))
-                    << i << false << int(fate) << 0 << int(Fate::runs) << false;
+                    << i << false << int(fate) << 0 << int(Fate::runs) << false << false;
             }
             // The older killed there, its clock a day ahead, then the newer.
             QTest::addRow("older killed at %d, its journal from tomorrow, then the newer", i)
-                << i << false << int(Fate::runs) << 0 << int(Fate::runs) << true;
+                << i << false << int(Fate::runs) << 0 << int(Fate::runs) << true << false;
             // The service killed at the older's step, the newer stopped with its journal begun, taken
             // in, at its turn, and done with its first folder; the older goes on (what waited for the
             // service is finished, or let go to the newer), then the newer is quit before X.
             for (const int j : {1, 2, 3, kNewerFirstFolderSteps}) {
                 QTest::addRow("service killed at older's %d, newer stopped at %d, then quit", i, j)
-                    << i << true << int(Fate::runs) << j << int(Fate::quit) << false;
+                    << i << true << int(Fate::runs) << j << int(Fate::quit) << false << false;
             }
         }
     }
@@ -340,7 +368,9 @@ private Q_SLOTS:
         QFETCH(int, newerStep);
         QFETCH(int, newerFate);
         QFETCH(bool, clockBack);
-        runInterleaving({olderStep, serviceKilled, Fate(olderFate), newerStep, Fate(newerFate), clockBack});
+        QFETCH(bool, wholeBeforeTheStart);
+        runInterleaving({olderStep, serviceKilled, Fate(olderFate), newerStep, Fate(newerFate), clockBack,
+                         wholeBeforeTheStart});
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/OriginalIconRecord.h"
 #include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/JournalFormat.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
@@ -157,6 +158,63 @@ private Q_SLOTS:
 
         Writer::prepareAtStart(m_journals);
         QCOMPARE(folderSnapshot(folder), newerRestores ? plain : styled);
+        QVERIFY(QDir(m_journals).entryList({"*.batch.json"}, QDir::Files).isEmpty());
+    }
+
+    // A damaged journal ranks by the order in its name, whatever its content lost; and the order every
+    // copy draws from is found again where its counter was lost or damaged: a batch begun then is
+    // newer than every journal there, a damaged one made by a clock that was ahead among them.
+    void theOrderHoldsThroughDamage_data() {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<bool>("newestDamaged");
+        QTest::addColumn<bool>("thenANewer");
+        QTest::addColumn<int>("look");
+        QTest::newRow("the newest journal damaged") << "kept" << true << false << int(Qt::darkBlue);
+        QTest::newRow("the counter removed") << "removed" << false << true << int(Qt::darkGreen);
+        QTest::newRow("the counter damaged") << "damaged" << false << true << int(Qt::darkGreen);
+        QTest::newRow("the counter removed, the newest journal damaged, from a clock ahead")
+            << "removed" << true << true << int(Qt::darkGreen);
+    }
+    void theOrderHoldsThroughDamage() {
+        QFETCH(QString, counter);
+        QFETCH(bool, newestDamaged);
+        QFETCH(bool, thenANewer);
+        QFETCH(int, look);
+        const QString folder = m_folders.make("Ordered " + QString::fromLatin1(QTest::currentDataTag()));
+        const QList<FolderBatchJournal::Entry> noted{
+            {folder, qb::FolderDescriptor(folder).lastingIdentity()}};
+        const auto begun = [&](Qt::GlobalColor colour) {
+            const auto journal = FolderBatchJournal::begin(m_journals, noted, qb::test::encodedLook(colour));
+            if (!journal) {
+                return QString();
+            }
+            journal->release(); // as a batch killed before its end leaves it
+            return journal->path();
+        };
+        QVERIFY(!begun(Qt::darkRed).isEmpty());
+        const QString newest = begun(Qt::darkBlue);
+        QVERIFY(!newest.isEmpty());
+        if (newestDamaged) {
+            editJournal(newest, [](QJsonObject& json) {
+                json.insert("made",
+                            double(QDateTime::currentDateTime().addDays(1).toMSecsSinceEpoch()) * 1000);
+            });
+            const QByteArray bytes = qb::test::readFile(newest);
+            QVERIFY(writeFile(newest, bytes.first(bytes.indexOf("\"order\"")))); // cut short, its order lost
+        }
+        const QString order = QDir(m_journals).filePath(".order");
+        if (counter == "removed") {
+            QVERIFY(QFile::remove(order));
+        } else if (counter == "damaged") {
+            QVERIFY(writeFile(order, "\x01not a number"));
+        }
+        if (thenANewer) {
+            QVERIFY(!begun(Qt::darkGreen).isEmpty());
+        }
+
+        Writer::prepareAtStart(m_journals);
+        QVERIFY(qb::test::directoryIconEntry(folder).contains(
+            qb::test::encodedLook(Qt::GlobalColor(look)).fileName.chopped(4)));
         QVERIFY(QDir(m_journals).entryList({"*.batch.json"}, QDir::Files).isEmpty());
     }
 
@@ -395,6 +453,46 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    // Whatever a batch may write, a start reads back: a batch of 80,000 folders, each noted as a batch
+    // notes it (its drive's lasting name, the parent it is in), is read whole, its look with it. A
+    // batch whose journal a start could not read back is refused before anything is written.
+    void whatABatchMayWriteAStartReads() {
+        const QString parent = m_folders.make("A batch of eighty thousand folders");
+        const auto parentIdentity = qb::FolderDescriptor(parent).lastingIdentity();
+        QVERIFY(parentIdentity);
+        const auto noted = [&](qsizetype count, const QString& name) {
+            QList<FolderBatchJournal::Entry> entries;
+            for (qsizetype i = 0; i < count; ++i) {
+                qb::FileIdentity identity = *parentIdentity;
+                identity.inode = ino_t(1000000 + i);
+                entries << FolderBatchJournal::Entry{
+                    QDir(parent).filePath(name.arg(i, 5, 10, QLatin1Char('0'))), identity,
+                    FolderBatchJournal::Change::apply, 0, parentIdentity};
+            }
+            return entries;
+        };
+        const auto look = qb::test::encodedLook(Qt::darkBlue);
+        const auto journal = FolderBatchJournal::begin(m_journals, noted(80000, "Project folder %1"), look);
+        QVERIFY(journal);
+        journal->release();
+        QVERIFY2(QFileInfo(journal->path()).size() > 16 * 1024 * 1024, "as large as the batch that was lost");
+        {
+            const auto claimed = FolderBatchJournal::claimUnfinished(m_journals);
+            QCOMPARE(claimed.size(), std::size_t(1));
+            QCOMPARE(claimed.front()->entries().size(), 80000);
+            QVERIFY(claimed.front()->look());
+        }
+        QVERIFY(!QFileInfo::exists(QDir(m_journals).filePath("set-aside")));
+        QVERIFY(QFile::remove(journal->path()));
+
+        const QString longName = QString(3800, QLatin1Char('x')).replace(0, 2, QStringLiteral("%1"));
+        errno = 0;
+        QVERIFY(!FolderBatchJournal::begin(m_journals, noted(9000, longName), look));
+        QCOMPARE(errno, E2BIG);
+        QCOMPARE(QDir(m_journals).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral(".order")});
+    }
+
     // A folder a start cannot reach (its parent renamed away, as a drive that is away) stays in its
     // journal, and the start after it is back finishes it in the look asked for; one removed, or
     // with another folder of its drive in its place, leaves, and what is there now is left alone.
@@ -511,9 +609,9 @@ private Q_SLOTS:
         QVERIFY(QDir().rename(parent, m_folders.path(QStringLiteral("Drive away %1").arg(days))));
         const Writer::StartMending mending = Writer::prepareAtStart(m_journals);
         QCOMPARE(QFileInfo::exists(journalPath), kept);
-        // Given up, it is told of; kept, it still waits for its drive.
+        // Given up, it is told of; kept, it still waits for the folder it was in.
         QCOMPARE(mending.unreachableTooLong, kept ? 0 : 1);
-        QCOMPARE(mending.outOfReach, kept ? 1 : 0);
+        QCOMPARE(mending.waitingForParent, kept ? 1 : 0);
     }
 
     // The newest batch asked for on a folder decides its look at a start, even where an older
@@ -590,8 +688,9 @@ private Q_SLOTS:
         const QByteArray bytes = qb::test::readFile(path);
         const QByteArray damaged = damage == "cut short"        ? bytes.chopped(3)
                                    : damage == "cut in folders" ? bytes.first(bytes.indexOf("\"path\""))
-                                   : damage == "too large"      ? bytes + QByteArray(17 * 1024 * 1024, ' ')
-                                                                : QByteArray("\x01not a journal");
+                                   : damage == "too large"
+                                       ? bytes + QByteArray(qb::journal_format::kSizeLimit, ' ')
+                                       : QByteArray("\x01not a journal");
         QVERIFY(writeFile(path, damaged));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read.*set aside"));

@@ -2,9 +2,11 @@
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/folders/FolderValidation.h"
 #include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/NotedFolderReach.h"
 #include "support/FolderFixture.h"
 #include "support/FolderIconWriting.h"
 #include "support/FolderSnapshot.h"
+#include "support/ScopedFilePermissionChecks.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -102,6 +104,100 @@ private Q_SLOTS:
         Writer::prepareAtStart(m_journals);
         QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
         QVERIFY(!QFileInfo::exists(journal));
+    }
+
+    // A folder is what it is, whatever its name: renamed in the parent it was in (a file manager's
+    // rename, `mv`), it is finished there, and a folder made under its old name is left alone. Moved
+    // to another parent, it is gone from the one it was in: given up, by name.
+    void aFolderIsFoundByWhatItIsNotByItsName_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("renamed in its parent") << "renamed";
+        QTest::newRow("renamed, and another made under its name") << "renamed, name taken";
+        QTest::newRow("moved to another parent") << "moved";
+    }
+    void aFolderIsFoundByWhatItIsNotByItsName() {
+        QFETCH(QString, meanwhile);
+        const QString parent = m_folders.make("Renamings");
+        const QString folder = QDir(parent).filePath("A");
+        QVERIFY(QDir().mkpath(folder));
+        const auto look = qb::test::encodedLook(Qt::darkGreen);
+        const QString journal = killedBatchJournal(m_journals, notedAsABatchDoes(folder), look);
+        QVERIFY(!journal.isEmpty());
+        const QString renamed = meanwhile == "moved" ? QDir(m_folders.make("Elsewhere")).filePath("A")
+                                                     : QDir(parent).filePath("A renamed");
+        QVERIFY(QDir().rename(folder, renamed));
+        if (meanwhile == "renamed, name taken") {
+            QVERIFY(QDir().mkpath(folder));
+        }
+
+        const Writer::StartMending mending = Writer::prepareAtStart(m_journals);
+        QVERIFY(!QFileInfo::exists(journal));
+        if (meanwhile == "moved") {
+            QCOMPARE(mending.gone, 1);
+            QCOMPARE(mending.goneFolders, QStringList{folder});
+            QCOMPARE(folderSnapshot(renamed), QStringList()); // not followed out of its parent
+            return;
+        }
+        QCOMPARE(mending.gone, 0);
+        QCOMPARE(mending.finished, 1);
+        QVERIFY(qb::test::directoryIconEntry(renamed).contains(look.fileName.chopped(4)));
+        if (meanwhile == "renamed, name taken") {
+            QCOMPARE(folderSnapshot(folder), QStringList());
+        }
+    }
+
+    // A folder out of reach is told by what keeps it so: the folder it was in moved or made again, its
+    // drive away, or no access. A parent that cannot be read through whole never proves it gone: it
+    // may hold the folder under another name.
+    void whatKeepsAFolderOutOfReachIsTold_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("hindrance");
+        using Hindrance = qb::NotedFolderReach::Hindrance;
+        QTest::newRow("its parent renamed away") << "parent renamed" << int(Hindrance::parentMoved);
+        QTest::newRow("its parent made again under its name")
+            << "parent made again" << int(Hindrance::parentMoved);
+        QTest::newRow("its drive away, its mount point empty") << "drive away" << int(Hindrance::driveAway);
+        QTest::newRow("its drive away, nothing on the way")
+            << "drive away, path gone" << int(Hindrance::driveAway);
+        QTest::newRow("renamed in a parent it may not read")
+            << "unreadable parent" << int(Hindrance::noAccess);
+        QTest::newRow("renamed in a parent it may not search")
+            << "unsearchable parent" << int(Hindrance::noAccess);
+    }
+    void whatKeepsAFolderOutOfReachIsTold() {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, hindrance);
+        const QString parent = m_folders.make("Reach " + meanwhile);
+        const QString folder = QDir(parent).filePath("A");
+        QVERIFY(QDir().mkpath(folder));
+        FolderBatchJournal::Entry entry = notedAsABatchDoes(folder);
+        QVERIFY(entry.identity && entry.parent);
+        if (meanwhile.startsWith("drive away")) {
+            // Noted on another drive: what is at its path now is this one's.
+            entry.identity->fileSystem = entry.parent->fileSystem = "fsid:1";
+            entry.identity->device = entry.parent->device = 1;
+        }
+        if (meanwhile == "parent renamed" || meanwhile == "drive away, path gone") {
+            QVERIFY(QDir().rename(parent, parent + " away"));
+        } else if (meanwhile == "parent made again") {
+            QVERIFY(QDir().rename(parent, parent + " away"));
+            QVERIFY(QDir().mkpath(folder));
+        } else if (meanwhile.endsWith("parent")) {
+            QVERIFY(QDir().rename(folder, QDir(parent).filePath("B")));
+            QVERIFY(QFile::setPermissions(parent, meanwhile == "unreadable parent"
+                                                      ? QFileDevice::ExeOwner | QFileDevice::WriteOwner
+                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+
+        qb::NotedFolderReach::Found found;
+        {
+            const qb::test::ScopedFilePermissionChecks permissionsBind;
+            found = qb::NotedFolderReach::find(entry.path, entry.identity, nullptr, entry.parent);
+        }
+        QFile::setPermissions(parent,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(int(found.reach), int(qb::NotedFolderReach::Reach::unreachable));
+        QCOMPARE(int(found.hindrance), hindrance);
     }
 
     // A drive back at its path under another device number (a USB stick replugged, a disk image on

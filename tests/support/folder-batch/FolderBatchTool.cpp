@@ -2,7 +2,8 @@
 //   qb_folder_batch apply <#RRGGBB> <folder>...   one batch putting that colour on the folders
 //   qb_folder_batch apply <picture file> <folder>...   the same with a picture as the whole icon
 //   qb_folder_batch restore <folder>...           one batch taking our icons off
-//   qb_folder_batch start                         what a start does to unfinished batches
+//   qb_folder_batch start [--tell]                what a start does to unfinished batches; with --tell,
+//                                                  "told <text>": what the app says of it, in English
 //   qb_folder_batch check <folder>...             "whole <path>" where its files and metadata name
 //                                                  one look (or none of ours), else "mixed <path>: why"
 // Batches joined by "+" are asked for at once, one queued behind the other, as a person dropping
@@ -44,6 +45,7 @@
 #include "appmodel/folders/ApplyImage.h"
 #include "appmodel/folders/FolderApplyContext.h"
 #include "appmodel/folders/FolderApplyWorkflow.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "model/AppLanguage.h"
 #include "platform/desktop/EndingSignals.h"
 #include "platform/files/FileSizeLimit.h"
@@ -392,10 +394,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown option\n");
         return 2;
     }
-    if (arguments == QStringList{QStringLiteral("start")}) {
+    if (arguments.value(0) == QLatin1String("start") && arguments.size() <= 2) {
         FileSystemNotifier notifier;
-        FileManagerNotice::refreshChanged(
-            FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder()).changed, notifier);
+        const FolderIconWriter::StartMending mending =
+            FolderIconWriter::prepareAtStart(FolderBatchJournal::defaultFolder());
+        FileManagerNotice::refreshChanged(mending.changed, notifier);
+        if (arguments.value(1) == QLatin1String("--tell")) {
+            UserDefaults defaults;
+            const AppLanguage language(defaults, {{"en-US"}, "en_US", QStringLiteral("US")});
+            printLine(QStringLiteral("told ") +
+                      folderbatch::startMendingText(StartMendingReport::of(mending), language));
+        }
         return 0;
     }
     if (arguments.value(0) == QLatin1String("look") && arguments.size() >= 2) {
