@@ -301,6 +301,35 @@ private Q_SLOTS:
         }
         QVERIFY(journals().isEmpty());
     }
+
+    // A folder renamed in its parent before its turn (as a file manager renames it) is the same
+    // folder: the batch changes it where it is, and says where that is.
+    void aFolderRenamedInItsParentBeforeItsTurnIsChangedWhereItIs() {
+        const QString parent = m_home.make("Renamed before its turn");
+        const QStringList folders = inParent(parent, 4);
+        const QString renamed = QDir(parent).filePath(QStringLiteral("Renamed meanwhile"));
+        std::atomic<bool> renamedOnce{false};
+        AtDirectoryFile renaming(
+            1, [&] { renamedOnce = renameAsAFileManagerDoes(folders.last(), "Renamed meanwhile"); });
+        test::EnglishBatchWorkflow fixture(&renaming);
+        fixture.workflow.setPendingPayload(
+            FolderApplyPayload{ColorSwatch{QStringLiteral("x"), QStringLiteral("#3366AA")}});
+        QList<QUrl> urls;
+        for (const QString& folder : folders) {
+            urls << QUrl::fromLocalFile(folder);
+        }
+        QVERIFY(test::runBatch(fixture.workflow, urls));
+        QVERIFY(renamedOnce);
+
+        for (const ProcessedFolder& outcome : std::as_const(fixture.context.recentFolders)) {
+            QVERIFY2(outcome.succeeded(), qPrintable(outcome.failureMessage.value_or(QString())));
+        }
+        QCOMPARE(test::disagreement(renamed), QString());
+        QVERIFY(QFileInfo::exists(QDir(renamed).filePath(".directory")));
+        QVERIFY2(fixture.context.status.contains(renamed), qPrintable(fixture.context.status));
+        QVERIFY(
+            QDir(FolderBatchJournal::defaultFolder()).entryList({QStringLiteral("*.batch.json")}).isEmpty());
+    }
 };
 
 QB_REGISTER_TEST(FolderBatchParentRenameTest);
