@@ -48,6 +48,44 @@ FolderBatchJournal::Folders namedIn(const QList<FolderBatchJournal::Entry>& entr
     return folders;
 }
 
+// Adds what became of one journal's folders, once they left it or not, to what the start tells.
+void tellOf(const FinishedNotes& finished, const FolderBatchJournal& journal, StartMending& mending) {
+    mending.changed << finished.changed;
+    mending.finished += std::count_if(finished.whole.cbegin(), finished.whole.cend(), changedByIt);
+    mending.gone += journal.leftFor(FolderBatchJournal::Leaving::gone);
+    const FolderBatchJournal::Folders stillNamed = namedIn(journal.ownEntriesAmong(finished.gone));
+    for (const FolderBatchJournal::Entry& entry : finished.gone) {
+        if (!stillNamed.contains(entry)) {
+            mending.goneFolders << entry.path;
+        }
+    }
+    mending.unreachableTooLong += journal.leftFor(FolderBatchJournal::Leaving::unreachableTooLong);
+    for (const FinishedNotes::Folder& folder : finished.waiting) {
+        ++(folder.result.failure == FolderChangeFailure::servicesSilent ? mending.waitingForDaemon
+                                                                        : mending.waitingForService);
+    }
+    // Those out of reach too long are given up, not waiting; the others are told by what keeps them.
+    const FolderBatchJournal::Folders stillOutOfReach =
+        namedIn(journal.ownEntriesAmong(finished.unreachable));
+    for (qsizetype k = 0; k < finished.unreachable.size(); ++k) {
+        if (!stillOutOfReach.contains(finished.unreachable[k])) {
+            continue;
+        }
+        switch (finished.hindrances.value(k)) {
+        case NotedFolderReach::Hindrance::driveAway:
+            ++mending.waitingForDrive;
+            break;
+        case NotedFolderReach::Hindrance::parentMoved:
+            ++mending.waitingForParent;
+            break;
+        case NotedFolderReach::Hindrance::none:
+        case NotedFolderReach::Hindrance::noAccess:
+            ++mending.waitingForAccess;
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Disposition dispositionOf(const Result& result, const QString& pathNow,
@@ -319,40 +357,7 @@ StartMending prepareAtStart(const QString& journalFolder, const std::atomic<bool
         if (environment.pending) {
             environment.pending->setMoveNote({});
         }
-        mending.changed << finished.changed;
-        mending.finished += std::count_if(finished.whole.cbegin(), finished.whole.cend(), changedByIt);
-        mending.gone += journal->leftFor(FolderBatchJournal::Leaving::gone);
-        const FolderBatchJournal::Folders stillNamed = namedIn(journal->ownEntriesAmong(finished.gone));
-        for (const FolderBatchJournal::Entry& entry : finished.gone) {
-            if (!stillNamed.contains(entry)) {
-                mending.goneFolders << entry.path;
-            }
-        }
-        mending.unreachableTooLong += journal->leftFor(FolderBatchJournal::Leaving::unreachableTooLong);
-        for (const FinishedNotes::Folder& folder : finished.waiting) {
-            ++(folder.result.failure == FolderChangeFailure::servicesSilent ? mending.waitingForDaemon
-                                                                             : mending.waitingForService);
-        }
-        // Those out of reach too long are given up, not waiting; the others are told by what keeps them.
-        const FolderBatchJournal::Folders stillOutOfReach =
-            namedIn(journal->ownEntriesAmong(finished.unreachable));
-        for (qsizetype k = 0; k < finished.unreachable.size(); ++k) {
-            if (!stillOutOfReach.contains(finished.unreachable[k])) {
-                continue;
-            }
-            switch (finished.hindrances.value(k)) {
-            case NotedFolderReach::Hindrance::driveAway:
-                ++mending.waitingForDrive;
-                break;
-            case NotedFolderReach::Hindrance::parentMoved:
-                ++mending.waitingForParent;
-                break;
-            case NotedFolderReach::Hindrance::none:
-            case NotedFolderReach::Hindrance::noAccess:
-                ++mending.waitingForAccess;
-                break;
-            }
-        }
+        tellOf(finished, *journal, mending);
         const qsizetype left = finished.waiting.size() + finished.forLater.size() + finished.notBegun.size() +
                                finished.unreachable.size();
         if (left > 0) {

@@ -7,7 +7,8 @@
 //   qb_folder_batch check <folder>...             "whole <path>" where its files and metadata name
 //                                                  one look (or none of ours), else "mixed <path>: why"
 // Batches joined by "+" are asked for at once, one queued behind the other, as a person dropping
-// folders twice does: `apply #336699 A B + restore C`. Batches after "then" are asked for when the
+// folders twice does: `apply #336699 A B + restore C`; `@FILE` stands for the folders FILE lists, one a
+// line. Batches after "then" are asked for when the
 // fault plan says so (a newer batch arriving while the others run).
 // Options before the command disturb the batches at one step of theirs (FolderStepObserver), counted
 // from 1 over every step taken (or `start`: the first batch's turn), to show that every folder still
@@ -331,6 +332,19 @@ std::optional<QList<Batch>> batchesOf(const QStringList& arguments) {
             batch.look = batchWords.takeFirst();
         }
         for (const QString& folder : batchWords) {
+            // "@FILE": the folders that file lists, one a line, for more than a command line holds.
+            if (folder.startsWith(QLatin1Char('@'))) {
+                QFile list(folder.mid(1));
+                if (!list.open(QIODevice::ReadOnly)) {
+                    return std::nullopt;
+                }
+                for (const QByteArray& line : list.readAll().split('\n')) {
+                    if (!line.isEmpty()) {
+                        batch.folders << QUrl::fromLocalFile(QString::fromUtf8(line));
+                    }
+                }
+                continue;
+            }
             batch.folders << QUrl::fromLocalFile(folder);
         }
         batches << batch;
