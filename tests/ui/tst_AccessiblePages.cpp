@@ -479,6 +479,35 @@ private Q_SLOTS:
         QVERIFY(isChosen(*qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chosen)));
     }
 
+    // The Style Studio has one name wherever the eye or a screen reader meets it on its page: the
+    // rail, the header and the page's own eyebrow; the rail shows it whole.
+    void theStudioHasOneName_data() {
+        FilledWindow::addRowsOf("page", {"styleStudio"}, {QSize(900, 680), QSize(1600, 1020)});
+    }
+    void theStudioHasOneName() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("styleStudio"), size.width(), size.height()));
+        const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+        QQuickItem* rail = ui.item(QStringLiteral("rail.styleStudio"));
+        const AccessibleNode* railNode = qb::test::nodeOf(nodes, rail);
+        QVERIFY(railNode);
+        const QSet<QString> names{railNode->name, ui.text(QStringLiteral("pageTitle")),
+                                  ui.text(QStringLiteral("studio.eyebrow"))};
+        QVERIFY2(names.size() == 1, qPrintable(names.values().join(u" / ")));
+        for (const qb::test::ShownText& shown : qb::test::shownTexts(ui.window())) {
+            if (qb::test::isInside(shown.item, rail)) {
+                QCOMPARE(shown.text, railNode->name);
+                QVERIFY(!shown.item->property("truncated").toBool());
+                QVERIFY2(
+                    shown.item->property("fontInfo").toMap().value(QStringLiteral("pixelSize")).toInt() >= 10,
+                    "squeezed to fit");
+            }
+        }
+    }
+
     // Home's restore toggle keeps its name and says whether restoring is on, in both languages.
     void theRestoreToggleSaysWhetherItIsOn_data() {
         QTest::addColumn<bool>("chinese");
