@@ -3,12 +3,14 @@
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
 #include "ShownTexts.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/studio/StyleDraft.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/FocusKeeper.h"
 #include "ui/controls/KeyGroup.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaMethod>
 #include <QPointer>
@@ -33,6 +35,9 @@ QString describedItem(const AccessibleNode& node) {
 const QSet<QString> kTitleNames{QStringLiteral("sectionTitle"),   QStringLiteral("stageTitle"),
                                 QStringLiteral("workbenchTitle"), QStringLiteral("progressTitle"),
                                 QStringLiteral("studio.title"),   QStringLiteral("legacyPanelTitle")};
+
+// A timer's remaining time may be rounded down by a few milliseconds.
+constexpr qint64 kTimerRoundingMs = 10;
 
 bool isChosen(const AccessibleNode& node) {
     return node.state.checked || node.state.selected;
@@ -145,6 +150,19 @@ QStringList focusableOutOfReach(const QList<AccessibleNode>& nodes) {
     return unreached;
 }
 
+// The first item under `root`, depth first, whose name starts with `prefix`.
+QQuickItem* firstNamedLike(QQuickItem* root, const QString& prefix) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName().startsWith(prefix)) {
+            return child;
+        }
+        if (QQuickItem* found = firstNamedLike(child, prefix)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The window's alerts, looked at each time one of them or its accessible properties changes: any
 // that is then in the tree and showing with no words is a flash a screen reader would announce
 // empty. Watched through the items' own signals: Qt hands accessibility events only to an active
@@ -159,6 +177,12 @@ public:
                            [item](const QPointer<QQuickItem>& alert) { return alert == item; });
     }
 
+    // Milliseconds since an alert saying `text` last came into sight; -1 while none has.
+    qint64 sinceShown(const QString& text) const {
+        const auto seen = m_sightings.constFind(text);
+        return seen == m_sightings.cend() ? -1 : seen->elapsed();
+    }
+
     QStringList emptyAlerts;
 
 private Q_SLOTS:
@@ -166,13 +190,20 @@ private Q_SLOTS:
         for (const QPointer<QQuickItem>& alert : std::as_const(m_alerts)) {
             QAccessibleInterface* interface = alert ? QAccessible::queryAccessibleInterface(alert) : nullptr;
             const QObject* attached = alert ? accessibleOf(alert) : nullptr;
-            if (interface && !interface->state().invisible &&
-                !(attached && attached->property("ignored").toBool()) &&
-                interface->text(QAccessible::Name).trimmed().isEmpty()) {
+            const bool showing = interface && !interface->state().invisible &&
+                                 !(attached && attached->property("ignored").toBool());
+            const QString says = showing ? interface->text(QAccessible::Name).trimmed() : QString();
+            if (showing && says.isEmpty()) {
                 const QString name = qb::FocusKeeper::controlName(alert);
                 if (!emptyAlerts.contains(name)) {
                     emptyAlerts << name;
                 }
+            }
+            if (says.isEmpty()) {
+                m_inSight.remove(alert.data());
+            } else if (!m_inSight.contains(alert.data())) {
+                m_inSight.insert(alert.data());
+                m_sightings[says].start();
             }
         }
     }
@@ -216,6 +247,8 @@ private:
     }
 
     QList<QPointer<QQuickItem>> m_alerts;
+    QSet<const QQuickItem*> m_inSight;
+    QHash<QString, QElapsedTimer> m_sightings;
 };
 
 // The names of the showing alerts.
@@ -477,6 +510,43 @@ private Q_SLOTS:
         QVERIFY2(chosen && chosen == ui.item(control), "made anew");
         QVERIFY(qb::test::isInside(keys.focused(), chosen));
         QVERIFY(isChosen(*qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chosen)));
+    }
+
+    // A result is told for at least its reading time (never under 5 s) from when its alert comes
+    // into sight, however long the page takes to show it: a gradient loaded from the
+    // recommendations, a kit saved, home back to a solid colour.
+    void everyResultIsToldForItsTime_data() {
+        FilledWindow::addRowsOf("result", {"gradientTemplate", "styleKit", "solidAgain"},
+                                {QSize(900, 680), QSize(1600, 1020)});
+    }
+    void everyResultIsToldForItsTime() {
+        QFETCH(QString, result);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        const bool studio = result == u"styleKit";
+        if (!studio) {
+            ui.model().useHomeGradientMode(false);
+        }
+        QVERIFY(filled.showPage(studio ? QStringLiteral("styleStudio") : QStringLiteral("home"), size.width(),
+                                size.height()));
+        QQuickItem* control =
+            result == u"gradientTemplate"
+                ? firstNamedLike(ui.window()->contentItem(), QStringLiteral("templateCard_"))
+                : ui.item(studio ? QStringLiteral("studio.saveKit") : QStringLiteral("modeTile.solid"));
+        QVERIFY(control);
+        AlertWatch watch(ui.window());
+        QVERIFY(pressByAction(qb::test::reachableNodes(ui.window()), control));
+        const QString said = ui.model().statusMessage();
+        QVERIFY(!said.isEmpty());
+        QTRY_VERIFY2(watch.sinceShown(said) >= 0, qPrintable(said));
+        // Read in this order, the sum can only grow with any delay between the two reads.
+        const int remaining = ui.model().statusLine().clearRemainingMilliseconds();
+        const qint64 told = remaining + watch.sinceShown(said);
+        const qint64 reading = qRound64(qb::folderbatch::resultSeconds(said) * 1000);
+        QVERIFY2(remaining >= 0 && told >= reading - kTimerRoundingMs,
+                 qPrintable(QStringLiteral("%1: %2 of %3 ms").arg(said).arg(told).arg(reading)));
     }
 
     // The Style Studio has one name wherever the eye or a screen reader meets it on its page: the

@@ -66,7 +66,10 @@ Column {
                 message: panel.appModel.statusMessage
                 serial: panel.appModel.statusSerial
                 // In sight beside the control that brought it, which a page scrolled to may leave above.
-                onCameIn: FocusReveal.revealAlongside(outcome, outcome.Window.activeFocusItem)
+                onCameIn: {
+                    panel.appModel.statusShown(serial)
+                    FocusReveal.revealAlongside(outcome, outcome.Window.activeFocusItem)
+                }
             }
             RoundSymbolButton {
                 id: dismiss
