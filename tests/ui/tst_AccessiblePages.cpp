@@ -34,7 +34,8 @@ QString describedItem(const AccessibleNode& node) {
 // The texts that title a section, a panel or a page.
 const QSet<QString> kTitleNames{QStringLiteral("sectionTitle"),   QStringLiteral("stageTitle"),
                                 QStringLiteral("workbenchTitle"), QStringLiteral("progressTitle"),
-                                QStringLiteral("studio.title"),   QStringLiteral("legacyPanelTitle")};
+                                QStringLiteral("studio.title"),   QStringLiteral("legacyPanelTitle"),
+                                QStringLiteral("homeHeadline")};
 
 // A timer's remaining time may be rounded down by a few milliseconds.
 constexpr qint64 kTimerRoundingMs = 10;
@@ -148,6 +149,48 @@ QStringList focusableOutOfReach(const QList<AccessibleNode>& nodes) {
         }
     }
     return unreached;
+}
+
+// Nodes in the tree for what does not show: hidden, or inside something hidden. An alert is the
+// exception while it renews: it stays in the tree so that its coming back is told.
+QStringList hiddenNodes(const QList<AccessibleNode>& nodes) {
+    QStringList hidden;
+    for (const AccessibleNode& node : nodes) {
+        if (node.state.invisible && node.role != QAccessible::AlertMessage) {
+            hidden << describedItem(node);
+        }
+    }
+    return hidden;
+}
+
+// Texts a screen reader says more often than the window draws them: each node whose name or
+// description is the text says it once. A scroll bar is named after what it scrolls, as its
+// title is drawn, and says no text of its own.
+QStringList saidTwice(const QList<qb::test::ShownText>& texts, const QList<AccessibleNode>& nodes) {
+    QHash<QString, int> drawn;
+    for (const qb::test::ShownText& shown : texts) {
+        ++drawn[shown.text.simplified().toCaseFolded()];
+    }
+    QHash<QString, QStringList> sayers;
+    for (const AccessibleNode& node : nodes) {
+        if (!qb::test::isShowing(node) || node.role == QAccessible::ScrollBar) {
+            continue;
+        }
+        QSet<QString> says{node.name.simplified().toCaseFolded()};
+        says.insert(node.description.simplified().toCaseFolded());
+        for (const QString& text : std::as_const(says)) {
+            if (drawn.contains(text)) {
+                sayers[text] << describedItem(node);
+            }
+        }
+    }
+    QStringList twice;
+    for (auto said = sayers.cbegin(); said != sayers.cend(); ++said) {
+        if (said->size() > drawn.value(said.key())) {
+            twice << said->join(QStringLiteral(" = "));
+        }
+    }
+    return twice;
 }
 
 // The first item under `root`, depth first, whose name starts with `prefix`.
@@ -301,7 +344,9 @@ private Q_SLOTS:
     //   control), each section's title is a heading, and names keep their own case rather than the
     //   capitals they are drawn in;
     // - a chosen control is heard as chosen on a role that says it (a check box, a radio button, a
-    //   page tab), and nothing is reported focusable that the keyboard never reaches.
+    //   page tab), and nothing is reported focusable that the keyboard never reaches;
+    // - what the eye takes for a panel's title (home's headline) is a heading, nothing hidden is in
+    //   the tree, and no text is said more often than it is drawn.
     // The tree and the page are saved for a person to read.
     void everyPageReadsAsItIsSeen_data() { FilledWindow::addPageRows(); }
     void everyPageReadsAsItIsSeen() {
@@ -359,6 +404,8 @@ private Q_SLOTS:
             }
         }
         report("not a heading", notHeadings);
+        report("hidden in the tree", hiddenNodes(nodes));
+        report("said twice", saidTwice(texts, nodes));
         if (headings < 2) {
             problems << QStringLiteral("%1 headings").arg(headings);
         }

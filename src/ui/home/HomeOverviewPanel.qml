@@ -20,6 +20,8 @@ Column {
         width: panel.width
         title: panel.presenter.overviewTitle
         caption: panel.presenter.overviewCaption
+        // The headline below is what the eye takes for the panel's title.
+        titleIsHeading: false
     }
 
     Column {
@@ -27,6 +29,7 @@ Column {
         spacing: panel.c ? 5 : 8
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
             objectName: "homeHeadline"
             width: parent.width
             text: panel.appModel.headline
