@@ -559,6 +559,69 @@ private Q_SLOTS:
         QVERIFY(isChosen(*qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chosen)));
     }
 
+    // Sticker layers of different pictures, as the eye and a screen reader meet them: each chip
+    // shows what its layer holds (an icon's or an imported picture's title) and is named by it
+    // after its place, and the chosen one is heard as chosen and marked on screen.
+    void stickerLayersSayWhatTheyHold_data() {
+        FilledWindow::addRowsOf("page", {"styleStudio"}, {QSize(900, 680), QSize(1600, 1020)});
+    }
+    void stickerLayersSayWhatTheyHold() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("styleStudio"), size.width(), size.height()));
+        const QList<qb::EmojiThemeCategory>& themes = ui.model().themes().emojiThemes();
+        QVERIFY(!themes.isEmpty() && themes.first().items.size() >= 2);
+        QStringList held;
+        for (const qb::EmojiThemeIcon& icon : themes.first().items.mid(0, 2)) {
+            ui.model().selectStyleEmojiIcon(icon);
+            held << icon.title;
+        }
+        const QList<qb::CustomAssetRecord>& assets = ui.model().favorites().customAssets();
+        QVERIFY(!assets.isEmpty());
+        ui.model().favorites().setSelectedCustomAssetID(assets.first().id);
+        ui.model().addSelectedCustomAssetToStyleStudio();
+        held << ui.language().localizedAssetTitle(assets.first().title);
+        QCOMPARE(QSet<QString>(held.begin(), held.end()).size(), held.size());
+        FilledWindow::settle(ui.window());
+
+        const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+        const QList<qb::test::ShownText> texts = qb::test::shownTexts(ui.window());
+        QStringList names;
+        for (int index = 0; index < held.size(); ++index) {
+            QQuickItem* chip = ui.item(QStringLiteral("studioLayerChip.") + QString::number(index));
+            QVERIFY(chip);
+            QStringList shown;
+            for (const qb::test::ShownText& text : texts) {
+                if (qb::test::isInside(text.item, chip)) {
+                    shown << text.item->property("text").toString();
+                }
+            }
+            QVERIFY2(shown.contains(held[index]), qPrintable(shown.join(u", ")));
+            const AccessibleNode* node = qb::test::nodeOf(nodes, chip);
+            QVERIFY(node);
+            QVERIFY2(node->name.endsWith(held[index]) && !node->name.startsWith(held[index]),
+                     qPrintable(node->name));
+            names << node->name;
+            // The layer just added is the chosen one.
+            const bool chosen = index == held.size() - 1;
+            QCOMPARE(bool(node->state.checked), chosen);
+            const QQuickItem* mark = chip->findChild<QQuickItem*>(QStringLiteral("layerChosenMark"));
+            QVERIFY2(mark && mark->isVisible() == chosen, qPrintable(held[index]));
+        }
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        // Brought into sight as the keyboard brings it.
+        qb::test::nodeOf(nodes,
+                         ui.item(QStringLiteral("studioLayerChip.") + QString::number(held.size() - 1)))
+            ->item->forceActiveFocus(Qt::TabFocusReason);
+        FilledWindow::settle(ui.window());
+        ui.grab(QStringLiteral("accessible/layers-%1-%2x%3")
+                    .arg(chinese ? "zh" : "en")
+                    .arg(size.width())
+                    .arg(size.height()));
+    }
+
     // A result is told for at least its reading time (never under 5 s) from when its alert comes
     // into sight, however long the page takes to show it: a gradient loaded from the
     // recommendations, a kit saved, home back to a solid colour.
