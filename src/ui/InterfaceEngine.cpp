@@ -136,9 +136,8 @@ void registerNativeTypes() {
 void prepare(QQmlEngine& engine, FolderIconService& iconService, EmojiAssetStore& imageStore,
              QObject* iconServiceContext) {
     registerNativeTypes();
-    // Once, before any item is made: an item keeps the accessibility interface it was first given.
-    static std::once_flag accessibility;
-    std::call_once(accessibility, accessibleinterfaces::install);
+    // Before any item is made: an item keeps the accessibility interface it was first given.
+    accessibleinterfaces::install();
     // The interface's texts name Inter alone, so for an emoji in a label (a typed sticker) Qt took
     // the first installed font that has the glyph, DejaVu's monochrome emoticons, over the colour one.
     QFont::insertSubstitution(QString::fromLatin1(Typography::latinFamily),

@@ -3,12 +3,14 @@
 #include "InterfaceFixture.h"
 #include "KeyboardDriver.h"
 #include "ShownTexts.h"
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/studio/StyleDraft.h"
 #include "support/TestArtifacts.h"
 #include "support/TestRegistry.h"
 #include "ui/controls/FocusKeeper.h"
 #include "ui/controls/KeyGroup.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaMethod>
 #include <QPointer>
@@ -32,7 +34,11 @@ QString describedItem(const AccessibleNode& node) {
 // The texts that title a section, a panel or a page.
 const QSet<QString> kTitleNames{QStringLiteral("sectionTitle"),   QStringLiteral("stageTitle"),
                                 QStringLiteral("workbenchTitle"), QStringLiteral("progressTitle"),
-                                QStringLiteral("studio.title"),   QStringLiteral("legacyPanelTitle")};
+                                QStringLiteral("studio.title"),   QStringLiteral("legacyPanelTitle"),
+                                QStringLiteral("homeHeadline")};
+
+// A timer's remaining time may be rounded down by a few milliseconds.
+constexpr qint64 kTimerRoundingMs = 10;
 
 bool isChosen(const AccessibleNode& node) {
     return node.state.checked || node.state.selected;
@@ -145,6 +151,61 @@ QStringList focusableOutOfReach(const QList<AccessibleNode>& nodes) {
     return unreached;
 }
 
+// Nodes in the tree for what does not show: hidden, or inside something hidden. An alert is the
+// exception while it renews: it stays in the tree so that its coming back is told.
+QStringList hiddenNodes(const QList<AccessibleNode>& nodes) {
+    QStringList hidden;
+    for (const AccessibleNode& node : nodes) {
+        if (node.state.invisible && node.role != QAccessible::AlertMessage) {
+            hidden << describedItem(node);
+        }
+    }
+    return hidden;
+}
+
+// Texts a screen reader says more often than the window draws them: each node whose name or
+// description is the text says it once. A scroll bar is named after what it scrolls, as its
+// title is drawn, and says no text of its own.
+QStringList saidTwice(const QList<qb::test::ShownText>& texts, const QList<AccessibleNode>& nodes) {
+    QHash<QString, int> drawn;
+    for (const qb::test::ShownText& shown : texts) {
+        ++drawn[shown.text.simplified().toCaseFolded()];
+    }
+    QHash<QString, QStringList> sayers;
+    for (const AccessibleNode& node : nodes) {
+        if (!qb::test::isShowing(node) || node.role == QAccessible::ScrollBar) {
+            continue;
+        }
+        QSet<QString> says{node.name.simplified().toCaseFolded()};
+        says.insert(node.description.simplified().toCaseFolded());
+        for (const QString& text : std::as_const(says)) {
+            if (drawn.contains(text)) {
+                sayers[text] << describedItem(node);
+            }
+        }
+    }
+    QStringList twice;
+    for (auto said = sayers.cbegin(); said != sayers.cend(); ++said) {
+        if (said->size() > drawn.value(said.key())) {
+            twice << said->join(QStringLiteral(" = "));
+        }
+    }
+    return twice;
+}
+
+// The first item under `root`, depth first, whose name starts with `prefix`.
+QQuickItem* firstNamedLike(QQuickItem* root, const QString& prefix) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName().startsWith(prefix)) {
+            return child;
+        }
+        if (QQuickItem* found = firstNamedLike(child, prefix)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The window's alerts, looked at each time one of them or its accessible properties changes: any
 // that is then in the tree and showing with no words is a flash a screen reader would announce
 // empty. Watched through the items' own signals: Qt hands accessibility events only to an active
@@ -159,6 +220,12 @@ public:
                            [item](const QPointer<QQuickItem>& alert) { return alert == item; });
     }
 
+    // Milliseconds since an alert saying `text` last came into sight; -1 while none has.
+    qint64 sinceShown(const QString& text) const {
+        const auto seen = m_sightings.constFind(text);
+        return seen == m_sightings.cend() ? -1 : seen->elapsed();
+    }
+
     QStringList emptyAlerts;
 
 private Q_SLOTS:
@@ -166,13 +233,20 @@ private Q_SLOTS:
         for (const QPointer<QQuickItem>& alert : std::as_const(m_alerts)) {
             QAccessibleInterface* interface = alert ? QAccessible::queryAccessibleInterface(alert) : nullptr;
             const QObject* attached = alert ? accessibleOf(alert) : nullptr;
-            if (interface && !interface->state().invisible &&
-                !(attached && attached->property("ignored").toBool()) &&
-                interface->text(QAccessible::Name).trimmed().isEmpty()) {
+            const bool showing = interface && !interface->state().invisible &&
+                                 !(attached && attached->property("ignored").toBool());
+            const QString says = showing ? interface->text(QAccessible::Name).trimmed() : QString();
+            if (showing && says.isEmpty()) {
                 const QString name = qb::FocusKeeper::controlName(alert);
                 if (!emptyAlerts.contains(name)) {
                     emptyAlerts << name;
                 }
+            }
+            if (says.isEmpty()) {
+                m_inSight.remove(alert.data());
+            } else if (!m_inSight.contains(alert.data())) {
+                m_inSight.insert(alert.data());
+                m_sightings[says].start();
             }
         }
     }
@@ -216,6 +290,8 @@ private:
     }
 
     QList<QPointer<QQuickItem>> m_alerts;
+    QSet<const QQuickItem*> m_inSight;
+    QHash<QString, QElapsedTimer> m_sightings;
 };
 
 // The names of the showing alerts.
@@ -268,7 +344,9 @@ private Q_SLOTS:
     //   control), each section's title is a heading, and names keep their own case rather than the
     //   capitals they are drawn in;
     // - a chosen control is heard as chosen on a role that says it (a check box, a radio button, a
-    //   page tab), and nothing is reported focusable that the keyboard never reaches.
+    //   page tab), and nothing is reported focusable that the keyboard never reaches;
+    // - what the eye takes for a panel's title (home's headline) is a heading, nothing hidden is in
+    //   the tree, and no text is said more often than it is drawn.
     // The tree and the page are saved for a person to read.
     void everyPageReadsAsItIsSeen_data() { FilledWindow::addPageRows(); }
     void everyPageReadsAsItIsSeen() {
@@ -326,6 +404,8 @@ private Q_SLOTS:
             }
         }
         report("not a heading", notHeadings);
+        report("hidden in the tree", hiddenNodes(nodes));
+        report("said twice", saidTwice(texts, nodes));
         if (headings < 2) {
             problems << QStringLiteral("%1 headings").arg(headings);
         }
@@ -477,6 +557,135 @@ private Q_SLOTS:
         QVERIFY2(chosen && chosen == ui.item(control), "made anew");
         QVERIFY(qb::test::isInside(keys.focused(), chosen));
         QVERIFY(isChosen(*qb::test::nodeOf(qb::test::reachableNodes(ui.window()), chosen)));
+    }
+
+    // Sticker layers of different pictures, as the eye and a screen reader meet them: each chip
+    // shows what its layer holds (an icon's or an imported picture's title) and is named by it
+    // after its place, and the chosen one is heard as chosen and marked on screen.
+    void stickerLayersSayWhatTheyHold_data() {
+        FilledWindow::addRowsOf("page", {"styleStudio"}, {QSize(900, 680), QSize(1600, 1020)});
+    }
+    void stickerLayersSayWhatTheyHold() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("styleStudio"), size.width(), size.height()));
+        const QList<qb::EmojiThemeCategory>& themes = ui.model().themes().emojiThemes();
+        QVERIFY(!themes.isEmpty() && themes.first().items.size() >= 2);
+        QStringList held;
+        for (const qb::EmojiThemeIcon& icon : themes.first().items.mid(0, 2)) {
+            ui.model().selectStyleEmojiIcon(icon);
+            held << icon.title;
+        }
+        const QList<qb::CustomAssetRecord>& assets = ui.model().favorites().customAssets();
+        QVERIFY(!assets.isEmpty());
+        ui.model().favorites().setSelectedCustomAssetID(assets.first().id);
+        ui.model().addSelectedCustomAssetToStyleStudio();
+        held << ui.language().localizedAssetTitle(assets.first().title);
+        QCOMPARE(QSet<QString>(held.begin(), held.end()).size(), held.size());
+        FilledWindow::settle(ui.window());
+
+        const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+        const QList<qb::test::ShownText> texts = qb::test::shownTexts(ui.window());
+        QStringList names;
+        for (int index = 0; index < held.size(); ++index) {
+            QQuickItem* chip = ui.item(QStringLiteral("studioLayerChip.") + QString::number(index));
+            QVERIFY(chip);
+            QStringList shown;
+            for (const qb::test::ShownText& text : texts) {
+                if (qb::test::isInside(text.item, chip)) {
+                    shown << text.item->property("text").toString();
+                }
+            }
+            QVERIFY2(shown.contains(held[index]), qPrintable(shown.join(u", ")));
+            const AccessibleNode* node = qb::test::nodeOf(nodes, chip);
+            QVERIFY(node);
+            QVERIFY2(node->name.endsWith(held[index]) && !node->name.startsWith(held[index]),
+                     qPrintable(node->name));
+            names << node->name;
+            // The layer just added is the chosen one.
+            const bool chosen = index == held.size() - 1;
+            QCOMPARE(bool(node->state.checked), chosen);
+            const QQuickItem* mark = chip->findChild<QQuickItem*>(QStringLiteral("layerChosenMark"));
+            QVERIFY2(mark && mark->isVisible() == chosen, qPrintable(held[index]));
+        }
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        // Brought into sight as the keyboard brings it.
+        qb::test::nodeOf(nodes,
+                         ui.item(QStringLiteral("studioLayerChip.") + QString::number(held.size() - 1)))
+            ->item->forceActiveFocus(Qt::TabFocusReason);
+        FilledWindow::settle(ui.window());
+        ui.grab(QStringLiteral("accessible/layers-%1-%2x%3")
+                    .arg(chinese ? "zh" : "en")
+                    .arg(size.width())
+                    .arg(size.height()));
+    }
+
+    // A result is told for at least its reading time (never under 5 s) from when its alert comes
+    // into sight, however long the page takes to show it: a gradient loaded from the
+    // recommendations, a kit saved, home back to a solid colour.
+    void everyResultIsToldForItsTime_data() {
+        FilledWindow::addRowsOf("result", {"gradientTemplate", "styleKit", "solidAgain"},
+                                {QSize(900, 680), QSize(1600, 1020)});
+    }
+    void everyResultIsToldForItsTime() {
+        QFETCH(QString, result);
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        const bool studio = result == u"styleKit";
+        if (!studio) {
+            ui.model().useHomeGradientMode(false);
+        }
+        QVERIFY(filled.showPage(studio ? QStringLiteral("styleStudio") : QStringLiteral("home"), size.width(),
+                                size.height()));
+        QQuickItem* control =
+            result == u"gradientTemplate"
+                ? firstNamedLike(ui.window()->contentItem(), QStringLiteral("templateCard_"))
+                : ui.item(studio ? QStringLiteral("studio.saveKit") : QStringLiteral("modeTile.solid"));
+        QVERIFY(control);
+        AlertWatch watch(ui.window());
+        QVERIFY(pressByAction(qb::test::reachableNodes(ui.window()), control));
+        const QString said = ui.model().statusMessage();
+        QVERIFY(!said.isEmpty());
+        QTRY_VERIFY2(watch.sinceShown(said) >= 0, qPrintable(said));
+        // Read in this order, the sum can only grow with any delay between the two reads.
+        const int remaining = ui.model().statusLine().clearRemainingMilliseconds();
+        const qint64 told = remaining + watch.sinceShown(said);
+        const qint64 reading = qRound64(qb::folderbatch::resultSeconds(said) * 1000);
+        QVERIFY2(remaining >= 0 && told >= reading - kTimerRoundingMs,
+                 qPrintable(QStringLiteral("%1: %2 of %3 ms").arg(said).arg(told).arg(reading)));
+    }
+
+    // The Style Studio has one name wherever the eye or a screen reader meets it on its page: the
+    // rail, the header and the page's own eyebrow; the rail shows it whole.
+    void theStudioHasOneName_data() {
+        FilledWindow::addRowsOf("page", {"styleStudio"}, {QSize(900, 680), QSize(1600, 1020)});
+    }
+    void theStudioHasOneName() {
+        QFETCH(bool, chinese);
+        QFETCH(QSize, size);
+        FilledWindow filled(chinese);
+        InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(QStringLiteral("styleStudio"), size.width(), size.height()));
+        const QList<AccessibleNode> nodes = qb::test::reachableNodes(ui.window());
+        QQuickItem* rail = ui.item(QStringLiteral("rail.styleStudio"));
+        const AccessibleNode* railNode = qb::test::nodeOf(nodes, rail);
+        QVERIFY(railNode);
+        const QSet<QString> names{railNode->name, ui.text(QStringLiteral("pageTitle")),
+                                  ui.text(QStringLiteral("studio.eyebrow"))};
+        QVERIFY2(names.size() == 1, qPrintable(names.values().join(u" / ")));
+        for (const qb::test::ShownText& shown : qb::test::shownTexts(ui.window())) {
+            if (qb::test::isInside(shown.item, rail)) {
+                QCOMPARE(shown.text, railNode->name);
+                QVERIFY(!shown.item->property("truncated").toBool());
+                QVERIFY2(
+                    shown.item->property("fontInfo").toMap().value(QStringLiteral("pixelSize")).toInt() >= 10,
+                    "squeezed to fit");
+            }
+        }
     }
 
     // Home's restore toggle keeps its name and says whether restoring is on, in both languages.

@@ -1,6 +1,7 @@
 #include "AccessibleNodes.h"
 #include "FilledWindow.h"
 #include "InterfaceFixture.h"
+#include "Scrolling.h"
 #include "appmodel/account/UserAccountSheetState.h"
 #include "appmodel/home/HomeWorkbenchState.h"
 #include "appmodel/library/DeletionRequests.h"
@@ -138,8 +139,8 @@ private Q_SLOTS:
         QVERIFY2(badNames.isEmpty(), qPrintable(badNames.join(QStringLiteral(", "))));
     }
 
-    // The scroll bars made only when they are wanted are in the tree and named too: home's panels
-    // (made as the pointer comes over them) and the Studio's grid of theme icons.
+    // The scroll bars made only when they are wanted are in the tree and named too, once they show:
+    // home's panels (made as the pointer comes over them) and the Studio's grid of theme icons.
     void scrollBarsMadeLaterAreNamed_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("over");
@@ -162,13 +163,16 @@ private Q_SLOTS:
         QFETCH(bool, chinese);
         FilledWindow filled(chinese);
         InterfaceFixture& ui = filled.ui();
+        QVERIFY(filled.showPage(page, 1600, 1020));
+        // After the Studio opens: opened from home, it takes home's colour on a plain folder.
         if (page == u"styleStudio") {
             qb::StyleDraft& draft = ui.model().styleDraft();
             draft.setSelectedDecoration(qb::FolderDecorationOption::emoji);
             draft.setStickerSource(qb::StyleStickerSource::library);
             ui.model().selectStyleEmojiTheme(ui.model().themes().emojiThemes().first());
+            FilledWindow::settle(ui.window());
         }
-        QVERIFY(filled.showPage(page, 1600, 1020));
+        qb::test::scrolling::reveal(ui.item(over));
         QTest::mouseMove(ui.window(), ui.sceneRect(over).center().toPoint());
         QTRY_VERIFY(ui.item(bar));
         const QList<Node> nodes = reachable(ui.window());

@@ -185,11 +185,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("railTitles");
         QTest::addColumn<QStringList>("pageTitles"); // templates, studio, my assets, favourites
         QTest::addColumn<QString>("signIn");
-        QTest::newRow("english") << false << QStringList{"Templates", "Studio", "My Assets", "Favorites"}
+        QTest::newRow("english") << false
+                                 << QStringList{"Templates", "Style Studio", "My Assets", "Favorites"}
                                  << QStringList{"Templates", "Style Studio", "My Assets", "Favorites"}
                                  << "Sign In";
         QTest::newRow("chinese") << true << QStringList{"模板馆", "样式页", "我的素材", "收藏"}
-                                 << QStringList{"模板馆", "样式", "我的素材", "收藏"} << "登录 / 注册";
+                                 << QStringList{"模板馆", "样式页", "我的素材", "收藏"} << "登录 / 注册";
     }
     void textsFollowTheLanguage() {
         QFETCH(bool, chinese);

@@ -186,8 +186,9 @@ private Q_SLOTS:
         QVERIFY(draft.stickers().isEmpty());
     }
 
-    // The source buttons switch the panel under them; the layer strip lists only drawn stickers,
-    // image stickers read "Icon", and a chip selects its sticker without an undo step.
+    // The source buttons switch the panel under them; the layer strip lists only drawn stickers, a
+    // picture that no theme or import names reads "Icon", and a chip selects its sticker without an
+    // undo step.
     void sourcesAndLayerChips() {
         InterfaceFixture ui(sectionsPage());
         StyleDraft& draft = ui.model().styleDraft();

@@ -19,10 +19,13 @@ public:
     // The status shows a result that stays until the person dismisses it (dismissStatus).
     bool isStatusKept() const { return m_parts.status.isKept(); }
 
-    // Every text of the model goes through here (3 seconds unless said otherwise).
-    void showStatus(const QString& message, double seconds = StatusLine::kDefaultSeconds);
+    // Every text of the model goes through here, for its reading time unless said otherwise.
+    void showStatus(const QString& message);
+    void showStatus(const QString& message, double seconds);
     // A text made in the language in force, for its reading time; said again after a language switch.
     void showStatus(StatusLine::Wording wording);
+    // The window shows the status of that serial: its time counts from now.
+    Q_INVOKABLE void statusShown(int serial);
     // The person closed the result shown.
     Q_INVOKABLE void dismissStatus();
 

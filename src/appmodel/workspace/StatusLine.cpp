@@ -16,6 +16,10 @@ StatusLine::StatusLine(QObject* parent)
     connect(&m_clearTimer, &QTimer::timeout, this, [this] { setMessage(QString()); });
 }
 
+void StatusLine::show(const QString& message) {
+    show(message, folderbatch::resultSeconds(message));
+}
+
 void StatusLine::show(const QString& message, double seconds) {
     m_wording = nullptr;
     showNew(message, false);
@@ -56,23 +60,33 @@ void StatusLine::sayAgain() {
         clearNow();
         return;
     }
-    // A new showing, so the window shows (and a screen reader tells) it again; its clear and whether
-    // it is kept stay as they were.
+    // A new showing, so the window shows (and a screen reader tells) it again; the rest of its time
+    // and whether it is kept stay as they were.
     ++m_serial;
     m_message = m_wording();
+    m_millisecondsFromShowing = m_clearTimer.isActive() ? m_clearTimer.remainingTime() : -1;
     Q_EMIT messageChanged();
+}
+
+void StatusLine::markShown(int serial) {
+    if (serial != m_serial || m_millisecondsFromShowing < 0 || !m_clearTimer.isActive()) {
+        return;
+    }
+    m_clearTimer.start(std::exchange(m_millisecondsFromShowing, -1));
 }
 
 void StatusLine::startClear(double seconds) {
     const double milliseconds =
         std::isfinite(seconds) ? std::clamp(seconds * 1000.0, 0.0, 86'400'000.0) : 0.0;
-    m_clearTimer.start(int(std::lround(milliseconds)));
+    m_millisecondsFromShowing = int(std::lround(milliseconds));
+    m_clearTimer.start(m_millisecondsFromShowing);
 }
 
 void StatusLine::showNew(const QString& message, bool kept) {
     ++m_serial;
     m_message = message;
     m_kept = kept;
+    m_millisecondsFromShowing = -1;
     Q_EMIT messageChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/adapters/ScreenPickOverlay.h"
 
+#include "ui/adapters/ScreenPickGuide.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,13 +32,14 @@ ScreenPickOverlay::ScreenPickOverlay(const QPixmap& shot, const ScreenPickWordin
     , m_shot(shot)
     , m_image(shot.toImage())
     , m_wording(wording)
-    , m_answer(std::move(answer)) {
+    , m_answer(std::move(answer))
+    , m_guide(new ScreenPickGuide(wording, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setWindowTitle(wording.title);
     setAccessibleName(wording.title);
-    setAccessibleDescription(description());
+    setAccessibleDescription(m_wording.instructions);
 }
 
 std::optional<QColor> ScreenPickOverlay::colorAtPickPoint() const {
@@ -51,6 +54,8 @@ void ScreenPickOverlay::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     const QPoint pointer = mapFromGlobal(QCursor::pos());
     movePickPoint(rect().contains(pointer) ? pointer : rect().center());
+    // Also where the point stays where it was: the card is placed for the window's size.
+    tellPickPoint();
 }
 
 void ScreenPickOverlay::paintEvent(QPaintEvent*) {
@@ -129,8 +134,18 @@ void ScreenPickOverlay::movePickPoint(const QPoint& point) {
     const QRect before = markedArea(m_pickPoint);
     m_pickPoint = kept;
     update(QRegion(before) + markedArea(kept));
-    // Tells a screen reader the description changed.
-    setAccessibleDescription(description());
+    tellPickPoint();
+}
+
+void ScreenPickOverlay::tellPickPoint() {
+    const QString color = colorText();
+    m_guide->showPickPoint(markedArea(m_pickPoint), color);
+    const QString description =
+        color.isEmpty() ? m_wording.instructions : m_wording.instructions + QLatin1Char(' ') + color;
+    // Each setting tells a screen reader the description changed.
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+    }
 }
 
 void ScreenPickOverlay::answer(const std::optional<QColor>& color) {
@@ -140,12 +155,9 @@ void ScreenPickOverlay::answer(const std::optional<QColor>& color) {
     }
 }
 
-QString ScreenPickOverlay::description() const {
+QString ScreenPickOverlay::colorText() const {
     const std::optional<QColor> color = colorAtPickPoint();
-    if (!color) {
-        return m_wording.instructions;
-    }
-    return m_wording.instructions + QLatin1Char(' ') + m_wording.colorAt.arg(color->name().toUpper());
+    return color ? m_wording.colorAt.arg(color->name().toUpper()) : QString();
 }
 
 } // namespace qb

@@ -10,10 +10,13 @@
 
 namespace qb {
 
+class ScreenPickGuide;
+
 // The picking window where no portal picks: the screen as it was at the start, full screen. The
 // pointer or the arrow keys (with Shift, ten steps at a time) move the pick point; a click, Enter or
-// Space picks the pixel under it; Escape, another button or closing the window cancels. A screen
-// reader meets a dialog named by its title, told how to pick and the colour at the pick point.
+// Space picks the pixel under it; Escape, another button or closing the window cancels. A card on
+// the screen shows the same and the colour at the pick point; a screen reader meets a dialog named
+// by its title, told how to pick, and hears the colour as it changes.
 class ScreenPickOverlay : public QDialog {
     Q_OBJECT
 public:
@@ -37,14 +40,17 @@ protected:
 
 private:
     void movePickPoint(const QPoint& point);
+    // Tells the pick point on the card and in the window's description.
+    void tellPickPoint();
     void answer(const std::optional<QColor>& color);
-    QString description() const;
+    QString colorText() const;
 
     QPixmap m_shot;
     QImage m_image;
     ScreenPickWording m_wording;
     Answer m_answer;
     QPoint m_pickPoint;
+    ScreenPickGuide* m_guide;
 };
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #include "ui/controls/AccessibleInterfaces.h"
 
+#include "ui/adapters/AnnouncedLabel.h"
 #include "ui/controls/AccessibleItems.h"
 #include "ui/controls/AccessibleRegion.h"
 #include "ui/controls/ControlAccessible.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessibleObject>
 #include <QQuickWindow>
+#include <mutex>
 
 namespace qb::accessibleinterfaces {
 namespace {
@@ -72,7 +74,11 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 } // namespace
 
 void install() {
-    QAccessible::installFactory(interfaceFor);
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        QAccessible::installFactory(interfaceFor);
+        QAccessible::installFactory(AnnouncedLabel::accessibleFor);
+    });
 }
 
 } // namespace qb::accessibleinterfaces

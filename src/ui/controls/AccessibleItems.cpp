@@ -59,6 +59,12 @@ bool liesOnControl(const QQuickItem* text) {
     return false;
 }
 
+// An alert stays in the tree while it is out of sight to renew itself: Qt tells nothing of an item
+// coming into sight that was not in the tree.
+bool isAlert(const QQuickItem* item) {
+    return roleOf(item, QAccessible::NoRole) == QAccessible::AlertMessage;
+}
+
 // A text shown with no Accessible attached properties of its own: a label, unless it is a control's.
 bool isLooseLabel(const QQuickItem* item) {
     return item->inherits("QQuickText") && item->isVisible() && hasWords(item->property("text").toString()) &&
@@ -72,7 +78,7 @@ bool isExposed(const QQuickItem* item) {
         return false;
     }
     if (const QObject* attached = attachedOf(item)) {
-        return !attached->property("ignored").toBool();
+        return !attached->property("ignored").toBool() && (item->isVisible() || isAlert(item));
     }
     return isLooseLabel(item);
 }
@@ -82,7 +88,7 @@ QList<QQuickItem*> exposedChildren(const QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
         if (isExposed(child)) {
             exposed << child;
-        } else {
+        } else if (child->isVisible()) {
             exposed << exposedChildren(child);
         }
     }

@@ -11,8 +11,9 @@ class QQuickItem;
 namespace qb::accessibleitems {
 
 // What assistive tools see of the Qt Quick item tree: an item is in the tree when it carries the
-// Accessible attached properties and is not ignored, and so is a shown text without them (a label)
-// unless it is drawn on a control, whose name or description says it.
+// Accessible attached properties, is not ignored and shows (an alert also while it renews), and so
+// is a shown text without them (a label) unless it is drawn on a control, whose name or description
+// says it. Nothing inside a hidden item is in the tree.
 
 // The item's Accessible attached properties, or null.
 QObject* attachedOf(const QQuickItem* item);

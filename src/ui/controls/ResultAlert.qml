@@ -15,7 +15,7 @@ Item {
     // The result on screen and read out: the message once it has come in.
     property string shownMessage
     property bool renewing: false
-    // A new result came in and shows.
+    // A new result came in and shows: its time to be read starts now.
     signal cameIn
 
     visible: shown && shownMessage !== "" && !renewing
@@ -45,7 +45,7 @@ Item {
         // In the tree before it shows, so its showing is told.
         ScriptAction { script: alert.shownMessage = alert.message }
         PropertyAction { target: alert; property: "renewing"; value: false }
-        ScriptAction { script: alert.cameIn() }
+        ScriptAction { script: if (alert.shown) alert.cameIn() }
         NumberAnimation { target: alert; property: "freshness"; to: 1; duration: 280; easing.type: Easing.OutQuad }
     }
 }

@@ -2,13 +2,15 @@ import QtQuick
 import Quenterbloom
 
 // Labels a section or panel: an upper-cased title, an optional badge, an optional rule filling the
-// rest of the line and an optional caption below.
+// rest of the line and an optional caption below. The title is the section's heading unless a
+// larger text under it titles the section.
 Column {
     id: header
     property string title
     property string detailText
     property string caption
     property bool showsRule: false
+    property bool titleIsHeading: true
 
     width: parent ? parent.width : implicitWidth
     spacing: caption !== "" ? 5 : 0
@@ -19,9 +21,9 @@ Column {
         spacing: 10
         Text {
             id: titleText
-            Accessible.role: Accessible.Heading
+            Accessible.role: header.titleIsHeading ? Accessible.Heading : Accessible.StaticText
             textFormat: Text.PlainText
-            objectName: "sectionTitle"
+            objectName: header.titleIsHeading ? "sectionTitle" : "sectionOverline"
             anchors.verticalCenter: parent.verticalCenter
             text: header.title
             font.family: Theme.typography.overline.family

@@ -20,6 +20,8 @@ Column {
         width: panel.width
         title: panel.presenter.overviewTitle
         caption: panel.presenter.overviewCaption
+        // The headline below is what the eye takes for the panel's title.
+        titleIsHeading: false
     }
 
     Column {
@@ -27,6 +29,7 @@ Column {
         spacing: panel.c ? 5 : 8
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
             objectName: "homeHeadline"
             width: parent.width
             text: panel.appModel.headline
@@ -66,7 +69,10 @@ Column {
                 message: panel.appModel.statusMessage
                 serial: panel.appModel.statusSerial
                 // In sight beside the control that brought it, which a page scrolled to may leave above.
-                onCameIn: FocusReveal.revealAlongside(outcome, outcome.Window.activeFocusItem)
+                onCameIn: {
+                    panel.appModel.statusShown(serial)
+                    FocusReveal.revealAlongside(outcome, outcome.Window.activeFocusItem)
+                }
             }
             RoundSymbolButton {
                 id: dismiss

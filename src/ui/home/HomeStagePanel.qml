@@ -176,6 +176,8 @@ Item {
                 objectName: "stageHint"
                 width: parent.width - modeLabel.width - 12
                 text: stage.presenter.stageHint
+                // The stage's button above says it.
+                Accessible.ignored: true
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
                 font.pixelSize: 11

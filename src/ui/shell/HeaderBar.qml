@@ -77,6 +77,7 @@ Item {
                 height: implicitHeight
                 y: ShellGeometry.statusTop(parent.height, implicitHeight, roomHeight)
                 onDismissRequested: header.appModel.dismissStatus()
+                onCameIn: header.appModel.statusShown(serial)
             }
         }
 

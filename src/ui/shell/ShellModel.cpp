@@ -5,6 +5,7 @@
 #include "appmodel/home/HomeWorkbenchState.h"
 #include "appmodel/updates/SoftwareUpdateService.h"
 #include "model/AppLanguage.h"
+#include "model/WorkspacePageTitles.h"
 #include "platform/settings/UserDefaults.h"
 #include "ui/UiLogging.h"
 #include "ui/controls/ControlNames.h"
@@ -20,15 +21,13 @@ namespace {
 struct RailEntry {
     WorkspacePage page;
     const char* symbol;
-    const char16_t* chinese;
-    const char* english;
 };
 
 const std::array<RailEntry, 4> kRailEntries{{
-    {WorkspacePage::templates, "square.grid.2x2", u"模板馆", "Templates"},
-    {WorkspacePage::styleStudio, "paintbrush.pointed", u"样式页", "Studio"},
-    {WorkspacePage::myAssets, "photo.stack", u"我的素材", "My Assets"},
-    {WorkspacePage::favorites, "star", u"收藏", "Favorites"},
+    {WorkspacePage::templates, "square.grid.2x2"},
+    {WorkspacePage::styleStudio, "paintbrush.pointed"},
+    {WorkspacePage::myAssets, "photo.stack"},
+    {WorkspacePage::favorites, "star"},
 }};
 
 } // namespace
@@ -74,19 +73,9 @@ QString ShellModel::currentPageName() const {
 }
 
 QString ShellModel::currentPageTitle() const {
-    switch (currentPage()) {
-    case WorkspacePage::home:
-        return QStringLiteral("Quenterbloom");
-    case WorkspacePage::templates:
-        return text(QStringLiteral("模板馆"), QStringLiteral("Templates"));
-    case WorkspacePage::myAssets:
-        return text(QStringLiteral("我的素材"), QStringLiteral("My Assets"));
-    case WorkspacePage::styleStudio:
-        return text(QStringLiteral("样式"), QStringLiteral("Style Studio"));
-    case WorkspacePage::favorites:
-        return text(QStringLiteral("收藏"), QStringLiteral("Favorites"));
-    }
-    return {};
+    const WorkspacePage page = currentPage();
+    return page == WorkspacePage::home ? QStringLiteral("Quenterbloom")
+                                       : title(page, m_model.context().language);
 }
 
 QVariantList ShellModel::railEntries() const {
@@ -96,7 +85,7 @@ QVariantList ShellModel::railEntries() const {
         entries.append(QVariantMap{
             {QStringLiteral("page"), rawValue(entry.page)},
             {QStringLiteral("glyph"), Symbols::glyph(QLatin1String(entry.symbol))},
-            {QStringLiteral("title"), text(QString::fromUtf16(entry.chinese), QLatin1String(entry.english))},
+            {QStringLiteral("title"), title(entry.page, m_model.context().language)},
             {QStringLiteral("active"), entry.page == current},
         });
     }
@@ -133,7 +122,7 @@ QString ShellModel::appSubtitle() const {
 }
 
 QString ShellModel::homeButtonTitle() const {
-    return text(QStringLiteral("主页"), QStringLiteral("Home"));
+    return title(WorkspacePage::home, m_model.context().language);
 }
 
 QString ShellModel::homeButtonGlyph() {

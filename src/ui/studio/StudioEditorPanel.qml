@@ -41,6 +41,7 @@ Item {
                 spacing: 8
                 Text {
                     textFormat: Text.PlainText
+                    objectName: "studio.eyebrow"
                     width: parent.width
                     text: panel.presenter.texts.eyebrow
                     font.family: Theme.fontFamily

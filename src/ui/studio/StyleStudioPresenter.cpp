@@ -3,6 +3,7 @@
 #include "appmodel/AppModel.h"
 #include "appmodel/records/RecordRoles.h"
 #include "model/FolderStyleOptions.h"
+#include "model/WorkspacePageTitles.h"
 #include "ui/images/FolderImageProvider.h"
 #include "ui/images/ThumbnailImageProvider.h"
 
@@ -68,7 +69,8 @@ QString StyleStudioPresenter::text(const char* chinese, const char* english) con
 
 QVariantMap StyleStudioPresenter::texts() const {
     return {
-        {QStringLiteral("eyebrow"), text("样式", "Style Studio")},
+        {QStringLiteral("eyebrow"),
+         m_model ? title(WorkspacePage::styleStudio, m_model->context().language) : QString()},
         {QStringLiteral("title"), text("修改文件夹样式", "Customize Folder Style")},
         {QStringLiteral("copy"), text("从主页带入颜色，再调整轮廓、文字和 Emoji，确认后批量应用。",
                                       "Start from the Home color, refine shape, text, and emoji, then apply "

@@ -130,6 +130,36 @@ private Q_SLOTS:
         QCOMPARE(rig.hides, 2);
     }
 
+    // A picking window of our own is worded in the language in force when the pick starts: its
+    // title, the keys that move, pick and cancel, and the colour at the pick point.
+    void thePickingWindowIsWordedInTheLanguageInForce_data() {
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("colorAt");
+        QTest::newRow("en") << false << "Pick a Color from the Screen"
+                            << QStringList{"arrow keys", "Shift", "Enter", "Escape"}
+                            << "Color at the pick point: %1";
+        QTest::newRow("zh") << true << "从屏幕取色" << QStringList{"方向键", "Shift", "Enter", "Esc"}
+                            << "取色点的颜色：%1";
+    }
+    void thePickingWindowIsWordedInTheLanguageInForce() {
+        QFETCH(bool, chinese);
+        QFETCH(QString, title);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, colorAt);
+        ColorToolsRig rig;
+        rig.fixture.language().setPreference(chinese ? AppLanguagePreference::chinese
+                                                     : AppLanguagePreference::english);
+        rig.startPick(std::nullopt);
+        const ScreenPickWording& wording = rig.sampler.wording();
+        QCOMPARE(wording.title, title);
+        for (const QString& key : keys) {
+            QVERIFY2(wording.instructions.contains(key), qPrintable(key));
+        }
+        QCOMPARE(wording.colorAt, colorAt);
+    }
+
     void panelPresetsTheColourBeingEdited() {
         ColorToolsRig rig;
         HomeGradientConfiguration gradient = HomeGradientConfiguration::defaultConfiguration();

@@ -1,3 +1,4 @@
+#include "appmodel/folders/FolderBatchTexts.h"
 #include "appmodel/workspace/StatusLine.h"
 #include "support/TestRegistry.h"
 
@@ -136,6 +137,44 @@ private Q_SLOTS:
         QVERIFY(status.isClearPending());
         status.dismiss();
         QVERIFY(status.message().isEmpty());
+        QVERIFY(!status.isClearPending());
+    }
+
+    // A message given with no time of its own stays for its reading time, as every other result.
+    void aPlainTextStaysItsReadingTime() {
+        StatusLine status;
+        const QString loaded = QStringLiteral("Loaded the Pearl Rose gradient.");
+        status.show(loaded);
+        const int reading = qRound(folderbatch::resultSeconds(loaded) * 1000);
+        QVERIFY2(status.clearRemainingMilliseconds() > reading - 1000,
+                 qPrintable(QString::number(status.clearRemainingMilliseconds())));
+    }
+
+    // The time to read a message counts from when the window shows it: the countdown starts again
+    // then, once a showing and for the newest message only; said again in another language, the
+    // rest of its time counts from its new showing. A kept message gets no countdown.
+    void theTimeCountsFromTheShowing() {
+        StatusLine status;
+        const auto left = [&status] { return status.clearRemainingMilliseconds(); };
+        status.show(StatusLine::Wording([] { return QStringLiteral("Saved."); }), 60);
+        const int first = status.serial();
+        QTRY_VERIFY(left() <= 59'800);
+        status.markShown(first - 1);
+        QVERIFY(left() <= 59'800);
+        status.markShown(first);
+        QVERIFY(left() > 59'800);
+        QTRY_VERIFY(left() <= 59'600);
+        status.markShown(first);
+        QVERIFY(left() <= 59'600);
+
+        status.sayAgain();
+        const int rest = left();
+        QTRY_VERIFY(left() <= rest - 200);
+        status.markShown(status.serial());
+        QVERIFY(left() > rest - 200 && left() <= rest);
+
+        status.showUntilDismissed(QStringLiteral("Locked: no permission."));
+        status.markShown(status.serial());
         QVERIFY(!status.isClearPending());
     }
 

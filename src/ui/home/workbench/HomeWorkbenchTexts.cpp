@@ -1,6 +1,7 @@
 #include "ui/home/workbench/HomeWorkbenchTexts.h"
 
 #include "model/AppLanguage.h"
+#include "model/WorkspacePageTitles.h"
 
 namespace qb::workbenchtexts {
 
@@ -17,12 +18,11 @@ QList<ModeTile> modeTiles(const AppLanguage& language) {
 
 QList<ProgressItem> progressItems(const AppLanguage& language) {
     return {
-        {QStringLiteral("templates"), language.text(QStringLiteral("模板馆"), QStringLiteral("Templates")),
+        {QStringLiteral("templates"), title(WorkspacePage::templates, language),
          language.text(QStringLiteral("整套主题"), QStringLiteral("Full Themes")), QString(),
          QStringLiteral("square.grid.2x2"),
          language.text(QStringLiteral("打开模板馆"), QStringLiteral("Open Templates"))},
-        {QStringLiteral("styleStudio"),
-         language.text(QStringLiteral("样式页"), QStringLiteral("Style Studio")),
+        {QStringLiteral("styleStudio"), title(WorkspacePage::styleStudio, language),
          language.text(QStringLiteral("局部精修"), QStringLiteral("Refine")), QString(),
          QStringLiteral("paintbrush.pointed"),
          language.text(QStringLiteral("打开样式页"), QStringLiteral("Open Style Studio"))},

@@ -175,6 +175,9 @@ void StudioLayerPresenter::refresh() {
 
 void StudioLayerPresenter::connectModel(AppModel& appModel) {
     connect(&appModel.themes(), &EmojiThemeLibrary::emojiThemesChanged, this, &StudioLayerPresenter::update);
+    // A layer is named by its picture's title.
+    connect(&appModel.favorites(), &FavoritesLibrary::customAssetsChanged, this,
+            &StudioLayerPresenter::update);
 }
 
 QString StudioLayerPresenter::layerName(const EmojiStickerConfiguration& sticker) const {
@@ -193,7 +196,28 @@ QString StudioLayerPresenter::chipLabel(const EmojiStickerConfiguration& sticker
     if (sticker.systemEmoji && !sticker.systemEmoji->trimmed().isEmpty()) {
         return *sticker.systemEmoji;
     }
-    return text(QStringLiteral("图标"), QStringLiteral("Icon"));
+    const QString title = sticker.assetPath ? pictureTitle(*sticker.assetPath) : QString();
+    return title.isEmpty() ? text(QStringLiteral("图标"), QStringLiteral("Icon")) : title;
+}
+
+QString StudioLayerPresenter::pictureTitle(const QString& path) const {
+    if (!model()) {
+        return {};
+    }
+    // Theme titles are loaded in the language in force; an imported picture's is localised here.
+    for (const EmojiThemeCategory& theme : model()->themes().emojiThemes()) {
+        const auto icon =
+            std::find_if(theme.items.begin(), theme.items.end(),
+                         [&path](const EmojiThemeIcon& item) { return item.imagePath == path; });
+        if (icon != theme.items.end()) {
+            return icon->title;
+        }
+    }
+    const QList<CustomAssetRecord>& assets = model()->favorites().customAssets();
+    const auto asset = std::find_if(assets.begin(), assets.end(), [&path](const CustomAssetRecord& record) {
+        return record.imagePath == path;
+    });
+    return asset != assets.end() ? model()->context().language.localizedAssetTitle(asset->title) : QString();
 }
 
 } // namespace qb

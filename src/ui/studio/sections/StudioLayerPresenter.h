@@ -10,8 +10,9 @@
 namespace qb {
 
 // What the Style Studio's text and emoji section shows: its texts, which blocks are present, the
-// icons of the draft's theme, the sticker layers that are drawn with their chip labels; plus the
-// actions that write the decoration, the sticker source or the theme together with undo steps.
+// icons of the draft's theme, the sticker layers that are drawn with their chip labels (what each
+// holds); plus the actions that write the decoration, the sticker source or the theme together with
+// undo steps.
 class StudioLayerPresenter : public StudioSectionPresenter {
     Q_OBJECT
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -89,7 +90,10 @@ protected:
     void connectModel(AppModel& model) override;
 
 private:
+    // What the layer holds: its emoji, its picture's title (a theme icon's or an imported
+    // picture's), or "Icon" for a picture that neither names.
     QString chipLabel(const EmojiStickerConfiguration& sticker) const;
+    QString pictureTitle(const QString& path) const;
     // What assistive tools call a layer's chip: its place among the layers and what it shows.
     QString layerName(const EmojiStickerConfiguration& sticker) const;
 

@@ -264,27 +264,47 @@ Item {
                         required property string stickerID
                         required property string label
                         required property string layerName
+                        readonly property bool isChosen: presenter.selectedStickerID === layerChip.stickerID
                         objectName: "studioLayerChip." + index
-                        KeyGroup.isCurrent: presenter.selectedStickerID === layerChip.stickerID
-                        width: chipText.implicitWidth + 20
+                        KeyGroup.isCurrent: isChosen
+                        width: chipRow.width + 24
                         height: 38
-                        Rectangle {
+                        // The chosen layer: outlined in the accent and checked, not only tinted.
+                        OutlinedShape {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width
-                            height: chipText.implicitHeight + 16
-                            radius: height / 2
-                            color: presenter.selectedStickerID === layerChip.stickerID ? Theme.faded(section.accent, 0.18)
-                                                                                       : Theme.faded(Theme.surfaceTop, 0.82)
+                            height: chipRow.height + 14
+                            capsule: true
+                            fill: layerChip.isChosen ? Theme.faded(section.accent, 0.18) : Theme.faded(Theme.surfaceTop, 0.82)
+                            outline: layerChip.isChosen ? section.accent : Theme.faded(Theme.lineSoft, 0.84)
+                            outlineWidth: layerChip.isChosen ? 2 : 1
                         }
-                        Text {
-                            id: chipText
-                            textFormat: Text.PlainText
+                        Row {
+                            id: chipRow
                             anchors.centerIn: parent
-                            text: layerChip.label
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 13
-                            font.weight: Font.Bold
-                            color: Theme.ink
+                            spacing: 5
+                            SymbolText {
+                                objectName: "layerChosenMark"
+                                visible: layerChip.isChosen
+                                anchors.verticalCenter: parent.verticalCenter
+                                symbol: "checkmark.circle.fill"
+                                font.pixelSize: 14
+                                // Ink, not the accent: it shows whatever colour the draft has.
+                                color: Theme.ink
+                            }
+                            Text {
+                                id: chipText
+                                textFormat: Text.PlainText
+                                objectName: "layerTitle"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, 150)
+                                text: layerChip.label
+                                elide: Text.ElideRight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                                font.weight: Font.Bold
+                                color: layerChip.isChosen ? Theme.ink : Theme.inkSoft
+                            }
                         }
                         PressArea {
                             anchors.fill: parent

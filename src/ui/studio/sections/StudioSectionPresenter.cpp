@@ -25,6 +25,7 @@ void StudioSectionPresenter::setAppModel(QObject* object) {
         disconnect(previous, nullptr, this, nullptr);
         disconnect(&previous->collections(), nullptr, this, nullptr);
         disconnect(&previous->themes(), nullptr, this, nullptr);
+        disconnect(&previous->favorites(), nullptr, this, nullptr);
     }
     m_model = appModel;
     if (appModel) {
