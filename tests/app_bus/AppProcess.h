@@ -50,7 +50,12 @@ public:
         m_process.waitForFinished(0);
         return m_process.state() == QProcess::Running;
     }
-    void sendSignal(int signalNumber) { ::kill(pid_t(m_process.processId()), signalNumber); }
+    // Only to the app while it runs: never to a process group (kill(0) reaches every test's).
+    void sendSignal(int signalNumber) {
+        if (const pid_t process = pid_t(m_process.processId()); process > 0) {
+            ::kill(process, signalNumber);
+        }
+    }
 
     // False when the app ended, or stayed silent for the run's bound, before writing it.
     bool waitForLog(const QByteArray& text) {

@@ -55,7 +55,10 @@ private Q_SLOTS:
                                  kStartTimeoutMs);
     }
     void cleanup() {
-        ::kill(pid_t(m_first.processId()), SIGCONT);
+        // Only to the copy while it runs: kill(0) would reach every test's processes.
+        if (const pid_t first = pid_t(m_first.processId()); first > 0) {
+            ::kill(first, SIGCONT);
+        }
         m_first.terminate();
         QVERIFY(m_first.waitForFinished(kStartTimeoutMs));
     }
@@ -80,7 +83,8 @@ private Q_SLOTS:
     // A running copy that cannot answer (stopped here) does not leave the next start hanging or
     // ending silently: that start opens a window of its own and says why.
     void secondStartBesideAStoppedCopyOpensItsOwnWindow() {
-        QVERIFY(::kill(pid_t(m_first.processId()), SIGSTOP) == 0);
+        const pid_t first = pid_t(m_first.processId());
+        QVERIFY(first > 0 && ::kill(first, SIGSTOP) == 0);
         QProcess second;
         second.setProcessEnvironment(appEnvironment(m_runtime->path()));
         second.start(QStringLiteral(QB_APP_EXECUTABLE), {});

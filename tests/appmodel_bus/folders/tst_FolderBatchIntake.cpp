@@ -13,7 +13,9 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <atomic>
+#include <memory>
 
 using namespace qb;
 using test::FolderBatchRun;
@@ -23,6 +25,25 @@ namespace {
 // Threads of this process now.
 int threadCount() {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Has Qt's pool start every thread it may have, each running at once: painting a batch's icon starts
+// them as it needs them, up to the pool's bound, however many batches wait. False where they did not
+// all run within the bound.
+bool fillThreadPool() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int size = pool->maxThreadCount();
+    auto started = std::make_shared<QSemaphore>();
+    auto letGo = std::make_shared<QSemaphore>();
+    for (int i = 0; i < size; ++i) {
+        pool->start([started, letGo] {
+            started->release();
+            letGo->acquire();
+        });
+    }
+    const bool all = started->tryAcquire(size, 60000);
+    letGo->release(size);
+    return all;
 }
 
 // Holds the first batch's turn until let go (or a bound passes), and counts the batches noted.
@@ -99,6 +120,7 @@ private Q_SLOTS:
         };
         ask(m_home.make(QStringLiteral("Running")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(held.started(), 60000);
+        QVERIFY(fillThreadPool());
         const int threadsBefore = threadCount();
         QStringList queued;
         for (int i = 1; i <= kQueued; ++i) {

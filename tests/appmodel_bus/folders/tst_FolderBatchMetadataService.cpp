@@ -351,7 +351,9 @@ private Q_SLOTS:
         while (!QFileInfo::exists(trigger) && reported.isEmpty()) {
             QThread::usleep(500);
         }
-        ::kill(pid_t(metadataServiceProcess()), SIGKILL);
+        const uint service = metadataServiceProcess();
+        QVERIFY(service != 0); // kill(0) would end every test's processes
+        ::kill(pid_t(service), SIGKILL);
         QVERIFY(reported.wait(60000));
         QVERIFY2(fixture.context.status.contains(kMetadataServiceWaiting),
                  qPrintable(fixture.context.status));

@@ -6,6 +6,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -14,11 +15,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <map>
 #include <memory>
+#include <optional>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +49,30 @@ class UserDefaultsTest : public QObject {
     static mode_t permissionBits(const QString& path) {
         struct stat info {};
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+    // Far past what a child's loop of writes takes on a loaded machine.
+    static constexpr std::chrono::seconds kChildBound{120};
+    // How long a store waits for a lock the other process keeps taking in its own loop of writes.
+    static constexpr std::chrono::seconds kLockedOutBound{60};
+
+    // A forked child's wait status once it has ended; nothing, and the child killed, where it has not
+    // within the bound.
+    static std::optional<int> endOf(pid_t child) {
+        const int ending = int(::syscall(SYS_pidfd_open, child, 0));
+        bool ended = false;
+        for (const QDeadlineTimer deadline(kChildBound); ending >= 0 && !ended && !deadline.hasExpired();) {
+            pollfd watch{ending, POLLIN, 0};
+            ended = ::poll(&watch, 1, int(deadline.remainingTime())) == 1;
+        }
+        if (ending >= 0) {
+            ::close(ending);
+        }
+        if (!ended) {
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return ended ? std::optional(status) : std::nullopt;
     }
     // Changes kept beside the file by stores that ended while the lock was held elsewhere.
     QStringList keptChangeFiles() const {
@@ -188,9 +217,15 @@ private Q_SLOTS:
             }
         }
         QVERIFY(child > 0);
-        QTest::qWait(150);
+        // Killed once its writes are under way, in the middle of one of them.
+        bool writing = false;
+        for (const QDeadlineTimer deadline(kChildBound); !writing && !deadline.hasExpired();) {
+            writing = jsonIn(storePath()).value("big").toString().startsWith(QLatin1Char('b'));
+            QThread::msleep(5);
+        }
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        QVERIFY2(writing, "the child never wrote");
 
         UserDefaults reloaded(storePath());
         QVERIFY2(reloaded.movedAsidePath().isEmpty(), "the file was damaged by the interrupted write");
@@ -629,7 +664,10 @@ private Q_SLOTS:
         QVERIFY(store.lastWriteSucceeded());
     }
 
-    // Writes from two processes at once: each read-merge-write must see the other's last one.
+    // Writes from two processes at once: each read-merge-write must see the other's last one. On a
+    // loaded machine one side may hold the lock past the other's bound; those changes then wait for
+    // a retry, which needs an event loop neither side runs here, so each writes what still waits
+    // before it is done, as the app does at its end.
     void concurrentWritersInTwoProcessesLoseNothing() {
         constexpr int kWrites = 150;
         QDir().mkpath(QFileInfo(storePath()).absolutePath());
@@ -639,16 +677,19 @@ private Q_SLOTS:
             for (int i = 0; i < kWrites; ++i) {
                 store.setNumber(QStringLiteral("child.%1").arg(i), i);
             }
-            _exit(store.lastWriteSucceeded() ? 0 : 1);
+            _exit(store.writePending(kLockedOutBound) && store.lastWriteSucceeded() ? 0 : 1);
         }
         QVERIFY(child > 0);
         UserDefaults store(storePath());
         for (int i = 0; i < kWrites; ++i) {
             store.setNumber(QStringLiteral("parent.%1").arg(i), i);
         }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(store.writePending(kLockedOutBound));
+        QVERIFY(store.lastWriteSucceeded());
+        const std::optional<int> status = endOf(child);
+        QVERIFY2(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0,
+                 qPrintable(status ? QStringLiteral("wait status %1").arg(*status)
+                                   : QStringLiteral("the writing child did not end")));
 
         UserDefaults reloaded(storePath());
         QStringList missing;

@@ -255,7 +255,11 @@ private:
                 if (action == QLatin1String("stop-service-kill")) {
                     ::kill(::getpid(), SIGKILL);
                 }
-                ::kill(service, SIGCONT);
+                // Never where no service ran: kill(0) would continue every process of the group,
+                // the processes other tests keep stopped among them.
+                if (service > 0) {
+                    ::kill(service, SIGCONT);
+                }
                 if (action == QLatin1String("stop-service-lose-bus")) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(fault.thenMilliseconds));
                     killBus();
