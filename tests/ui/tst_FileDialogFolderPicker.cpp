@@ -33,7 +33,9 @@ namespace {
 const FolderPickerRequest kFolderRequest{
     QStringLiteral("Choose Folders to Batch Apply"),
     QStringLiteral("Only the custom icon is changed. Folder names, locations, and contents stay untouched."),
-    QStringLiteral("Batch Apply"), QString()};
+    QStringLiteral("Batch Apply"),
+    QString(),
+    {}};
 
 struct FolderAnswer {
     int count = 0;
@@ -262,9 +264,9 @@ private Q_SLOTS:
         QFETCH(QStringList, selected);
         FileDialogFolderPicker picker;
         FolderAnswer answer;
-        picker.pickFolders(
-            {kFolderRequest.title, kFolderRequest.message, kFolderRequest.confirmText, m_dir.path()},
-            recordFoldersInto(answer));
+        picker.pickFolders({kFolderRequest.title, kFolderRequest.message, kFolderRequest.confirmText,
+                            m_dir.path(), kFolderRequest.refusal},
+                           recordFoldersInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->setViewMode(viewName == QLatin1String("treeView") ? QFileDialog::Detail : QFileDialog::List);
