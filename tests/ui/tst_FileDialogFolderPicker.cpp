@@ -93,8 +93,6 @@ QList<QUrl> sorted(QList<QUrl> urls) {
     return urls;
 }
 
-} // namespace
-
 class FileDialogFolderPickerTest : public QObject {
     Q_OBJECT
 
@@ -425,6 +423,8 @@ private Q_SLOTS:
         QCOMPARE(answer.count, 0);
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FileDialogFolderPickerTest);
 #include "tst_FileDialogFolderPicker.moc"
