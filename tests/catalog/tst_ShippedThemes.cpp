@@ -103,8 +103,6 @@ QImage contactSheet(const QList<EmojiThemeCategory>& themes, const QList<Manifes
     return sheet;
 }
 
-} // namespace
-
 // The theme folders the build renders from resources/emoji-themes.json, read by the real catalogue.
 class ShippedThemesTest : public QObject {
     Q_OBJECT
@@ -219,6 +217,8 @@ private:
     QList<ManifestTheme> m_manifest;
     QList<EmojiThemeCategory> m_themes;
 };
+
+} // namespace
 
 QB_REGISTER_TEST(ShippedThemesTest);
 #include "tst_ShippedThemes.moc"

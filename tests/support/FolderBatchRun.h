@@ -18,9 +18,9 @@ class FolderBatchRun {
 public:
     // How the copy is started, where a test changes it.
     struct Setting {
-        std::optional<QProcessEnvironment> environment;
-        std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets it
-        std::optional<rlim_t> openFileLimit; // descriptors, as `ulimit -Sn` sets it
+        std::optional<QProcessEnvironment> environment = std::nullopt;
+        std::optional<rlim_t> fileSizeLimit = std::nullopt; // bytes, as `ulimit -f` sets it
+        std::optional<rlim_t> openFileLimit = std::nullopt; // descriptors, as `ulimit -Sn` sets it
         // File permissions bind it even where the tests run as root (which may write anywhere).
         bool boundByPermissions = false;
     };

@@ -63,8 +63,6 @@ struct EndSeen {
     bool lockHeldElsewhere = false;
 };
 
-} // namespace
-
 class AppEndingTest : public QObject {
     Q_OBJECT
 
@@ -120,6 +118,8 @@ private Q_SLOTS:
         QCOMPARE(next.string(QStringLiteral("waiting")), QStringLiteral("at the end"));
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(AppEndingTest);
 #include "tst_AppEnding.moc"

@@ -33,7 +33,9 @@ namespace {
 const FolderPickerRequest kFolderRequest{
     QStringLiteral("Choose Folders to Batch Apply"),
     QStringLiteral("Only the custom icon is changed. Folder names, locations, and contents stay untouched."),
-    QStringLiteral("Batch Apply"), QString()};
+    QStringLiteral("Batch Apply"),
+    QString(),
+    {}};
 
 struct FolderAnswer {
     int count = 0;
@@ -90,8 +92,6 @@ QList<QUrl> sorted(QList<QUrl> urls) {
     std::sort(urls.begin(), urls.end());
     return urls;
 }
-
-} // namespace
 
 class FileDialogFolderPickerTest : public QObject {
     Q_OBJECT
@@ -262,9 +262,9 @@ private Q_SLOTS:
         QFETCH(QStringList, selected);
         FileDialogFolderPicker picker;
         FolderAnswer answer;
-        picker.pickFolders(
-            {kFolderRequest.title, kFolderRequest.message, kFolderRequest.confirmText, m_dir.path()},
-            recordFoldersInto(answer));
+        picker.pickFolders({kFolderRequest.title, kFolderRequest.message, kFolderRequest.confirmText,
+                            m_dir.path(), kFolderRequest.refusal},
+                           recordFoldersInto(answer));
         QFileDialog* dialog = picker.openDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         dialog->setViewMode(viewName == QLatin1String("treeView") ? QFileDialog::Detail : QFileDialog::List);
@@ -423,6 +423,8 @@ private Q_SLOTS:
         QCOMPARE(answer.count, 0);
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FileDialogFolderPickerTest);
 #include "tst_FileDialogFolderPicker.moc"

@@ -303,7 +303,9 @@ template <typename T> std::optional<T> FolderBatchJobs::takeFirst(std::deque<T>&
     if (queue.empty()) {
         return std::nullopt;
     }
-    std::optional<T> first(std::in_place, std::move(queue.front()));
+    // Made by make_optional: built here, in place or from a T moved out first, g++ 12 took the
+    // variant's shared_ptr for maybe uninitialised, in a batch of sources or alone.
+    auto first = std::make_optional(std::move(queue.front()));
     queue.pop_front();
     return first;
 }

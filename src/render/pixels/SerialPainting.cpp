@@ -30,7 +30,10 @@ void takeOver(void* token) {
 #endif
 }
 
-// Painting handed to a pool thread; waitUntilRun() returns once it has run there.
+} // namespace
+
+// Painting handed to a pool thread; waitUntilRun() returns once it has run there. Outside the
+// anonymous namespace: PaintingAhead::Task, which the header names, is one.
 class PoolPainting : public QRunnable {
 public:
     explicit PoolPainting(std::function<void()> paint)
@@ -66,8 +69,6 @@ private:
     std::function<void()> m_paint;
     QSemaphore m_done;
 };
-
-} // namespace
 
 void paintSerially(const std::function<void()>& paint) {
     QThreadPool* pool = QThreadPool::globalInstance();

@@ -60,8 +60,6 @@ struct ColorToolsRig {
     }
 };
 
-} // namespace
-
 class ColorToolsTest : public QObject {
     Q_OBJECT
 
@@ -211,6 +209,8 @@ private Q_SLOTS:
         QCOMPARE(rig.fixture.model().collections().savedSwatches(), saved);
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(ColorToolsTest);
 #include "tst_ColorTools.moc"

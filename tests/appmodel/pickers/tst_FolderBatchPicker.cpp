@@ -89,7 +89,7 @@ private Q_SLOTS:
                               hasPayload ? std::optional(QStringLiteral("kit")) : std::nullopt));
         QCOMPARE(fixture.folderPicker.requests().size(), 1);
         QCOMPARE(fixture.folderPicker.lastRequest(),
-                 (FolderPickerRequest{title, message, confirm, QDir::homePath()}));
+                 (FolderPickerRequest{title, message, confirm, QDir::homePath(), {}}));
     }
 
     // The chooser stays open while some named folder cannot be taken, and says which and why in the

@@ -100,6 +100,8 @@ HomeGradientConfiguration threeColours() {
 
 Q_DECLARE_METATYPE(qb::FolderApplyPayload)
 
+namespace {
+
 // On real folders under the private session bus, so the file-manager metadata is written too.
 class FolderApplyWorkflowTest : public QObject {
     Q_OBJECT
@@ -472,6 +474,8 @@ private Q_SLOTS:
         QVERIFY(FolderIconWriter::iconFilePath(path).isEmpty());
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FolderApplyWorkflowTest);
 #include "tst_FolderApplyWorkflow.moc"

@@ -393,8 +393,6 @@ QString lineOf(const QStringList& report, const QString& folder) {
     return {};
 }
 
-} // namespace
-
 // A batch once asked is finished in full, whatever happens beside it, as databases show it: seeded
 // scenarios of batches (applies and restores on overlapping folders, queued) with one fault at one
 // step of theirs (each journal write, each file written, each metadata write sent or answered): the
@@ -858,6 +856,8 @@ private Q_SLOTS:
         runScenario(seed);
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FolderBatchFaultsTest, 8);
 #include "tst_FolderBatchFaults.moc"

@@ -41,8 +41,6 @@ QStringList disagreements(const QStringList& folders) {
     return found;
 }
 
-} // namespace
-
 // Copies of the app killed at any moment of a batch, applying or restoring, then started again:
 // every folder's files and metadata name one look, or it is as it was, and a clean restore gives
 // back every folder's own icon and what another tool had set.
@@ -187,6 +185,8 @@ private Q_SLOTS:
                  QStringList());
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FolderBatchKillTest);
 #include "tst_FolderBatchKill.moc"

@@ -126,8 +126,6 @@ private:
     std::thread m_thread;
 };
 
-} // namespace
-
 // While a batch runs, the picked folders' parent is renamed away and a symlink to another folder
 // put in its place, at a random moment: the batch writes nothing, files or metadata, into that other
 // folder's same-named folders, whether it applies a look or puts back what a folder had, and its
@@ -316,6 +314,8 @@ private Q_SLOTS:
 
     void cleanupTestCase() { putParentsBack(); }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FolderBatchParentSwapTest);
 #include "tst_FolderBatchParentSwap.moc"

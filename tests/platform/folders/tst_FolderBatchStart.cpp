@@ -712,7 +712,7 @@ private Q_SLOTS:
     void aDamagedEntryLosesOnlyItsFolder() {
         QStringList folders;
         QList<FolderBatchJournal::Entry> entries;
-        for (const QString& name : {"Before the damage", "Damaged", "After the damage"}) {
+        for (const char* name : {"Before the damage", "Damaged", "After the damage"}) {
             folders << m_folders.make(name);
             entries << FolderBatchJournal::Entry{folders.last(),
                                                  qb::FolderDescriptor(folders.last()).identity()};

@@ -105,6 +105,8 @@ private:
 Q_DECLARE_METATYPE(Tampering)
 Q_DECLARE_METATYPE(Opening)
 
+namespace {
+
 // In a folder a group shares (setgid, group-writable, no sticky bit) under `umask 002`, the other
 // accounts of the group may replace any file, and rewrite any file the group may write. The record
 // of what the folder had is writable by this account alone, and one that is not, or that another
@@ -352,6 +354,8 @@ private Q_SLOTS:
         QCOMPARE(storeEntries(), QStringList());
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(OriginalIconTrustTest);
 #include "tst_OriginalIconTrust.moc"
