@@ -25,7 +25,7 @@ struct StartMendingReport {
     qsizetype waitingForParent = 0;
     qsizetype waitingForAccess = 0;
     qsizetype gone = 0;
-    QStringList goneFolders;
+    QStringList goneFolders{};
     qsizetype unreachableTooLong = 0;
     qsizetype unreadable = 0;
 
