@@ -2,8 +2,11 @@
 
 #include "appmodel/folders/FolderApplyWorkflow.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QSignalSpy>
+#include <QThread>
 #include <QUrl>
 
 namespace qb::test {
@@ -14,6 +17,21 @@ template <typename Start> bool afterBatch(FolderApplyWorkflow& workflow, Start s
     QSignalSpy reported(&workflow, &FolderApplyWorkflow::batchReported);
     start();
     return !reported.isEmpty() || reported.wait(timeoutMs);
+}
+
+// Until `done` holds, looked at every half millisecond (a file a batch writes at a given folder), with
+// events handled in between: a copy's end and a batch's report come through them. False where the
+// bound passed first.
+template <typename Done> bool waitUntilDone(Done done, int timeoutMs = 60000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+        QThread::usleep(500);
+    }
+    return true;
 }
 
 // One batch of these folders, to its report.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -36,6 +37,13 @@ public:
 
     // False when a directory could not be watched, or the kernel dropped events (its queue overflowed).
     bool isComplete() const { return m_fd >= 0 && m_watched && !m_overflowed; }
+
+    // True as soon as a change is reported that take() has not read yet; false once `timeoutMs` passed
+    // without one.
+    bool waitForChange(int timeoutMs) const {
+        pollfd reported{m_fd, POLLIN, 0};
+        return ::poll(&reported, 1, timeoutMs) > 0;
+    }
 
     // Reads what has been reported so far, then forgets it for the next call.
     void take() {

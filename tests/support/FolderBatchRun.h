@@ -68,8 +68,7 @@ public:
     // The icon file name a batch of that colour gives; empty where the tool could not tell.
     static QString lookOf(const QString& colour) {
         FolderBatchRun look({QStringLiteral("look"), colour});
-        look.finish();
-        return look.allLines().value(0);
+        return look.waitForEnd(60000) ? look.allLines().value(0) : QString();
     }
 
     // True once the batch is about to begin.
@@ -94,14 +93,15 @@ public:
         }
         return true;
     }
-    // The per-folder lines once it has ended; empty when it did not end in time.
+    // The per-folder lines once it has ended. A copy that never started, or did not end in time (it is
+    // killed), gives one line saying so instead: callers read no lines as success.
     QStringList finish(int timeoutMs = 60000) {
-        if (!m_process.waitForFinished(timeoutMs)) {
-            m_process.kill();
-            m_process.waitForFinished();
-            return {};
+        if (m_process.error() == QProcess::FailedToStart) {
+            return {QStringLiteral("unstarted %1: %2").arg(m_process.program(), m_process.errorString())};
         }
-        m_output += m_process.readAllStandardOutput();
+        if (!waitForEnd(timeoutMs)) {
+            return {QStringLiteral("unended: the copy still ran after %1 ms and was killed").arg(timeoutMs)};
+        }
         return lines();
     }
     // True once it has ended, by itself or by a signal; false (and killed) where it did not in time.

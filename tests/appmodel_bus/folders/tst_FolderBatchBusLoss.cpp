@@ -108,34 +108,33 @@ private Q_SLOTS:
     // The bus goes away while the copy finishes folders that waited for a stopped service: those it
     // had not finished stay in the journal, begun or not, and a start on a new bus finishes them all.
     void aBusLostWhileWaitingFoldersAreFinishedLeavesThemToAStart() {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            QStringList folders;
-            for (int i = 0; i < 300; ++i) {
-                folders << m_home.make(QStringLiteral("Finishing %1 folder %2").arg(attempt).arg(i));
-            }
-            PrivateBus first(environmentOn({}));
-            QVERIFY(!first.address().isEmpty());
-            // Stopped early in the batch; the bus goes a moment after the service answers again.
-            const QString fault = QStringLiteral("60:stop-service-lose-bus:2500:%1").arg(100 + 150 * attempt);
-            FolderBatchRun batch(QStringList{QStringLiteral("--fault"), fault, QStringLiteral("--bus-pid"),
-                                             QString::number(first.processId())} +
-                                     FolderBatchRun::apply("#AA3366", folders),
-                                 {environmentOn(first.address()), {}});
-            QVERIFY(batch.waitForEnd(120000));
-            QVERIFY(batch.exitedNormally());
-            // What the finish told after the batch's own report: some done, the rest cut off.
-            const QStringList told = batch.allLines();
-            const QStringList later = told.mid(told.indexOf(QStringLiteral("reported")) + 1);
-            const bool cutMidway = later.filter(QRegularExpression(QStringLiteral("^ok "))).size() > 0 &&
-                                   later.filter(kBusLostReport).size() > 0;
-            if (!cutMidway) {
-                continue;
-            }
-            PrivateBus second(environmentOn({}));
-            everyFolderStyledAfterAStartOn(second, folders);
-            return;
+        QStringList folders;
+        for (int i = 0; i < 300; ++i) {
+            folders << m_home.make(QStringLiteral("Finishing folder %1").arg(i));
         }
-        QFAIL("the bus never went while waiting folders were finished");
+        PrivateBus first(environmentOn({}));
+        QVERIFY(!first.address().isEmpty());
+        // Stopped early in the batch until its end, so the rest wait; the bus goes at the first answer
+        // as they are finished.
+        FolderBatchRun batch(QStringList{QStringLiteral("--fault"),
+                                         QStringLiteral("60:stop-service-lose-bus"),
+                                         QStringLiteral("--bus-pid"), QString::number(first.processId())} +
+                                 FolderBatchRun::apply("#AA3366", folders),
+                             {environmentOn(first.address()), {}});
+        QVERIFY(batch.waitForEnd(120000));
+        QVERIFY(batch.exitedNormally());
+        // What the finish told after the batch's own report: some done, the rest cut off.
+        const QStringList told = batch.allLines();
+        const QStringList later = told.mid(told.indexOf(QStringLiteral("reported")) + 1);
+        const qsizetype done = later.filter(QRegularExpression(QStringLiteral("^ok "))).size();
+        const qsizetype cutOff = later.filter(kBusLostReport).size();
+        QVERIFY2(done > 0 && cutOff > 0,
+                 qPrintable(QStringLiteral("after the report, %1 finished and %2 cut off: %3")
+                                .arg(done)
+                                .arg(cutOff)
+                                .arg(later.mid(0, 5).join(QStringLiteral(" | ")))));
+        PrivateBus second(environmentOn({}));
+        everyFolderStyledAfterAStartOn(second, folders);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "platform/folders/DirectoryFileEditor.h"
 #include "platform/folders/FolderIconWriter.h"
 #include "platform/journal/FolderBatchJournal.h"
+#include "platform/journal/FolderStepObserver.h"
 #include "platform/metadata/GioFileMetadata.h"
 #include "platform/metadata/GioMetadataWrites.h"
 #include "platform/settings/UserDefaults.h"
@@ -35,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <csignal>
 
 using namespace qb;
@@ -44,6 +46,16 @@ using test::FolderBatchRun;
 using test::StoppedProcess;
 
 namespace {
+
+// Counts the batches taken in and noted.
+class NotedBatches : public FolderStepObserver {
+public:
+    void reached(Step step) override { m_count += step == Step::batchNoted ? 1 : 0; }
+    int count() const { return m_count.load(); }
+
+private:
+    std::atomic<int> m_count{0};
+};
 
 // The real metadata service of this bus ended, for a refusing one in its place.
 bool endRealService() {
@@ -229,9 +241,8 @@ private Q_SLOTS:
             FolderBatchRun batch(restoring ? FolderBatchRun::restore(folders)
                                            : FolderBatchRun::apply("#AA3366", folders));
             const QString trigger = QDir(folders[20]).filePath(".directory");
-            while (QFileInfo::exists(trigger) == restoring && batch.isRunning()) {
-                QThread::usleep(500);
-            }
+            QVERIFY(test::waitUntilDone(
+                [&] { return QFileInfo::exists(trigger) != restoring || !batch.isRunning(); }));
             QStringList waitingFolders;
             {
                 std::optional<StoppedProcess> stopped;
@@ -307,9 +318,8 @@ private Q_SLOTS:
             FolderBatchRun batches(older + QStringList{QStringLiteral("+")} +
                                    FolderBatchRun::apply("#AA3366", folders));
             const QString trigger = QDir(folders[20]).filePath(".directory");
-            while (QFileInfo::exists(trigger) == olderRestores && batches.isRunning()) {
-                QThread::usleep(500);
-            }
+            QVERIFY(test::waitUntilDone(
+                [&] { return QFileInfo::exists(trigger) != olderRestores || !batches.isRunning(); }));
             {
                 const StoppedProcess stopped(service);
                 if (bothReported) {
@@ -348,9 +358,7 @@ private Q_SLOTS:
         QSignalSpy waited(&fixture.workflow, &FolderApplyWorkflow::waitingFoldersReported);
         fixture.workflow.handleFolderURLs(urls);
         const QString trigger = QDir(folders[20]).filePath(".directory");
-        while (!QFileInfo::exists(trigger) && reported.isEmpty()) {
-            QThread::usleep(500);
-        }
+        QVERIFY(test::waitUntilDone([&] { return QFileInfo::exists(trigger) || !reported.isEmpty(); }));
         const uint service = metadataServiceProcess();
         QVERIFY(service != 0); // kill(0) would end every test's processes
         ::kill(pid_t(service), SIGKILL);
@@ -410,7 +418,8 @@ private Q_SLOTS:
     }
     void aNewerBatchOnWaitingFoldersStands() {
         QFETCH(bool, waitingRestores);
-        test::EnglishBatchWorkflow fixture;
+        NotedBatches noted;
+        test::EnglishBatchWorkflow fixture(&noted);
         FolderApplyWorkflow& workflow = fixture.workflow;
         test::OutcomeKeepingContext& context = fixture.context;
         const auto ask = [&](bool restoring, const QString& colour, const QList<QUrl>& urls) {
@@ -437,17 +446,17 @@ private Q_SLOTS:
                 std::optional<StoppedProcess> stopped;
                 ask(waitingRestores, "#3366AA", urls);
                 const QString trigger = QDir(folders[20]).filePath(".directory");
-                while (QFileInfo::exists(trigger) == waitingRestores && reported.isEmpty()) {
-                    QThread::usleep(500);
-                }
+                QVERIFY(test::waitUntilDone(
+                    [&] { return QFileInfo::exists(trigger) != waitingRestores || !reported.isEmpty(); }));
                 stopped.emplace(pid_t(metadata));
                 QVERIFY(reported.wait(60000));
                 if (workflow.waitingFolderCount() == 0) {
                     continue;
                 }
-                // Asked for while the service is stopped; it begins once the service answers.
+                // Asked for while the service is stopped, and noted; it begins once the service answers.
+                const int notedBefore = noted.count();
                 ask(!waitingRestores, "#AA3366", urls);
-                QThread::msleep(300);
+                QVERIFY(test::waitUntilDone([&] { return noted.count() > notedBefore; }));
             }
             QVERIFY(reported.wait(60000));
             for (const ProcessedFolder& outcome : std::as_const(context.recentFolders)) {

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <gio/gio.h>
 #include <sys/stat.h>
@@ -80,12 +81,10 @@ QStringList inParent(const QString& parent, int count) {
     return test::makeFoldersIn(parent, test::numberedFolderNames(count));
 }
 
-// Waits until the folder's `.directory` exists (or goes, when restoring): the batch is past it.
-void waitUntilChanged(const QString& folder, bool restoring) {
+// Waits until the folder's `.directory` exists: the batch is past it. False where it did not come.
+bool waitUntilChanged(const QString& folder) {
     const QString trigger = QDir(folder).filePath(".directory");
-    for (int i = 0; i < 200000 && QFileInfo::exists(trigger) == restoring; ++i) {
-        QThread::usleep(50);
-    }
+    return test::waitUntilDone([&] { return QFileInfo::exists(trigger); });
 }
 
 // Runs `act` on the batch's own thread as it writes the `.directory` of its n-th folder (from 1):
@@ -211,13 +210,23 @@ private Q_SLOTS:
         QSignalSpy reported(&fixture.workflow, &FolderApplyWorkflow::batchReported);
         fixture.workflow.handleFolderURLs(urls);
         // Metadata sent while the service is stopped lands after the rename, at the path left.
-        waitUntilChanged(folders[1], false);
+        QVERIFY(waitUntilChanged(folders[1]));
         ::kill(pid_t(metadataService), SIGSTOP);
-        waitUntilChanged(folders[4], false);
-        const bool moved = QDir().rename(parent, renamed);
+        const bool changed = waitUntilChanged(folders[4]);
+        const bool moved = changed && QDir().rename(parent, renamed);
         ::kill(pid_t(metadataService), SIGCONT);
+        QVERIFY(changed);
         QVERIFY(moved);
-        QTest::qWait(400); // the batch follows the folders it began, then waits for the lock
+        // The batch follows the folders it began, their metadata landing where they are now, then waits
+        // for the lock.
+        QVERIFY(test::waitUntilDone([&] {
+            return std::all_of(folders.cbegin(), folders.cend(), [&](const QString& folder) {
+                const QString now = QDir(renamed).filePath(QFileInfo(folder).fileName());
+                return !test::metadataString(now, GioFileMetadata::customIconKey)
+                            .value_or(QString())
+                            .isEmpty();
+            });
+        }));
         QVERIFY(moveMetadataAsAFileManagerDoes(parent, renamed));
         lock.release();
         QVERIFY(reported.wait(60000));
@@ -243,7 +252,7 @@ private Q_SLOTS:
         const uint metadataService = metadataServiceProcess();
         QVERIFY(metadataService != 0);
         FolderBatchRun batch(FolderBatchRun::apply("#AA6633", folders));
-        waitUntilChanged(folders[5], false);
+        QVERIFY(waitUntilChanged(folders[5]));
         ::kill(pid_t(metadataService), SIGSTOP);
         QVERIFY(QDir().rename(parent, renamed));
         // Moved folders' metadata would now go to their new place, and waits on the stopped service.

@@ -1,5 +1,6 @@
 #include "platform/journal/FolderBatchJournal.h"
 #include "platform/metadata/GioFileMetadata.h"
+#include "support/DirectoryChanges.h"
 #include "support/FolderBatchRun.h"
 #include "support/FolderFixture.h"
 #include "support/FolderSnapshot.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kFoldersPerPlace = 5;
 constexpr int kSwapRounds = 120;
+constexpr int kSwapRoundsPerRow = 15; // rows, so the rounds are spread over a shard each
 constexpr int kFlippedRounds = 12;
 constexpr quint64 kMostSwappedMicroseconds = 100;
 constexpr quint64 kMostPlainMicroseconds = 1000;
@@ -54,14 +56,29 @@ struct DecoyState {
     bool operator==(const DecoyState&) const = default;
 };
 
+// Until `done` holds, the batch has ended or the bound has passed: woken by a change in `directory`,
+// without taking a core from the batch it waits for. True where `done` held.
+template <typename Done>
+bool waitForChangeIn(const QString& directory, FolderBatchRun& batch, Done done, int timeoutMs = 30000) {
+    test::DirectoryChanges changes({directory});
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (!batch.isRunning() || deadline.hasExpired()) {
+            return done();
+        }
+        // Looked at again now and then all the same: the batch's end comes through the event loop.
+        if (changes.waitForChange(changes.isComplete() ? 10 : 1)) {
+            changes.take();
+        }
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
 // Until the batch has pinned its folders, which its journal shows, or it has ended.
 void waitUntilPinned(FolderBatchRun& batch) {
-    const QDeadlineTimer deadline(std::chrono::seconds(30));
-    while (batch.isRunning() && QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files) &&
-           !deadline.hasExpired()) {
-        QCoreApplication::processEvents(); // where the batch's end is noticed
-        QThread::usleep(100);
-    }
+    const QString journals = FolderBatchJournal::defaultFolder();
+    waitForChangeIn(journals, batch, [&] { return !QDir(journals).isEmpty(QDir::Files); });
 }
 
 DecoyState stateOf(const QString& folder) {
@@ -208,10 +225,17 @@ private Q_SLOTS:
         m_batchMicroseconds = qMax<qint64>(timer.nsecsElapsed() / 1000, 1000);
     }
 
+    void nothingLandsInTheFolderBehindTheSwappedParent_data() {
+        QTest::addColumn<int>("firstRound");
+        for (int first = 0; first < kSwapRounds; first += kSwapRoundsPerRow) {
+            QTest::addRow("rounds %d-%d", first, first + kSwapRoundsPerRow - 1) << first;
+        }
+    }
     void nothingLandsInTheFolderBehindTheSwappedParent() {
+        QFETCH(int, firstRound);
         // Rounds where some folders were changed before the swap and some were refused after it.
         int swappedMidBatch = 0;
-        for (int round = 0; round < kSwapRounds; ++round) {
+        for (int round = firstRound; round < firstRound + kSwapRoundsPerRow; ++round) {
             const bool restoring = round % 2 == 1;
             // Half the rounds swap at a random moment; the others as soon as a folder in the middle
             // of the batch has been changed, while the metadata of those before it is still on its way.
@@ -234,9 +258,8 @@ private Q_SLOTS:
             QVERIFY(batch.waitUntilBegun());
             if (afterAFolder) {
                 const qsizetype middle = 1 + QRandomGenerator::global()->bounded(m_picked.size() - 2);
-                while (batch.isRunning() && changedAt(m_picked[middle]) == pickedChangedAt[middle]) {
-                    QThread::usleep(20);
-                }
+                waitForChangeIn(m_picked[middle], batch,
+                                [&] { return changedAt(m_picked[middle]) != pickedChangedAt[middle]; });
             } else {
                 // A path that leads elsewhere when the batch takes its folders is what was picked:
                 // the swap comes once they are pinned.
@@ -262,7 +285,7 @@ private Q_SLOTS:
             FolderBatchRun apply(FolderBatchRun::apply(colour, m_picked));
             QCOMPARE(apply.finish().size(), m_picked.size());
         }
-        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << kSwapRounds;
+        qInfo() << "batches the swap cut in two:" << swappedMidBatch << "of" << kSwapRoundsPerRow;
         QVERIFY2(swappedMidBatch > 0, "no swap came in the middle of a batch");
     }
 
@@ -317,5 +340,5 @@ private Q_SLOTS:
 
 } // namespace
 
-QB_REGISTER_TEST(FolderBatchParentSwapTest);
+QB_REGISTER_TEST(FolderBatchParentSwapTest, 4);
 #include "tst_FolderBatchParentSwap.moc"

@@ -15,8 +15,10 @@
 // ends whole:
 //   --fault STEP:ACTION   kill (this process), quit (as SIGTERM does), newer (ask the "then" batches),
 //                         stop-service:MS (stopped for MS, then continued), stop-service-kill:MS
-//                         (stopped, and this process killed MS later), stop-service-lose-bus:MS:MS2
-//                         (stopped for MS, and the bus lost MS2 after it continued), kill-service,
+//                         (stopped, and this process killed MS later), stop-service-lose-bus
+//                         (stopped until the batch ends, then continued; the bus is lost at the first
+//                         metadata answer after that, a waiting folder's as they are finished),
+//                         kill-service,
 //                         hold (this process stops itself, as SIGSTOP does, until the test writes a
 //                         byte on its stdin and continues it, quits it or kills it),
 //                         lose-bus (kills the process --bus-pid names), rename (gio rename of
@@ -84,6 +86,7 @@
 #include <string_view>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -186,7 +189,6 @@ public:
         bool atFirstTurn = false; // instead of a step counted
         QString action;
         int milliseconds = 0;
-        int thenMilliseconds = 0;
     };
     QList<Fault> faults;
     pid_t busPid = 0;
@@ -215,6 +217,12 @@ public:
         } else if (taken == Step::journalBegun) {
             printLine(QStringLiteral("begun"));
         }
+        if (taken == Step::batchEnded) {
+            continueServiceAndLoseBusSoon();
+        } else if (taken == Step::metadataAnswered && std::exchange(m_loseBusAtAnswer, false)) {
+            printLine(QStringLiteral("fault lose-bus"));
+            killBus();
+        }
         const int step = ++m_taken;
         const bool firstTurn = taken == Step::batchStarted && !m_turnTaken.exchange(true);
         for (const Fault& fault : std::as_const(faults)) {
@@ -229,6 +237,14 @@ private:
     void killBus() const {
         if (busPid > 0) {
             ::kill(busPid, SIGKILL);
+        }
+    }
+    // The service a stop-service-lose-bus fault stopped goes on as the batch ends; the bus goes at the
+    // next metadata answer, so some waiting folders are finished and the rest are cut off.
+    void continueServiceAndLoseBusSoon() {
+        if (const pid_t service = std::exchange(m_stoppedTillEnd, 0); service > 0) {
+            ::kill(service, SIGCONT);
+            m_loseBusAtAnswer = true;
         }
     }
     void perform(const Fault& fault) {
@@ -250,6 +266,10 @@ private:
             if (service) {
                 ::kill(service, SIGSTOP);
             }
+            if (action == QLatin1String("stop-service-lose-bus")) {
+                m_stoppedTillEnd = service;
+                return;
+            }
             std::thread([this, service, action, fault] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(fault.milliseconds));
                 if (action == QLatin1String("stop-service-kill")) {
@@ -259,10 +279,6 @@ private:
                 // the processes other tests keep stopped among them.
                 if (service > 0) {
                     ::kill(service, SIGCONT);
-                }
-                if (action == QLatin1String("stop-service-lose-bus")) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(fault.thenMilliseconds));
-                    killBus();
                 }
             }).detach();
         } else if (action == QLatin1String("hold")) {
@@ -284,6 +300,9 @@ private:
     std::atomic<int> m_taken{0};
     std::atomic<qsizetype> m_noted{0};
     std::atomic<bool> m_turnTaken{false};
+    // Both under m_stepLock.
+    pid_t m_stoppedTillEnd = 0;
+    bool m_loseBusAtAnswer = false;
     std::mutex m_stepLock;
 };
 
@@ -294,7 +313,7 @@ bool readOptions(QStringList& arguments, FaultPlan& plan) {
         if (option == QLatin1String("--fault") && !arguments.isEmpty()) {
             const QStringList parts = arguments.takeFirst().split(QLatin1Char(':'));
             plan.faults << FaultPlan::Fault{parts.value(0).toInt(), parts.value(0) == QLatin1String("start"),
-                                            parts.value(1), parts.value(2).toInt(), parts.value(3).toInt()};
+                                            parts.value(1), parts.value(2).toInt()};
         } else if (option == QLatin1String("--tell-steps")) {
             plan.tellSteps = true;
         } else if (option == QLatin1String("--count-steps")) {
