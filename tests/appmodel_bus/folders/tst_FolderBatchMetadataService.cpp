@@ -78,8 +78,6 @@ private:
     test::RefusingMetadataService m_refusing;
 };
 
-} // namespace
-
 // The metadata service as a login finds it: not started yet, hung, killed, or refusing.
 class FolderBatchMetadataServiceTest : public QObject {
     Q_OBJECT
@@ -606,6 +604,8 @@ private Q_SLOTS:
         QVERIFY(QDir(FolderBatchJournal::defaultFolder()).isEmpty(QDir::Files));
     }
 };
+
+} // namespace
 
 QB_REGISTER_TEST(FolderBatchMetadataServiceTest);
 #include "tst_FolderBatchMetadataService.moc"
