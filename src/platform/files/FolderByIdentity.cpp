@@ -56,7 +56,7 @@ struct Listing {
 // looking for many of them reads each once while it stays as it was.
 thread_local std::optional<Listing> t_lastRead;
 
-std::optional<Listing> readWhole(int parentFd) {
+std::optional<Listing> readWhole(int parentFd, const std::function<void()>& listed) {
     const std::optional<Stamp> before = stampOf(parentFd);
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -99,6 +99,9 @@ std::optional<Listing> readWhole(int parentFd) {
             listing.folders[status.st_ino] << QByteArray(name);
         }
     }
+    if (listed) {
+        listed();
+    }
     const std::optional<Stamp> after = stampOf(::dirfd(dir));
     ::closedir(dir);
     if (!whole || !after || !(*after == *before)) {
@@ -111,7 +114,8 @@ std::optional<Listing> readWhole(int parentFd) {
 
 } // namespace
 
-Found findIn(const FolderDescriptor& parent, const QString& parentPath, const FileIdentity& identity) {
+Found findIn(const FolderDescriptor& parent, const QString& parentPath, const FileIdentity& identity,
+             const std::function<void()>& listed) {
     if (!parent.isOpen()) {
         return {};
     }
@@ -121,7 +125,7 @@ Found findIn(const FolderDescriptor& parent, const QString& parentPath, const Fi
             return {};
         }
         if (!t_lastRead || !t_lastRead->settled || !(t_lastRead->stamp == *now)) {
-            t_lastRead = readWhole(parent.fd());
+            t_lastRead = readWhole(parent.fd(), listed);
             if (!t_lastRead) {
                 continue;
             }

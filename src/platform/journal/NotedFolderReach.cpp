@@ -66,7 +66,7 @@ Hindrance hindranceOnTheWay(const QString& path, const std::optional<FileIdentit
 // The folder is not where its path leads (or not as the very folder noted): it is looked for in the
 // parent at its path, which must be the one it was in, where its journal noted that.
 Found findMissing(const QString& path, const std::optional<FileIdentity>& identity,
-                  const std::optional<FileIdentity>& notedParent) {
+                  const std::optional<FileIdentity>& notedParent, const std::function<void()>& listed) {
     const QFileInfo info(path);
     const FolderDescriptor parent = FolderDescriptor::openExactly(info.path());
     if (!parent.isOpen() || info.fileName().isEmpty()) {
@@ -79,7 +79,7 @@ Found findMissing(const QString& path, const std::optional<FileIdentity>& identi
         return unreachable(onItsDrive ? Hindrance::parentMoved : Hindrance::driveAway);
     }
     if (identity && onItsDrive) {
-        FolderByIdentity::Found search = FolderByIdentity::findIn(parent, info.path(), *identity);
+        FolderByIdentity::Found search = FolderByIdentity::findIn(parent, info.path(), *identity, listed);
         if (search.search == FolderByIdentity::Search::found) {
             return {std::move(search.folder), Reach::here, Hindrance::none};
         }
@@ -113,13 +113,13 @@ Found findMissing(const QString& path, const std::optional<FileIdentity>& identi
 } // namespace
 
 Found find(const QString& path, const std::optional<FileIdentity>& identity, const HeldParents* parents,
-           const std::optional<FileIdentity>& notedParent) {
+           const std::optional<FileIdentity>& notedParent, const std::function<void()>& listed) {
     FolderDescriptor folder =
         parents && identity ? parents->find(path, *identity) : FolderDescriptor::openExactly(path, identity);
     if (folder.isOpen()) {
         return {std::move(folder), Reach::here, Hindrance::none};
     }
-    return findMissing(path, identity, notedParent);
+    return findMissing(path, identity, notedParent, listed);
 }
 
 } // namespace qb::NotedFolderReach

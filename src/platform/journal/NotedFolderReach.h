@@ -4,6 +4,7 @@
 #include "platform/files/FolderDescriptor.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -39,9 +40,11 @@ struct Found {
 
 // Through `parents` where they are held (a running batch), else through its parent as the path
 // names it, never following a symlink. `notedParent`: the parent its journal noted, where it did.
+// `listed`: called as its parent is read through, as FolderByIdentity::findIn calls it.
 Found find(const QString& path, const std::optional<FileIdentity>& identity,
            const HeldParents* parents = nullptr,
-           const std::optional<FileIdentity>& notedParent = std::nullopt);
+           const std::optional<FileIdentity>& notedParent = std::nullopt,
+           const std::function<void()>& listed = {});
 
 } // namespace NotedFolderReach
 } // namespace qb

@@ -69,6 +69,43 @@ private Q_SLOTS:
             QVERIFY(found.folder.is(*identity));
         }
     }
+
+    // A read of the parent that a change crossed is not trusted to have seen every entry: the folder
+    // moved in as it was read (past the read, as a rename can be) is found by reading again, and a
+    // parent that changes at every read is never taken to hold no such folder.
+    void aParentChangedAsItIsReadIsReadAgain_data() {
+        QTest::addColumn<bool>("changesEachRead");
+        QTest::addColumn<int>("search");
+        QTest::newRow("the folder moved in as the parent was read") << false << int(Search::found);
+        QTest::newRow("the parent changed at every read") << true << int(Search::cannotTell);
+    }
+    void aParentChangedAsItIsReadIsReadAgain() {
+        QFETCH(bool, changesEachRead);
+        QFETCH(int, search);
+        const QString parent = m_folders.make(changesEachRead ? "Busy parent" : "Parent moved into");
+        const QString away = QDir(m_folders.make("Away " + QString::number(changesEachRead))).filePath("A");
+        QVERIFY(QDir().mkpath(away));
+        const auto identity = qb::FolderDescriptor(away).identity();
+        QVERIFY(identity);
+        const qb::FolderDescriptor opened = qb::FolderDescriptor::openExactly(parent);
+        QVERIFY(opened.isOpen());
+        const QString movedIn = QDir(parent).filePath("A moved in");
+        int reads = 0;
+        const auto meanwhile = [&] {
+            ++reads;
+            if (changesEachRead) {
+                QVERIFY(QDir(parent).mkdir("Made at read " + QString::number(reads)));
+            } else if (reads == 1) {
+                QVERIFY(QDir().rename(away, movedIn));
+            }
+        };
+        const qb::FolderByIdentity::Found found =
+            qb::FolderByIdentity::findIn(opened, parent, *identity, meanwhile);
+        QCOMPARE(int(found.search), search);
+        if (!changesEachRead) {
+            QCOMPARE(found.folder.path(), movedIn);
+        }
+    }
 };
 
 QB_REGISTER_TEST(FolderByIdentityTest);

@@ -163,6 +163,8 @@ private Q_SLOTS:
             << "unreadable parent" << int(Hindrance::noAccess);
         QTest::newRow("renamed in a parent it may not search")
             << "unsearchable parent" << int(Hindrance::noAccess);
+        QTest::newRow("renamed in a parent that changes at every read")
+            << "busy parent" << int(Hindrance::noAccess);
     }
     void whatKeepsAFolderOutOfReachIsTold() {
         QFETCH(QString, meanwhile);
@@ -182,17 +184,26 @@ private Q_SLOTS:
         } else if (meanwhile == "parent made again") {
             QVERIFY(QDir().rename(parent, parent + " away"));
             QVERIFY(QDir().mkpath(folder));
+        } else if (meanwhile == "busy parent") {
+            QVERIFY(QDir().rename(folder, QDir(parent).filePath("B")));
         } else if (meanwhile.endsWith("parent")) {
             QVERIFY(QDir().rename(folder, QDir(parent).filePath("B")));
             QVERIFY(QFile::setPermissions(parent, meanwhile == "unreadable parent"
                                                       ? QFileDevice::ExeOwner | QFileDevice::WriteOwner
                                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         }
+        int reads = 0;
+        const auto changeAsItIsRead = [&] {
+            if (meanwhile == "busy parent") {
+                QDir(parent).mkdir("Made at read " + QString::number(++reads));
+            }
+        };
 
         qb::NotedFolderReach::Found found;
         {
             const qb::test::ScopedFilePermissionChecks permissionsBind;
-            found = qb::NotedFolderReach::find(entry.path, entry.identity, nullptr, entry.parent);
+            found = qb::NotedFolderReach::find(entry.path, entry.identity, nullptr, entry.parent,
+                                               changeAsItIsRead);
         }
         QFile::setPermissions(parent,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
