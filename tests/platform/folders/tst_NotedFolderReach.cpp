@@ -45,6 +45,25 @@ class NotedFolderReachTest : public QObject {
     qb::test::TemporaryFolders m_folders;
     QString m_journals;
 
+    // Folder A in a new parent of that name, and the journal of a batch of that colour killed before
+    // it began A; no journal where either could not be made.
+    struct Killed {
+        QString parent;
+        QString folder;
+        QString journal;
+        QString lookName; // as the folder's icon entry names the look
+    };
+    Killed killedBefore(const QString& parentName, Qt::GlobalColor colour) {
+        Killed killed{m_folders.make(parentName), {}, {}, {}};
+        killed.folder = QDir(killed.parent).filePath("A");
+        const auto look = qb::test::encodedLook(colour);
+        if (QDir().mkpath(killed.folder)) {
+            killed.journal = killedBatchJournal(m_journals, notedAsABatchDoes(killed.folder), look);
+            killed.lookName = look.fileName.chopped(4);
+        }
+        return killed;
+    }
+
 private Q_SLOTS:
     void initTestCase() { qunsetenv("DBUS_SESSION_BUS_ADDRESS"); }
     void init() {
@@ -67,11 +86,7 @@ private Q_SLOTS:
     void aFolderIsGoneOnlyThroughItsOwnParent() {
         QFETCH(QString, meanwhile);
         QFETCH(bool, kept);
-        const QString parent = m_folders.make("Projects");
-        const QString folder = QDir(parent).filePath("A");
-        QVERIFY(QDir().mkpath(folder));
-        const auto look = qb::test::encodedLook(Qt::darkCyan);
-        const QString journal = killedBatchJournal(m_journals, notedAsABatchDoes(folder), look);
+        const auto [parent, folder, journal, lookName] = killedBefore("Projects", Qt::darkCyan);
         QVERIFY(!journal.isEmpty());
         const QString away = m_folders.path("Projects renamed");
         QDir(away).removeRecursively();
@@ -102,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(QDir(parent).removeRecursively());
         QVERIFY(QDir().rename(away, parent));
         Writer::prepareAtStart(m_journals);
-        QVERIFY(qb::test::directoryIconEntry(folder).contains(look.fileName.chopped(4)));
+        QVERIFY(qb::test::directoryIconEntry(folder).contains(lookName));
         QVERIFY(!QFileInfo::exists(journal));
     }
 
@@ -117,11 +132,7 @@ private Q_SLOTS:
     }
     void aFolderIsFoundByWhatItIsNotByItsName() {
         QFETCH(QString, meanwhile);
-        const QString parent = m_folders.make("Renamings");
-        const QString folder = QDir(parent).filePath("A");
-        QVERIFY(QDir().mkpath(folder));
-        const auto look = qb::test::encodedLook(Qt::darkGreen);
-        const QString journal = killedBatchJournal(m_journals, notedAsABatchDoes(folder), look);
+        const auto [parent, folder, journal, lookName] = killedBefore("Renamings", Qt::darkGreen);
         QVERIFY(!journal.isEmpty());
         const QString renamed = meanwhile == "moved" ? QDir(m_folders.make("Elsewhere")).filePath("A")
                                                      : QDir(parent).filePath("A renamed");
@@ -140,7 +151,7 @@ private Q_SLOTS:
         }
         QCOMPARE(mending.gone, 0);
         QCOMPARE(mending.finished, 1);
-        QVERIFY(qb::test::directoryIconEntry(renamed).contains(look.fileName.chopped(4)));
+        QVERIFY(qb::test::directoryIconEntry(renamed).contains(lookName));
         if (meanwhile == "renamed, name taken") {
             QCOMPARE(folderSnapshot(folder), QStringList());
         }
