@@ -503,6 +503,28 @@ private Q_SLOTS:
         QCOMPARE(GioFileMetadata::readString(folders.last(), GioFileMetadata::customIconKey), std::nullopt);
     }
 
+    // A folder left as it was (a quit before its turn) leaves its journal only where it is seen whole:
+    // one whose metadata cannot be read, the service hung, stays for a later finish, whatever it shows.
+    void aFolderWhoseLookCannotBeReadStaysInItsJournal() {
+        const QString folder = m_elsewhere.make(QStringLiteral("Look unread"));
+        const FolderBatchJournal::Entry entry{folder, FolderDescriptor(folder).identity()};
+        const auto leavingAsItIs = [&](FolderIconWriter::Environment& environment) {
+            return FolderIconWriter::leavingAsTheyAre({entry}, FolderBatchJournal::Leaving::whole,
+                                                      environment);
+        };
+        FolderIconWriter::Environment hung = FolderIconWriter::Environment::current();
+        QVERIFY(hung.metadata && hung.metadataWrites && hung.metadataWrites->serviceAnswers(folder));
+        const uint metadata = metadataServiceProcess();
+        QVERIFY(metadata != 0);
+        {
+            const StoppedProcess stopped{pid_t(metadata)};
+            QVERIFY(leavingAsItIs(hung).empty());
+        }
+        FolderIconWriter::Environment answering = FolderIconWriter::Environment::current();
+        const FolderBatchJournal::LeavingFolders whole{{FolderBatchJournal::Leaving::whole, {entry}}};
+        QVERIFY(leavingAsItIs(answering) == whole);
+    }
+
     // A service that refuses the change (as it does when it cannot set a key) fails the folder for
     // that reason, named as such, and the folder is put back as it was: applied, it loses the new
     // look's files; restored, it keeps the look it had. Nothing waits for a later start.
