@@ -218,14 +218,18 @@ private Q_SLOTS:
         QVERIFY(changed);
         QVERIFY(moved);
         // The batch follows the folders it began, their metadata landing where they are now, then waits
-        // for the lock.
+        // for the lock. The one the rename crossed fails and is put back: none of our files on it.
+        const auto landed = [&](const QString& folder) {
+            const QString now = QDir(renamed).filePath(QFileInfo(folder).fileName());
+            return !test::metadataString(now, GioFileMetadata::customIconKey).value_or(QString()).isEmpty();
+        };
+        const auto putBack = [&](const QString& folder) {
+            return !QFileInfo::exists(QDir(renamed).filePath(QFileInfo(folder).fileName() + "/.directory"));
+        };
         QVERIFY(test::waitUntilDone([&] {
-            return std::all_of(folders.cbegin(), folders.cend(), [&](const QString& folder) {
-                const QString now = QDir(renamed).filePath(QFileInfo(folder).fileName());
-                return !test::metadataString(now, GioFileMetadata::customIconKey)
-                            .value_or(QString())
-                            .isEmpty();
-            });
+            return landed(folders.last()) &&
+                   std::all_of(folders.cbegin(), folders.cend(),
+                               [&](const QString& folder) { return landed(folder) || putBack(folder); });
         }));
         QVERIFY(moveMetadataAsAFileManagerDoes(parent, renamed));
         lock.release();
