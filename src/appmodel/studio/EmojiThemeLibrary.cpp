@@ -179,6 +179,17 @@ std::optional<EmojiThemeIcon> EmojiThemeLibrary::iconWithID(const QString& id) c
     return found.isEmpty() ? std::nullopt : std::optional(found.first());
 }
 
+std::optional<EmojiThemeIcon> EmojiThemeLibrary::iconWithImagePath(const QString& path) const {
+    for (const EmojiThemeCategory& theme : emojiThemes()) {
+        for (const EmojiThemeIcon& icon : theme.items) {
+            if (icon.imagePath == path) {
+                return icon;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 QList<EmojiThemeIcon> EmojiThemeLibrary::iconsInOrder(const QStringList& ids) const {
     QList<EmojiThemeIcon> icons;
     for (const QString& id : ids) {

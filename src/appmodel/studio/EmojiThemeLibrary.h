@@ -48,6 +48,8 @@ public:
     // By id among the loaded themes; none for an unknown id.
     std::optional<EmojiThemeCategory> themeWithID(const QString& id) const;
     std::optional<EmojiThemeIcon> iconWithID(const QString& id) const;
+    // The loaded icon whose picture is at `path`; none where no theme holds it.
+    std::optional<EmojiThemeIcon> iconWithImagePath(const QString& path) const;
     std::optional<EmojiThemeCategory> selectedStyleEmojiTheme() const;
     std::optional<EmojiThemeIcon> selectedStyleEmojiIcon() const;
 

@@ -205,13 +205,8 @@ QString StudioLayerPresenter::pictureTitle(const QString& path) const {
         return {};
     }
     // Theme titles are loaded in the language in force; an imported picture's is localised here.
-    for (const EmojiThemeCategory& theme : model()->themes().emojiThemes()) {
-        const auto icon =
-            std::find_if(theme.items.begin(), theme.items.end(),
-                         [&path](const EmojiThemeIcon& item) { return item.imagePath == path; });
-        if (icon != theme.items.end()) {
-            return icon->title;
-        }
+    if (const auto icon = model()->themes().iconWithImagePath(path)) {
+        return icon->title;
     }
     const QList<CustomAssetRecord>& assets = model()->favorites().customAssets();
     const auto asset = std::find_if(assets.begin(), assets.end(), [&path](const CustomAssetRecord& record) {
